@@ -56,6 +56,6 @@ void ActorPhysics::ReleaseRiding() {
   for (const NiPointer<NiPhysXKinematicSrc>& spSource : m_kRidingSrcs) m_pkScene->DeleteSource(spSource);
   // Detaching takes the prop's bodies out of the physics world.
   for (const NiPointer<NiPhysXScene>& spProp : m_kRidingProps) {
-    if (NiPhysXScene* pkParent = spProp->GetParent()) pkParent->RemoveProp(spProp);
+    if (NiPhysXScene* pkParent = spProp->GetParent()) pkParent->DetachChild(spProp);
   }
 }

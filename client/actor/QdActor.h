@@ -192,9 +192,10 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void ShowComboChargeGauge();
   void SetComboChargeGaugeTime(float fValue);
   void CloseComboChargeGauge();
-  // The bar "ANIBAR" under "BG_BAR" of the window, opened when it is not,
-  // started over the length (ms); closing the window when it is open.
-  static void RestartWindowBar(const wchar_t* pcWindow, int32_t iLength);
+  // The bar "ANIBAR" under "BG_BAR" of the window, opened when it is not
+  // (and shown when asked), started over the length (ms); closing the
+  // window when it is open.
+  static void RestartWindowBar(const wchar_t* pcWindow, int32_t iLength, bool bShow);
   static void CloseOpenWindow(const wchar_t* pcWindow);
   // The particles attached to the actor, hidden in the scene, drawn here
   // one by one: the first table's without the late-draw flag, then every

@@ -101,7 +101,7 @@ bool QdActor::DoAction(QdAction* pkNextAction, bool bForce) {
   if (IsActionType(pkNextAction, "EFFECT")) {
     ClearActionQueue();
   } else if (!IsUnderMyControl() && (m_bSync || pkNextAction->GetRecord())) {
-    if (pkNextAction->IsStartSynced()) client::AssertLine("QdActor::DoAction", __LINE__, "!pkNextAction->AlreadySync()");
+    if (pkNextAction->AlreadySync()) client::AssertLine("QdActor::DoAction", __LINE__, "!pkNextAction->AlreadySync()");
     QueueAction(pkNextAction, 0);
     return true;
   }
@@ -125,7 +125,7 @@ bool QdActor::DoAction(QdAction* pkNextAction, bool bForce) {
     if (pkUnit->UnitType() != UT_PLAYER) return m_kActionEffectStack.SetReservedAction(pkNextAction);
     ClearAllActionEffect();
   }
-  if (!IsMyActor() && !pkNextAction->IsStartSynced() && pkNextAction->GetActionTerm() != 0 &&
+  if (!IsMyActor() && !pkNextAction->AlreadySync() && pkNextAction->GetActionTerm() != 0 &&
       !IsActionType(pkNextAction, "EFFECT")) {
     QueueAction(pkNextAction, 0);
     return true;
@@ -292,7 +292,7 @@ bool QdActor::ReplayActionQueue() {
     const uint32_t dwElapsed = m_dwQueueTime != 0 ? uiNow - m_dwQueueTime : dwTerm;
     bool bPulled = false;
     if (dwElapsed < dwTerm) {
-      const bool bMoving = m_pkAction != nullptr && m_pkAction->IsStartSynced() &&
+      const bool bMoving = m_pkAction != nullptr && m_pkAction->AlreadySync() &&
                            (m_pkAction->HasFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS) || m_pkAction->IsLoop());
       if (m_dwLastQueueTime == 0 || !bMoving) return true;
       bPulled = true;
@@ -338,8 +338,8 @@ void QdActor::SetQueuedTerm(QdAction& kAction, uint32_t dwTerm) const { kAction.
 
 bool QdActor::PrepareQueuedAction(QdAction* pkAction, uint32_t) {
   if (pkAction == nullptr) return false;
-  if (pkAction->IsStartSynced()) return true;
-  pkAction->SetStartSynced(true);
+  if (pkAction->AlreadySync()) return true;
+  pkAction->SetAlreadySync(true);
   const NiPoint3& kStart = pkAction->GetActionStartPos();
   // Without a start the action starts at once where the actor stands: a
   // zero point is no place to walk to, and the one-frame wait would only log.
@@ -440,7 +440,7 @@ bool QdActor::ProcessAction(QdAction* pkAction, bool bMyActor, bool bForce) {
       const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
       if (pkRegistry != nullptr) SetDirection(pkRegistry->GetSlotDirection());
     }
-  } else if (pkAction->IsStartSynced()) {
+  } else if (pkAction->AlreadySync()) {
     if (bMoves) m_kMovingDir = NiPoint3::ZERO;
     SetDirection(bMoves ? pkAction->GetDirection() : 0);
     SetLookingDirection(pkAction->GetDirection(), true);

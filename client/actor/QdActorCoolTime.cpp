@@ -191,7 +191,7 @@ void QdActor::SkillCastingConfirmed(int32_t iSkillNo) {
     iCast = std::max<int64_t>(iBase - iBase * iRate / 10000 + iExtra, 0);
   }
   m_dwCastingTime = static_cast<uint32_t>(iCast);
-  if (IsMyActor() && m_dwCastingTime != 0) RestartWindowBar(kCastBarId, static_cast<int32_t>(m_dwCastingTime));
+  if (IsMyActor() && m_dwCastingTime != 0) RestartWindowBar(kCastBarId, static_cast<int32_t>(m_dwCastingTime), true);
 }
 
 void QdActor::CutSkillCasting(int32_t) {

@@ -165,7 +165,7 @@ bool QdActor::ReplayFollowQueue(uint32_t uiNow) {
       kEntry.pkAction = nullptr;
       m_kActionQueue.pop_front();
       if (pkAction->GetActionStartPos() != NiPoint3::ZERO) SetPosition(pkAction->GetActionStartPos());
-      pkAction->SetStartSynced(true);
+      pkAction->SetAlreadySync(true);
       ProcessAction(pkAction, false, false);
       bNothingPlayed = false;
       m_dwQueueTime = uiNow;

@@ -178,7 +178,7 @@ bool& QdActor::UseProjectionShadow() {
 void QdActor::UpdateProjectionShadow() {
   const IWorld* pkWorld = IWorld::GetCurrent();
   const ActorServices& kServices = ActorServices::Get();
-  if (!UseProjectionShadow() || !IsMyActor() || pkWorld == nullptr || !kServices.renderProjectionShadow) return;
+  if (!UseProjectionShadow() || pkWorld == nullptr || !kServices.renderProjectionShadow) return;
   QdIWorldObject::SetHide(false);
   SetFogInSubtree(this, false);
   UpdateProperties();

@@ -127,8 +127,8 @@ void QdActorMonster::ConcilDirection(const NiPoint3& kDirection, bool bImmediate
 
 bool QdActorMonster::PrepareQueuedAction(QdAction* pkAction, uint32_t) {
   if (pkAction == nullptr) return false;
-  if (pkAction->IsStartSynced()) return true;
-  pkAction->SetStartSynced(true);
+  if (pkAction->AlreadySync()) return true;
+  pkAction->SetAlreadySync(true);
   NiPoint3 kStart = pkAction->GetActionStartPos();
   // Without a start, or where the action moves the monster itself, it starts
   // where the monster stands: holding it would only cost a frame.

@@ -76,14 +76,9 @@ bool QdActor::CheckNextActionCost(const CSkillDef* pkSkill, const CUnit* pkUnit,
       return false;
     }
   }
-  if (pkSkill->GetAbil(6411) > 0) {
-    for (size_t i = 0; i < pkUnit->GetSummonUnitCount(); ++i) {
-      const CUnit* pkSummon = FindSummon(*pkUnit, i);
-      if (pkSummon != nullptr && pkSummon->GetAbil(2) == pkSkill->GetAbil(2)) {
-        WarnIf(bShowMessage, 792102);
-        return false;
-      }
-    }
+  if (pkSkill->GetAbil(6411) > 0 && pkUnit->HasSummonClass(pkSkill->GetAbil(2))) {
+    WarnIf(bShowMessage, 792102);
+    return false;
   }
   int32_t iHP = pkSkill->GetAbil(7271);
   int32_t iMP = pkSkill->GetAbil(7261);

@@ -145,6 +145,9 @@ bool QdPilot::ProcessAction(QdAction* action, bool fromServer) {
     TakeLearnedSkillNo(*action);
   }
   if (fromServer) {
+    // Another's actor plays what the server announced through its action
+    // queue, from the announced start position.
+    action->SetRecord(true);
     action->SetFlag(QdAction::FLAG_IGNORE_NOT_ACTION_SHIFT, true);
   }
   if (actor != nullptr) return actor->ProcessAction(action, mine, false);

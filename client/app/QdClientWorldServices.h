@@ -49,6 +49,7 @@ class QdClientWorldServices : public QdWorldServices {
   void CallWithFlag(const std::string& kFunction, bool bFlag) override;
   void CallWorldUpdate(const std::string& kFunction, QdWorld& kWorld, float fTime) override;
   void RunScriptFile(const std::string& kFile) override;
+  void RunScriptText(const char* pcText) override;
   void CallActorScript(const std::string& kFunction, QdIWorldObject& kActor) override;
   void CallInputScript(const std::string& kFunction, QdWorld& kWorld, bool bPressed, const void* pvData) override;
   bool CallTriggerScript(const std::string& kFunction, QdTrigger& kTrigger, QdIWorldObject* pkActor,

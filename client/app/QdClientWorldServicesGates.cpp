@@ -1,52 +1,5 @@
-// The world's frame gates: global script functions that answer whether a
-// step of the frame runs. A gate the scripts lack counts as false and is
-// reported once, not every frame. Gates run several times a frame: the
-// global is looked up once, under one hold of the script lock.
-#include <mutex>
-#include <set>
-#include <string>
-
+// The world's frame gates are the scripts' frame-step gates.
 #include "client/app/QdClientWorldServices.h"
-#include "client/script/LuaCall.h"
-#include "client/script/QdScriptState.h"
-#include "engine/system/NiLogger.h"
+#include "client/script/ScriptGate.h"
 
-namespace {
-
-void ReportMissingGateOnce(const char* pcName) {
-  static std::mutex s_kLock;
-  static std::set<std::string> s_kReported;
-  std::lock_guard<std::mutex> kGuard(s_kLock);
-  if (s_kReported.insert(pcName).second) NiLogger(9, "[QdWorld] no script function %s: its step does not run\n", pcName);
-}
-
-enum class EGateAnswer { Missing, False, True };
-
-EGateAnswer AskGate(const char* pcName) {
-  QdScriptState::Lock kGuard(QdScriptState::Instance());
-  lua_State* L = kGuard.GetState();
-  if (!L) return EGateAnswer::Missing;
-  ScriptLimits::NativeSection kNative(L);
-  const int iTop = lua_gettop(L);
-  lua_pushcfunction(L, lua_tinker::ErrorHandler);
-  lua_pushstring(L, pcName);
-  lua_rawget(L, LUA_GLOBALSINDEX);
-  EGateAnswer eAnswer = EGateAnswer::Missing;
-  if (lua_isfunction(L, -1)) {
-    if (lua_tinker::ProtectedCall(L, 0, 1, iTop + 1, pcName) != 0) {
-      eAnswer = EGateAnswer::False;
-    } else {
-      eAnswer = lua_tinker::read_result<bool>(L, -1) ? EGateAnswer::True : EGateAnswer::False;
-    }
-  }
-  lua_settop(L, iTop);
-  return eAnswer;
-}
-
-}  // namespace
-
-bool QdClientWorldServices::CallGate(const char* pcFunction) {
-  const EGateAnswer eAnswer = AskGate(pcFunction);
-  if (eAnswer == EGateAnswer::Missing) ReportMissingGateOnce(pcFunction);
-  return eAnswer == EGateAnswer::True;
-}
+bool QdClientWorldServices::CallGate(const char* pcFunction) { return CallScriptGate(pcFunction); }

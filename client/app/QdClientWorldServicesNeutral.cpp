@@ -9,7 +9,7 @@ std::vector<std::string> QdClientWorldServices::NeutralEntries() {
   using T = QdWorldServices;
   return neutral::Defaulted({
       NEUTRAL_SERVICE(P, T, CallGate), NEUTRAL_SERVICE(P, T, CallWorldHook), NEUTRAL_SERVICE(P, T, CallWithFlag),
-      NEUTRAL_SERVICE(P, T, CallWorldUpdate), NEUTRAL_SERVICE(P, T, RunScriptFile),
+      NEUTRAL_SERVICE(P, T, CallWorldUpdate), NEUTRAL_SERVICE(P, T, RunScriptFile), NEUTRAL_SERVICE(P, T, RunScriptText),
       NEUTRAL_SERVICE(P, T, GetGraphicOption), NEUTRAL_SERVICE(P, T, CreateSceneGraphUpdater),
       NEUTRAL_SERVICE(P, T, StopBgSound), NEUTRAL_SERVICE(P, T, UnloadBgSound), NEUTRAL_SERVICE(P, T, PlayBgSound),
       NEUTRAL_SERVICE(P, T, CreateEnvironmentSet), NEUTRAL_SERVICE(P, T, UpdateEnvironment),

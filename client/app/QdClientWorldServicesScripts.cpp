@@ -34,6 +34,8 @@ void QdClientWorldServices::CallWorldUpdate(const std::string& kFunction, QdWorl
 
 void QdClientWorldServices::RunScriptFile(const std::string& kFile) { QdScripting::DoFile(kFile.c_str()); }
 
+void QdClientWorldServices::RunScriptText(const char* pcText) { QdScripting::DoString(pcText, EScriptSource::Literal); }
+
 void QdClientWorldServices::CallActorScript(const std::string& kFunction, QdIWorldObject& kActor) {
   CallScript(kFunction.c_str(), lwActor(dynamic_cast<IActionActor*>(&kActor)));
 }

@@ -138,6 +138,7 @@ void QdOskavel::LoadGameSection() {
   kSwitches.bColorShadow = !ReadBool(L"GAME", L"ColorShadowOff", L"0");
   kSwitches.bUseActorControllerUpdateOptimize = ReadBool(L"GAME", L"UseActorControllerUpdateOptimize", L"1");
   kSwitches.bUseProjectionShadow = ReadBool(L"GAME", L"UseProjectionShadow", L"0");
+  QdActor::UseProjectionShadow() = kSwitches.bUseProjectionShadow;
   kSwitches.bUseUIOffscreenRendering = ReadBool(L"Game", L"UseUIOffscreenRendering", L"1");
   kSwitches.bUseCoupleUI = ReadBool(L"Game", L"UseCoupleUI", L"1");
   kSwitches.iSideJobBoardMoveCost = ReadInt(L"Game", L"SideJobBoardMoveCost", L"50");

@@ -1,8 +1,9 @@
 #include "client/ui/QdActorNameStack.h"
 
+#include <algorithm>
+
 #include "client/actor/ActorNameRules.h"
 #include "client/actor/IActor.h"
-#include "client/ui/Qd2DString.h"
 #include "client/ui/QdAchievementTitle.h"
 #include "client/ui/QdDuelTitle.h"
 #include "client/ui/QdEffectCountDown.h"
@@ -121,8 +122,7 @@ float QdActorNameStack::SetNameLine(const std::wstring& kShown, float fZ) {
   }
   m_spNameText->SetText(kShown, pkFont);
   PlaceAt(m_spNameText, fZ);
-  Qd2DString* pkText = m_spNameText->Text();
-  return pkText ? static_cast<float>(pkText->GetSize().x) : -1.0f;
+  return static_cast<float>(m_spNameText->GetTextWidth());
 }
 
 void QdActorNameStack::SetGuardianMark(uint8_t byKind, float fOffset, float fZ) {
@@ -140,8 +140,7 @@ void QdActorNameStack::SetElementMark(uint8_t byCell, float fZ) {
   if (!Ensure(m_spElementMark)) return;
   if (!bMade) m_spElementMark->SetTexture(QdElementMark::DEFAULT_SHEET, kElementCellSize, kElementCellSize);
   if (!m_spNameText) return;
-  Qd2DString* pkText = m_spNameText->Text();
-  m_spElementMark->SetCell(byCell, (pkText ? static_cast<float>(pkText->GetSize().x) : 0.0f) + 2.0f);
+  m_spElementMark->SetCell(byCell, static_cast<float>(std::max(m_spNameText->GetTextWidth(), 0)) + 2.0f);
   PlaceAt(m_spElementMark, fZ);
 }
 
@@ -163,8 +162,7 @@ float QdActorNameStack::SetGuildName(const std::wstring& kName, const NiColorA& 
   m_spGuildName->SetText(kName, pkFont);
   m_spGuildName->SetColor(kColor);
   PlaceAt(m_spGuildName, fZ);
-  Qd2DString* pkText = m_spGuildName->Text();
-  return pkText ? static_cast<float>(pkText->GetSize().x) : -1.0f;
+  return static_cast<float>(m_spGuildName->GetTextWidth());
 }
 
 void QdActorNameStack::SetGuildMark(uint8_t byEmblem, uint8_t byStar, float fOffset, float fZ) {

@@ -28,10 +28,11 @@ class QdBalloonMan {
       NiLogger(9, "[ASSERT](%s-%d) pOutPointer && __FUNCTIONW__\n", "QdBalloonMan::CreateNode", __LINE__);
       return false;
     }
-    if (spNode->IsWorldSpace() != m_bWorldSpace) return false;
-    const Kt::GUID kGuid = spNode->GetGuid();
+    // A kind of the other space or a GUID already kept gives no balloon.
+    if (spNode->IsWorldSpace() != m_bWorldSpace || !m_kBalloons.emplace(spNode->GetGuid(), spNode.get()).second) {
+      return false;
+    }
     pkOut = spNode.release();
-    m_kBalloons[kGuid] = pkOut;
     return true;
   }
   // Looks the balloon up by its address, never reading it: one the manager

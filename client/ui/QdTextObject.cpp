@@ -26,6 +26,8 @@ void QdTextObject::SetText(const std::wstring& kText, XUI::CXUI_Font* pkFont) {
   if (m_spText->StyledText() != kText) m_spText->SetText(XUI::tagTextStyle{0, 0xFFFFFFFF, pkFont}, kText, -1, false);
 }
 
+int32_t QdTextObject::GetTextWidth() const { return m_spText ? m_spText->GetSize().x : -1; }
+
 void QdTextObject::ComputeWorldBound() {
   NiBound kBound;
   kBound.SetCenterAndRadius(GetWorldTranslate(), m_spText ? kTextBoundRadius : 0.0f);

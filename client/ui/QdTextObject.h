@@ -2,6 +2,7 @@
 // A text standing at a point of the world, facing the camera: the extra
 // texts an actor shows over its head and the like. It draws only through
 // its own drawing, optionally with a dark copy half a unit down and right.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,8 @@ class QdTextObject : public QdOverlayGeometry {
   void SetShadow(bool bOn) { m_bShadow = bOn; }
   bool GetShadow() const { return m_bShadow; }
   Qd2DString* Text() const { return m_spText.get(); }
+  // The laid-out width in pixels; -1 before any text was built.
+  int32_t GetTextWidth() const;
 
   // Ten units about the world point with a text, none without.
   void ComputeWorldBound() override;

@@ -104,7 +104,7 @@ void QdPuppet::AddPhysXScene(NiPhysXScene& kProp, NiPhysXScene& kParent, const s
 void QdPuppet::ReleasePhysX() {
   if (m_pkPhysXScene != nullptr && NiPhysXManager::GetPhysXManager() != nullptr) {
     const WorldPhysicsLock kLock(IWorld::GetCurrent() != nullptr);
-    for (const NiPointer<NiPhysXScene>& spProp : m_kPhysXScenes) m_pkPhysXScene->RemoveProp(spProp);
+    for (const NiPointer<NiPhysXScene>& spProp : m_kPhysXScenes) m_pkPhysXScene->DetachChild(spProp);
     for (const NiPointer<NiPhysXTransformDest>& spDest : m_kDestinations) m_pkPhysXScene->DeleteDestination(spDest);
   }
   m_kPhysXScenes.clear();

@@ -275,8 +275,10 @@ class QdWorld : public QdIScene,
   // Every billboard below keeps out of the fog: a fog property of its own,
   // switched off.
   static void DisableBillboardFog(NiAVObject* pkObject);
-  // The glow-map pass: geometry below an object marked "DETACH_GLOWMAP"
-  // loses its glow maps.
+  // The glow-map pass: unless the map keeps glow maps, geometry below an
+  // object marked "DETACH_GLOWMAP" has its glow maps switched off and is
+  // grouped again.
+  void RecursiveDetachGlowMapByGndAttr(NiAVObject* pkObject);
   static void DetachGlowMaps(NiAVObject* pkObject);
   void ApplyFogElement(const QdWorldElementFog& kFog);
   // Each applies one graphics option of the player to the loaded map.
@@ -827,7 +829,7 @@ class QdWorld : public QdIScene,
 
   // QdDrawWorld.
   void DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pkCamera, float fFrameTime) override;
-  void PrepareProjectionShadow() override {}
+  void PrepareProjectionShadow() override;
   void RenderSpotLight(float fTime) override;
   void SetupCamera(NiCamera* pkCamera) override;
   void DrawFadingObjects(QdRenderer* pkRenderer, NiCamera* pkCamera, float fFrameTime,

@@ -53,6 +53,12 @@ void QdWorld::Draw(QdRenderer*, float fFrameTime) {
   pkWorkflow->Draw(fFrameTime, kInfo);
 }
 
+// The local player's actor readies its projected shadow before the scene
+// is drawn.
+void QdWorld::PrepareProjectionShadow() {
+  if (auto* pkMine = dynamic_cast<QdActor*>(QdWorldServices::Get().GetMyActor())) pkMine->UpdateProjectionShadow();
+}
+
 void QdWorld::SwitchToWorldDrawMode() {
   Lumvexa::Renderer::DrawWorkflow* pkWorkflow = Lumvexa::Renderer::DrawWorkflow::Instance();
   m_iSavedDrawMode = pkWorkflow != nullptr ? pkWorkflow->GetMode() : -1;

@@ -1,33 +1,33 @@
 // The glow-map pass: below an object marked "DETACH_GLOWMAP" no geometry
-// keeps its glow map.
+// keeps its glow map switched on, unless the map keeps glow maps.
 #include "client/world/QdWorld.h"
+#include "client/world/QdWorldServices.h"
+#include "client/world/render/QdRenderUtil.h"
 #include "engine/scene/NiExtraData.h"
-#include "engine/scene/NiTexturingProperty.h"
+#include "engine/scene/NiNode.h"
 
 namespace {
 
-void DropGlowMapsBelow(NiAVObject* pkObject) {
-  if (pkObject == nullptr) return;
-  auto* pkTexturing = NiDynamicCast<NiTexturingProperty>(pkObject->FindProperty(NiProperty::TEXTURING));
-  NiTexturingProperty::Map* pkGlow =
-      pkTexturing != nullptr ? pkTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX) : nullptr;
-  if (pkGlow != nullptr) {
-    pkTexturing->SetMapAt(NiTexturingProperty::GLOW_INDEX, nullptr);
-    delete pkGlow;
-  }
-  pkObject->MarkMaterialsDirty(true);
-  if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
-    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) DropGlowMapsBelow(pkNode->GetAt(i));
-  }
-}
+// The ground attribute of maps whose models keep their glow maps.
+constexpr int32_t kGlowMapGround = 0x200;
 
 }  // namespace
+
+void QdWorld::RecursiveDetachGlowMapByGndAttr(NiAVObject* pkObject) {
+  // In single mode no map definition says to keep them, whatever the ground.
+  if (QdWorldServices::Get().IsSingleMode()) {
+    if (GetWorld() == nullptr) return;
+  } else if (IsGroundAttr(kGlowMapGround)) {
+    return;
+  }
+  DetachGlowMaps(pkObject);
+}
 
 void QdWorld::DetachGlowMaps(NiAVObject* pkObject) {
   if (pkObject == nullptr) return;
   // Below a marked object the walk goes no further.
   if (pkObject->GetExtraData(NiFixedString("DETACH_GLOWMAP")) != nullptr) {
-    DropGlowMapsBelow(pkObject);
+    QdRenderUtil::SetGlowMapEnable(pkObject, false);
     return;
   }
   if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {

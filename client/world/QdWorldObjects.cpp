@@ -490,7 +490,7 @@ void QdWorld::processAddUnitQueue(uint32_t uiCount) {
     if (kServices.AddUnit(kEntry.pkUnit, kEntry.pkPilot, kEntry.fReceiveTime)) {
       kServices.FlushReservedPilotPacket(kGuid);
       kServices.RemoveReservedPilot(kGuid);
-      if (kServices.IsMyPlayer(kGuid)) kServices.CallGate("UI_MapMoveComplete");
+      if (kServices.IsMyPlayer(kGuid)) kServices.RunScriptText("UI_MapMoveComplete()");
       continue;
     }
     NiLogger(8, "[QdWorld] AddUnit(%s,%u) while update Failed\n", WorldGuidText(kGuid).c_str(), uiType);

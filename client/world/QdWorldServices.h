@@ -59,6 +59,8 @@ class QdWorldServices {
   virtual void CallWithFlag(const std::string& /*kFunction*/, bool /*bFlag*/) {}
   virtual void CallWorldUpdate(const std::string& /*kFunction*/, QdWorld& /*kWorld*/, float /*fTime*/) {}
   virtual void RunScriptFile(const std::string& /*kFile*/) {}
+  // A script chunk given as text, run on the main thread.
+  virtual void RunScriptText(const char* /*pcText*/) {}
 
   // A graphics option of the player's ("WORLD_QUALITY", "VIEW_DISTANCE"...);
   // 1 is the highest setting.

@@ -581,7 +581,7 @@ void QdWorld::RunPostLoadSteps() {
   ApplyTextureResOption();
   ApplyTextureFilteringOption();
   SwitchToWorldDrawMode();
-  if (kServices.IsSingleMode()) DetachGlowMaps(m_spSceneRoot);
+  if (kServices.IsSingleMode()) RecursiveDetachGlowMapByGndAttr(m_spSceneRoot);
   const QdWorldFileSettings::SScriptNames& kScripts = m_kSettings.GetScriptNames();
   if (!kScripts.kFile.empty()) kServices.RunScriptFile(kScripts.kFile);
   if (!kScripts.kInit.empty()) kServices.CallWorldHook(kScripts.kInit, *this);

@@ -176,13 +176,18 @@ end
 function UI_SKILLWND_Refresh_All_New()
 end
 
+-- The local player's character stands on the new map: the demo's windows
+-- need nothing more.
+function UI_MapMoveComplete()
+end
+
 -- The map's frame runs in steps, each asked for here: the demo runs every
--- step of the world and its drawing, in the calling thread, without the
--- developers' keys.
+-- step of the world, of its actors and of their drawing, in the calling
+-- thread, without the developers' keys.
 local Demo_FrameSteps = {
   "UpdateWorld", "UpdateWorldUpdateScript", "UpdateWorldObject", "UpdatePhysX", "UpdateSelectiveRoot",
   "UpdateDynamicRoot", "UpdateCamera", "UpdateParticlePos", "UpdateProjectile", "UpdateAlphaProcess",
-  "ShowTriggerTitleText",
+  "ShowTriggerTitleText", "UpdateActorFSM", "UpdateActorPhysX", "UpdateActorManager", "DrawNameText",
 }
 for _, step in ipairs(Demo_FrameSteps) do
   _G[step] = function() return true end

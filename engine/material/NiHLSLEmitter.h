@@ -12,7 +12,7 @@
 class NiFragmentCode;
 class NiMaterialGraph;
 class NiMaterialNode;
-class NiMaterialNodeLink;
+class NiMaterialLink;
 
 class NiHLSLEmitter {
  public:

@@ -143,9 +143,9 @@ void NiPhysXScene::AttachToParent(NiPhysXScene* parent, const NxMat34& offset) {
   m_offset = offset;
 }
 
-NiPointer<NiPhysXScene> NiPhysXScene::RemoveProp(NiPhysXScene* prop) {
+NiPointer<NiPhysXScene> NiPhysXScene::DetachChild(NiPhysXScene* child) {
   for (size_t i = 0; i < m_children.size(); ++i) {
-    if (m_children[i] != prop) continue;
+    if (m_children[i] != child) continue;
     NiPointer<NiPhysXScene> removed = m_children[i];
     m_children[i] = m_children.back();
     m_children.pop_back();

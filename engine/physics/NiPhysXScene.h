@@ -96,10 +96,10 @@ class NiPhysXScene : public NiObjectNET {
   bool RestoreSnapshotState(uint32_t state);
 
   void AttachToParent(NiPhysXScene* parent, const NxMat34& offset);
-  // Null when it is not a prop of this scene. Its actors leave the root's
+  // Null when it is not a child of this scene. Its actors leave the root's
   // SDK scene with it: unlinked, it could no longer reach them. The last
-  // prop takes its place.
-  NiPointer<NiPhysXScene> RemoveProp(NiPhysXScene* prop);
+  // child takes its place.
+  NiPointer<NiPhysXScene> DetachChild(NiPhysXScene* child);
   uint32_t GetChildCount() const { return static_cast<uint32_t>(m_children.size()); }
   NiPhysXScene* GetChildAt(uint32_t index) const { return index < m_children.size() ? m_children[index] : nullptr; }
   NiPhysXScene* GetParent() const { return m_parent; }

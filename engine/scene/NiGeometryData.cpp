@@ -328,8 +328,8 @@ void NiGeometryData::BuildSortedIndex(uint32_t uiChannels, uint16_t*& pusSorted,
   for (uint16_t i = 0; i < m_usVertices; ++i) pusPosition[pusSorted[i]] = i;
 }
 
-uint32_t NiGeometryData::BlockSize() const {
-  uint32_t uiSize = NiObject::BlockSize();
+uint32_t NiGeometryData::GetBlockAllocationSize() const {
+  uint32_t uiSize = NiObject::GetBlockAllocationSize();
   if (m_pkVertex) uiSize += sizeof(NiPoint3) * m_usVertices;
   if (m_pkNormal) uiSize += sizeof(NiPoint3) * GetNormalCount();
   if (m_pkColor) uiSize += sizeof(NiColorA) * m_usVertices;

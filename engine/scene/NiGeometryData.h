@@ -151,7 +151,7 @@ class NiGeometryData : public NiObject {
   // place in that order (both new[] arrays of vertex-count entries).
   void BuildSortedIndex(uint32_t uiChannels, uint16_t*& pusSorted, uint16_t*& pusPosition) const;
 
-  uint32_t BlockSize() const override;
+  uint32_t GetBlockAllocationSize() const override;
   NiBlockGroup* GetGroup() const override { return m_pkGroup; }
   void SetGroup(NiBlockGroup* pkGroup) override { m_pkGroup = pkGroup; }
 

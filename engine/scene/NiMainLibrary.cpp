@@ -81,6 +81,7 @@
 #include "engine/system/NiMath.h"
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiStaticDataManager.h"
+#include "engine/system/NiTPointerAllocator.h"
 
 namespace {
 
@@ -253,5 +254,7 @@ void NiMainLibraryShutdown() {
   NiMaterial::ShutdownMaterialRegistry();
   NiSingleShaderMaterialLibrary::Destroy();
   NiMaterialLibraryBase::ShutdownRegistry();
+  // Lists in static objects may still hold nodes: the blocks stay for them.
+  NiTPointerAllocator::Shared().ReleaseBlocks();
   NiFixedStringTable::Destroy();
 }

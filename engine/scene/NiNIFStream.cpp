@@ -894,7 +894,7 @@ bool NiNIFStream::PrepareSaveTables() {
     pkGroup->SetSize(0);
   }
   for (const NiPointer<NiObject>& spObject : m_kObjects) {
-    if (NiBlockGroup* pkGroup = spObject->GetGroup()) pkGroup->SetSize(pkGroup->GetSize() + spObject->BlockSize());
+    if (NiBlockGroup* pkGroup = spObject->GetGroup()) pkGroup->SetSize(pkGroup->GetSize() + spObject->GetBlockAllocationSize());
   }
   m_kBlockSizes.assign(m_kObjects.size(), 0);
   return true;

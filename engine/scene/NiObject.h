@@ -35,7 +35,7 @@ class NiObject : public NiRefObject {
   virtual void PostLink(NiNIFStream& kStream);
   virtual bool CanSkip() const { return false; }
   virtual const NiTypeRecord* GetStreamType() const { return GetTypeRecord(); }
-  virtual uint32_t BlockSize() const { return 0; }
+  virtual uint32_t GetBlockAllocationSize() const { return 0; }
   virtual NiBlockGroup* GetGroup() const { return nullptr; }
   virtual void SetGroup(NiBlockGroup*) {}
 

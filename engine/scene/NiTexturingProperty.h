@@ -137,8 +137,8 @@ class NiTexturingProperty : public NiProperty {
   class ShaderMap : public Map {
    public:
     ShaderMap() = default;
-    ShaderMap(NiTexture* pkTexture, uint32_t uiTextureIndex, uint32_t uiID, ClampMode eClamp = WRAP_S_WRAP_T,
-              FilterMode eFilter = FILTER_BILERP, NiTextureTransform* pkTransform = nullptr)
+    ShaderMap(NiTexture* pkTexture, uint32_t uiTextureIndex, ClampMode eClamp, FilterMode eFilter, uint32_t uiID,
+              NiTextureTransform* pkTransform = nullptr)
         : Map(pkTexture, uiTextureIndex, eClamp, eFilter, pkTransform), m_uiID(uiID) {}
 
     void LoadFromStream(NiNIFStream& kStream) override;

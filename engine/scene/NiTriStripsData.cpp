@@ -94,8 +94,8 @@ void NiTriStripsData::CalculateNormals() {
   UnitizeNormals(GetVertexCount());
 }
 
-uint32_t NiTriStripsData::BlockSize() const {
-  return NiTriBasedGeomData::BlockSize() + 2u * (m_usStrips + GetStripLengthSum());
+uint32_t NiTriStripsData::GetBlockAllocationSize() const {
+  return NiTriBasedGeomData::GetBlockAllocationSize() + 2u * (m_usStrips + GetStripLengthSum());
 }
 
 bool NiTriStripsData::CheckLengths(NiNIFStream& kStream) const {

@@ -37,7 +37,7 @@ class NiTriStripsData : public NiTriBasedGeomData {
   // Strip lengths stay; the lists go unless KEEP_INDICES.
   void ReleaseUnkeptArrays() override;
 
-  uint32_t BlockSize() const override;
+  uint32_t GetBlockAllocationSize() const override;
   void LoadFromStream(NiNIFStream& kStream) override;
   void SaveToStream(NiNIFStream& kStream) override;
   bool IsEqual(const NiObject* pkOther) const override;

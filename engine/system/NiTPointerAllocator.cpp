@@ -8,9 +8,21 @@ NiTPointerAllocator::~NiTPointerAllocator() { FreeBlocks(); }
 
 void NiTPointerAllocator::SetNodesPerBlock(uint32_t uiNodes) { ms_uiNodesPerBlock = uiNodes < 2 ? 2 : uiNodes; }
 
-void NiTPointerAllocator::ReleaseBlocks() {
+bool NiTPointerAllocator::ReleaseBlocks() {
   std::lock_guard<NiSpinLock> kGuard(m_kLock);
+  if (m_uiInUse != 0) return false;
   FreeBlocks();
+  return true;
+}
+
+uint32_t NiTPointerAllocator::GetBlockCount() const {
+  std::lock_guard<NiSpinLock> kGuard(m_kLock);
+  return m_uiBlocks;
+}
+
+uint32_t NiTPointerAllocator::GetNodesInUse() const {
+  std::lock_guard<NiSpinLock> kGuard(m_kLock);
+  return m_uiInUse;
 }
 
 void NiTPointerAllocator::FreeBlocks() {
@@ -20,6 +32,7 @@ void NiTPointerAllocator::FreeBlocks() {
     m_pkBlocks = pkNext;
   }
   m_pkFreeList = nullptr;
+  m_uiBlocks = 0;
 }
 
 NiTPointerAllocator& NiTPointerAllocator::Shared() {
@@ -33,6 +46,7 @@ void NiTPointerAllocator::AddBlock() {
   NiTListItem* pkBlock = new NiTListItem[uiNodes];
   pkBlock[0].m_pkNext = m_pkBlocks;
   m_pkBlocks = pkBlock;
+  ++m_uiBlocks;
   for (uint32_t i = uiNodes - 1; i >= 1; --i) {
     pkBlock[i].m_pkNext = m_pkFreeList;
     m_pkFreeList = &pkBlock[i];
@@ -44,6 +58,7 @@ NiTListItem* NiTPointerAllocator::Allocate() {
   if (!m_pkFreeList) AddBlock();
   NiTListItem* pkItem = m_pkFreeList;
   m_pkFreeList = pkItem->m_pkNext;
+  ++m_uiInUse;
   pkItem->m_pkNext = nullptr;
   pkItem->m_pkPrev = nullptr;
   std::memset(pkItem->m_acElement, 0, sizeof(pkItem->m_acElement));
@@ -59,6 +74,7 @@ void NiTPointerAllocator::PushFree(NiTListItem* pkItem) {
   std::memset(pkItem->m_acElement, 0, sizeof(pkItem->m_acElement));
   pkItem->m_pkNext = m_pkFreeList;
   m_pkFreeList = pkItem;
+  --m_uiInUse;
 }
 
 void NiTPointerAllocator::DeallocateChain(NiTListItem*& rpkFirst) {

@@ -2,9 +2,9 @@
 // The pool of list nodes shared by every engine pointer list. Nodes come in
 // blocks (2048 nodes unless SetNodesPerBlock says otherwise): the first node
 // of a block links the blocks together, the others serve as list nodes.
-// Blocks are kept until the pool goes away or ReleaseBlocks frees them; they
-// come from the C++ heap, since lists in static objects outlive the engine
-// allocator's start-up and shut-down.
+// Blocks are kept until the pool goes away or ReleaseBlocks frees them (the
+// core library's shut-down asks); they come from the C++ heap, since lists in
+// static objects outlive the engine allocator's start-up and shut-down.
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -42,8 +42,13 @@ class NiTPointerAllocator {
   // Gives back a chain of nodes linked by their next links under one take
   // of the lock; the chain is left empty.
   void DeallocateChain(NiTListItem*& rpkFirst);
-  // Frees every block; only when no list holds a node of this pool.
-  void ReleaseBlocks();
+  // Frees every block and leaves the pool empty. Refused (false) while a
+  // node is out of the pool: a list or a chain of spares still points into
+  // the blocks.
+  bool ReleaseBlocks();
+  uint32_t GetBlockCount() const;
+  // Nodes handed out and not yet given back.
+  uint32_t GetNodesInUse() const;
 
  private:
   void AddBlock();
@@ -53,7 +58,9 @@ class NiTPointerAllocator {
 
   static std::atomic<uint32_t> ms_uiNodesPerBlock;
 
-  NiSpinLock m_kLock;
+  mutable NiSpinLock m_kLock;
   NiTListItem* m_pkFreeList = nullptr;
   NiTListItem* m_pkBlocks = nullptr;
+  uint32_t m_uiBlocks = 0;
+  uint32_t m_uiInUse = 0;
 };

@@ -42,6 +42,23 @@ class NiTPointerList {
 
   void AddTail(T element) { LinkTail(NewItem(std::move(element))); }
 
+  // The new node goes in front of the one at the position (null: at the
+  // tail); returns its position.
+  NiTListIterator InsertBefore(NiTListIterator kPos, T element) {
+    if (!kPos) {
+      AddTail(std::move(element));
+      return m_pkTail;
+    }
+    NiTListItem* pkItem = NewItem(std::move(element));
+    pkItem->m_pkNext = kPos;
+    pkItem->m_pkPrev = kPos->m_pkPrev;
+    if (kPos->m_pkPrev) kPos->m_pkPrev->m_pkNext = pkItem;
+    else m_pkHead = pkItem;
+    kPos->m_pkPrev = pkItem;
+    ++m_uiCount;
+    return pkItem;
+  }
+
   // Spare nodes: a caller that empties and refills lists every frame keeps
   // their nodes in a chain of its own (linked by their next links), sparing
   // a take and a give-back of the shared pool's lock per element. AddTail
@@ -91,6 +108,9 @@ class NiTPointerList {
     NiTPointerAllocator::Shared().Deallocate(kPos);
     return element;
   }
+
+  // The head's element, taken off the list; an empty list gives T().
+  T RemoveHead() { return m_pkHead ? RemovePos(m_pkHead) : T(); }
 
   // Removes the first node holding the element; false when there is none.
   bool Remove(const T& element) {

@@ -153,6 +153,33 @@ TEST_F(ActorActionTest, RemoteActionsWithATermWaitInTheQueue) {
   EXPECT_EQ(remote.actor->GetActionID(), "a_hit");
 }
 
+// What the server announces for another's character goes through its
+// queue once, whatever its term.
+TEST_F(ActorActionTest, AnnouncedActionsOfAnotherPassThroughTheQueueOnce) {
+  AddSkillAction("a_attack", 2001, "SKILL");
+  skills.Build();
+  ActorCharacter remote;
+  Register(remote);
+  QdAction* announced = Make("a_attack");
+  announced->SetActionStartPos(NiPoint3(1.0f, 0.0f, 0.0f));
+  EXPECT_TRUE(remote.pilot.ProcessAction(announced, true));
+  EXPECT_EQ(remote.actor->GetAction(), nullptr);
+  ASSERT_EQ(remote.actor->GetActionQueue().size(), 1u);
+  EXPECT_EQ(remote.actor->GetActionQueue().front().pkAction, announced);
+  EXPECT_FALSE(announced->GetRecord());
+  EXPECT_TRUE(announced->HasFlag(QdAction::FLAG_IGNORE_NOT_ACTION_SHIFT));
+
+  EXPECT_FALSE(remote.actor->ProcessActionQueue());
+  EXPECT_EQ(remote.actor->GetAction(), announced);
+  EXPECT_TRUE(remote.actor->GetActionQueue().empty());
+
+  // Without the server's word another's action is entered as before.
+  QdAction* local = Make("a_attack");
+  EXPECT_TRUE(remote.pilot.ProcessAction(local, false));
+  EXPECT_EQ(remote.actor->GetAction(), local);
+  EXPECT_TRUE(remote.actor->GetActionQueue().empty());
+}
+
 TEST_F(ActorActionTest, ParametersThreeFiveAndSevenAreNeverEntered) {
   AddSkillAction("a_attack", 2001, "SKILL");
   skills.Build();
@@ -296,6 +323,27 @@ TEST_F(ActorActionTest, CostsCompareStrictlyAndRatesKeepTheirFractions) {
     EXPECT_EQ(lines, entry.pcLine != nullptr ? std::vector<std::string>{entry.pcLine} : std::vector<std::string>{})
         << entry.pcWhat;
   }
+}
+
+// A unique summon is refused while the summon list holds one of its class,
+// whether or not that summon stands in the world yet.
+TEST_F(ActorActionTest, AUniqueSummonIsRefusedByTheClassesOfTheSummonList) {
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  CSkillDef skill;
+  skill.CAbilObject::SetAbil(6411, 1);
+  skill.CAbilObject::SetAbil(2, 700);
+  ActorTestUnit unit(UT_PLAYER);
+  unit.Set(101, 1000);
+  ASSERT_TRUE(unit.AddSummonUnit(Kt::GUID::Create(), 701, 0, CUnit::kMaxSummonUnits));
+  lines.clear();
+  EXPECT_TRUE(mine.actor->CheckNextActionCost(&skill, &unit, true, false)) << "another class";
+  ASSERT_TRUE(unit.AddSummonUnit(Kt::GUID::Create(), 700, 0, CUnit::kMaxSummonUnits));
+  EXPECT_FALSE(mine.actor->CheckNextActionCost(&skill, &unit, true, false));
+  EXPECT_EQ(lines, std::vector<std::string>{"warn t792102"});
+  lines.clear();
+  EXPECT_FALSE(mine.actor->CheckNextActionCost(&skill, &unit, false, false));
+  EXPECT_TRUE(lines.empty()) << "silent when not asked";
 }
 
 TEST_F(ActorActionTest, RefusalTextsFromDataTakeTheEffectNameWithoutFormatting) {

@@ -161,6 +161,11 @@ TEST_F(ActorCoolTimeTest, CastTimesShrinkByTheUnitsRateAndShowTheBarForTheLocalP
   EXPECT_EQ(bars, std::vector<int32_t>{500});
   XUI::CXUI_Wnd* bar = XUI::CXUI_Manager::Instance().FindActive(L"SKILL_CASTTIME_BAR");
   ASSERT_NE(bar, nullptr);
+  // A bar a script hid is shown again by the next cast.
+  bar->VVisible(false);
+  mine.actor->SkillCastingConfirmed(2001);
+  EXPECT_TRUE(bar->VIsVisible());
+  EXPECT_EQ(bars, (std::vector<int32_t>{500, 500}));
   mine.actor->CutSkillCasting(2001);
   EXPECT_TRUE(bar->IsClosed());
 }

@@ -560,13 +560,17 @@ TEST_F(PilotInput, RefusedBroadcastsSendNothing) {
   QdActionPool::Instance().ReleaseAction(action);
 }
 
-TEST_F(PilotInput, ANotificationStartsTheRemoteActionAndMarksDeadTargets) {
+// The remote action waits in the actor's queue, which brings the actor to
+// its start before it is entered.
+TEST_F(PilotInput, ANotificationQueuesTheRemoteActionAndMarksDeadTargets) {
   AddPlayer(kSlots);
   RegisteredCharacter& monster = Add(UT_MONSTER);
   RegisteredCharacter& victim = Add(UT_MONSTER);
   const float start[3] = {1.0f, 2.0f, 3.0f};
   EXPECT_TRUE(Deliver(ActionNotifyBytes(monster.Guid(), 200, 2, start, &victim.unit.GetID(), 0)));
-  QdAction* action = monster.actor->GetAction();
+  EXPECT_EQ(monster.actor->GetAction(), nullptr);
+  ASSERT_EQ(monster.actor->GetActionQueue().size(), 1u);
+  QdAction* action = monster.actor->GetActionQueue().front().pkAction;
   ASSERT_NE(action, nullptr);
   EXPECT_EQ(action->GetActionNo(), 200);
   EXPECT_EQ(action->GetActionInstanceID(), 7);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/QdActor.h"
 #include "client/actor/QdActorManager.h"
 #include "client/actor/QdActorUtil.h"
 #include "client/actor/QdPilotMan.h"
@@ -38,6 +39,7 @@ class ConfigTest : public ::testing::Test {
     QdActorManager::SetUseNewClone(true);
     QdActorUtil::SetColorShadowOff(0);
     QdActionTargetList::SetDamageHideStage(20);
+    QdActor::UseProjectionShadow() = false;
     win32::WindowManager::Get().Reset();
   }
   QdOskavel& Make(const std::string& kConfig) {
@@ -94,17 +96,19 @@ TEST_F(ConfigTest, KeysAreReadWhateverTheCaseOfTheirSection) {
 }
 
 // The actors and the hit displays take the configuration's clone,
-// colour-shadow and damage-hiding switches; the defaults come back with a
-// configuration without them.
+// colour-shadow, damage-hiding and projected-shadow switches; the defaults
+// come back with a configuration without them.
 TEST_F(ConfigTest, TheActorsAndHitDisplaysTakeTheirSwitchesFromTheConfiguration) {
-  Make("[GAME]\nUseNewClone=0\nColorShadowOff=1\nF7DamageHideStage=5\n");
+  Make("[GAME]\nUseNewClone=0\nColorShadowOff=1\nF7DamageHideStage=5\nUseProjectionShadow=1\n");
   EXPECT_FALSE(QdActorManager::GetUseNewClone());
+  EXPECT_TRUE(QdActor::UseProjectionShadow());
   EXPECT_EQ(QdActorUtil::GetColorShadowOff(), 1);
   EXPECT_EQ(QdActionTargetList::GetDamageHideStage(), 4);
   m_spApp.reset();
   ClientSwitches().iHiddenDamageStage = 20;
   Make("[GAME]\nUseNewClone=1\n");
   EXPECT_TRUE(QdActorManager::GetUseNewClone());
+  EXPECT_FALSE(QdActor::UseProjectionShadow());
   EXPECT_EQ(QdActorUtil::GetColorShadowOff(), 0);
   EXPECT_EQ(QdActionTargetList::GetDamageHideStage(), 20);
   // Any value but 0 counts, one below it.

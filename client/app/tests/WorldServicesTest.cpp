@@ -458,6 +458,25 @@ TEST_F(WorldServicesTest, AFrameGateIsTheScriptFunctionsAnswer) {
   EXPECT_FALSE(m_kServices.CallGate("GateOpen")) << "no script state";
 }
 
+// A script text runs as a chunk: the map move's completion reaches the
+// scripts' function.
+TEST_F(WorldServicesTest, AScriptTextRunsAsAChunk) {
+  ASSERT_EQ(QdScriptState::Instance().Open(), 0);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::RunScriptString(kGuard.GetState(), "moved = 0 function UI_MapMoveComplete() moved = moved + 1 end");
+  }
+  m_kServices.RunScriptText("UI_MapMoveComplete()");
+  m_kServices.RunScriptText(nullptr);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_getglobal(kGuard.GetState(), "moved");
+    EXPECT_EQ(lua_tointeger(kGuard.GetState(), -1), 1);
+    lua_pop(kGuard.GetState(), 1);
+  }
+  QdScriptState::Instance().Close();
+}
+
 // A gate the scripts lack is reported once, not every frame.
 TEST_F(WorldServicesTest, AMissingFrameGateIsReportedOnce) {
   ASSERT_EQ(QdScriptState::Instance().Open(), 0);

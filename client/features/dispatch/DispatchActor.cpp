@@ -11,6 +11,7 @@
 #include "client/world/actions/QdAction.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
+#include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IActionWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/units/CUnit.h"
@@ -120,6 +121,12 @@ IDispatchActor* DispatchActor::GetMyPetActor() {
   if (unit == nullptr || registry == nullptr || !unit->IsUnitType(UT_PLAYER)) return nullptr;
   const Kt::GUID pet = ActivePetGuid(*unit);
   return pet.IsNotNull() ? registry->FindActor(pet) : nullptr;
+}
+
+IDispatchActor* DispatchActor::GetSubPlayerActor() {
+  const IActionActor* sub = m_pkActor->GetSubPlayer();
+  IDispatchRegistry* registry = Ports().registry;
+  return sub != nullptr && registry != nullptr ? registry->FindActor(sub->GetPilotGuid()) : nullptr;
 }
 
 void DispatchActor::UpdateName(const std::wstring& name) { m_pkActor->UpdateName(name); }

@@ -2,8 +2,8 @@
 // An actor as the packet cases see it, over the actor of a pilot. Particles
 // come from the particle manager at the given scale and hang under their
 // slot; sounds play on the actor. What the actor does not show yet
-// (the energy gauge, the follow list, the sub-player's actor, a job-skill
-// creation result) is passed over here.
+// (the energy gauge, the follow list, a job-skill creation result) is passed
+// over here.
 #include <string>
 
 #include "base/text/GUID.h"
@@ -36,7 +36,8 @@ class DispatchActor : public IDispatchActor {
   void EquipItemProc(int32_t itemNo, bool first, bool second, int32_t mode) override;
   void SetItemColor(int32_t part, int32_t color, bool flag) override;
   void RefreshAppearance(bool flag) override;
-  IDispatchActor* GetSubPlayerActor() override { return nullptr; }
+  // The sub-player's actor of a twin-class player, as the registry finds it.
+  IDispatchActor* GetSubPlayerActor() override;
   // A player's active pet (the pet item's GUID) as the registry finds it.
   IDispatchActor* GetMyPetActor() override;
 

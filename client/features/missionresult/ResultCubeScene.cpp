@@ -29,7 +29,8 @@ void SetShaderMapTexture(NiTexturingProperty& kTexturing, NiTexture* pkTexture) 
     pkMap->SetTexture(pkTexture);
     return;
   }
-  kTexturing.SetShaderMapAt(0, new NiTexturingProperty::ShaderMap(pkTexture, 0, 0));
+  kTexturing.SetShaderMapAt(0, new NiTexturingProperty::ShaderMap(pkTexture, 0, NiTexturingProperty::WRAP_S_WRAP_T,
+                                                                  NiTexturingProperty::FILTER_BILERP, 0));
 }
 
 // The plane's height (its first two vertices apart, else its last two, by

@@ -3,6 +3,7 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/script/ScriptCall.h"
+#include "client/script/ScriptGate.h"
 #include "client/script/values/lwAction.h"
 #include "client/script/values/lwActor.h"
 #include "client/script/values/lwUnit.h"
@@ -21,8 +22,7 @@ void InstallActorScriptServices() {
   kServices.actorFlagScript = [](const std::string& kFunction, QdActor* pkActor, bool bFlag) {
     CallScript(kFunction.c_str(), lwActor(pkActor), bFlag);
   };
-  // A switch the scripts do not define lets the step run.
-  kServices.scriptSwitch = [](const char* pcName) { return !HasScriptFunction(pcName) || CallScriptBool(pcName); };
+  kServices.scriptSwitch = [](const char* pcName) { return CallScriptGate(pcName); };
   kServices.actorEventScript = [](const std::string& kFunction, QdActor* pkActor, QdAction* pkAction, bool bFlag) {
     CallScript(kFunction.c_str(), lwActor(pkActor), lwAction(pkAction), bFlag);
   };

@@ -27,8 +27,6 @@
 
 namespace {
 
-// The ground attribute under which the glow maps stay.
-constexpr int32_t kGlowGround = 512;
 // How far above the actor's position the ladder ray starts.
 constexpr float kLadderRise = 15.0f;
 
@@ -135,11 +133,8 @@ void lwWorld::CountSameTexture(const char* pcName) {
   }
 }
 
-// The application has no single-mode option: the ground attribute decides.
 void lwWorld::RecursiveDetachGlowMapByGndAttr() {
-  QdWorld* pkWorld = World();
-  if (pkWorld == nullptr || pkWorld->IsGroundAttr(kGlowGround)) return;
-  QdWorld::DetachGlowMaps(pkWorld->GetSceneRoot());
+  if (QdWorld* pkWorld = World()) pkWorld->RecursiveDetachGlowMapByGndAttr(pkWorld->GetSceneRoot());
 }
 
 void lwWorld::TurnOnLight(bool bOn) {

@@ -158,6 +158,7 @@ TEST_F(WorldOverlayTest, TextObjectsDrawAShadowFirstAndKeepAnUnchangedText) {
   text->SetTranslate(NiPoint3(10, 0, 0));
   text->SetText(L"Shop", nullptr);
   EXPECT_EQ(text->Text(), nullptr) << "no font, no text";
+  EXPECT_EQ(text->GetTextWidth(), -1);
   EXPECT_EQ(DrawsOf(*text), 0u);
   EXPECT_EQ(text->GetWorldBound().m_fRadius, 0.0f);
 
@@ -178,6 +179,7 @@ TEST_F(WorldOverlayTest, TextObjectsDrawAShadowFirstAndKeepAnUnchangedText) {
   EXPECT_EQ(text->Text()->Segments().front().get(), laidOut) << "the same text is not laid out again";
   text->SetText(L"Inn", Font());
   EXPECT_EQ(text->Text()->StyledText().RawText(), L"Inn");
+  EXPECT_GT(text->GetTextWidth(), 0);
 }
 
 TEST_F(WorldOverlayTest, CountDownShowsTwoDigitsUpToNinetyNine) {

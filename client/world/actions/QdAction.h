@@ -254,10 +254,12 @@ class QdAction : public QdIXmlObject {
   const std::string& GetActionType() const { return m_kActionType; }
   const std::string& GetScriptName() const { return m_kScriptName; }
   QdActionFSM_Base* GetNativeState() const { return m_pkNativeState; }
+  // The queue flag: set by the pilot for an action the server announced, so
+  // that an actor under another's control queues it once; the queue clears it.
   bool GetRecord() const { return m_bRecord; }
   void SetRecord(bool record) { m_bRecord = record; }
-  bool IsStartSynced() const { return m_bStartSynced; }
-  void SetStartSynced(bool synced) { m_bStartSynced = synced; }
+  bool AlreadySync() const { return m_bStartSynced; }
+  void SetAlreadySync(bool synced) { m_bStartSynced = synced; }
   uint32_t GetNotificationValue() const { return m_uiNotificationValue; }
   void SetNotificationValue(uint32_t value) { m_uiNotificationValue = value; }
   bool IsForced() const { return m_bForced; }

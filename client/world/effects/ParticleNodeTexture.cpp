@@ -29,7 +29,8 @@ bool ChangeParticleNodeTexture(NiAVObject& kParticle, const char* pcNode, int32_
   if (NiTexturingProperty::ShaderMap* pkMap = pkTexturing->GetShaderMapAt(0)) {
     pkMap->SetTexture(spTexture);
   } else {
-    pkTexturing->SetShaderMapAt(0, new NiTexturingProperty::ShaderMap(spTexture, 0, 0));
+    pkTexturing->SetShaderMapAt(0, new NiTexturingProperty::ShaderMap(spTexture, 0, NiTexturingProperty::WRAP_S_WRAP_T,
+                                                                      NiTexturingProperty::FILTER_BILERP, 0));
   }
   kParticle.UpdateProperties();
   kParticle.UpdateEffects();

@@ -63,7 +63,7 @@ void QdFurniture::ReleasePhysX() {
     for (const NiPointer<NiPhysXKinematicSrc>& spLink : m_kPhysXLinks) m_pkPhysXScene->DeleteSource(spLink);
     // Detaching takes the props' bodies out of the physics world.
     for (const NiPointer<NiPhysXScene>& spProp : m_kPhysXProps) {
-      if (NiPhysXScene* pkParent = spProp->GetParent()) pkParent->RemoveProp(spProp);
+      if (NiPhysXScene* pkParent = spProp->GetParent()) pkParent->DetachChild(spProp);
     }
   }
   m_kPhysXLinks.clear();

@@ -285,11 +285,16 @@ NiAVObject* QdIWorldObject::FindInMaps(int32_t iSlot) const {
 }
 
 NiAVObject* QdIWorldObject::FindAttachedObject(int32_t iSlot, const char* pcName) const {
-  NiAVObject* pkObject = FindInMaps(iSlot);
-  if (pkObject == nullptr) return nullptr;
-  const char* pcOwn = pkObject->GetName();
-  const bool bSame = pcName != nullptr && pcOwn != nullptr && std::string(pcOwn) == pcName;
-  return bSame ? nullptr : pkObject;
+  // A slot may hold one object in each map: one of the name is passed over
+  // for the other.
+  for (const AttachedMap* pkMap : {&m_kAttachedObjects, &m_kAttachedObjectsNoZTest}) {
+    auto it = pkMap->find(iSlot);
+    if (it == pkMap->end() || it->second == nullptr) continue;
+    const char* pcOwn = it->second->GetName();
+    const bool bSame = pcName != nullptr && pcOwn != nullptr && std::string(pcOwn) == pcName;
+    if (!bSame) return it->second;
+  }
+  return nullptr;
 }
 
 NiPoint3 QdIWorldObject::GetParticleNodeWorldPos(int32_t iSlot, const char* pcNodeName) const {

@@ -60,6 +60,8 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   ~QdIWorldObject() override;
 
   virtual QdIWorldObject* CreateCopy() { return nullptr; }
+  // Three hooks that every kind keeps empty.
+  virtual void EmptyHook() {}
   // Drops finished effects; clears the visible flag.
   virtual bool Update(float /*fAccumTime*/, float /*fFrameTime*/) {
     // Most objects carry no effect: nothing to look through.
@@ -72,8 +74,10 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   // The world's overlay pass, depth test off: what the object draws over
   // the scene (an actor's attached particles).
   virtual void DrawOverlay(NiRenderer*, NiCamera*, float) {}
+  virtual void NotifyHook(uint32_t, uint32_t) {}
   virtual void InitPhysX(void* /*pkPhysXScene*/, int32_t /*iGroup*/) {}
   virtual void RebuildABVShapes() {}
+  virtual void EmptyHook2() {}
   virtual bool BeforeUse() { return true; }
   // Releases physics and attachments before the world reuses or drops it.
   virtual bool BeforeCleanUp();
@@ -154,8 +158,8 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   void UpdateAttachedParticles(float fAccumTime, float fFrameTime) {
     if (!m_kAttachedObjects.empty() || !m_kAttachedObjectsNoZTest.empty()) UpdateAttachedEffects(fAccumTime, fFrameTime);
   }
-  // The object under the slot (first map, then second) unless its name is
-  // the given one.
+  // The object under the slot whose name is not the given one, first map
+  // first; null when there is none.
   NiAVObject* FindAttachedObject(int32_t iSlot, const char* pcName) const;
   NiPoint3 GetParticleNodeWorldPos(int32_t iSlot, const char* pcNodeName) const;
   bool ChangeParticleGeneration(int32_t iSlot, bool bGenerate);

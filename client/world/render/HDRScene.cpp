@@ -225,9 +225,9 @@ void HDRScene::SetShaderMap(NiScreenElements* pkQuad, uint32_t uiIndex, NiTextur
     pkMap->SetTexture(pkTexture);
     return;
   }
-  pkTexturing->SetShaderMapAt(uiIndex, new NiTexturingProperty::ShaderMap(pkTexture, 0, uiIndex,
-                                                                          NiTexturingProperty::CLAMP_S_CLAMP_T,
-                                                                          NiTexturingProperty::FILTER_NEAREST));
+  pkTexturing->SetShaderMapAt(uiIndex,
+                              new NiTexturingProperty::ShaderMap(pkTexture, 0, NiTexturingProperty::CLAMP_S_CLAMP_T,
+                                                                 NiTexturingProperty::FILTER_NEAREST, uiIndex));
 }
 
 bool HDRScene::CreatePassQuads() {

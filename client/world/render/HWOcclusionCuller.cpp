@@ -44,7 +44,7 @@ OcclusionCuller::~OcclusionCuller() {
   for (OcclusionTimeController* pkController : m_kControllers) pkController->ForgetOwner();
   m_pkSorter.reset();
   m_pkDepthTest.reset();
-  m_kQueries.clear();
+  m_kQueries.RemoveAll();
   CullersByKey().erase(m_uiResetKey);
   if (NiDX9Renderer* pkRenderer = CullerRenderer())
     pkRenderer->RemoveResetNotificationFunc(&OnDeviceReset, m_uiResetKey);
@@ -53,21 +53,21 @@ OcclusionCuller::~OcclusionCuller() {
 bool OcclusionCuller::OnDeviceReset(bool bBeforeReset, uint32_t uiData) {
   auto kFound = CullersByKey().find(uiData);
   if (kFound == CullersByKey().end()) return true;
-  for (auto& kEntry : kFound->second->m_kQueries) {
+  kFound->second->m_kQueries.ForEach([bBeforeReset](NiGeometry*, std::unique_ptr<OcclusionQueryD3D>& pkQuery) {
     if (bBeforeReset)
-      kEntry.second->Release();
+      pkQuery->Release();
     else
-      kEntry.second->Restore();
-  }
+      pkQuery->Restore();
+  });
   return true;
 }
 
 void OcclusionCuller::AddQuery(NiGeometry* pkGeometry) {
   auto pkQuery = std::make_unique<OcclusionQueryD3D>();
-  if (pkQuery->IsCreated()) m_kQueries[pkGeometry] = std::move(pkQuery);
+  if (pkQuery->IsCreated()) m_kQueries.SetAt(pkGeometry, std::move(pkQuery));
 }
 
-void OcclusionCuller::RemoveQuery(NiGeometry* pkGeometry) { m_kQueries.erase(pkGeometry); }
+void OcclusionCuller::RemoveQuery(NiGeometry* pkGeometry) { m_kQueries.RemoveAt(pkGeometry); }
 
 void OcclusionCuller::AddController(OcclusionTimeController* pkController) { m_kControllers.insert(pkController); }
 
@@ -82,7 +82,7 @@ void OcclusionCuller::ForgetGeometry(NiGeometry* pkGeometry) {
 }
 
 void OcclusionCuller::ClearQueries() {
-  m_kQueries.clear();
+  m_kQueries.RemoveAll();
   m_kPending.clear();
 }
 
@@ -100,11 +100,11 @@ uint32_t OcclusionCuller::Run(NiCamera* pkCamera, NiVisibleArray& kCandidates, b
 
   uint32_t uiHidden = 0;
   for (NiGeometry* pkGeometry : m_kPending) {
-    auto kQuery = m_kQueries.find(pkGeometry);
-    if (kQuery == m_kQueries.end()) continue;
+    std::unique_ptr<OcclusionQueryD3D>* ppkQuery = m_kQueries.Find(pkGeometry);
+    if (!ppkQuery) continue;
     uint32_t uiPixels = 0;
     bool bAvailable = false;
-    kQuery->second->GetResult(bWait, uiPixels, bAvailable);
+    (*ppkQuery)->GetResult(bWait, uiPixels, bAvailable);
     if (bAvailable && uiPixels > HIDDEN_PIXELS)
       m_kVisible.Add(*pkGeometry);
     else
@@ -113,15 +113,15 @@ uint32_t OcclusionCuller::Run(NiCamera* pkCamera, NiVisibleArray& kCandidates, b
   m_kPending.clear();
 
   for (NiGeometry* pkGeometry : m_pkSorter->GetOccludees()) {
-    auto kQuery = m_kQueries.find(pkGeometry);
-    if (kQuery == m_kQueries.end()) continue;
-    kQuery->second->Begin();
+    std::unique_ptr<OcclusionQueryD3D>* ppkQuery = m_kQueries.Find(pkGeometry);
+    if (!ppkQuery) continue;
+    (*ppkQuery)->Begin();
     OcclusionTimeController* pkController = OcclusionTimeController::Find(*pkGeometry);
     if (pkController && pkController->GetProxy()) {
       m_pkRenderState->SetMode(OcclusionRenderState::QUERIES);
       m_pkDepthTest->DrawProxy(*pkController->GetProxy());
     }
-    kQuery->second->End();
+    (*ppkQuery)->End();
     m_kPending.push_back(pkGeometry);
   }
   m_pkRenderState->SetMode(OcclusionRenderState::NORMAL);

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <memory>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/NiVisibleArray.h"
+#include "engine/system/NiTMap.h"
 
 class NiCamera;
 class NiGeometry;
@@ -43,8 +43,8 @@ class OcclusionCuller {
   // that could not be made is dropped.
   void AddQuery(NiGeometry* pkGeometry);
   void RemoveQuery(NiGeometry* pkGeometry);
-  bool HasQuery(NiGeometry* pkGeometry) const { return m_kQueries.count(pkGeometry) != 0; }
-  size_t GetQueryCount() const { return m_kQueries.size(); }
+  bool HasQuery(NiGeometry* pkGeometry) const { return m_kQueries.Find(pkGeometry) != nullptr; }
+  size_t GetQueryCount() const { return m_kQueries.GetCount(); }
   OcclusionDepthTestD3D& GetDepthTest() { return *m_pkDepthTest; }
   OcclusionRenderState& GetRenderState() { return *m_pkRenderState; }
 
@@ -57,7 +57,8 @@ class OcclusionCuller {
  private:
   static bool OnDeviceReset(bool bBeforeReset, uint32_t uiData);
 
-  std::unordered_map<NiGeometry*, std::unique_ptr<OcclusionQueryD3D>> m_kQueries;
+  // 37 buckets by geometry address; owns the queries.
+  NiTMap<NiGeometry*, std::unique_ptr<OcclusionQueryD3D>> m_kQueries{37};
   std::unique_ptr<OcclusionRenderState> m_pkRenderState;
   std::unique_ptr<OcclusionDepthTestD3D> m_pkDepthTest;
   std::unique_ptr<OcclusionSorter> m_pkSorter;

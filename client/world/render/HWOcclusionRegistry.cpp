@@ -1,6 +1,8 @@
 #include "client/world/render/HWOcclusionRegistry.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "client/world/render/HWOcclusionCuller.h"
 #include "client/world/render/OcclusionDepthTestD3D.h"
@@ -87,17 +89,19 @@ void OcclusionRegistry::WalkScene(NiScene* pkScene, const NiFixedString& kProper
 void OcclusionRegistry::AddScene(NiScene* pkScene, const NiFixedString& kProperty) {
   if (!pkScene) return;
   WalkScene(pkScene, kProperty, &OcclusionRegistry::Attach);
-  m_kScenes[pkScene] = kProperty;
+  m_kScenes.SetAt(pkScene, kProperty);
 }
 
 void OcclusionRegistry::RemoveScene(NiScene* pkScene, const NiFixedString& kProperty) {
   if (!pkScene) return;
   WalkScene(pkScene, kProperty, &OcclusionRegistry::Detach);
-  m_kScenes.erase(pkScene);
+  m_kScenes.RemoveAt(pkScene);
 }
 
 void OcclusionRegistry::RemoveAll() {
-  const std::map<NiScene*, NiFixedString> kScenes = m_kScenes;
+  std::vector<std::pair<NiScene*, NiFixedString>> kScenes;
+  m_kScenes.ForEach(
+      [&kScenes](NiScene* pkScene, const NiFixedString& kProperty) { kScenes.emplace_back(pkScene, kProperty); });
   for (const auto& kEntry : kScenes) RemoveScene(kEntry.first, kEntry.second);
   const std::vector<NiPointer<NiAVObject>> kRoots = m_kRoots;
   for (const NiPointer<NiAVObject>& spRoot : kRoots) Unregister(spRoot);

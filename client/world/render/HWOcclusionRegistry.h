@@ -3,12 +3,12 @@
 // the registered scene graphs (and of the entity scenes' objects) and takes
 // them off again. A root or a geometry registered twice keeps its first
 // registration.
-#include <map>
 #include <vector>
 
 #include "engine/scene/NiAVObject.h"
 #include "engine/system/NiFixedString.h"
 #include "engine/system/NiPointer.h"
+#include "engine/system/NiTMap.h"
 
 class NiScene;
 
@@ -37,7 +37,9 @@ class OcclusionRegistry {
   void Detach(NiAVObject* pkObject);
 
   OcclusionCuller& m_kOwner;
-  std::map<NiScene*, NiFixedString> m_kScenes;
+  // 37 buckets by scene address: the entity property each scene's objects
+  // were found under.
+  NiTMap<NiScene*, NiFixedString> m_kScenes{37};
   std::vector<NiPointer<NiAVObject>> m_kRoots;
 };
 

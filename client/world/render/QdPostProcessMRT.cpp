@@ -240,9 +240,9 @@ void QdPostProcessMRT::DrawPostProcess(QdRenderer& kRenderer, NiTexture* pkInput
     if (NiTexturingProperty::ShaderMap* pkMap = pkTexturing->GetShaderMapAt(i))
       pkMap->SetTexture(apkMaps[i]);
     else
-      pkTexturing->SetShaderMapAt(i, new NiTexturingProperty::ShaderMap(apkMaps[i], 0, 0,
+      pkTexturing->SetShaderMapAt(i, new NiTexturingProperty::ShaderMap(apkMaps[i], 0,
                                                                         NiTexturingProperty::CLAMP_S_CLAMP_T,
-                                                                        NiTexturingProperty::FILTER_NEAREST));
+                                                                        NiTexturingProperty::FILTER_NEAREST, 0));
   }
   const int32_t iSaved = m_spQuad->GetActiveMaterialIndex();
   NiPointer<NiMaterial> spSaved =

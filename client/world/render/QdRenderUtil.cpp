@@ -4,7 +4,9 @@
 #include <cfloat>
 #include <string>
 
+#include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdRenderWorld.h"
+#include "client/world/render/RenderStateTagExtraData.h"
 #include "client/world/render/ShaderQuad.h"
 #include "engine/animation/NiGeomMorpherController.h"
 #include "engine/animation/NiTextureTransformController.h"
@@ -158,8 +160,12 @@ void SetGlowMapEnable(NiAVObject* pkObject, bool bEnable) {
     TexturingMap* pkGlow = pkTexturing ? pkTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX) : nullptr;
     if (!pkGlow) return;
     pkGlow->SetEnabled(bEnable);
-    // The shader chosen for the geometry depends on the glow map.
+    // The shader chosen for the geometry depends on the glow map, and so
+    // does the render group it falls in.
     kGeometry.MarkMaterialsDirty(true);
+    using Lumvexa::Renderer::DrawWorkflow;
+    if (DrawWorkflow* pkWorkflow = DrawWorkflow::Instance())
+      pkWorkflow->SetRenderTag(&kGeometry, Lumvexa::Renderer::Kernel::RenderStateTagExtraData::RECOMPUTE);
   });
 }
 

@@ -56,9 +56,9 @@ void QdSkyDome::Load() {
     m_aspCloudTexture[i] = QdNifMan::Instance().GetTexture(acName);
     if (pkTexturing)
       pkTexturing->SetShaderMapAt(static_cast<uint32_t>(i),
-                                  new NiTexturingProperty::ShaderMap(m_aspCloudTexture[i], 0, 0,
+                                  new NiTexturingProperty::ShaderMap(m_aspCloudTexture[i], 0,
                                                                      NiTexturingProperty::WRAP_S_WRAP_T,
-                                                                     NiTexturingProperty::FILTER_BILERP));
+                                                                     NiTexturingProperty::FILTER_BILERP, 0));
   }
   if (pkTexturing) {
     pkTexturing->SetApplyMode(NiTexturingProperty::APPLY_REPLACE);

@@ -6,8 +6,8 @@
 #include "engine/scene/NiSingleShaderMaterial.h"
 
 NiTexturingProperty::ShaderMap* CreateShaderQuadMap(NiTexture* pkTexture) {
-  return new NiTexturingProperty::ShaderMap(pkTexture, 0, 0, NiTexturingProperty::WRAP_S_WRAP_T,
-                                            NiTexturingProperty::FILTER_BILERP);
+  return new NiTexturingProperty::ShaderMap(pkTexture, 0, NiTexturingProperty::WRAP_S_WRAP_T,
+                                            NiTexturingProperty::FILTER_BILERP, 0);
 }
 
 NiMaterial* CreateShaderMaterial(const char* pcShader) {

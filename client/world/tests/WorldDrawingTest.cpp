@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
 #include "client/world/display/QdLinkedPlane.h"
 #include "client/world/display/QdLinkedPlaneGroup.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
@@ -392,13 +397,14 @@ NiNode* ProjectileModel() {
 }
 
 // The draws of one mode-1 world frame seen from above the origin.
-size_t DrawsOfAWorldFrame(vtest::ClientRenderer& kRenderer) {
+size_t DrawsOfAWorldFrame(vtest::ClientRenderer& kRenderer, bool bProjectionShadow = false) {
   Lumvexa::Renderer::DrawWorkflow kWorkflow(kRenderer.Renderer());
   EXPECT_TRUE(kWorkflow.SetModeAndPrepare(1));
   NiColor kBackground(0, 0, 0);
   Lumvexa::Renderer::DrawFrameInfo kInfo;
   kInfo.pkBackgroundColor = &kBackground;
   kInfo.spCamera = rendertest::DownwardCamera();
+  kInfo.bProjectionShadow = bProjectionShadow;
   kRenderer.Log().Forget();
   EXPECT_TRUE(kWorkflow.Draw(0.02f, kInfo));
   return kRenderer.Log().Draws().size();
@@ -434,4 +440,38 @@ TEST_F(WorldDrawing, AWorldFrameDrawsTheEnabledLinkedPlanes) {
   EXPECT_EQ(DrawsOfAWorldFrame(kRenderer), uiWithout);
   g_kLinkedPlaneGroupMan.ReleaseAll();
   EXPECT_EQ(DrawsOfAWorldFrame(kRenderer), uiWithout);
+}
+
+// A frame that asks for projected shadows has the local player's actor
+// ready its shadow first, with the world's time; without the switch of the
+// configuration, or without the ask, nothing is drawn.
+TEST_F(WorldDrawing, AFrameWithProjectedShadowsHasTheOwnActorReadyItsShadow) {
+  vtest::ClientRenderer kRenderer(16, 16, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  NiPointer<QdActor> spActor = new QdActor;
+  services.myActor = spActor;
+  std::vector<QdActor*> kShadowed;
+  float fShadowTime = -1.0f;
+  ActorServices::Get().renderProjectionShadow = [&](QdActor* pkActor, float fTime) {
+    kShadowed.push_back(pkActor);
+    fShadowTime = fTime;
+  };
+  struct SCase {
+    bool bSwitch;
+    bool bAsked;
+    size_t uiShadows;
+  } kCases[] = {{true, true, 1}, {false, true, 0}, {true, false, 0}};
+  for (const SCase& kCase : kCases) {
+    SCOPED_TRACE(std::to_string(kCase.bSwitch) + std::to_string(kCase.bAsked));
+    kShadowed.clear();
+    QdActor::UseProjectionShadow() = kCase.bSwitch;
+    DrawsOfAWorldFrame(kRenderer, kCase.bAsked);
+    ASSERT_EQ(kShadowed.size(), kCase.uiShadows);
+    if (kCase.uiShadows == 0) continue;
+    EXPECT_EQ(kShadowed[0], spActor);
+    EXPECT_EQ(fShadowTime, world.GetAccumTime());
+  }
+  QdActor::UseProjectionShadow() = false;
+  ActorServices::Get().renderProjectionShadow = nullptr;
+  services.myActor = nullptr;
 }

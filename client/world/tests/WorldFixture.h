@@ -100,6 +100,7 @@ class RecordingWorldServices : public QdWorldServices {
   }
   void CallWorldUpdate(const std::string& kFunction, QdWorld&, float) override { calls.push_back("update:" + kFunction); }
   void RunScriptFile(const std::string& kFile) override { calls.push_back("script:" + kFile); }
+  void RunScriptText(const char* pcText) override { calls.push_back(std::string("text:") + pcText); }
   QdMultiThreadSceneGraphUpdater* CreateSceneGraphUpdater() override {
     return updaterThreads > 0 ? new QdMultiThreadSceneGraphUpdater(updaterThreads, true) : nullptr;
   }

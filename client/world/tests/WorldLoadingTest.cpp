@@ -169,7 +169,7 @@ TEST_F(WorldLoading, AfterLoadingTheMapsAnimationsStartAndItsSpotLightWaitsSwitc
 
 // The last steps leave the scene ready to draw: geometry told how its data
 // changes and its draw flags reset, the program-wide level of detail as the
-// map asks, glow maps of marked objects dropped in single mode only, and
+// map asks, glow maps of marked objects switched off in single mode only, and
 // the damage numbers made.
 TEST_F(WorldLoading, ThePostLoadStepsLeaveTheSceneReadyToDraw) {
   struct KeptLevel {
@@ -201,7 +201,8 @@ TEST_F(WorldLoading, ThePostLoadStepsLeaveTheSceneReadyToDraw) {
     ClientSwitches().iWorldLODLevel = 7;
     world->RunPostLoadSteps();
     EXPECT_EQ(ClientSwitches().iWorldLODLevel, kCase.iLevel);
-    EXPECT_EQ(pkTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX) != nullptr, kCase.bGlowKept);
+    ASSERT_NE(pkTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX), nullptr) << "switched off, not dropped";
+    EXPECT_EQ(pkTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX)->GetEnabled(), kCase.bGlowKept);
     EXPECT_NE(pkShape->GetModelData()->GetConsistency(), NiGeometryData::MUTABLE) << "the renderer was told";
     EXPECT_EQ(pkShape->GetMarkerB(), 1);
     EXPECT_NE(world->GetDamageNumMan(), nullptr);

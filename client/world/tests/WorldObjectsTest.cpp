@@ -379,10 +379,13 @@ TEST_F(WorldObjects, AddUnitQueueTakesEntriesInOrder) {
   EXPECT_TRUE(ClientServicesRecorder::Has(clientServices.debugLines,
                                           "QdWorld::RemoveUnitFromAddUnitQueue() GUID:" + MB(c.str()) + " Finished\n"));
 
-  // a is reserved and placed, b's reservation has gone: freed.
+  // a is reserved and placed, b's reservation has gone: freed. a is the
+  // local player: the map move is complete for the scripts.
   services.reserved = {a};
+  services.myPlayer = a;
   world->processAddUnitQueue(0);
   EXPECT_EQ(services.placed, std::vector<Kt::GUID>{a});
+  EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "text:UI_MapMoveComplete()"), 1);
   EXPECT_EQ(services.destroyed, (std::vector<Kt::GUID>{a, b})) << "the first a by its removal";
   EXPECT_TRUE(services.reserved.empty());
   EXPECT_EQ(world->GetAddUnitQueueSize(), 0u);

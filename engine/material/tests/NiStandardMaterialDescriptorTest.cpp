@@ -215,7 +215,9 @@ TEST_F(StandardDescriptorTest, SetCountAndMapCountStayInTheirFields) {
   for (uint32_t i = 0; i < 3; ++i)
     m_spTexturing->SetDecalAt(i, new NiTexturingProperty::Map(new DescriptorTestTexture, 3));
   for (uint32_t i = 0; i < 5; ++i)
-    m_spTexturing->SetShaderMapAt(i, new NiTexturingProperty::ShaderMap(new DescriptorTestTexture, 3, i));
+    m_spTexturing->SetShaderMapAt(
+        i, new NiTexturingProperty::ShaderMap(new DescriptorTestTexture, 3, NiTexturingProperty::WRAP_S_WRAP_T,
+                                              NiTexturingProperty::FILTER_BILERP, i));
   MaterialBits kFull = Compute(DescriptorTestShape(true, 4));
   EXPECT_EQ(kFull.CountMaps(), 12u);
   EXPECT_EQ(kFull.Get(MaterialBits::DECAL_MAP_COUNT), 0u);

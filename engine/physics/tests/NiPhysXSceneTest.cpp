@@ -127,22 +127,22 @@ TEST_F(SceneTest, ChildScenesShareTheRootsSceneAndTime) {
   EXPECT_EQ(PhysicsStandIn::Recorder().Count("NxActor::moveGlobalPose"), 1u);
   scene->FetchStepResults(1.0f, true);
   EXPECT_EQ(child->GetPreviousTime(), 1.0f);
-  scene->RemoveProp(child);
+  scene->DetachChild(child);
 }
 
-TEST_F(SceneTest, RemovingAPropMovesTheLastIntoTheGap) {
+TEST_F(SceneTest, DetachingMovesTheLastChildIntoTheGap) {
   NiPhysXScene* scene = MakeRoot();
   NiPointer<NiPhysXScene> a = new NiPhysXScene, b = new NiPhysXScene, c = new NiPhysXScene;
   for (NiPhysXScene* child : {a.operator NiPhysXScene*(), b.operator NiPhysXScene*(), c.operator NiPhysXScene*()})
     child->AttachToParent(scene, NxMat34());
-  EXPECT_EQ(scene->RemoveProp(a), a);
+  EXPECT_EQ(scene->DetachChild(a), a);
   ASSERT_EQ(scene->GetChildCount(), 2u);
   EXPECT_EQ(scene->GetChildAt(0), c);
   EXPECT_EQ(scene->GetChildAt(1), b);
   EXPECT_EQ(a->GetParent(), nullptr);
-  EXPECT_EQ(scene->RemoveProp(a), nullptr);
-  scene->RemoveProp(b);
-  scene->RemoveProp(c);
+  EXPECT_EQ(scene->DetachChild(a), nullptr);
+  scene->DetachChild(b);
+  scene->DetachChild(c);
 }
 
 TEST_F(SceneTest, SourcesFillTheFirstEmptySlotAndDeleteEmptiesIt) {

@@ -339,7 +339,9 @@ TEST_F(NiD3DShaderConstantMapTest, TextureTransformsSizesAndBumpValuesComeFromTh
   spTexturing->SetMapAt(NiTexturingProperty::GLOW_INDEX, pkGlow);
   spTexturing->SetDecalAt(0, new NiTexturingProperty::Map(ConstantMapTestTexture(4, 4), 0));
   spTexturing->SetDecalAt(1, new NiTexturingProperty::Map(ConstantMapTestTexture(2, 32), 0));
-  spTexturing->SetShaderMapAt(0, new NiTexturingProperty::ShaderMap(ConstantMapTestTexture(4, 4), 0, 0));
+  spTexturing->SetShaderMapAt(
+      0, new NiTexturingProperty::ShaderMap(ConstantMapTestTexture(4, 4), 0, NiTexturingProperty::WRAP_S_WRAP_T,
+                                            NiTexturingProperty::FILTER_BILERP, 0));
   auto* pkBump = new NiTexturingProperty::BumpMap(ConstantMapTestTexture(4, 4), 0);
   pkBump->m_fBumpMat00 = 0.1f, pkBump->m_fBumpMat01 = 0.2f, pkBump->m_fBumpMat10 = 0.3f, pkBump->m_fBumpMat11 = 0.4f;
   pkBump->m_fLumaScale = 3.0f, pkBump->m_fLumaOffset = 0.75f;

@@ -103,10 +103,10 @@ TEST(NiGeometryData, ANormalMethodMakesRoomForBinormalsAndTangents) {
   EXPECT_EQ(spData->GetNormals()[0], NiPoint3(0, 0, 1));
   EXPECT_EQ(spData->GetNormals()[1], NiPoint3(0, 1, 0));
   EXPECT_EQ(spData->GetNormals()[2], NiPoint3::ZERO);
-  EXPECT_EQ(spData->BlockSize(), 2u * 12 + 2u * 36);
+  EXPECT_EQ(spData->GetBlockAllocationSize(), 2u * 12 + 2u * 36);
   spData->SetNormalBinormalTangentMethod(0);
   EXPECT_EQ(spData->GetNormals()[1], NiPoint3(0, 1, 0));
-  EXPECT_EQ(spData->BlockSize(), 2u * 12 + 2u * 12);
+  EXPECT_EQ(spData->GetBlockAllocationSize(), 2u * 12 + 2u * 12);
 }
 
 TEST(NiGeometryData, ArraysAreMadeAndAppended) {

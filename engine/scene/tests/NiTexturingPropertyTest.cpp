@@ -70,11 +70,17 @@ TEST(NiTexturingProperty, ShaderMapsAreOwnedAndAddressedByNumber) {
   spProperty->SetShaderMapAt(4, nullptr);
   ASSERT_NE(spProperty->GetShaderMaps(), nullptr);
   EXPECT_EQ(spProperty->GetShaderMaps()->GetSize(), 0u);
-  spProperty->SetShaderMapAt(2, new ShaderMap(nullptr, 0, 11));
+  spProperty->SetShaderMapAt(
+      2, new ShaderMap(nullptr, 0, NiTexturingProperty::WRAP_S_WRAP_T, NiTexturingProperty::FILTER_BILERP, 11));
   EXPECT_EQ(spProperty->GetShaderMaps()->GetSize(), 3u);
   EXPECT_EQ(spProperty->GetShaderMapAt(2)->m_uiID, 11u);
-  spProperty->SetShaderMapAt(2, new ShaderMap(nullptr, 0, 12));
-  EXPECT_EQ(spProperty->GetShaderMapAt(2)->m_uiID, 12u);
+  spProperty->SetShaderMapAt(
+      2, new ShaderMap(nullptr, 1, NiTexturingProperty::CLAMP_S_WRAP_T, NiTexturingProperty::FILTER_NEAREST, 12));
+  const ShaderMap* pkMap = spProperty->GetShaderMapAt(2);
+  EXPECT_EQ(pkMap->m_uiID, 12u);
+  EXPECT_EQ(pkMap->GetTextureIndex(), 1u);
+  EXPECT_EQ(pkMap->GetClampMode(), NiTexturingProperty::CLAMP_S_WRAP_T);
+  EXPECT_EQ(pkMap->GetFilterMode(), NiTexturingProperty::FILTER_NEAREST);
   EXPECT_EQ(spProperty->GetShaderMapAt(9), nullptr);
 }
 
@@ -129,7 +135,8 @@ NiPointer<NiTexturingProperty> FullProperty(NiTexture* pkTexture) {
                                              NiTextureTransform::MAX_TRANSFORM);
   spProperty->SetDecalAt(
       1, new Map(nullptr, 2, NiTexturingProperty::WRAP_S_CLAMP_T, NiTexturingProperty::FILTER_NEAREST, pkTransform));
-  spProperty->SetShaderMapAt(1, new ShaderMap(pkTexture, 0, 7));
+  spProperty->SetShaderMapAt(
+      1, new ShaderMap(pkTexture, 0, NiTexturingProperty::WRAP_S_WRAP_T, NiTexturingProperty::FILTER_BILERP, 7));
   return spProperty;
 }
 
@@ -178,7 +185,8 @@ TEST(NiTexturingProperty, DebugLinesNameEveryMap) {
   auto* pkDecal = new Map;
   pkDecal->SetFilterMode(static_cast<NiTexturingProperty::FilterMode>(9));
   spProperty->SetDecalAt(2, pkDecal);
-  spProperty->SetShaderMapAt(0, new ShaderMap(nullptr, 0, 5));
+  spProperty->SetShaderMapAt(
+      0, new ShaderMap(nullptr, 0, NiTexturingProperty::WRAP_S_WRAP_T, NiTexturingProperty::FILTER_BILERP, 5));
   std::vector<std::string> kLines = DebugLines(*spProperty);
   auto itHeader = std::find(kLines.begin(), kLines.end(), "--- NiTexturingProperty ---");
   ASSERT_NE(itHeader, kLines.end());

@@ -452,7 +452,7 @@ TEST(NiTriStripsData, StripsFollowOneAnother) {
   EXPECT_EQ(TriangleIndices(*spData, 0), (std::vector<uint16_t>{0, 1, 2}));
   EXPECT_EQ(TriangleIndices(*spData, 1), (std::vector<uint16_t>{2, 1, 3}));
   EXPECT_EQ(TriangleIndices(*spData, 2), (std::vector<uint16_t>{4, 5, 6}));
-  EXPECT_EQ(spData->BlockSize(), 7u * 12 + 2u * (2 + 7));
+  EXPECT_EQ(spData->GetBlockAllocationSize(), 7u * 12 + 2u * (2 + 7));
 }
 
 TEST(NiTriStripsDataStream, OldAndEmptyLayouts) {
@@ -493,7 +493,7 @@ TEST(NiTriStripsDataStream, StripArraysComeFromTheGroup) {
   kBlock[0] = 1;  // group 1
   NiPointer<NiTriStripsData> spSizer = LoadedFrom<NiTriStripsData>(
       JoinedTriangles(GeometryFields(scenetest::CURRENT, StripVertices()), StripFields()));
-  auto* pkGroup = new NiBlockGroup(spSizer->BlockSize());
+  auto* pkGroup = new NiBlockGroup(spSizer->GetBlockAllocationSize());
   NiPointer<NiTriStripsData> spData = new NiTriStripsData;
   {
     scenetest::GroupStream kStream(pkGroup);
@@ -522,7 +522,7 @@ TEST(NiTriStripsDataStream, LoadingAgainGivesGroupArraysBackToTheirGroup) {
   NiPointer<NiTriStripsData> spSizer = LoadedFrom<NiTriStripsData>(kPlain);
   NiPointer<NiTriStripsData> spData = new NiTriStripsData;
   {
-    scenetest::GroupStream kStream(new NiBlockGroup(spSizer->BlockSize()));
+    scenetest::GroupStream kStream(new NiBlockGroup(spSizer->GetBlockAllocationSize()));
     kStream.SetFileVersion(scenetest::CURRENT);
     NiMemoryStream kIn(kGrouped.data(), static_cast<unsigned int>(kGrouped.size()));
     kStream.SetInputStream(&kIn);

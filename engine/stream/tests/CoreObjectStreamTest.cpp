@@ -20,6 +20,8 @@
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiMemoryStream.h"
 #include "engine/system/NiPointer.h"
+#include "engine/system/NiTPointerAllocator.h"
+#include "engine/system/NiTPointerList.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -152,8 +154,22 @@ TEST(NiMainLibrary, StartUpRegistersTheCoreClassesOnceAndShutDownRemovesThem) {
   EXPECT_NE(NiProperty::GetDefault(NiProperty::RENDERER_SPECIFIC), nullptr);
   spSwitch = nullptr;
 
+  // The shared list-node pool keeps its blocks while a list holds a node,
+  // and gives them back once none does.
+  int iValue = 0;
+  {
+    NiTPointerList<int*> kHeld;
+    kHeld.AddTail(&iValue);
+    NiMainLibraryShutdown();
+    EXPECT_GE(NiTPointerAllocator::Shared().GetBlockCount(), 1u);
+    EXPECT_EQ(kHeld.Get(kHeld.GetHeadPos()), &iValue);
+    NiMainLibraryInit();
+    RegisterTestLoaders();
+  }
+  const bool bNodesOut = NiTPointerAllocator::Shared().GetNodesInUse() != 0;
   NiMainLibraryShutdown();
   NiMainLibraryShutdown();
+  EXPECT_EQ(NiTPointerAllocator::Shared().GetBlockCount() == 0, !bNodesOut);
   EXPECT_EQ(NiNIFStream::CreateObjectByName("NiNode"), nullptr);
   EXPECT_EQ(NiProperty::GetDefault(NiProperty::DITHER), nullptr);
   NiMainLibraryInit();

@@ -33,7 +33,7 @@ class TestNode : public NiObject {
   // Keeps its group and takes one 4-byte array from it, as geometry data do.
   NiBlockGroup* GetGroup() const override { return m_pkGroup; }
   void SetGroup(NiBlockGroup* pkGroup) override { m_pkGroup = pkGroup; }
-  uint32_t BlockSize() const override { return m_pvGroupArray ? 4 : 0; }
+  uint32_t GetBlockAllocationSize() const override { return m_pvGroupArray ? 4 : 0; }
   void LoadFromStream(NiNIFStream& kStream) override;
   void LinkFromStream(NiNIFStream& kStream) override;
   bool RegisterForSave(NiNIFStream& kStream) override;

@@ -37,6 +37,27 @@ TEST(NiTPointerList, KeepsOrderAtBothEnds) {
   EXPECT_EQ(kList.GetTailPos(), nullptr);
 }
 
+TEST(NiTPointerList, InsertsBeforeANodeAndTakesTheHead) {
+  NiTPointerList<int*> kList;
+  EXPECT_EQ(kList.RemoveHead(), nullptr);
+  NiTListIterator kLast = kList.InsertBefore(nullptr, &g_aiListValues[3]);  // no position: at the tail
+  EXPECT_EQ(kList.GetTailPos(), kLast);
+  NiTListIterator kFirst = kList.InsertBefore(kLast, &g_aiListValues[0]);
+  EXPECT_EQ(kList.GetHeadPos(), kFirst);
+  kList.InsertBefore(kLast, &g_aiListValues[2]);
+  kList.InsertBefore(kList.GetNextPos(kFirst), &g_aiListValues[1]);
+  EXPECT_EQ(Contents(kList), (std::vector<int*>{&g_aiListValues[0], &g_aiListValues[1], &g_aiListValues[2],
+                                                &g_aiListValues[3]}));
+  EXPECT_EQ(kList.GetSize(), 4u);
+  EXPECT_EQ(kList.Get(kList.GetPrevPos(kLast)), &g_aiListValues[2]);
+
+  EXPECT_EQ(kList.RemoveHead(), &g_aiListValues[0]);
+  EXPECT_EQ(kList.GetPrevPos(kList.GetHeadPos()), nullptr);
+  EXPECT_EQ(kList.GetSize(), 3u);
+  kList.RemoveAll();
+  EXPECT_EQ(kList.RemoveHead(), nullptr);
+}
+
 struct Counted {
   void IncRefCount() { ++m_iCount; }
   void DecRefCount() { --m_iCount; }
@@ -125,11 +146,23 @@ TEST(NiTPointerAllocator, NewBlocksTakeTheNodesPerBlockSetting) {
 TEST(NiTPointerAllocator, ReleasingFreesEveryBlockAndEmptiesTheFreeList) {
   NiTPointerAllocator kPool;
   NiTListItem* pkItem = kPool.Allocate();
+  NiTListItem* pkOther = kPool.Allocate();
+  EXPECT_EQ(kPool.GetBlockCount(), 1u);
+  EXPECT_EQ(kPool.GetNodesInUse(), 2u);
   kPool.Deallocate(pkItem);
-  kPool.ReleaseBlocks();
+  // A node still out keeps every block: it points into one of them.
+  EXPECT_FALSE(kPool.ReleaseBlocks());
+  EXPECT_EQ(kPool.GetBlockCount(), 1u);
+  EXPECT_EQ(pkOther->m_pkNext, nullptr);
+  NiTListItem* pkChain = pkOther;
+  kPool.DeallocateChain(pkChain);
+  EXPECT_EQ(kPool.GetNodesInUse(), 0u);
+  EXPECT_TRUE(kPool.ReleaseBlocks());
+  EXPECT_EQ(kPool.GetBlockCount(), 0u);
   NiTListItem* pkAgain = kPool.Allocate();  // from a new block
   ASSERT_NE(pkAgain, nullptr);
   EXPECT_EQ(pkAgain->m_pkNext, nullptr);
+  EXPECT_EQ(kPool.GetBlockCount(), 1u);
   kPool.Deallocate(pkAgain);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
@@ -27,6 +28,7 @@
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/objects/tests/FakeWorld.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "engine/system/NiPointer.h"
 #include "rules/player/QdMyHome.h"
 #include "rules/items/QdInventory.h"
@@ -402,3 +404,63 @@ TEST(DispatchInstall, ThePortsReachTheProgramsRegistryWithoutAWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+// 12348 for pilot 1: cause 0, one event of kind 37 with two empty items and
+// the payload mode 0, colour item 424242.
+const char* const kHairColourNotice = R"(
+  00 00 00 00                                      # cause
+  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01  # GUID of pilot 1
+  01 00 00 00                                      # one event
+  25 00 00 00  00 00 00 00 00 00 00 00             # kind 37, flags
+  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00  # target
+  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00  # second GUID
+  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00  # item after: GUID
+  00 00 00 00  00 00  00  00 00 00 00  00          #   number, count, state, date, flag
+  00 00  00 00 00                                  #   position, three bytes
+  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00  # item before
+  00 00 00 00  00 00  00  00 00 00 00  00
+  00 00  00 00 00
+  08 00 00 00  00 00 00 00  32 79 06 00            # payload: mode 0, item 424242
+)";
+
+size_t CountOf(const std::string& text, const std::string& line) {
+  size_t count = 0;
+  for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++count;
+  return count;
+}
+
+}  // namespace
+
+// A twin-class player's actor leads to its sub-player's, which takes the
+// player's colour item too; another class has no sub-player actor.
+TEST_F(DispatchRegistryTest, ATwinClassPlayersColourReachesItsSubPlayer) {
+  ASSERT_TRUE(PacketDispatchReady());
+  auto* player = dynamic_cast<QdPlayer*>(Place(1, UT_PLAYER)->GetUnit());
+  ASSERT_NE(player, nullptr);
+  Place(2, UT_SUB_PLAYER);
+  player->SetSubPlayerGuid(PilotGuid(2));
+  IDispatchActor* actor = registry->FindActor(PilotGuid(1));
+  ASSERT_NE(actor, nullptr);
+  player->SetClassOrLevelRaw(2, 53);
+  EXPECT_EQ(actor->GetSubPlayerActor(), nullptr) << "class 53 brings no sub-player";
+  const std::string line = "[QdActor] SetItemColor, Can't Find 424242 Item(2) from defmgr\n";
+  {
+    EngineLogCapture log(12);
+    Kt::Stream notice = Received(12348, vtest::HexBytes(kHairColourNotice));
+    EXPECT_TRUE(HandlePacket(12348, notice));
+    EXPECT_EQ(CountOf(log.Text(), line), 1u) << "the player's actor alone";
+  }
+
+  player->SetClassOrLevelRaw(2, 52);
+  IDispatchActor* sub = actor->GetSubPlayerActor();
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->GetGuid(), PilotGuid(2));
+  EXPECT_EQ(sub, registry->FindActor(PilotGuid(2)));
+  EXPECT_EQ(sub->GetSubPlayerActor(), nullptr) << "a sub-player has none of its own";
+  EngineLogCapture log(12);
+  Kt::Stream notice = Received(12348, vtest::HexBytes(kHairColourNotice));
+  EXPECT_TRUE(HandlePacket(12348, notice));
+  EXPECT_EQ(CountOf(log.Text(), line), 2u) << "the player's actor and the sub-player's";
+}

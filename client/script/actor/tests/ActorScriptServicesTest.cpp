@@ -21,6 +21,8 @@ TEST_F(ActorScriptServicesTest, ActorsCallGlobalScriptFunctionsByName) {
     function Twice(n) return n * 2 end
     function SubActorHide(a, flag) table.insert(calls, 'hide ' .. tostring(flag)) end
     function UpdateActorManager() return false end
+    function UpdateActorFSM() return true end
+    function BrokenSwitch() error('broken') end
   )");
   const ActorServices& services = ActorServices::Get();
   services.eventScript("OnKey", actor, "hit");
@@ -28,9 +30,12 @@ TEST_F(ActorScriptServicesTest, ActorsCallGlobalScriptFunctionsByName) {
   services.statusEffectScript("Se_Begin", actor, 305, 2.5);
   services.actorFlagScript("SubActorHide", actor, true);
   EXPECT_EQ(Eval("table.concat(calls, ';')"), "player true hit;loaded false;effect 305 2.5;hide true");
-  // A switch the scripts define answers; one they leave out lets the step run.
+  // A switch the scripts define answers; one they leave out or that fails
+  // stops the step.
   EXPECT_FALSE(services.scriptSwitch("UpdateActorManager"));
-  EXPECT_TRUE(services.scriptSwitch("UpdateActorPhysX"));
+  EXPECT_TRUE(services.scriptSwitch("UpdateActorFSM"));
+  EXPECT_FALSE(services.scriptSwitch("UpdateActorPhysX"));
+  EXPECT_FALSE(services.scriptSwitch("BrokenSwitch"));
   EXPECT_EQ(services.scriptInt("Twice", 21), 42);
   // A name without a function answers 0 and runs nothing.
   EXPECT_EQ(services.scriptInt("NoSuchFunction", 21), 0);

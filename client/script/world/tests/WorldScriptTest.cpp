@@ -40,6 +40,7 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldEventClientMgr.h"
+#include "client/world/QdWorldServices.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/camera/QdCameraAdjustInfo.h"
@@ -49,6 +50,7 @@
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiLODNode.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiPointLight.h"
 #include "engine/scene/NiRangeLODData.h"
 #include "engine/scene/NiStringExtraData.h"
@@ -804,17 +806,23 @@ TEST_F(WorldScriptTest, SceneMethodsWorkOnNamedObjectsAndTheWholeMap) {
   EXPECT_TRUE(Is("w:AttachParticle('x', Point3(0, 0, 0), 1) == -1 and w:IsEndShowWorldFocusFilter()"));
 }
 
-// A node of the name with a texturing property holding a glow map.
+// A node of the name with a texturing property holding a glow map, which
+// its geometry takes.
 NiPointer<NiNode> GlowingNode(const char* pcName, NiTexturingProperty*& pkTexturing) {
   NiPointer<NiNode> spNode = new NiNode;
   spNode->SetName(pcName);
   pkTexturing = new NiTexturingProperty;
   pkTexturing->SetMapAt(NiTexturingProperty::GLOW_INDEX, new NiTexturingProperty::Map);
   spNode->AttachProperty(pkTexturing);
+  spNode->AttachChild(new NiTriShape);
   return spNode;
 }
 
-TEST_F(WorldScriptTest, GlowMapsLeaveTheMarkedObjectsUnlessTheGroundKeepsThem) {
+bool GlowMapOn(const NiTexturingProperty* pkTexturing) {
+  return pkTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX)->GetEnabled();
+}
+
+TEST_F(WorldScriptTest, GlowMapsGoOffBelowTheMarkedObjectsUnlessTheGroundKeepsThem) {
   NiPointer<NiNode> root = new NiNode;
   NiTexturingProperty* pkMarkedTexturing = nullptr;
   NiTexturingProperty* pkInnerTexturing = nullptr;
@@ -824,17 +832,38 @@ TEST_F(WorldScriptTest, GlowMapsLeaveTheMarkedObjectsUnlessTheGroundKeepsThem) {
   marked->AttachChild(GlowingNode("inner", pkInnerTexturing));
   root->AttachChild(marked);
   root->AttachChild(GlowingNode("plain", pkPlainTexturing));
+  root->UpdateProperties();
   world->SetSceneRoots(root, nullptr, nullptr, nullptr);
   LendScene();
   Run("w = ToWorld(scene)");
   world->SetAttr(512);
   Run("w:RecursiveDetachGlowMapByGndAttr()");
-  EXPECT_NE(pkMarkedTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX), nullptr) << "the ground keeps them";
+  EXPECT_TRUE(GlowMapOn(pkMarkedTexturing)) << "the ground keeps them";
   world->SetAttr(0);
   Run("w:RecursiveDetachGlowMapByGndAttr()");
-  EXPECT_EQ(pkMarkedTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX), nullptr);
-  EXPECT_EQ(pkInnerTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX), nullptr) << "the whole marked subtree";
-  EXPECT_NE(pkPlainTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX), nullptr);
+  EXPECT_FALSE(GlowMapOn(pkMarkedTexturing));
+  EXPECT_FALSE(GlowMapOn(pkInnerTexturing)) << "the whole marked subtree";
+  EXPECT_TRUE(GlowMapOn(pkPlainTexturing));
+}
+
+// In single mode the ground does not keep them.
+TEST_F(WorldScriptTest, InSingleModeGlowMapsGoOffWhateverTheGround) {
+  struct SingleModeServices : QdWorldServices {
+    bool IsSingleMode() override { return true; }
+  } kSingle;
+  QdWorldServices::Set(&kSingle);
+  NiPointer<NiNode> root = new NiNode;
+  NiTexturingProperty* pkMarkedTexturing = nullptr;
+  NiPointer<NiNode> marked = GlowingNode("marked", pkMarkedTexturing);
+  marked->AddExtraData(NiFixedString("DETACH_GLOWMAP"), new NiStringExtraData(NiFixedString("1")));
+  root->AttachChild(marked);
+  root->UpdateProperties();
+  world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+  LendScene();
+  world->SetAttr(512);
+  Run("w = ToWorld(scene) w:RecursiveDetachGlowMapByGndAttr()");
+  EXPECT_FALSE(GlowMapOn(pkMarkedTexturing));
+  QdWorldServices::Set(nullptr);
 }
 
 TEST_F(WorldScriptTest, LightsLevelsOfDetailAndTheLadderFollowTheScene) {

@@ -131,6 +131,28 @@ TEST_F(WorldObjectAttach, LookupsBySlotAndTextKey) {
   EXPECT_EQ(object->FindAttachedObject(5, "fx_b"), effect);
 }
 
+// Objects handed over from another (a rider's effects on his mount) can
+// leave one slot in both maps; a name passes over the first for the second.
+TEST(WorldObject, ANamedLookupGoesOnToTheSecondMap) {
+  struct HandedOver : TestWorldObject {
+    void Hold(bool bNoZTest, int32_t iSlot, NiAVObject* pkObject) { AttachedObjectsToEdit(bNoZTest)[iSlot] = pkObject; }
+  };
+  NiPointer<HandedOver> object = new HandedOver;
+  NiPointer<NiNode> near = new NiNode;
+  near->SetName("fx_a");
+  NiPointer<NiNode> overlay = new NiNode;
+  overlay->SetName("fx_b");
+  object->Hold(false, 5, near);
+  object->Hold(true, 5, overlay);
+
+  EXPECT_EQ(object->FindAttachedObject(5, "fx_a"), overlay);
+  EXPECT_EQ(object->FindAttachedObject(5, "fx_b"), near);
+  EXPECT_EQ(object->FindAttachedObject(5, nullptr), near);
+  overlay->SetName("fx_a");
+  EXPECT_EQ(object->FindAttachedObject(5, "fx_a"), nullptr);
+  EXPECT_EQ(object->FindAttachedObject(6, "fx_c"), nullptr);
+}
+
 TEST_F(WorldObjectAttach, AlphaGroupsReachEveryAlphaPropertyBelow) {
   NiPointer<TestWorldObject> object = MakeObject();
   NiPointer<NiNode> effect = new NiNode;

@@ -14,6 +14,7 @@
 #include "client/world/render/GroupAccumulator.h"
 #include "client/world/render/QdAlphaAccumulator.h"
 #include "client/world/render/QdRenderMan.h"
+#include "client/world/render/QdRenderUtil.h"
 #include "client/world/render/RegisterActorGeometry.h"
 #include "client/world/render/QdBatchRenderExtraData.h"
 #include "client/world/render/RenderStateTagExtraData.h"
@@ -21,6 +22,8 @@
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "engine/system/NiColor.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
@@ -191,6 +194,34 @@ TEST_F(DrawWorkflowTest, RenderTagsFollowTheMode) {
   ASSERT_TRUE(m_kWorkflow.SetMode(1));
   EXPECT_EQ(m_kWorkflow.SetRenderTag(spShape, -100), 1);
   EXPECT_EQ(m_kWorkflow.SetRenderTag(spShape, 3), -100);  // never grouped from then on
+}
+
+// Switching glow maps changes the geometry's render group: each geometry
+// with a glow map is grouped again, one without keeps its group.
+TEST_F(DrawWorkflowTest, TheGlowMapSwitchHasTheGeometryGroupedAgain) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiPointer<NiTriShape> spGlowing = new NiTriShape;
+  NiPointer<NiTriShape> spPlain = new NiTriShape;
+  auto* pkTexturing = new NiTexturingProperty;
+  pkTexturing->SetMapAt(NiTexturingProperty::GLOW_INDEX, new NiTexturingProperty::Map);
+  spGlowing->AttachProperty(pkTexturing);
+  spPlain->AttachProperty(new NiTexturingProperty);
+  spRoot->AttachChild(spGlowing);
+  spRoot->AttachChild(spPlain);
+  spRoot->UpdateProperties();
+  ASSERT_TRUE(m_kWorkflow.SetMode(0));
+  const NiFixedString kBatchName(QdBatchRenderExtraData::NAME);
+  for (NiTriShape* pkShape : {static_cast<NiTriShape*>(spGlowing), static_cast<NiTriShape*>(spPlain)})
+    m_kWorkflow.SetRenderTag(pkShape, 5);
+  QdRenderUtil::SetGlowMapEnable(spRoot, false);
+  EXPECT_FALSE(pkTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX)->GetEnabled());
+  auto GroupOf = [&](NiTriShape* pkShape) {
+    return NiDynamicCast<QdBatchRenderExtraData>(pkShape->GetExtraData(kBatchName))->m_iGroup;
+  };
+  EXPECT_EQ(GroupOf(spGlowing), -1);
+  EXPECT_EQ(GroupOf(spPlain), 5);
+  QdRenderUtil::SetGlowMapEnable(spRoot, true);
+  EXPECT_TRUE(pkTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX)->GetEnabled());
 }
 
 TEST_F(DrawWorkflowTest, ActorGeometryGoesToTheChainsAccumulatorAndUngroupedActorsDrawAtOnce) {

@@ -1,4 +1,4 @@
-#include "engine/material/NiMaterialNodeLink.h"
+#include "engine/material/NiMaterialLink.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +25,10 @@ class LinkTestNode : public NiMaterialNode {
 
 TEST(MaterialNodeLinkTest, LastReferencesGoInputNodeFirstOutputResourceLast) {
   g_kLinkTestReleases.clear();
-  NiMaterialNodeLink* pkLink = new NiMaterialNodeLink(new LinkTestResource("output resource"),
+  NiMaterialLink* pkLink = new NiMaterialLink(new LinkTestResource("output resource"),
                                                       new LinkTestNode("output node"),
                                                       new LinkTestResource("input resource"), new LinkTestNode("input node"));
-  NiMaterialNodeLinkPtr spLink = pkLink;
+  NiMaterialLinkPtr spLink = pkLink;
   EXPECT_STREQ(static_cast<LinkTestResource*>(pkLink->GetOutputResource())->m_pcTag, "output resource");
   EXPECT_STREQ(static_cast<LinkTestNode*>(pkLink->GetInputNode())->m_pcTag, "input node");
   EXPECT_FALSE(pkLink->GetVariable().Exists());
@@ -42,7 +42,7 @@ TEST(MaterialNodeLinkTest, LastReferencesGoInputNodeFirstOutputResourceLast) {
 
 TEST(MaterialNodeLinkTest, EmptyLinkHoldsNothing) {
   uint32_t uiLive = NiRefObject::GetLiveObjectCount();
-  NiMaterialNodeLinkPtr spLink = new NiMaterialNodeLink(nullptr, nullptr, nullptr, nullptr);
+  NiMaterialLinkPtr spLink = new NiMaterialLink(nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(spLink->GetOutputNode(), nullptr);
   EXPECT_EQ(spLink->GetInputResource(), nullptr);
   spLink = nullptr;

@@ -4,10 +4,10 @@
 // carrying the value into the variable.
 #include "engine/material/NiMaterialNode.h"
 
-class NiMaterialNodeLink : public NiRefObject {
+class NiMaterialLink : public NiRefObject {
  public:
   // Any of the four may be null; a reference is held on each given one.
-  NiMaterialNodeLink(NiMaterialResource* pkOutput, NiMaterialNode* pkOutputNode, NiMaterialResource* pkInput,
+  NiMaterialLink(NiMaterialResource* pkOutput, NiMaterialNode* pkOutputNode, NiMaterialResource* pkInput,
                      NiMaterialNode* pkInputNode)
       : m_spOutput(pkOutput), m_spInput(pkInput), m_spOutputNode(pkOutputNode), m_spInputNode(pkInputNode) {}
 
@@ -27,4 +27,4 @@ class NiMaterialNodeLink : public NiRefObject {
   NiFixedString m_kVariable;
 };
 
-using NiMaterialNodeLinkPtr = NiPointer<NiMaterialNodeLink>;
+using NiMaterialLinkPtr = NiPointer<NiMaterialLink>;
