@@ -4,13 +4,13 @@
 #include <string>
 
 #include "base/text/TextConvert.h"
+#include "tools/testserver/Quests.h"
 #include "tools/testserver/RoadReader.h"
 
 namespace testserver {
 
 NpcTalk::NpcTalk()
-    : m_kNpcs{Kt::GUID(std::string("6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01")),
-              Kt::GUID(std::string("6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A02"))} {}
+    : m_kNpcs{Kt::GUID(std::string(Quests::kGuideGuid)), Kt::GUID(std::string(kGuardGuid))} {}
 
 void NpcTalk::Register(WorldPacketTable& table) {
   table.Add(kTalk, [this](WorldStep& step, Kt::Stream& body) { return OnTalk(step, body); });

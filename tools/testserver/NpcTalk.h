@@ -14,6 +14,8 @@ namespace testserver {
 class NpcTalk {
  public:
   static constexpr uint16_t kTalk = 17751;
+  // The guard of All_Npc.xml; the guide is the quests' one.
+  static constexpr const char* kGuardGuid = "6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A02";
 
   NpcTalk();
 
@@ -22,7 +24,7 @@ class NpcTalk {
  private:
   WorldAnswer OnTalk(WorldStep& step, Kt::Stream& body) const;
 
-  // The NPCs of the demo maps (demo/xml/World/w_demo_01.xml, All_Npc.xml).
+  // The NPCs of the demo map.
   std::vector<Kt::GUID> m_kNpcs;
 };
 
