@@ -235,6 +235,16 @@ DemoTableSchema ItemSocketTable() {
            Named("reset_insurance", ColumnType::I32)}};
 }
 
+// The card sitting in a socket, keyed by the socket's number and the card's
+// number in it (the key's two halves, the card's low half first on the
+// wire): the card's item.
+DemoTableSchema SocketCardTable() {
+  return {"SOCKET_CARD",
+          118,
+          {"card", "socket"},
+          {KeyOnly("card", ColumnType::I32), KeyOnly("socket", ColumnType::I32), Named("item", ColumnType::I32)}};
+}
+
 // An ability type, keyed by its number (the row repeats it): the
 // definition string of its name.
 DemoTableSchema AbilTypeTable() {
@@ -661,7 +671,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        ItemBagTable(), ItemBagGroupTable(), MoneyControlTable(),
                                                        EnchantShiftTable(), SkillSetTable(), MonsterCardTable(), ItemConvertTable(),
                                                        ItemOptionTable(), AbilTypeTable(), SoulOptionCostTable(),
-                                                       SoulAbilItemTable(), SoulTransferTable(), ItemSocketTable(), ItemSetTable(), ItemSetAbilTable(),
+                                                       SoulAbilItemTable(), SoulTransferTable(), ItemSocketTable(), SocketCardTable(), ItemSetTable(), ItemSetAbilTable(),
                                                        MissionTable(), MissionLevelTable(), MonsterKillRewardTable(),
                                                        JobSkillTable(), JobSkillExpertnessTable(), JobSkillSaveIdxTable(),
                                                        JobSkillMaterialTable(), JobSkillRecipeTable(), JobSkillResultTable(),

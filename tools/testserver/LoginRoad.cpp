@@ -128,6 +128,12 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kRarityUpgrade.Register(m_kWorld);
   m_kRarityBuildUp.Register(m_kWorld);
   m_kSocketCreate.Register(m_kWorld);
+  m_kSocketRemove.Register(m_kWorld);
+  m_kSocketReset.Register(m_kWorld);
+  m_kSocketExtract.Register(m_kWorld);
+  m_kCardFit.Register(m_kWorld);
+  m_kItemManufacture.Register(m_kWorld);
+  m_kMixerMaking.Register(m_kWorld);
   if (m_kMap.walker && m_kMap.walkerCharacter) m_kCommunity.SetWalker(m_kMap.walkerCharacter->guid);
   m_kCommunity.Register(m_kWorld);
   m_kGuild.Register(m_kWorld);

@@ -71,6 +71,7 @@
 #include "tools/testserver/ItemEventBox.h"
 #include "tools/testserver/ItemJewelBox.h"
 #include "tools/testserver/ItemMemoryCard.h"
+#include "tools/testserver/ItemManufacture.h"
 #include "tools/testserver/ItemRepair.h"
 #include "tools/testserver/ItemSeal.h"
 #include "tools/testserver/ItemTreasureChest.h"
@@ -79,6 +80,7 @@
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
 #include "tools/testserver/MapPlayers.h"
+#include "tools/testserver/MixerMaking.h"
 #include "tools/testserver/MarketHall.h"
 #include "tools/testserver/MonsterDrop.h"
 #include "tools/testserver/Outgoing.h"
@@ -95,7 +97,11 @@
 #include "tools/testserver/PvPLobby.h"
 #include "tools/testserver/RarityBuildUp.h"
 #include "tools/testserver/RarityUpgrade.h"
+#include "tools/testserver/CardFit.h"
 #include "tools/testserver/SocketCreate.h"
+#include "tools/testserver/SocketExtract.h"
+#include "tools/testserver/SocketRemove.h"
+#include "tools/testserver/SocketReset.h"
 #include "tools/testserver/BagExtension.h"
 #include "tools/testserver/BattleSquare.h"
 #include "tools/testserver/EmporiaBattle.h"
@@ -254,6 +260,12 @@ class LoginRoad {
   RarityUpgrade m_kRarityUpgrade{m_kBags};
   RarityBuildUp m_kRarityBuildUp{m_kBags};
   SocketCreate m_kSocketCreate{m_kBags};
+  SocketRemove m_kSocketRemove{m_kBags};
+  SocketReset m_kSocketReset{m_kBags};
+  SocketExtract m_kSocketExtract{m_kBags, m_kMap.socketCards};
+  CardFit m_kCardFit{m_kBags, m_kMap.socketCards};
+  ItemManufacture m_kItemManufacture{m_kBags, m_kMap.itemAmounts};
+  MixerMaking m_kMixerMaking{m_kBags, m_kMap.itemAmounts};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,

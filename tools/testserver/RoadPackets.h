@@ -63,6 +63,8 @@ enum RoadPacket : uint16_t {
   kUnsealResult = 12998,         // server: i32 result
   kSeal = 13006,                 // client: the scroll's position, the item to seal's position
   kSealResult = 13007,           // server: i32 result
+  kManufacture = 21301,          // client: the tool's position, u8 flag
+  kBundleManufacture = 21303,    // client: i32 the tool's item number, i32 count
   kItemConvert = 17171,          // client: NPC GUID, i32 the material's item number, i32 conversions
   kItemConvertResult = 17172,    // server: i32 result
   kJewelBoxOpen = 17141,         // client: the box's position, the key's position
@@ -82,6 +84,14 @@ enum RoadPacket : uint16_t {
   kRarityBuildUpResult = 17766,  // server: i32 result; 0: i32 line, i32 new level
   kSocketCreate = 17106,        // client: NPC GUID, target position, probability position, i32 socket (1 to 3)
   kSocketCreateResult = 17107,  // server: i32 result; 0: u8 created
+  kCardFit = 17108,             // client: card position, target position, u32 insurance item, u32 insurance count
+  kCardFitResult = 17109,       // server: i32 result, u8 fitted, i32 card item
+  kSocketReset = 17110,         // client: NPC GUID, insurance position, target position, i32 socket (1 to 3)
+  kSocketResetResult = 17111,   // server: i32 result
+  kSocketRemove = 17112,        // client: NPC GUID, insurance position, target position, i32 socket (1 to 3)
+  kSocketRemoveResult = 17113,  // server: i32 result
+  kSocketExtract = 17114,       // client: NPC GUID, target position, i32 socket (1 to 3), i32 materials registered
+  kSocketExtractResult = 17115,  // server: i32 result; 0: i32 definition string of what was extracted
   kFriendCommand = 50006,        // client: u8 command, u32 count, the friend entries (9: u8 link status)
   kFriendNotice = 50007,         // server: u8 command, u8 result, by command (1: u32 count, the entries)
   kGuildCommand = 50101,         // client: u8 command, by command (2, 3, 22, 43, 54: the guild's GUID)
