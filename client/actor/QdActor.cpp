@@ -14,6 +14,7 @@
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
+#include "engine/collision/NiPick.h"
 #include "engine/system/NiLogger.h"
 #include "platform/physics/NxActor.h"
 #include "rules/units/CUnit.h"
@@ -40,6 +41,12 @@ bool IsHostileByTeam(const CUnit& kUnit, const QdPilot& kPilot, const QdPilot& k
 }  // namespace
 
 QdActor::QdActor() : m_kPhysics(*this) {
+  // The nearest triangle hit in world coordinates, with its normal.
+  m_pkPick = std::make_unique<NiPick>(0, 8);
+  m_pkPick->m_eHitMode = NiPick::FIND_FIRST;
+  m_pkPick->m_eTestLevel = NiPick::TEST_TRIANGLES;
+  m_pkPick->m_eResultSpace = NiPick::WORLD_COORDINATES;
+  m_pkPick->m_bWantNormal = true;
   m_spAlphaProperty = new NiAlphaProperty;
   m_spAlphaProperty->SetAlphaBlending(false);
   m_spAlphaProperty->SetSrcBlendMode(NiAlphaProperty::ALPHA_SRCALPHA);

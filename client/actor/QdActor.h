@@ -43,6 +43,7 @@ class ActorCallbackObject;
 class CSkillDef;
 class NiControllerSequence;
 class NiMatrix3;
+class NiPick;
 class NiPhysXScene;
 class NiPhysXSrc;
 class NxShape;
@@ -1651,6 +1652,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   std::unique_ptr<QdPilot> m_pkOwnPilot;
   std::unique_ptr<QdActorAppearanceMan> m_pkAppearanceMan;
   std::unique_ptr<ActorCallbackObject> m_pkActorCallback;
+  // The path and ladder rays; gone once the actor is terminated.
+  std::unique_ptr<NiPick> m_pkPick;
   std::map<int32_t, std::string> m_kReservedActionNames;
   std::map<std::string, std::string> m_kTextureMap;
   std::map<int32_t, std::vector<int32_t>> m_kEffectMap;
