@@ -24,6 +24,17 @@ void DispatchWorld::RemoveObjectOnNextUpdate(const Kt::GUID& guid) { m_pkWorld->
 
 void DispatchWorld::RemoveObject(const Kt::GUID& guid) { m_pkWorld->RemoveObject(guid, false); }
 
+void DispatchWorld::RefreshActorVisibility() { m_pkWorld->RefreshNpcEventVisibility(); }
+
+void DispatchWorld::RefreshActorTexts() {
+  m_pkWorld->RefreshPlayers();
+  m_pkWorld->RefreshNpcQuestInfo();
+}
+
+bool DispatchWorld::SetShineStoneItem(const Kt::GUID& guid, int32_t itemNo) {
+  return m_pkWorld->OnShineStoneMessage(guid, itemNo);
+}
+
 void DispatchWorld::RecvUnitPosChange(Kt::Stream& packet) { m_pkWorld->Recv_PT_M_C_UNIT_POS_CHANGE(packet); }
 
 IDispatchHome* DispatchWorld::GetHome() {

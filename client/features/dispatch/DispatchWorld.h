@@ -2,7 +2,7 @@
 // The loaded world as the packet cases see it; its script value is a
 // "World" value; its house interior is reached through a house view; its
 // state flags are the world's ground state; a town house is its object of
-// that GUID. Triggers' script values, weather, shine stones, mission
+// that GUID. Triggers' script values, weather, mission
 // marks and the defence stage have no owner in the world yet: those steps
 // are passed over (a trigger is not found).
 #include "client/features/dispatch/DispatchHome.h"
@@ -18,8 +18,8 @@ class DispatchWorld : public IDispatchWorld {
 
   ScriptObject ScriptValue() override;
   int32_t GetMapNo() override;
-  void RefreshActorVisibility() override {}
-  void RefreshActorTexts() override {}
+  void RefreshActorVisibility() override;
+  void RefreshActorTexts() override;
   void RemoveObjectOnNextUpdate(const Kt::GUID& guid) override;
   void RemoveObject(const Kt::GUID& guid) override;
   // Every actor of the world puts its equipment on again.
@@ -39,7 +39,8 @@ class DispatchWorld : public IDispatchWorld {
   bool FindTrigger(const std::string&, ScriptObject&) override { return false; }
   bool SetTriggerEnable(const std::string& id, uint8_t enable) override;
   void ApplyWeatherFlags(uint32_t, bool) override {}
-  bool SetShineStoneItem(const Kt::GUID&, int32_t) override { return false; }
+  // The stone takes the item and is collected; false for an unknown stone.
+  bool SetShineStoneItem(const Kt::GUID& guid, int32_t itemNo) override;
   void ShowMissionMark(int32_t, const POINT3&) override {}
   int32_t GetDefenceStage() override { return 0; }
 
