@@ -3,6 +3,7 @@
 #include "client/actor/QdActor.h"
 #include "client/net/ports/ScriptObject.h"
 #include "client/net/records/SOptionalGuid.h"
+#include "client/script/feature/lwTrigger.h"
 #include "client/script/world/lwWorld.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
@@ -71,6 +72,13 @@ void DispatchWorld::ReequipAllActors() {
     QdIWorldObject* object = entry.second;
     if (auto* actor = dynamic_cast<QdActor*>(object)) actor->EquipAllItem();
   }
+}
+
+bool DispatchWorld::FindTrigger(const std::string& id, ScriptObject& out) {
+  QdTrigger* trigger = m_pkWorld->GetTrigger(id);
+  if (trigger == nullptr) return false;
+  out = ScriptObject([trigger](lua_State* L) { lua_tinker::push(L, lwTrigger(trigger)); });
+  return true;
 }
 
 bool DispatchWorld::SetTriggerEnable(const std::string& id, uint8_t enable) {

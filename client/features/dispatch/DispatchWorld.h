@@ -2,9 +2,9 @@
 // The loaded world as the packet cases see it; its script value is a
 // "World" value; its house interior is reached through a house view; its
 // state flags are the world's ground state; a town house is its object of
-// that GUID. Triggers' script values, weather, mission
+// that GUID; a trigger is its "Trigger" script value. Weather, mission
 // marks and the defence stage have no owner in the world yet: those steps
-// are passed over (a trigger is not found).
+// are passed over.
 #include "client/features/dispatch/DispatchHome.h"
 #include "client/features/dispatch/DispatchHouse.h"
 #include "client/net/ports/IDispatchWorld.h"
@@ -36,7 +36,7 @@ class DispatchWorld : public IDispatchWorld {
   void SetStateFlags(uint32_t flags) override;
   std::string GetStartScript() override { return std::string(); }
   void RecvUnitPosChange(Kt::Stream& packet) override;
-  bool FindTrigger(const std::string&, ScriptObject&) override { return false; }
+  bool FindTrigger(const std::string& id, ScriptObject& out) override;
   bool SetTriggerEnable(const std::string& id, uint8_t enable) override;
   void ApplyWeatherFlags(uint32_t, bool) override {}
   // The stone takes the item and is collected; false for an unknown stone.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <lua.hpp>
+#include <tinyxml.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/files/XmlText.h"
 #include "base/text/Stream.h"
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
@@ -15,6 +18,7 @@
 #include "client/net/ports/IDispatchWorld.h"
 #include "client/net/ports/ScriptObject.h"
 #include "client/world/QdShineStone.h"
+#include "client/world/QdTrigger.h"
 #include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHome.h"
@@ -181,6 +185,32 @@ TEST_F(DispatchWorldTest, NoticesRefreshTheWorldsNpcsAndPlayerNames) {
 
   pilot->SetWorldObject(nullptr);
   pilots.ClearAllPilots();
+}
+
+// A trigger reaches the scripts as its "Trigger" value; wrapping it switches
+// it on.
+TEST_F(DispatchWorldTest, ATriggerOfTheWorldIsGivenAsItsScriptValue) {
+  NiPointer<NiNode> root = new NiNode;
+  NiPointer<NiNode> gate = new NiNode;
+  gate->SetName("gate");
+  root->AttachChild(gate);
+  world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+  TiXmlDocument document;
+  ASSERT_TRUE(Kt::ParseXmlText("<TRIGGER ID='gate' TYPE='PORTAL'/>", document));
+  QdTrigger* trigger = nullptr;
+  ASSERT_TRUE(world->ParseXmlForTrigger(*document.RootElement(), trigger));
+  ASSERT_NE(trigger, nullptr);
+  trigger->SetEnable(false);
+
+  IDispatchWorld* view = registry.GetWorld();
+  ScriptObject value;
+  EXPECT_FALSE(view->FindTrigger("GATE", value)) << "the id is matched exactly";
+  ASSERT_TRUE(view->FindTrigger("gate", value));
+  lua_State* L = luaL_newstate();
+  value.Push(L);
+  EXPECT_TRUE(lua_isuserdata(L, -1));
+  lua_close(L);
+  EXPECT_TRUE(trigger->IsEnable());
 }
 
 // 105: the owner kind (u8) and, for any kind but 0, the owner's GUID.
