@@ -296,7 +296,8 @@ void QdActor::SetMeetFloor(bool bMeet) {
   if (bMeet) m_fBlowUpStartTime = 0.0f;
 }
 
-bool QdActor::GetCanHit() const { return m_bCanHit && GetAbil(4204) == 0; }
+// Not while the god time lasts.
+bool QdActor::GetCanHit() const { return m_bCanHit && !IsGodTime() && GetAbil(4204) == 0; }
 
 void QdActor::SetCanHit(bool bCanHit) {
   m_bCanHit = bCanHit;
