@@ -303,7 +303,13 @@ void QdActor::SetMeetFloor(bool bMeet) {
   if (bMeet) m_fBlowUpStartTime = 0.0f;
 }
 
-bool QdActor::GetCanHit() const { return m_bCanHit && GetAbil(4204) == 0; }
+bool QdActor::CanBePicked() const {
+  if (GetAbil(1002) != 0 || GetAbil(1003) != 0) return false;
+  return GetWorldEventStateID() < 3 && !IsHide();
+}
+
+// Not while the god time lasts.
+bool QdActor::GetCanHit() const { return m_bCanHit && !IsGodTime() && GetAbil(4204) == 0; }
 
 void QdActor::SetCanHit(bool bCanHit) {
   m_bCanHit = bCanHit;

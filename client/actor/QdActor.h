@@ -927,6 +927,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void SetMovingDelta(const NiPoint3& kDelta) override { m_kPhysics.kMovingDelta = kDelta; }
   void SetHide(bool bHide) override;
   bool IsHide() const override { return m_bHide; }
+  // False for a hidden actor, one whose unit marks it unpickable (ability
+  // 1002 or 1003) and one whose world-event state is 3 or more.
+  virtual bool CanBePicked() const;
   NiAVObject* GetNIFRoot() const override { return QdIWorldObject::GetNIFRoot(); }
 
   // What actions ask.
