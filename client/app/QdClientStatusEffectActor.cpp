@@ -174,7 +174,7 @@ void QdClientStatusEffectActor::ReserveTransitAction(const std::string& kActionI
   m_kActor.ReserveTransitAction(kActionID, static_cast<uint8_t>(iDirection));
 }
 void QdClientStatusEffectActor::TransitAction(const std::string& kActionID) {
-  m_kActor.TransitAction(kActionID, true, nullptr, m_kActor.GetDirection(), false);
+  m_kActor.TransitAction(kActionID, true, nullptr, 0, false);
 }
 void QdClientStatusEffectActor::AddChangeAction(const std::string& kFrom, const std::string& kTo) {
   m_kActor.AddReplaceActionName(kFrom, kTo);
