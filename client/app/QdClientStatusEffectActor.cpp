@@ -13,6 +13,7 @@
 #include "client/world/effects/QdStatusEffect.h"
 #include "client/world/effects/QdStatusEffectInstance.h"
 #include "engine/scene/NiNode.h"
+#include "rules/units/CUnit.h"
 
 namespace {
 
@@ -213,8 +214,11 @@ void QdClientStatusEffectActor::RestoreTransformation(const std::string& kNextAc
 
 bool QdClientStatusEffectActor::IsRidingPet() const { return m_kActor.IsRidingPet(); }
 IStatusEffectActor* QdClientStatusEffectActor::GetRidingActor() { return FaceOf(m_kActor.GetMountActor()); }
+// A unit that nobody summoned is its own caller.
 IStatusEffectActor* QdClientStatusEffectActor::GetCallerActor() {
-  return FaceOf(dynamic_cast<const QdActor*>(m_kActor.GetCallerActor()));
+  const CUnit* pkUnit = m_kActor.GetUnit();
+  if (pkUnit == nullptr) return nullptr;
+  return FaceOf(dynamic_cast<const QdActor*>(QdPilotMan::Get().FindActor(pkUnit->GetCaller())));
 }
 IStatusEffectActor* QdClientStatusEffectActor::GetSubPlayerActor() {
   return FaceOf(dynamic_cast<const QdActor*>(m_kActor.GetSubPlayer()));

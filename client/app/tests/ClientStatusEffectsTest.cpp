@@ -302,6 +302,33 @@ TEST_F(ReservedStatusEffectsTest, TheActorsFaceTurnsToTheActorsOwnMembers) {
   EXPECT_EQ(m_spActor->GetCurrentTintColor(), NiColor(1.0f, 0.0f, 0.0f));
 }
 
+// The caller the status effects ask about is the unit's summoner, or the
+// unit itself when nobody summoned it; a summoner without an actor is none.
+TEST_F(ReservedStatusEffectsTest, AnActorsCallerIsItsSummonerOrItself) {
+  QdWorld kWorld;
+  Place();
+  IStatusEffectActor* pkActor = Face();
+  ASSERT_NE(pkActor, nullptr);
+  EXPECT_EQ(pkActor->GetCallerActor(), pkActor);
+  const Kt::GUID kSummonerGuid = Kt::GUID::Create();
+  auto* pkSummoner = new QdPilot;
+  pkSummoner->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_MONSTER, kSummonerGuid));
+  NiPointer<QdActor> spSummoner = new HeadActor;
+  pkSummoner->SetWorldObject(spSummoner);
+  spSummoner->SetPilot(pkSummoner);
+  m_pkPilot->GetUnit()->SetCaller(kSummonerGuid);
+  EXPECT_EQ(pkActor->GetCallerActor(), nullptr) << "the summoner is not in the registry yet";
+  g_iUseAddUnitThread = 1;
+  ASSERT_TRUE(Pilots().InsertPilot(kSummonerGuid, pkSummoner));
+  g_iUseAddUnitThread = 0;
+  IStatusEffectPilot* pkSummonerFace = QdClientStatusEffectWorld::Instance().FindPilot(kSummonerGuid);
+  ASSERT_NE(pkSummonerFace, nullptr);
+  EXPECT_EQ(pkActor->GetCallerActor(), pkSummonerFace->GetActor());
+  m_pkPilot->GetUnit()->SetCaller(Kt::GUID());
+  spSummoner->SetPilot(nullptr);
+  EXPECT_TRUE(Pilots().RemovePilot(kSummonerGuid));
+}
+
 // An invisible costume: the actor is unseen by its enemies and wears the
 // effect's item while it is shown, and both end with it.
 TEST_F(ReservedStatusEffectsTest, AnInvisibleCostumeHidesTheActorAndDressesItWhileShown) {
