@@ -120,6 +120,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kItemUnbind.Register(m_kWorld);
   m_kItemSeal.Register(m_kWorld);
   m_kItemConvert.Register(m_kWorld);
+  m_kAntiqueChange.Register(m_kWorld);
+  m_kItemExchange.Register(m_kWorld);
   m_kItemJewelBox.Register(m_kWorld);
   m_kItemEventBox.Register(m_kWorld);
   m_kItemTreasureChest.Register(m_kWorld);
@@ -127,6 +129,12 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kRarityUpgrade.Register(m_kWorld);
   m_kRarityBuildUp.Register(m_kWorld);
   m_kSocketCreate.Register(m_kWorld);
+  m_kSocketRemove.Register(m_kWorld);
+  m_kSocketReset.Register(m_kWorld);
+  m_kSocketExtract.Register(m_kWorld);
+  m_kCardFit.Register(m_kWorld);
+  m_kItemManufacture.Register(m_kWorld);
+  m_kMixerMaking.Register(m_kWorld);
   if (m_kMap.walker && m_kMap.walkerCharacter) m_kCommunity.SetWalker(m_kMap.walkerCharacter->guid);
   m_kCommunity.Register(m_kWorld);
   m_kGuild.Register(m_kWorld);
@@ -186,6 +194,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kShopRoulette->Register(m_kWorld);
   }
   m_kMission.Register(m_kWorld);
+  m_kCopyMachine.Register(m_kWorld);
+  m_kPartyDefence.Register(m_kWorld);
   m_kConstellation.Register(m_kWorld);
   m_kPartyFinder.Register(m_kWorld);
   m_kConstellationResult.Register(m_kWorld);
