@@ -390,17 +390,18 @@ TEST_F(ReservedStatusEffectsTest, ANewEffectOfTheLocalPlayerIsNoticedByItsDefini
     int32_t iLevel;
   };
   const SCase akCases[] = {
-      {"the second name wins", 1, 710002, {{4001, 710001}}, "warn Blaze up", 8},
-      {"an absent second name keeps the first", 1, 710009, {{4001, 710001}}, "warn Fire up", 8},
-      {"a debuff", 2, 710009, {{4001, 710001}}, "warn Fire down", 1},
-      {"the named line", 3, 710002, {{4001, 710001}, {4002, 1}}, "warn Blaze struck", 0},
-      {"no second-name ability", 1, 0, {{4001, 710001}}, "", 0},
-      {"no name at all", 1, 710008, {{4001, 710009}}, "", 0},
-      {"no first name and no call for one", 1, 710002, {}, "", 0},
-      {"only the second name, called for", 1, 710002, {{4000, 1}}, "warn Blaze up", 8},
+      {"the second name wins", 1, 790402, {{4001, 790401}}, "warn Blaze up", 8},
+      {"an absent second name keeps the first", 1, 790409, {{4001, 790401}}, "warn Fire up", 8},
+      {"a debuff", 2, 790409, {{4001, 790401}}, "warn Fire down", 1},
+      {"the named line", 3, 790402, {{4001, 790401}, {4002, 1}}, "warn Blaze struck", 0},
+      {"no second-name ability", 1, 0, {{4001, 790401}}, "", 0},
+      {"no name at all", 1, 790408, {{4001, 790409}}, "", 0},
+      {"no first name and no call for one", 1, 790402, {}, "", 0},
+      {"only the second name, called for", 1, 790402, {{4000, 1}}, "warn Blaze up", 8},
   };
+  // Definition strings stay for the run: numbers no other test uses.
   TiXmlDocument kStrings;
-  kStrings.Parse(R"(<STRING_TABLE_LOCAL><TEXT ID="710001" Text="Fire"/><TEXT ID="710002" Text="Blaze"/>)"
+  kStrings.Parse(R"(<STRING_TABLE_LOCAL><TEXT ID="790401" Text="Fire"/><TEXT ID="790402" Text="Blaze"/>)"
                  R"(</STRING_TABLE_LOCAL>)");
   CTableDataManager& kTables = Kt::TSingleton<CTableDataManager>::Instance();
   ASSERT_TRUE(kTables.ParseDefStringNode(kStrings.FirstChild()));
@@ -415,7 +416,6 @@ TEST_F(ReservedStatusEffectsTest, ANewEffectOfTheLocalPlayerIsNoticedByItsDefini
     ~SReset() {
       g_pkTT = pkTexts;
       Ports().report = pkReport;
-      Kt::TSingleton<CTableDataManager>::Instance().Clear();
     }
   } kReset{g_pkTT, Ports().report};
   g_pkTT = &kTexts;
@@ -469,7 +469,6 @@ TEST_F(ReservedStatusEffectsTest, OnlyAnEffectThatAsksForItGetsTheLocalPlayersTi
     ~SReset() {
       QdWorldServices::Set(nullptr);
       Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Clear();
-      Kt::TSingleton<CTableDataManager>::Instance().Clear();
     }
   } kReset;
   QdWorldServices::Set(&kServices);
