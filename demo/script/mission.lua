@@ -103,6 +103,7 @@ function Start_Defence_Mission(mission, level, stage, d, e, f, g)
   Demo_DefenceRunning = true
   local centre = ActivateUI("FRM_DEFENCE_F7_CENTER_INFO", false, nil)
   if centre ~= nil and not centre:IsNil() then centre:GetControl("FRM_GUARDIAN_00"):Visible(false) end
+  ActivateUI("FRM_POINT_COPY_MACHINE", false, nil)
   ODS("[Demo] the defence of mission " .. mission .. " starts at stage " .. stage .. "\n", false, 0)
 end
 

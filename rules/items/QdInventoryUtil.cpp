@@ -10,7 +10,9 @@
 #include "rules/items/ItemCost.h"
 #include "rules/items/ItemCreation.h"
 #include "rules/items/ItemExtendRecords.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/tables/ClassRecords.h"
+#include "rules/tables/TableNames.h"
 #include "rules/tables/TableLog.h"
 #include "rules/units/AbilityNumbers.h"
 #include "rules/units/CUnit.h"
@@ -175,10 +177,15 @@ void AddSoul(const QdBase_Item& item, CONT_GROUP_TALLY& tally) {
 
 void SetEquipAbilTables(const SEquipAbilTables& tables) { g_equipAbilTables = tables; }
 
+int64_t SocketCardKey(int32_t socketKind, int32_t cardValue) {
+  return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(socketKind)) << 32) |
+                              static_cast<uint32_t>(cardValue));
+}
+
 int32_t FindSocketCardItem(int32_t socketKind, int32_t cardValue) {
-  if (g_equipAbilTables.pkCard == nullptr) return 0;
-  const auto card = g_equipAbilTables.pkCard->find({socketKind, cardValue});
-  if (card == g_equipAbilTables.pkCard->end() || card->second < 1) return 0;
+  const CONT_DEF_SOCKET_CARD& cards = Kt::TSingleton<CTableDataManager>::Instance().Table<118>();
+  const auto card = cards.find(SocketCardKey(socketKind, cardValue));
+  if (card == cards.end() || card->second < 1) return 0;
   return card->second;
 }
 

@@ -25,14 +25,15 @@ using CONT_TRIPLE_GROUP = std::map<int32_t, std::set<QdInventory::TRIPLE>>;
 
 // The definition tables the calculation reads; a null table is one not loaded.
 struct SEquipAbilTables {
-  // (socket kind, card value) to the card's item number.
-  const std::map<std::pair<int32_t, int32_t>, int32_t>* pkCard = nullptr;
   // Soul type to its group.
   const std::map<int32_t, int32_t>* pkSoul = nullptr;
 };
 void SetEquipAbilTables(const SEquipAbilTables& tables);
-// The card item of (socket kind, card value); 0 when the table, the pair or
-// a positive item number is missing.
+// The key of (socket kind, card value) in the socket card table: the kind in
+// the high half, so keys order by kind, then card.
+int64_t SocketCardKey(int32_t socketKind, int32_t cardValue);
+// The card item of (socket kind, card value) in the table manager's socket
+// card table; 0 when the pair or a positive item number is missing.
 int32_t FindSocketCardItem(int32_t socketKind, int32_t cardValue);
 
 // The item adds nothing: no definition, sealed, beyond the unit's level,

@@ -75,6 +75,8 @@ using CONT_DEF_ACHIEVEMENTS_GROUP = TableType<106>;
 using CONT_DEF_CHARACTER_CARD_1 = TableType<109>;
 using CONT_DEF_CHARACTER_CARD_2 = TableType<110>;
 using CONT_DEF_CHARACTER_CARD_3 = TableType<111>;
+// (socket order << 32 | card number) -> the card's item number.
+using CONT_DEF_SOCKET_CARD = TableType<118>;
 using CONT_DEF_DEFENCE_STAGE = TableType<124>;
 using CONT_DEF_GUARDIAN = TableType<129>;
 using CONT_DEF_EMOTION = TableType<131>;

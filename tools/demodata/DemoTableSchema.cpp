@@ -235,6 +235,16 @@ DemoTableSchema ItemSocketTable() {
            Named("reset_insurance", ColumnType::I32)}};
 }
 
+// The card sitting in a socket, keyed by the socket's number and the card's
+// number in it (the key's two halves, the card's low half first on the
+// wire): the card's item.
+DemoTableSchema SocketCardTable() {
+  return {"SOCKET_CARD",
+          118,
+          {"card", "socket"},
+          {KeyOnly("card", ColumnType::I32), KeyOnly("socket", ColumnType::I32), Named("item", ColumnType::I32)}};
+}
+
 // An ability type, keyed by its number (the row repeats it): the
 // definition string of its name.
 DemoTableSchema AbilTypeTable() {
@@ -635,6 +645,34 @@ DemoTableSchema MapTownTable() {
            Named("kind", ColumnType::I32), Zeros(4)}};
 }
 
+// An antique, keyed by its item number and the store kind that takes it
+// (the key's low and high half): the antiques a change takes, four unread
+// bytes, then the count of its targets (2) and each target's item number
+// with the count a change gives.
+DemoTableSchema AntiqueTable() {
+  return {"ANTIQUE",
+          114,
+          {"item", "store"},
+          {KeyOnly("item", ColumnType::I32), KeyOnly("store", ColumnType::I32), Named("unit", ColumnType::I32),
+           Zeros(4), Named("targets", ColumnType::U32), Named("target1", ColumnType::I32),
+           Named("given1", ColumnType::I64), Named("target2", ColumnType::I32), Named("given2", ColumnType::I64)}};
+}
+
+// A store's trades, keyed by the store's GUID (four 32-bit parts): the
+// count of its trades (1), then the trade's key (its target, its exchange
+// kind, four unread bytes), eight unread bytes, the count of the target a
+// trade gives, and its materials: their count (1), the material's item
+// number and the count a trade takes.
+DemoTableSchema StoreTradeTable() {
+  return {"STORE_TRADE",
+          113,
+          {"store1", "store2", "store3", "store4"},
+          {KeyOnly("store1", ColumnType::I32), KeyOnly("store2", ColumnType::I32), KeyOnly("store3", ColumnType::I32),
+           KeyOnly("store4", ColumnType::I32), Named("trades", ColumnType::U32), Named("target", ColumnType::I32),
+           Named("kind", ColumnType::I32), Zeros(4 + 8), Named("result", ColumnType::I32),
+           Named("materials", ColumnType::U32), Named("material", ColumnType::I32), Named("needed", ColumnType::I16)}};
+}
+
 }  // namespace
 
 int DemoTableSchema::ColumnIndex(const std::string& column) const {
@@ -661,11 +699,11 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        ItemBagTable(), ItemBagGroupTable(), MoneyControlTable(),
                                                        EnchantShiftTable(), SkillSetTable(), MonsterCardTable(), ItemConvertTable(),
                                                        ItemOptionTable(), AbilTypeTable(), SoulOptionCostTable(),
-                                                       SoulAbilItemTable(), SoulTransferTable(), ItemSocketTable(), ItemSetTable(), ItemSetAbilTable(),
+                                                       SoulAbilItemTable(), SoulTransferTable(), ItemSocketTable(), SocketCardTable(), ItemSetTable(), ItemSetAbilTable(),
                                                        MissionTable(), MissionLevelTable(), MonsterKillRewardTable(),
                                                        JobSkillTable(), JobSkillExpertnessTable(), JobSkillSaveIdxTable(),
                                                        JobSkillMaterialTable(), JobSkillRecipeTable(), JobSkillResultTable(),
-                                                       HomeTownTable(), MapTownTable()};
+                                                       HomeTownTable(), MapTownTable(), AntiqueTable(), StoreTradeTable()};
   return tables;
 }
 

@@ -23,6 +23,29 @@ constexpr int64_t kMaxCardExp = 0x7FFFFFFF;
 // A pet's class and level within their fields (32 and 16 bits).
 constexpr int64_t kMaxPetClass = 0x7FFFFFFF;
 constexpr int64_t kMaxPetLevel = 0x7FFF;
+// A socket's state (not made, open, failed) and its card's 12 bits.
+constexpr int64_t kFailedSocket = 2;
+constexpr int64_t kMaxSocketCard = 0xFFF;
+
+// SOCKETn and CARDn of the three sockets; a card sits only in an open socket.
+bool ReadSockets(const ServerXmlElement& element, DemoBagItem& item, std::string& error) {
+  for (int socket = 0; socket < 3; ++socket) {
+    const std::string number = std::to_string(socket + 1);
+    const std::string stateName = "SOCKET" + number, cardName = "CARD" + number;
+    int64_t state = 0, card = 0;
+    if ((element.Has(stateName.c_str()) && !element.Number(stateName.c_str(), 0, kFailedSocket, state, error)) ||
+        (element.Has(cardName.c_str()) && !element.Number(cardName.c_str(), 0, kMaxSocketCard, card, error))) {
+      return false;
+    }
+    if (card != 0 && state != 1) {
+      error = element.Fault("CARD" + number + " needs an open SOCKET" + number);
+      return false;
+    }
+    item.socketState[socket] = static_cast<uint32_t>(state);
+    item.socketCard[socket] = static_cast<uint32_t>(card);
+  }
+  return true;
+}
 
 bool Taken(const std::vector<DemoBagItem>& bag, const SItemPos& pos) {
   for (const DemoBagItem& item : bag) {
@@ -51,7 +74,8 @@ bool LoadDemoBag(const std::string& path, std::vector<DemoBagItem>& bag, std::st
     int64_t itemNo = 0, kind = 0, slot = 0, count = 0, plus = 0, sealed = 0, bound = 0, sealMark = 0, option = 0,
             grade = 0, rarity = 0, exp = 0, expMax = 0, petClass = 0, petLevel = 1;
     if (!element.OnlyAttributes({"NO", "KIND", "SLOT", "COUNT", "PLUS", "SEALED", "BOUND", "SEAL_MARK", "OPTION", "GRADE",
-                                 "RARITY", "EXP", "EXP_MAX", "PET_CLASS", "PET_LEVEL"},
+                                 "RARITY", "EXP", "EXP_MAX", "PET_CLASS", "PET_LEVEL", "SOCKET1", "SOCKET2",
+                                 "SOCKET3", "CARD1", "CARD2", "CARD3"},
                                 error) ||
         (element.Has("PLUS") && !element.Number("PLUS", 0, kMaxPlus, plus, error)) ||
         (element.Has("SEALED") && !element.Number("SEALED", 0, 1, sealed, error)) ||
@@ -68,11 +92,12 @@ bool LoadDemoBag(const std::string& path, std::vector<DemoBagItem>& bag, std::st
         !element.Number("SLOT", 0, 254, slot, error) || !element.Number("COUNT", 1, 0x7FFF, count, error)) {
       return false;
     }
-    const DemoBagItem item{static_cast<int32_t>(itemNo), SItemPos(static_cast<uint8_t>(kind), static_cast<uint8_t>(slot)),
+    DemoBagItem item{static_cast<int32_t>(itemNo), SItemPos(static_cast<uint8_t>(kind), static_cast<uint8_t>(slot)),
                            static_cast<int16_t>(count), static_cast<uint32_t>(plus), sealed != 0, bound != 0, sealMark != 0,
                            static_cast<uint32_t>(option), static_cast<uint32_t>(grade),
                            static_cast<uint32_t>(rarity), exp, expMax, static_cast<int32_t>(petClass),
                            static_cast<int16_t>(petLevel)};
+    if (!ReadSockets(element, item, error)) return false;
     if (Taken(read, item.pos)) {
       error = element.Fault("two items lie in inventory " + std::to_string(kind) + " slot " + std::to_string(slot));
       return false;

@@ -9,7 +9,9 @@
 // its maximum (EXP and EXP_MAX, no card record when EXP_MAX is not given),
 // and for a pet item the class and level of the pet it carries (PET_CLASS
 // and PET_LEVEL, no pet when PET_CLASS is not
-// given).
+// given), and the state of each of its three sockets (SOCKET1 to SOCKET3: 0
+// not made, 1 open, 2 failed) with the card in an open one (CARD1 to
+// CARD3, 12 bits, 0 for none).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +35,8 @@ struct DemoBagItem {
   int64_t expMax = 0;
   int32_t petClass = 0;
   int16_t petLevel = 1;
+  uint32_t socketState[3] = {0, 0, 0};
+  uint32_t socketCard[3] = {0, 0, 0};
 };
 
 // False with "path:line: reason" when the file is broken, a value is out of

@@ -20,7 +20,6 @@ namespace testserver {
 namespace {
 
 constexpr int32_t kShortForm = 0;
-constexpr int32_t kLongForm = 1;
 // The demo's one definition (demo/tables/item_making.txt) and its result:
 // one copper ring a making.
 constexpr int32_t kDemoDefinition = 30501;
@@ -47,6 +46,12 @@ void SendFailure(WorldStep& step) {
 
 }  // namespace
 
+bool ReadMakingLongForm(Kt::Stream& body, MakingLongForm& form) {
+  return ReadClientValue(body, form.recipeType) && ReadClientValue(body, form.definition) &&
+         ReadClientValue(body, form.count) && ReadClientValue(body, form.option) && ReadClientValue(body, form.rateUp) &&
+         ReadClientValue(body, form.insurance) && AtBodyEnd(body);
+}
+
 void DemoMaking::Register(WorldPacketTable& table) {
   table.Add(kItemMaking, [this](WorldStep& step, Kt::Stream& body) { return OnMaking(step, body); });
   table.Add(kItemUse, [this](WorldStep& step, Kt::Stream& body) { return OnRecipeUse(step, body); });
@@ -63,7 +68,7 @@ WorldAnswer DemoMaking::OnRecipeUse(WorldStep& step, Kt::Stream& body) {
 WorldAnswer DemoMaking::OnMaking(WorldStep& step, Kt::Stream& body) {
   int32_t form = 0;
   if (!ReadClientValue(body, form)) return WorldAnswer::Malformed;
-  if (form == kLongForm) return OnLongForm(step, body);
+  if (form == MakingLongForm::kFormWord) return OnLongForm(step, body);
   if (form != kShortForm) {
     step.Log("item making of form " + std::to_string(form) + " refused");
     SendFailure(step);
@@ -78,14 +83,9 @@ WorldAnswer DemoMaking::OnMaking(WorldStep& step, Kt::Stream& body) {
 }
 
 WorldAnswer DemoMaking::OnLongForm(WorldStep& step, Kt::Stream& body) {
-  int32_t recipeType = 0, definition = 0, count = 0;
-  uint8_t option = 0;
-  SItemPos rateUp, insurance;
-  if (!ReadClientValue(body, recipeType) || !ReadClientValue(body, definition) || !ReadClientValue(body, count) ||
-      !ReadClientValue(body, option) || !ReadClientValue(body, rateUp) || !ReadClientValue(body, insurance) ||
-      !AtBodyEnd(body)) {
-    return WorldAnswer::Malformed;
-  }
+  MakingLongForm longForm;
+  if (!ReadMakingLongForm(body, longForm)) return WorldAnswer::Malformed;
+  const int32_t definition = longForm.definition, count = longForm.count;
   // The lottery names nothing: its materials decide, and the demo's draw
   // the definition's ring.
   if (definition == 0 && count == 0) {

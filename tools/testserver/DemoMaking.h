@@ -14,11 +14,28 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/text/Stream.h"
 #include "rules/items/QdItemChangeEvent.h"
+#include "rules/items/SItemPos.h"
 #include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/WorldPacketTable.h"
 
 namespace testserver {
+
+// The item making's long form after its form word: recipe type,
+// definition, count, option flag, rate-up and insurance positions.
+struct MakingLongForm {
+  static constexpr int32_t kFormWord = 1;
+  int32_t recipeType = 0;
+  int32_t definition = 0;
+  int32_t count = 0;
+  uint8_t option = 0;
+  SItemPos rateUp;
+  SItemPos insurance;
+};
+
+// False when the body holds anything but the long form to its end.
+bool ReadMakingLongForm(Kt::Stream& body, MakingLongForm& form);
 
 class DemoMaking {
  public:

@@ -52,7 +52,8 @@ bool LoadDemoMap(const std::string& folder, const std::vector<DemoAccount>& acco
   if (std::filesystem::exists(notice) && !LoadDemoNotice(notice, read.notice.emplace(), error)) return false;
   const std::string tables = folder + "/../Table/";
   if (std::filesystem::exists(tables + "TB.BIN") &&
-      (!read.itemAmounts.Load(tables, error) || !read.conversions.Load(tables, error))) {
+      (!read.itemAmounts.Load(tables, error) || !read.conversions.Load(tables, error) ||
+       !read.socketCards.Load(tables, error))) {
     return false;
   }
   map = std::move(read);

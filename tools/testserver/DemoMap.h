@@ -14,6 +14,7 @@
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoInventoryFile.h"
 #include "tools/testserver/DemoConversions.h"
+#include "tools/testserver/DemoSocketCards.h"
 #include "tools/testserver/DemoItemAmounts.h"
 #include "tools/testserver/DemoBag.h"
 #include "tools/testserver/DemoLevels.h"
@@ -36,6 +37,7 @@ struct DemoMap {
   std::optional<std::wstring> notice;
   DemoItemAmounts itemAmounts;
   DemoConversions conversions;
+  DemoSocketCards socketCards;
 };
 
 // False with the error when a file is broken or the monster strikes with no

@@ -74,6 +74,7 @@ WorldAnswer DemoMission::OnEnter(WorldStep& step, Kt::Stream& body) {
   step.Send(Points(defence));
   step.Log("mission " + std::to_string(mission) + " entered on the demo map: stage " +
            std::to_string(kFirstStage) + ", " + std::to_string(defence.points) + " points (13470, 13495)");
+  m_kMachine.Start(step);
   return WorldAnswer::Taken;
 }
 

@@ -8,12 +8,14 @@
 // points (13495). A guardian's install (13497) at a free install point
 // adds it to the guardian list (13498) and lowers the points by its cost
 // (13495); a skill of an installed guardian (13501) is learned (13502) for
-// its cost. Refusals are logged; the log lines name the install point.
+// its cost. The defence's start also sets the point copy machine going.
+// Refusals are logged; the log lines name the install point.
 #include <cstdint>
 #include <map>
 #include <string>
 
 #include "base/text/GUID.h"
+#include "tools/testserver/PointCopyMachine.h"
 #include "tools/testserver/WorldPacketTable.h"
 
 namespace testserver {
@@ -28,6 +30,8 @@ class DemoMission {
   static constexpr int32_t kSkillCost = 20;
   // The defence team of a strategy-defence map.
   static constexpr int32_t kTeam = 1;
+
+  explicit DemoMission(PointCopyMachine& machine) : m_kMachine(machine) {}
 
   void Register(WorldPacketTable& table);
 
@@ -50,6 +54,7 @@ class DemoMission {
   static Kt::Stream Points(const Defence& defence);
   static Kt::Stream GuardianList(const WorldStep& step, const Defence& defence);
 
+  PointCopyMachine& m_kMachine;  // set going as the defence starts
   std::map<Kt::GUID, Defence> m_kDefences;  // by session GUID
 };
 

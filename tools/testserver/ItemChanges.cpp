@@ -69,19 +69,23 @@ void ChangeInPlace(WorldStep& step, PlayerBags& bags, const SItemPos& pos, const
   step.Send(MakeItemChange(step.character.guid, {ChangedInPlace(pos, before, after)}, cause));
 }
 
+int64_t HeldCount(const Kt::GUID& session, const PlayerBags& bags, int32_t itemNo) {
+  int64_t held = 0;
+  for (const SItemPos& pos : bags.Holding(session, itemNo)) held += bags.At(session, pos).Count();
+  return held;
+}
+
 bool TakeHeld(WorldStep& step, PlayerBags& bags, const std::string& work, int32_t itemNo, int64_t count,
               std::vector<QdItemChangeEvent>& events) {
   const Kt::GUID& session = step.key.SessionGuid;
-  const std::vector<SItemPos> slots = bags.Holding(session, itemNo);
-  int64_t held = 0;
-  for (const SItemPos& pos : slots) held += bags.At(session, pos).Count();
+  const int64_t held = HeldCount(session, bags, itemNo);
   if (held < count) {
     step.Log(work + " refused: " + std::to_string(held) + " of item " + std::to_string(itemNo) + " held, " +
              std::to_string(count) + " needed");
     return false;
   }
   int64_t left = count;
-  for (const SItemPos& pos : slots) {
+  for (const SItemPos& pos : bags.Holding(session, itemNo)) {
     if (left == 0) break;
     const QdBase_Item before = bags.At(session, pos);
     const int64_t taken = std::min<int64_t>(left, before.Count());

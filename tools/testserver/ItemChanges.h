@@ -44,6 +44,9 @@ Kt::Stream MakeEarningNews(uint16_t type, const std::wstring& earner, const QdBa
 // One piece of the item, under a GUID of its own.
 QdBase_Item NewItem(int32_t itemNo);
 
+// How many of the item number the stacks of the other items hold.
+int64_t HeldCount(const Kt::GUID& session, const PlayerBags& bags, int32_t itemNo);
+
 // Takes the count of the item number from the stacks of the other items,
 // in slot order, with an event for each stack and a log line of the work
 // for each; false, with the shortfall logged and nothing taken, when the

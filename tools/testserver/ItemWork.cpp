@@ -48,6 +48,10 @@ void ItemWork::GiveStartingBag(WorldStep& step) {
     item.EnchantInfo().SetSealMarkB(entry.sealMark);
     if (entry.option != 0) item.EnchantInfo().SetOption(1, entry.option, entry.optionGrade);
     item.EnchantInfo().SetRarity(entry.rarity);
+    for (int socket = 1; socket <= 3; ++socket) {
+      item.EnchantInfo().SetSocketState(socket, entry.socketState[socket - 1]);
+      item.EnchantInfo().SetSocketCard(socket, entry.socketCard[socket - 1]);
+    }
     if (entry.expMax != 0) {
       SExpCardInfo card;
       card.value = entry.exp;

@@ -110,6 +110,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   if (m_kMap.walker && m_kMap.walkerCharacter) m_kChat.AnswerAs(m_kMap.walkerCharacter->guid, m_kMap.walkerCharacter->name);
   if (m_kMap.notice) m_kChat.SetNotice(*m_kMap.notice);
   m_kQuests.Register(m_kWorld);
+  m_kNpcTalk.Register(m_kWorld);
   m_kKeySets.Register(m_kWorld);
   if (m_kMap.inventory) {
     m_kInventory.emplace(*m_kMap.inventory, m_kBags);
@@ -120,6 +121,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kItemUnbind.Register(m_kWorld);
   m_kItemSeal.Register(m_kWorld);
   m_kItemConvert.Register(m_kWorld);
+  m_kAntiqueChange.Register(m_kWorld);
+  m_kItemExchange.Register(m_kWorld);
   m_kItemJewelBox.Register(m_kWorld);
   m_kItemEventBox.Register(m_kWorld);
   m_kItemTreasureChest.Register(m_kWorld);
@@ -127,6 +130,12 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kRarityUpgrade.Register(m_kWorld);
   m_kRarityBuildUp.Register(m_kWorld);
   m_kSocketCreate.Register(m_kWorld);
+  m_kSocketRemove.Register(m_kWorld);
+  m_kSocketReset.Register(m_kWorld);
+  m_kSocketExtract.Register(m_kWorld);
+  m_kCardFit.Register(m_kWorld);
+  m_kItemManufacture.Register(m_kWorld);
+  m_kMixerMaking.Register(m_kWorld);
   if (m_kMap.walker && m_kMap.walkerCharacter) m_kCommunity.SetWalker(m_kMap.walkerCharacter->guid);
   m_kCommunity.Register(m_kWorld);
   m_kGuild.Register(m_kWorld);
@@ -186,6 +195,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kShopRoulette->Register(m_kWorld);
   }
   m_kMission.Register(m_kWorld);
+  m_kCopyMachine.Register(m_kWorld);
+  m_kPartyDefence.Register(m_kWorld);
   m_kConstellation.Register(m_kWorld);
   m_kPartyFinder.Register(m_kWorld);
   m_kConstellationResult.Register(m_kWorld);

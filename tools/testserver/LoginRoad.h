@@ -46,6 +46,8 @@
 #include "tools/testserver/DemoPartyFinder.h"
 #include "tools/testserver/DemoConstellationResult.h"
 #include "tools/testserver/DemoMission.h"
+#include "tools/testserver/PartyDefence.h"
+#include "tools/testserver/PointCopyMachine.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/DemoPet.h"
 #include "tools/testserver/Emotions.h"
@@ -67,10 +69,13 @@
 #include "tools/testserver/DemoTrade.h"
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/EventQuestEffect.h"
+#include "tools/testserver/AntiqueChange.h"
 #include "tools/testserver/ItemConvert.h"
+#include "tools/testserver/ItemExchange.h"
 #include "tools/testserver/ItemEventBox.h"
 #include "tools/testserver/ItemJewelBox.h"
 #include "tools/testserver/ItemMemoryCard.h"
+#include "tools/testserver/ItemManufacture.h"
 #include "tools/testserver/ItemRepair.h"
 #include "tools/testserver/ItemSeal.h"
 #include "tools/testserver/ItemTreasureChest.h"
@@ -79,6 +84,7 @@
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
 #include "tools/testserver/MapPlayers.h"
+#include "tools/testserver/MixerMaking.h"
 #include "tools/testserver/MarketHall.h"
 #include "tools/testserver/MonsterDrop.h"
 #include "tools/testserver/Outgoing.h"
@@ -95,12 +101,17 @@
 #include "tools/testserver/PvPLobby.h"
 #include "tools/testserver/RarityBuildUp.h"
 #include "tools/testserver/RarityUpgrade.h"
+#include "tools/testserver/CardFit.h"
 #include "tools/testserver/SocketCreate.h"
+#include "tools/testserver/SocketExtract.h"
+#include "tools/testserver/SocketRemove.h"
+#include "tools/testserver/SocketReset.h"
 #include "tools/testserver/BagExtension.h"
 #include "tools/testserver/BattleSquare.h"
 #include "tools/testserver/EmporiaBattle.h"
 #include "tools/testserver/EmporiaBoard.h"
 #include "tools/testserver/KeySetSave.h"
+#include "tools/testserver/NpcTalk.h"
 #include "tools/testserver/Quests.h"
 #include "tools/testserver/ServerLimits.h"
 #include "tools/testserver/StyleChange.h"
@@ -246,6 +257,8 @@ class LoginRoad {
   ItemUnbind m_kItemUnbind{m_kBags};
   ItemSeal m_kItemSeal{m_kBags};
   ItemConvert m_kItemConvert{m_kBags, m_kMap.conversions, m_kMap.itemAmounts};
+  AntiqueChange m_kAntiqueChange{m_kBags, m_kMap.itemAmounts};
+  ItemExchange m_kItemExchange{m_kBags, m_kMap.itemAmounts};
   ItemJewelBox m_kItemJewelBox{m_kBags, m_kMap.itemAmounts};
   ItemEventBox m_kItemEventBox{m_kBags, m_kMap.itemAmounts};
   ItemTreasureChest m_kItemTreasureChest{m_kBags, m_kMap.itemAmounts};
@@ -253,6 +266,12 @@ class LoginRoad {
   RarityUpgrade m_kRarityUpgrade{m_kBags};
   RarityBuildUp m_kRarityBuildUp{m_kBags};
   SocketCreate m_kSocketCreate{m_kBags};
+  SocketRemove m_kSocketRemove{m_kBags};
+  SocketReset m_kSocketReset{m_kBags};
+  SocketExtract m_kSocketExtract{m_kBags, m_kMap.socketCards};
+  CardFit m_kCardFit{m_kBags, m_kMap.socketCards};
+  ItemManufacture m_kItemManufacture{m_kBags, m_kMap.itemAmounts};
+  MixerMaking m_kMixerMaking{m_kBags, m_kMap.itemAmounts};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,
@@ -262,6 +281,7 @@ class LoginRoad {
   PlayerMoves m_kMoves;
   ChatRoom m_kChat{m_kPlayers};
   Quests m_kQuests;
+  NpcTalk m_kNpcTalk;
   KeySetSave m_kKeySets;
   std::optional<DemoInventory> m_kInventory;  // with inventory.xml
   Community m_kCommunity{m_kAccounts, m_kPlayers};
@@ -308,7 +328,9 @@ class LoginRoad {
   std::optional<CashShopGacha> m_kShopGacha;  // over the same
   std::optional<InGameGacha> m_kGacha;  // over the same, selling through the shop
   std::optional<CashShopRoulette> m_kShopRoulette;  // rolls of the shop's gacha
-  DemoMission m_kMission;
+  PointCopyMachine m_kCopyMachine;
+  DemoMission m_kMission{m_kCopyMachine};
+  PartyDefence m_kPartyDefence{m_kBags};
   DemoConstellation m_kConstellation;
   DemoPartyFinder m_kPartyFinder;
   DemoConstellationResult m_kConstellationResult;

@@ -13,6 +13,8 @@
 #include "rules/items/ItemCost.h"
 #include "rules/items/ItemCreation.h"
 #include "rules/items/ItemExtendRecords.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "rules/units/tests/RuleLogCapture.h"
@@ -53,7 +55,10 @@ class QdInventoryUtilTest : public ::testing::Test {
 
     added_[9000] = AbilRowOf<tagTblDefItemAbil>(9000, {{3151, 11}});
     CItemDef::SetAddedAbilTable(&added_);
-    QdInventoryUtil::SetEquipAbilTables({&cards_, &souls_});
+    DefTables tables;
+    tabletest::At<118>(tables)[QdInventoryUtil::SocketCardKey(1, 77)] = 501;
+    tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables);
+    QdInventoryUtil::SetEquipAbilTables({&souls_});
     const win32::SYSTEMTIME start{2024, 3, 0, 1, 0, 0, 0, 0};
     Kt::TSingleton<QdGameClock>::Instance().Begin(&start, &start);
     unit_.CAbilObject::SetAbil(1, 10);
@@ -61,6 +66,7 @@ class QdInventoryUtilTest : public ::testing::Test {
   ~QdInventoryUtilTest() override {
     CItemDef::SetAddedAbilTable(nullptr);
     QdInventoryUtil::SetEquipAbilTables({});
+    tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), DefTables());
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemSetDefMgr().Clear();
   }
 
@@ -84,7 +90,6 @@ class QdInventoryUtilTest : public ::testing::Test {
   CItemDefMgr::CONT_ROW items_;
   CItemDefMgr::CONT_ABIL_ROW abils_;
   CItemDef::CONT_ADDED_ABIL added_;
-  std::map<std::pair<int32_t, int32_t>, int32_t> cards_ = {{{1, 77}, 501}};
   std::map<int32_t, int32_t> souls_ = {{5, 4}};
   FakeUnit unit_;
 };

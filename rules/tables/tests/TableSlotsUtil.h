@@ -52,6 +52,18 @@ inline bool Fill(CTableDataManager& manager, const DefTables& tables) {
   return manager.DataFromPacket(stream);
 }
 
+// Replaces one table of the manager, keeping its other tables: all of them
+// go out as a packet and come back with that table changed.
+template <int Pos>
+bool SetTable(CTableDataManager& manager, const TableType<Pos>& table) {
+  Kt::Stream current;
+  manager.DataToPacket(current);
+  DefTables tables;
+  if (!PopPacketTables(tables, current)) return false;
+  tables.At<Pos>() = table;
+  return Fill(manager, tables);
+}
+
 // The table of a slot in its stream form.
 inline vtest::Bytes Pushed(int slot, const void* table) {
   Kt::Stream stream;

@@ -13,6 +13,8 @@
 #include "rules/items/QdInventoryUtil.h"
 #include "rules/skills/CEffect.h"
 #include "rules/time/QdGameClock.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/tests/EffectDefRows.h"
 #include "rules/units/tests/RuleLogCapture.h"
@@ -351,10 +353,13 @@ TEST_F(CUnitEffects, SocketCardsGiveTheEffectOfTheirCardItem) {
   items[tagTBL_KEY<int>(701)] = row;
   itemAbils[tagTBL_KEY<int>(701)] = AbilRowOf<tagTblDefItemAbil>(701, {{2051, 2101}});
   Hub().GetItemDefMgr().Build(items, itemAbils);
-  unit.SetSocketCardEffect(true, 1, 7);  // no table loaded
+  unit.SetSocketCardEffect(true, 1, 7);  // not in the card table
   EXPECT_EQ(unit.FindEffect(2101), nullptr);
-  const std::map<std::pair<int32_t, int32_t>, int32_t> socketCards{{{1, 7}, 701}, {{2, 7}, 702}};
-  QdInventoryUtil::SetEquipAbilTables({&socketCards, nullptr});
+  DefTables tables;
+  tabletest::At<118>(tables)[QdInventoryUtil::SocketCardKey(1, 7)] = 701;
+  tabletest::At<118>(tables)[QdInventoryUtil::SocketCardKey(2, 7)] = 702;
+  CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
+  tabletest::Fill(manager, tables);
   unit.SetSocketCardEffect(true, 2, 7);  // a card item without an effect
   unit.SetSocketCardEffect(true, 7, 1);
   EXPECT_EQ(unit.GetEffectMgr().EffectCount(), 0);
@@ -362,7 +367,7 @@ TEST_F(CUnitEffects, SocketCardsGiveTheEffectOfTheirCardItem) {
   EXPECT_NE(unit.FindEffect(2101), nullptr);
   unit.SetSocketCardEffect(false, 1, 7);
   EXPECT_EQ(unit.FindEffect(2101), nullptr);
-  QdInventoryUtil::SetEquipAbilTables({});
+  tabletest::Fill(manager, DefTables());
 }
 
 TEST_F(CUnitEffects, FiltersOfAnAddedEffectDeleteTheEffectsTheyList) {

@@ -9,11 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "rules/ClassBit.h"
 #include "rules/items/CItemBagMgr.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/CItemSetDefMgr.h"
+#include "rules/items/QdInventoryUtil.h"
 #include "rules/items/QdMonsterBag.h"
 #include "rules/skills/CEffectDef.h"
 #include "rules/skills/CEffectDefMgr.h"
@@ -174,6 +176,19 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
   EXPECT_EQ(TableBytes("table MAP\ncolumns open_bit world name attr map\n2 \"W.x\" 810001 0x400 3\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/map_table.hex"));
   EXPECT_EQ(packetPos, 16);
+  EXPECT_EQ(TableBytes("table SOCKET_CARD\ncolumns item socket card\n31101 1 1\n31102 2 0xABC\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/socket_card_table.hex"));
+  EXPECT_EQ(packetPos, 118);
+  EXPECT_EQ(TableBytes("table ANTIQUE\ncolumns given2 target2 store item targets unit target1 given1\n"
+                       "2 31302 6 31300 2 1 31301 1\n",
+                       packetPos),
+            vtest::Fixture("tools/demodata/tests/data/antique_table.hex"));
+  EXPECT_EQ(packetPos, 114);
+  EXPECT_EQ(TableBytes("table STORE_TRADE\ncolumns needed material materials result kind target trades store4 store3 "
+                       "store2 store1\n3 31303 1 2 7 31304 1 0 0 0 1\n",
+                       packetPos),
+            vtest::Fixture("tools/demodata/tests/data/store_trade_table.hex"));
+  EXPECT_EQ(packetPos, 113);
 }
 
 TEST(DemoTablesTest, TheDumpLoadsBackThroughTheTableManager) {
@@ -301,6 +316,20 @@ TEST(DemoTablesTest, TheEmporiaHoldsItsRewardsUnderItsGuid) {
   EXPECT_EQ(emporia.f8[12], 30202);
   EXPECT_EQ(emporia.f8Last, 0);
   for (const auto& functions : emporia.f7) EXPECT_TRUE(functions.empty());
+}
+
+// Loaded as the client loads its tables at start-up, the cards of the first
+// socket are the moss card item (card 1, in the carded blade) and the fern
+// card item (card 2, the one fitted); the same card numbers in another
+// socket, or another number, are no card.
+TEST(DemoTablesTest, TheFirstSocketsCardsAreTheMossAndTheFernCards) {
+  CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(LoadDemoTables({"socket_card.txt"}, manager));
+  EXPECT_EQ(QdInventoryUtil::FindSocketCardItem(1, 1), 31101);
+  EXPECT_EQ(QdInventoryUtil::FindSocketCardItem(1, 2), 31106);
+  EXPECT_EQ(QdInventoryUtil::FindSocketCardItem(2, 1), 0);
+  EXPECT_EQ(QdInventoryUtil::FindSocketCardItem(1, 3), 0);
+  manager.Clear();
 }
 
 TEST(DemoTablesTest, TheTrainingSwordBelongsToTheTrainingSet) {

@@ -92,6 +92,9 @@ TEST(EditFocusEndToEndTest, TheGamesKeysActOnceALineIsSentOrTheTypingEnds) {
   // The boxes kept what was typed into them, and no letter of a key after.
   run.ExpectNotShown("; the player: 7c");
   run.ExpectNotShown("0 / 5c");
+  // Backspace typed into the boxes stays there: the map's key of it does
+  // not act.
+  run.ExpectNotShown("[Demo] the defence window opens");
   run.ExpectNotShown("(not a function)");
   run.ExpectNoTrouble();
 }

@@ -270,7 +270,7 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   // The key set is newer than the options: a player's file of an older
   // version (from before the keys of this version's windows) takes the
   // bindings in.
-  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 18);
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 19);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("MOVIE", "OPENING"), 1);
   for (const char* kind : {"AUTOITEM_MONEY", "AUTOITEM_EQUIP", "AUTOITEM_CONSUME", "AUTOITEM_ETC"})
     EXPECT_EQ(QdOption::Instance().GetDefaultValue("ETC", kind), 1) << kind << ": the player picks up every kind";

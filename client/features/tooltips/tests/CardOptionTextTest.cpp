@@ -47,6 +47,7 @@ class CardOptionTextTest : public ::testing::Test {
     sources_.AddCard(1, kCardValue, kCard);
     sources_.AddOptionRow(kRow, {{7003, 4}, {7001, 12}});
     DefTables tables;
+    sources_.CopySetInto(tables);
     tabletest::At<9>(tables)[tagTBL_KEY<int>(7001)].value[1] = 600;
     EXPECT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
     EXPECT_TRUE(LoadTooltipDefStrings());

@@ -1,7 +1,8 @@
 #pragma once
 // The card, option-row and item-set tables of the tests, installed while in
-// scope: cards by (socket, card value), option rows by number, and set 1
-// whose steps are rows of pieces needed and abilities granted.
+// scope: cards by (socket, card value) in the table manager's card table,
+// option rows by number, and set 1 whose steps are rows of pieces needed
+// and abilities granted.
 #include <cstring>
 #include <initializer_list>
 #include <map>
@@ -14,24 +15,28 @@
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdInventoryUtil.h"
 #include "rules/tables/CTableDataManager.h"
+#include "rules/tables/TableNames.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 
 class TooltipTestSources {
  public:
   using Pairs = std::initializer_list<std::pair<int32_t, int32_t>>;
 
-  TooltipTestSources() {
-    CItemDef::SetAddedAbilTable(&optionRows_);
-    QdInventoryUtil::SetEquipAbilTables({&cards_, nullptr});
-  }
+  TooltipTestSources() { CItemDef::SetAddedAbilTable(&optionRows_); }
   ~TooltipTestSources() {
-    QdInventoryUtil::SetEquipAbilTables({});
+    if (!cards_.empty()) tabletest::SetTable<118>(Kt::TSingleton<CTableDataManager>::Instance(), {});
     CItemDef::SetAddedAbilTable(nullptr);
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemSetDefMgr().Clear();
   }
   TooltipTestSources(const TooltipTestSources&) = delete;
   TooltipTestSources& operator=(const TooltipTestSources&) = delete;
 
-  void AddCard(int32_t socket, int32_t card, int32_t itemNo) { cards_[{socket, card}] = itemNo; }
+  // The manager's other tables stay; one filled later keeps the cards when
+  // it takes them from CopySetInto.
+  void AddCard(int32_t socket, int32_t card, int32_t itemNo) {
+    cards_[QdInventoryUtil::SocketCardKey(socket, card)] = itemNo;
+    tabletest::SetTable<118>(Kt::TSingleton<CTableDataManager>::Instance(), cards_);
+  }
   void AddOptionRow(int32_t rowNo, Pairs pairs) { optionRows_[rowNo] = AbilRowOf<tagTblDefItemAbil>(rowNo, pairs); }
   void AddSetStep(int32_t pieces, Pairs pairs) {
     tagTBL_DEF_ITEM_OPTION_ABILElem step;
@@ -51,16 +56,18 @@ class TooltipTestSources {
     QdControlDefMgr& hub = Kt::TSingleton<QdControlDefMgr>::Instance();
     return hub.GetItemSetDefMgr().Build(sets_, steps_, hub.GetItemDefMgr());
   }
-  // The set and its steps as the table manager's tables hold them.
+  // The set, its steps and the cards as the table manager's tables hold
+  // them.
   void CopySetInto(DefTables& tables) const {
     tables.At<82>() = sets_;
     tables.At<64>() = steps_;
+    tables.At<118>() = cards_;
   }
 
  private:
   static constexpr int32_t kStepsNo = 70;
   CItemDef::CONT_ADDED_ABIL optionRows_;
-  std::map<std::pair<int32_t, int32_t>, int32_t> cards_;
+  CONT_DEF_SOCKET_CARD cards_;
   CItemSetDefMgr::CONT_ABIL_ROW steps_;
   CItemSetDefMgr::CONT_ROW sets_;
 };

@@ -87,8 +87,6 @@ class SocketSystemTest : public mixtest::MixTest {
     DefineItems(3, 90, 2500);
     DefineRows();
     DefineNames();
-    m_kCards = {{{1, 5}, kCard}, {{2, 5}, kCard}, {{3, 5}, kCard}};
-    QdInventoryUtil::SetEquipAbilTables({&m_kCards, nullptr});
     for (const int32_t iText : {790110, 790145, 790156, 790165, 790111, 790112, 790113, 790114, 790133, 790134, 790136, 790149, 790150,
                                 790173, 790396, 790397, 790400, 790410, 790402, 790413, 790422, 1406, 1299, 1497}) {
       texts.SetText(iText, L"T" + std::to_wstring(iText));
@@ -121,7 +119,6 @@ class SocketSystemTest : public mixtest::MixTest {
                                             EPacketReceiver::SocketExtract}) {
       Ports().Install(eReceiver, nullptr);
     }
-    QdInventoryUtil::SetEquipAbilTables({});
     FeaturePorts().socket = nullptr;
     for (const wchar_t* pwcId : {L"SFRM_SOCKET_SYSTEM", L"SFRM_MONSTER_CARD", L"OK_CANCEL_BOX_33",
                                 L"SFRM_MSG_SOCKETSYSTEM_REFINE"}) {
@@ -150,9 +147,13 @@ class SocketSystemTest : public mixtest::MixTest {
                     {kFitCard, 1, {{599, 2}, {5002, 0x40}, {563, 40}, {598, iRate}, {596, kInsurance}}, 20},
                     {kFreeCard, 1, {{599, 2}, {5002, 0x40}, {563, 40}, {596, kInsurance}, {597, 1}}, 20}});
   }
-  // Category 1, level 30: 2 souls and the money for each socket.
+  // Category 1, level 30: 2 souls and the money for each socket; card 5 in
+  // any socket is the card item.
   static void DefineRows(int64_t i64Money = 1000) {
     DefTables kTables;
+    for (int32_t iSocket = 1; iSocket <= 3; ++iSocket) {
+      tabletest::At<118>(kTables)[QdInventoryUtil::SocketCardKey(iSocket, 5)] = kCard;
+    }
     auto& kSockets = tabletest::At<192>(kTables);
     for (int32_t iSocket = 1; iSocket <= 3; ++iSocket) {
       tagTblDefTable192Key kKey;
@@ -200,7 +201,6 @@ class SocketSystemTest : public mixtest::MixTest {
     return iValue;
   }
 
-  std::map<std::pair<int32_t, int32_t>, int32_t> m_kCards;
   FakeActionActor actor;
 };
 

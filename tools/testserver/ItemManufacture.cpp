@@ -1,0 +1,74 @@
+#include "tools/testserver/ItemManufacture.h"
+
+#include <string>
+#include <vector>
+
+#include "base/text/GUID.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdItemChangeEvent.h"
+#include "rules/items/SItemPos.h"
+#include "tools/testserver/ItemChanges.h"
+#include "tools/testserver/RoadPackets.h"
+#include "tools/testserver/RoadReader.h"
+
+namespace testserver {
+
+void ItemManufacture::Register(WorldPacketTable& table) {
+  table.Add(kManufacture, [this](WorldStep& step, Kt::Stream& body) { return OnManufacture(step, body); });
+  table.Add(kBundleManufacture, [this](WorldStep& step, Kt::Stream& body) { return OnBundle(step, body); });
+}
+
+WorldAnswer ItemManufacture::OnManufacture(WorldStep& step, Kt::Stream& body) {
+  SItemPos toolPos;
+  uint8_t flag = 0;
+  if (!ReadClientValue(body, toolPos) || !ReadClientValue(body, flag) || !AtBodyEnd(body)) {
+    return WorldAnswer::Malformed;
+  }
+  const QdBase_Item tool = m_kBags.At(step.key.SessionGuid, toolPos);
+  if (tool.ItemNo() != kTool) {
+    step.Log("manufacture at " + PosText(toolPos) + " refused: no tool lies there");
+    return WorldAnswer::Taken;
+  }
+  if (!RoomForProducts(step, "manufacture", 1)) return WorldAnswer::Taken;
+  std::vector<QdItemChangeEvent> events;
+  UseOneAt(step.key.SessionGuid, m_kBags, toolPos, events);
+  step.Log("manufacture with the tool at " + PosText(toolPos) + ", flag " + std::to_string(flag));
+  Deliver(step, "manufacture", 1, events);
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer ItemManufacture::OnBundle(WorldStep& step, Kt::Stream& body) {
+  int32_t toolNo = 0, count = 0;
+  if (!ReadClientValue(body, toolNo) || !ReadClientValue(body, count) || !AtBodyEnd(body) || count < 1 ||
+      count > kMaxBundle) {
+    return WorldAnswer::Malformed;
+  }
+  if (toolNo != kTool) {
+    step.Log("bundle manufacture refused: item " + std::to_string(toolNo) + " is no tool");
+    return WorldAnswer::Taken;
+  }
+  if (!RoomForProducts(step, "bundle manufacture", count)) return WorldAnswer::Taken;
+  std::vector<QdItemChangeEvent> events;
+  if (!TakeHeld(step, m_kBags, "bundle manufacture", kTool, count, events)) return WorldAnswer::Taken;
+  Deliver(step, "bundle manufacture", count, events);
+  return WorldAnswer::Taken;
+}
+
+bool ItemManufacture::RoomForProducts(WorldStep& step, const char* work, int32_t count) const {
+  if (RoomFor(step.key.SessionGuid, m_kBags, kProduct, count, m_kAmounts.MaxAmount(kProduct))) return true;
+  step.Log(std::string(work) + " refused: no room for " + std::to_string(count) + " of item " +
+           std::to_string(kProduct));
+  return false;
+}
+
+void ItemManufacture::Deliver(WorldStep& step, const char* work, int32_t count,
+                              std::vector<QdItemChangeEvent>& events) {
+  // RoomForProducts held.
+  const SItemPos pos =
+      *GiveHeld(step.key.SessionGuid, m_kBags, kProduct, count, m_kAmounts.MaxAmount(kProduct), events);
+  step.Log(std::string(work) + " makes " + std::to_string(count) + " of item " + std::to_string(kProduct) + " at " +
+           PosText(pos) + " (12348)");
+  step.Send(MakeItemChange(step.character.guid, events));
+}
+
+}  // namespace testserver
