@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "client/actor/QdActor.h"
 #include "client/app/NiInputKeyboard.h"
 #include "client/app/NiInputSystem.h"
 #include "client/app/QdClientSwitches.h"
@@ -25,8 +26,10 @@ constexpr int32_t kWorldClickEvent = 1001;
 
 }  // namespace
 
-// A hidden drop box is out of reach; everything else may be picked.
+// An actor answers for itself and a hidden drop box is out of reach;
+// everything else may be picked.
 bool QdClientWorldServices::CanBePicked(QdIWorldObject& kObject) {
+  if (const auto* pkActor = dynamic_cast<const QdActor*>(&kObject)) return pkActor->CanBePicked();
   const auto* pkBox = dynamic_cast<const QdDropBox*>(&kObject);
   return pkBox == nullptr || !pkBox->IsHidden();
 }
