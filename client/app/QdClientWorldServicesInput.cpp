@@ -6,6 +6,7 @@
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdLocalManager.h"
+#include "client/uiscript/UIWindowGlobals.h"
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/render/QdRenderer.h"
@@ -57,6 +58,8 @@ bool QdClientWorldServices::IsKeyDown(int32_t iKey) {
   const NiInputKeyboard* pkKeyboard = Keyboard();
   return pkKeyboard != nullptr && pkKeyboard->KeyIsDown(static_cast<uint32_t>(iKey));
 }
+
+bool QdClientWorldServices::IsKeyHeld(int32_t iKey) { return UIWindowGlobals::KeyIsDown(iKey, true); }
 
 bool QdClientWorldServices::IsKeyPressed(int32_t iKey) {
   const NiInputKeyboard* pkKeyboard = Keyboard();
