@@ -14,6 +14,7 @@
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
+#include "engine/collision/NiPick.h"
 #include "engine/system/NiLogger.h"
 #include "platform/physics/NxActor.h"
 #include "rules/units/CUnit.h"
@@ -40,6 +41,12 @@ bool IsHostileByTeam(const CUnit& kUnit, const QdPilot& kPilot, const QdPilot& k
 }  // namespace
 
 QdActor::QdActor() : m_kPhysics(*this) {
+  // The nearest triangle hit in world coordinates, with its normal.
+  m_pkPick = std::make_unique<NiPick>(0, 8);
+  m_pkPick->m_eHitMode = NiPick::FIND_FIRST;
+  m_pkPick->m_eTestLevel = NiPick::TEST_TRIANGLES;
+  m_pkPick->m_eResultSpace = NiPick::WORLD_COORDINATES;
+  m_pkPick->m_bWantNormal = true;
   m_spAlphaProperty = new NiAlphaProperty;
   m_spAlphaProperty->SetAlphaBlending(false);
   m_spAlphaProperty->SetSrcBlendMode(NiAlphaProperty::ALPHA_SRCALPHA);
@@ -296,7 +303,13 @@ void QdActor::SetMeetFloor(bool bMeet) {
   if (bMeet) m_fBlowUpStartTime = 0.0f;
 }
 
-bool QdActor::GetCanHit() const { return m_bCanHit && GetAbil(4204) == 0; }
+bool QdActor::CanBePicked() const {
+  if (GetAbil(1002) != 0 || GetAbil(1003) != 0) return false;
+  return GetWorldEventStateID() < 3 && !IsHide();
+}
+
+// Not while the god time lasts.
+bool QdActor::GetCanHit() const { return m_bCanHit && !IsGodTime() && GetAbil(4204) == 0; }
 
 void QdActor::SetCanHit(bool bCanHit) {
   m_bCanHit = bCanHit;

@@ -43,6 +43,7 @@ class ActorCallbackObject;
 class CSkillDef;
 class NiControllerSequence;
 class NiMatrix3;
+class NiPick;
 class NiPhysXScene;
 class NiPhysXSrc;
 class NxShape;
@@ -926,6 +927,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void SetMovingDelta(const NiPoint3& kDelta) override { m_kPhysics.kMovingDelta = kDelta; }
   void SetHide(bool bHide) override;
   bool IsHide() const override { return m_bHide; }
+  // False for a hidden actor, one whose unit marks it unpickable (ability
+  // 1002 or 1003) and one whose world-event state is 3 or more.
+  virtual bool CanBePicked() const;
   NiAVObject* GetNIFRoot() const override { return QdIWorldObject::GetNIFRoot(); }
 
   // What actions ask.
@@ -1651,6 +1655,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   std::unique_ptr<QdPilot> m_pkOwnPilot;
   std::unique_ptr<QdActorAppearanceMan> m_pkAppearanceMan;
   std::unique_ptr<ActorCallbackObject> m_pkActorCallback;
+  // The path and ladder rays; gone once the actor is terminated.
+  std::unique_ptr<NiPick> m_pkPick;
   std::map<int32_t, std::string> m_kReservedActionNames;
   std::map<std::string, std::string> m_kTextureMap;
   std::map<int32_t, std::vector<int32_t>> m_kEffectMap;

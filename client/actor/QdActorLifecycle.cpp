@@ -16,6 +16,7 @@
 #include "client/world/objects/QdIWorldObjectBase.h"
 #include "client/actor/QdPilot.h"
 #include "engine/animation/NiActorManager.h"
+#include "engine/collision/NiPick.h"
 #include "engine/scene/NiTimeController.h"
 #include "engine/system/NiLogger.h"
 
@@ -167,6 +168,7 @@ void QdActor::Terminate() {
   // Every trail fades out on its own rather than following a freed model.
   EndWeaponTrail();
   for (int32_t iSlot = 0; iSlot < static_cast<int32_t>(m_kTrailList.size()); ++iSlot) EndTrail(iSlot);
+  m_pkPick.reset();
   if (m_pkActorCallback) {
     NiActorManager* pkManager = GetActorManager();
     if (pkManager != nullptr && pkManager->GetCallbackObject() == m_pkActorCallback.get()) {

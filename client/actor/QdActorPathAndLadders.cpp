@@ -52,11 +52,9 @@ bool QdActor::TryFindPathNormal(bool bOnlyUpdate) {
   if (m_bPathNormalValid) return false;
   const IWorld* pkWorld = IWorld::GetCurrent();
   NiNode* pkPaths = pkWorld != nullptr ? pkWorld->GetPathRoot() : nullptr;
-  if (pkPaths == nullptr) return false;
-  NiPick kPick;
+  if (pkPaths == nullptr || m_pkPick == nullptr) return false;
+  NiPick& kPick = *m_pkPick;
   kPick.SetTarget(pkPaths);
-  kPick.m_bWantNormal = true;
-  kPick.m_bFrontOnly = false;
   // The four directions turned as the path normal is turned onto -y.
   const NiPoint3 kOntoY(0.0f, -1.0f, 0.0f);
   const float fAngle = std::acos(std::clamp(m_kPathNormal.Dot(kOntoY), -1.0f, 1.0f));
@@ -86,10 +84,9 @@ bool QdActor::TryFindPathNormal(bool bOnlyUpdate) {
 bool QdActor::PickLadder(const NiPoint3& kDir, float& fDistance) const {
   NiNode* pkLadders = LadderRoot();
   const NxController* pkController = m_kPhysics.GetController();
-  if (pkLadders == nullptr) return false;
-  NiPick kPick;
+  if (pkLadders == nullptr || m_pkPick == nullptr) return false;
+  NiPick& kPick = *m_pkPick;
   kPick.SetTarget(pkLadders);
-  kPick.m_bFrontOnly = false;
   const float fHalfRadius = pkController != nullptr ? pkController->getRadius() * 0.5f : 0.0f;
   const NiPoint3 kSide = kDir.Cross(kPathUp) * fHalfRadius;
   const NiPoint3 kFrom = NiAVObject::GetTranslate() + NiPoint3(0.0f, 0.0f, kLadderRayRise);

@@ -13,6 +13,7 @@
 #include "client/world/effects/QdStatusEffect.h"
 #include "client/world/effects/QdStatusEffectInstance.h"
 #include "engine/scene/NiNode.h"
+#include "rules/units/CUnit.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ void QdClientStatusEffectActor::ReserveTransitAction(const std::string& kActionI
   m_kActor.ReserveTransitAction(kActionID, static_cast<uint8_t>(iDirection));
 }
 void QdClientStatusEffectActor::TransitAction(const std::string& kActionID) {
-  m_kActor.TransitAction(kActionID, true, nullptr, m_kActor.GetDirection(), false);
+  m_kActor.TransitAction(kActionID, true, nullptr, 0, false);
 }
 void QdClientStatusEffectActor::AddChangeAction(const std::string& kFrom, const std::string& kTo) {
   m_kActor.AddReplaceActionName(kFrom, kTo);
@@ -213,8 +214,11 @@ void QdClientStatusEffectActor::RestoreTransformation(const std::string& kNextAc
 
 bool QdClientStatusEffectActor::IsRidingPet() const { return m_kActor.IsRidingPet(); }
 IStatusEffectActor* QdClientStatusEffectActor::GetRidingActor() { return FaceOf(m_kActor.GetMountActor()); }
+// A unit that nobody summoned is its own caller.
 IStatusEffectActor* QdClientStatusEffectActor::GetCallerActor() {
-  return FaceOf(dynamic_cast<const QdActor*>(m_kActor.GetCallerActor()));
+  const CUnit* pkUnit = m_kActor.GetUnit();
+  if (pkUnit == nullptr) return nullptr;
+  return FaceOf(dynamic_cast<const QdActor*>(QdPilotMan::Get().FindActor(pkUnit->GetCaller())));
 }
 IStatusEffectActor* QdClientStatusEffectActor::GetSubPlayerActor() {
   return FaceOf(dynamic_cast<const QdActor*>(m_kActor.GetSubPlayer()));

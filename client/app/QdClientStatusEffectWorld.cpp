@@ -125,10 +125,11 @@ void QdClientStatusEffectWorld::SetShowWorldFocusFilter(uint32_t uiColor, float 
   }
 }
 
+// With its definition given, only an effect of ability 3141 is listed.
 void QdClientStatusEffectWorld::AddEffectTimeBar(const Kt::GUID& kOwner, int32_t iEffectNo, int64_t iEndTime,
-                                                 const CEffectDef*) {
+                                                 const CEffectDef* pkDef) {
   if (QdWorld* pkWorld = QdWorld::GetWorld()) {
-    pkWorld->AddEffectTime(kOwner, iEffectNo, static_cast<uint32_t>(iEndTime), false);
+    pkWorld->AddEffectTime(kOwner, iEffectNo, static_cast<uint32_t>(iEndTime), pkDef != nullptr);
   }
 }
 
@@ -188,9 +189,11 @@ void QdClientStatusEffectWorld::AddWarnData(const std::wstring& kText, int32_t i
   ::AddWarnData(kText, iLevel, false);
 }
 
-std::wstring QdClientStatusEffectWorld::GetDefString(int32_t iNumber) {
+bool QdClientStatusEffectWorld::GetDefString(int32_t iNumber, std::wstring& kText) {
   const wchar_t* pcText = nullptr;
-  return ::GetDefString(iNumber, pcText) && pcText != nullptr ? std::wstring(pcText) : std::wstring();
+  if (!::GetDefString(iNumber, pcText) || pcText == nullptr) return false;
+  kText = pcText;
+  return true;
 }
 
 std::wstring QdClientStatusEffectWorld::GetTableText(int32_t iTextNo) {

@@ -72,7 +72,7 @@ class QdClientStatusEffectWorld : public IStatusEffectWorld {
                int64_t iEnd) override;
   void RemoveBuff(int32_t iEffectNo) override;
   void AddWarnData(const std::wstring& kText, int32_t iLevel) override;
-  std::wstring GetDefString(int32_t iNumber) override;
+  bool GetDefString(int32_t iNumber, std::wstring& kText) override;
   std::wstring GetTableText(int32_t iTextNo) override;
   int64_t GetServerElapsedTime() override;
   int64_t GetCurrentDateMs() override;

@@ -48,9 +48,10 @@ void InstallClientWorldSeams() {
   kSeams.defaultPortalAccess = [] { return std::make_shared<const QdPortalAccess>(); };
   kSeams.texture = [](const std::string& kPath) { return NiPointer<NiTexture>(QdNifMan::Instance().GetTexture(kPath)); };
   kSeams.setCameraMode = &SetPlayerCameraMode;
-  // Beside the background music, without a loop of its own.
-  kSeams.playSubSound = [](const std::string& kName, float fVolume, bool) {
-    QdSoundMan::Instance().PlayAudioSource(0, kName, fVolume, 0.0f, 0.0f, nullptr, nullptr, 0);
+  // Appended to the music list, for features and scripts to switch to by
+  // index; nothing plays yet.
+  kSeams.playSubSound = [](const std::string& kName, float fVolume, int32_t iRepeat) {
+    QdSoundMan::Instance().LoadBgSound(kName, fVolume, iRepeat, false);
   };
   kSeams.createActorManager = [](const std::string& kPath) {
     return NiActorManager::Create(kPath.c_str(), false, true);

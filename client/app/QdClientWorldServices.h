@@ -113,6 +113,7 @@ class QdClientWorldServices : public QdWorldServices {
   void GetMousePos(uint32_t& uiX, uint32_t& uiY) override;
   void GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) override;
   bool IsKeyDown(int32_t iKey) override;
+  bool IsKeyHeld(int32_t iKey) override;
   bool IsKeyPressed(int32_t iKey) override;
   bool IsDebugEnabled() override;
   bool IsPhysXDebug() override;

@@ -1,10 +1,12 @@
 #include <algorithm>
 
+#include "client/actor/QdActor.h"
 #include "client/app/NiInputKeyboard.h"
 #include "client/app/NiInputSystem.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdLocalManager.h"
+#include "client/uiscript/UIWindowGlobals.h"
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/render/QdRenderer.h"
@@ -24,8 +26,10 @@ constexpr int32_t kWorldClickEvent = 1001;
 
 }  // namespace
 
-// A hidden drop box is out of reach; everything else may be picked.
+// An actor answers for itself and a hidden drop box is out of reach;
+// everything else may be picked.
 bool QdClientWorldServices::CanBePicked(QdIWorldObject& kObject) {
+  if (const auto* pkActor = dynamic_cast<const QdActor*>(&kObject)) return pkActor->CanBePicked();
   const auto* pkBox = dynamic_cast<const QdDropBox*>(&kObject);
   return pkBox == nullptr || !pkBox->IsHidden();
 }
@@ -54,6 +58,8 @@ bool QdClientWorldServices::IsKeyDown(int32_t iKey) {
   const NiInputKeyboard* pkKeyboard = Keyboard();
   return pkKeyboard != nullptr && pkKeyboard->KeyIsDown(static_cast<uint32_t>(iKey));
 }
+
+bool QdClientWorldServices::IsKeyHeld(int32_t iKey) { return UIWindowGlobals::KeyIsDown(iKey, true); }
 
 bool QdClientWorldServices::IsKeyPressed(int32_t iKey) {
   const NiInputKeyboard* pkKeyboard = Keyboard();

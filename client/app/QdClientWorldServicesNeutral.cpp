@@ -48,6 +48,7 @@ std::vector<std::string> QdClientWorldServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, DeleteObjectLater), NEUTRAL_SERVICE(P, T, GetItemIcon),
       NEUTRAL_SERVICE(P, T, BuildShineStone), NEUTRAL_SERVICE(P, T, IsInterfaceHidden),
       NEUTRAL_SERVICE(P, T, DrawDebugLine), NEUTRAL_SERVICE(P, T, IsDebugEnabled), NEUTRAL_SERVICE(P, T, IsPhysXDebug), NEUTRAL_SERVICE(P, T, IsKeyDown),
+      NEUTRAL_SERVICE(P, T, IsKeyHeld),
       NEUTRAL_SERVICE(P, T, IsKeyPressed),
       NEUTRAL_SERVICE(P, T, CopyChatList), NEUTRAL_SERVICE(P, T, RefreshMiniMaps),
       NEUTRAL_SERVICE(P, T, IsKnownToBattleSquare),

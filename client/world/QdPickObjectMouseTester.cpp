@@ -37,7 +37,7 @@ bool QdPickObjectMouseTester::CheckObject(QdIWorldObject* pkObject) {
       }
       break;
     case QdWorld::OGT_PUPPET:
-      if (QdWorldServices::Get().IsKeyDown(kPuppetHoldKey)) return false;
+      if (QdWorldServices::Get().IsKeyHeld(kPuppetHoldKey)) return false;
       break;
     case QdWorld::OGT_DROPBOX:
       break;

@@ -226,14 +226,16 @@ bool QdWorld::CallAddSceneHook() {
   return QdWorldServices::Get().CallWorldHook(kHook, *this);
 }
 
-void QdWorld::OnReserveRemoveScene() {}
-
-void QdWorld::OnRemoveScene() {
+// At the request itself: the next map is usually read in the same frame and
+// starts its own music, which the old map must not stop afterwards.
+void QdWorld::OnReserveRemoveScene() {
   const std::string& kHook = m_kSettings.GetScriptNames().kRemoveScene;
   if (!kHook.empty()) QdWorldServices::Get().CallWorldHook(kHook, *this);
   QdWorldServices::Get().StopBgSound(false);
   QdWorldServices::Get().UnloadBgSound();
 }
+
+void QdWorld::OnRemoveScene() { OnTerminate(); }
 
 bool QdWorld::OnTerminate() {
   const std::string& kHook = m_kSettings.GetScriptNames().kTerminate;

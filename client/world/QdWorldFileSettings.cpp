@@ -276,7 +276,7 @@ void QdWorldFileSettings::ParseBGSoundSub(const TiXmlElement& element) {
     }
   }
   const std::string name = xmlvalue::ElementText(element);
-  if (!name.empty() && WorldSeams::Get().playSubSound) WorldSeams::Get().playSubSound(name, volume, loop != 0);
+  if (!name.empty() && WorldSeams::Get().playSubSound) WorldSeams::Get().playSubSound(name, volume, loop);
 }
 
 void QdWorldFileSettings::ParseInput(const TiXmlElement& element) {

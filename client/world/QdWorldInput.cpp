@@ -49,7 +49,7 @@ QdIWorldObject* QdWorld::PickObject(QdPickObjectNullChecker& kFilter) {
   QdWorldServices& kServices = QdWorldServices::Get();
   // A developer's Control-clicks step through overlapping objects: the last
   // one picked sits out.
-  const bool bStepping = kServices.IsDebugEnabled() && kServices.IsKeyDown(kLeftControl);
+  const bool bStepping = kServices.IsDebugEnabled() && kServices.IsKeyHeld(kLeftControl);
   const Kt::GUID kLastPicked = bStepping ? kServices.GetPickupActorGuid() : Kt::GUID();
   QdIWorldObject* pkBest = nullptr;
   float fBest = std::numeric_limits<float>::max();
@@ -160,7 +160,7 @@ void QdWorld::ClickObject() {
   }
   kServices.ClickBossResult();
   // Developers step through overlapping units with Control held.
-  if (pkPicked != nullptr && kServices.IsDebugEnabled() && kServices.IsKeyDown(kLeftControl)) {
+  if (pkPicked != nullptr && kServices.IsDebugEnabled() && kServices.IsKeyHeld(kLeftControl)) {
     kServices.AddWarning(L"[DEV]Pickup Unit: " + UNI(pkPicked->GetID()));
     kServices.SetPickupActorGuid(pkPicked->GetGuid());
   }

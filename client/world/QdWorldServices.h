@@ -340,6 +340,9 @@ class QdWorldServices {
   // A keyboard key (engine key code) down now; down now and not the frame
   // before.
   virtual bool IsKeyDown(int32_t /*iKey*/) { return false; }
+  // The interface's key test (raw code): never while an edit box has the
+  // keyboard, so typing does not change what the mouse picks.
+  virtual bool IsKeyHeld(int32_t /*iKey*/) { return false; }
   virtual bool IsKeyPressed(int32_t /*iKey*/) { return false; }
   // The sound manager reads its definitions again from the file.
   virtual void ReloadSoundDefinitions(const std::string& /*kFile*/) {}

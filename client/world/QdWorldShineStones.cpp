@@ -142,10 +142,7 @@ QdShineStone* QdWorld::FindShineStone(const Kt::GUID& kGuid) const {
 
 bool QdWorld::OnShineStoneMessage(const Kt::GUID& kGuid, int32_t iItemNo) {
   QdShineStone* pkStone = FindShineStone(kGuid);
-  if (pkStone == nullptr) {
-    client::AssertLine("Recv_PT_M_C_NFY_SHINESTONE_MSG", __LINE__, "0");
-    return false;
-  }
+  if (pkStone == nullptr) return false;
   pkStone->SetItemNo(iItemNo);
   pkStone->Collect();
   return true;

@@ -36,8 +36,9 @@ struct WorldSeams {
   // The camera manager switches to a mode for the local player's actor.
   std::function<void(int32_t mode)> setCameraMode;
   std::function<void(const SProgressMapHeader& header)> showProgressMap;
-  // Plays a sound at once beside the background music.
-  std::function<void(const std::string& name, float volume, bool loop)> playSubSound;
+  // A further track of the map's background music (its repeat count as the
+  // file gives it); the map's main music is chosen apart.
+  std::function<void(const std::string& name, float volume, int32_t repeat)> playSubSound;
   // An actor manager of a KFM file, or null.
   std::function<NiPointer<NiActorManager>(const std::string& path)> createActorManager;
 

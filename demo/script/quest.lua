@@ -78,22 +78,29 @@ end
 
 -- Escape on the talk panel: the talk ends; the server's answer closes it.
 function Demo_EndTalk()
+  if Demo_InNpcTalk() then
+    Demo_EndNpcTalk()
+    return
+  end
   ODS("[Demo] the player ends the talk\n", false, 0)
   SendReqCloseDialog()
 end
 
 -- The last page of a dialog: the guide's offer puts its answers up in the
--- quest panel; his replies, which have none, offer Close.
+-- quest panel; his replies, which have none, offer Close; an NPC's own
+-- talk shows its menu (script/npc.lua) beside Close.
 function ShowNpcTalkMenu(window, kind, npc)
   local offer = kind == Demo_OfferDialog
   if offer then ODS("[Demo] the guide's talk menu opens\n", false, 0) end
   window:GetControl("BTN_TALK_CLOSE"):Visible(not offer)
+  if kind == Demo_NpcTalkKind then return Demo_ShowNpcTalkMenu(window) end
   return offer
 end
 
 -- Before the last page no menu shows, nor Close.
 function OffAllSubMenu(window)
   window:GetControl("BTN_TALK_CLOSE"):Visible(false)
+  Demo_HideNpcTalkMenu(window)
 end
 
 -- The panel has no scenario, title, face or quest parts to show or hide.

@@ -111,6 +111,7 @@
 #include "tools/testserver/EmporiaBattle.h"
 #include "tools/testserver/EmporiaBoard.h"
 #include "tools/testserver/KeySetSave.h"
+#include "tools/testserver/NpcTalk.h"
 #include "tools/testserver/Quests.h"
 #include "tools/testserver/ServerLimits.h"
 #include "tools/testserver/StyleChange.h"
@@ -280,6 +281,7 @@ class LoginRoad {
   PlayerMoves m_kMoves;
   ChatRoom m_kChat{m_kPlayers};
   Quests m_kQuests;
+  NpcTalk m_kNpcTalk;
   KeySetSave m_kKeySets;
   std::optional<DemoInventory> m_kInventory;  // with inventory.xml
   Community m_kCommunity{m_kAccounts, m_kPlayers};

@@ -164,8 +164,11 @@ TEST_F(ActorEffectsTest, BoxesAboveTheLevelStayHeldUntilALaterCallLetsThemFall) 
 
 TEST_F(ActorEffectsTest, GodTimeShowsOneEffectAndEndsAfterItsDuration) {
   ActorCharacter character;
+  character.actor->SetCanHit(true);
+  EXPECT_TRUE(character.actor->GetCanHit());
   world.accumTime = 10.0f;
   character.actor->StartGodTime(5.0f);
+  EXPECT_FALSE(character.actor->GetCanHit()) << "nothing hits it while the god time lasts";
   world.accumTime = 12.0f;
   character.actor->StartGodTime(5.0f);  // restarts the time only
   EXPECT_EQ(calls, std::vector<std::string>{"add se_semi_transparent"});
@@ -176,6 +179,7 @@ TEST_F(ActorEffectsTest, GodTimeShowsOneEffectAndEndsAfterItsDuration) {
   world.accumTime = 17.0f;
   character.actor->Update(17.0f, 0.1f);
   EXPECT_FALSE(character.actor->IsGodTime());
+  EXPECT_TRUE(character.actor->GetCanHit());
   EXPECT_EQ(calls.back(), "remove 77");
   EXPECT_EQ(character.actor->GetGodTimeEffect(), -1);
 }

@@ -848,6 +848,10 @@ TEST_F(ActorPhysicsTest, ThePathNormalComesFromTheNearestPathWallAndTheActorFace
   Place(mine, NiPoint3(0.0f, 0.0f, 25.0f));
   QdActor& actor = *mine.actor;
   EXPECT_FALSE(actor.TryFindPathNormal(false));  // no path geometry
+  // The first ray goes along -x and meets only the back of the wall at -20;
+  // the second meets the fronts of the walls at 60 and 20.
+  geometry.AddWall(geometry.paths, -20.0f);
+  geometry.AddWall(geometry.paths, 60.0f);
   geometry.AddWall(geometry.paths, 20.0f);
   ASSERT_TRUE(actor.TryFindPathNormal(true));
   EXPECT_EQ(actor.GetPathNormal(), NiPoint3(-1.0f, 0.0f, 0.0f));
@@ -855,6 +859,9 @@ TEST_F(ActorPhysicsTest, ThePathNormalComesFromTheNearestPathWallAndTheActorFace
   EXPECT_NEAR(actor.GetPathPoint().z, 55.0f, 0.001f);
   actor.SetPathNormalValid(true);
   EXPECT_FALSE(actor.TryFindPathNormal(false));
+  actor.SetPathNormalValid(false);
+  actor.Terminate();  // the rays go with the actor's engine objects
+  EXPECT_FALSE(actor.TryFindPathNormal(true));
 }
 
 TEST_F(ActorPhysicsTest, ALadderWithinThirtyCanBeClimbedAndASeenOneIsStoodTenFrom) {

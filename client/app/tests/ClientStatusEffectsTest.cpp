@@ -6,7 +6,12 @@
 // come off where they hang.
 #include <gtest/gtest.h>
 
+#include <tinyxml.h>
+
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
@@ -19,10 +24,15 @@
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdClientStatusEffectPilot.h"
 #include "client/app/QdClientStatusEffectWorld.h"
+#include "client/app/QdClientWorldServices.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/tests/ReportLog.h"
+#include "client/script/QdTextLookup.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/world/QdWorld.h"
+#include "client/world/QdWorldServices.h"
 #include "client/world/effects/IStatusEffectActor.h"
 #include "client/world/effects/IStatusEffectPilot.h"
 #include "client/world/effects/QdFxParticle.h"
@@ -43,6 +53,9 @@
 #include "rules/defs/tests/PetRowsOf.h"
 #include "rules/player/QdPet.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/skills/CSkillDefMgr.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/WorldRecords.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
@@ -52,6 +65,25 @@ constexpr int32_t kEffectNo = 10100;
 constexpr int32_t kIconEffectNo = 10200;
 // An effect shown with the name (ability 50007).
 constexpr int32_t kNameEffectNo = 10300;
+
+// A minute-long effect definition of a type, its parameter (ability 2030)
+// and abilities, added under its number.
+void AddEffectRow(CEffectDefMgr::CONT_ROW& kDefs, CEffectDefMgr::CONT_ABIL_ROW& kAbils, int32_t iNo, int16_t sType,
+                  int32_t iParam, const std::vector<std::pair<int32_t, int32_t>>& kAbilities) {
+  tagTBL_DEF_EFFECT kDef;
+  kDef.f1[0] = iNo;
+  kDef.f1[1] = iParam;
+  kDef.f4[0] = sType;
+  kDef.f6 = 60000;
+  kDef.abilRows[0] = iNo;
+  kDefs[tagTBL_KEY<int>(iNo)] = kDef;
+  tagTBL_DEF_EFFECTABIL kRow = AbilRowOf<tagTBL_DEF_EFFECTABIL>(iNo, {});
+  for (size_t i = 0; i < kAbilities.size(); ++i) {
+    kRow.abilType[i] = kAbilities[i].first;
+    kRow.abilValue[i] = kAbilities[i].second;
+  }
+  kAbils[tagTBL_KEY<int>(iNo)] = kRow;
+}
 
 // An actor whose model is a root with a "head" node.
 class HeadActor : public QdActor {
@@ -73,21 +105,9 @@ class ReservedStatusEffectsTest : public ::testing::Test {
   void SetUp() override {
     CEffectDefMgr::CONT_ROW kDefs;
     CEffectDefMgr::CONT_ABIL_ROW kAbils;
-    tagTBL_DEF_EFFECT kDef;
-    kDef.f1[0] = kEffectNo;
-    kDef.f4[0] = 1;
-    kDef.f6 = 60000;
-    kDef.abilRows[0] = kEffectNo;
-    kDefs[tagTBL_KEY<int>(kEffectNo)] = kDef;
-    kAbils[tagTBL_KEY<int>(kEffectNo)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(kEffectNo, {});
-    kDef.f1[0] = kIconEffectNo;
-    kDef.abilRows[0] = kIconEffectNo;
-    kDefs[tagTBL_KEY<int>(kIconEffectNo)] = kDef;
-    kAbils[tagTBL_KEY<int>(kIconEffectNo)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(kIconEffectNo, {{50005, 1}});
-    kDef.f1[0] = kNameEffectNo;
-    kDef.abilRows[0] = kNameEffectNo;
-    kDefs[tagTBL_KEY<int>(kNameEffectNo)] = kDef;
-    kAbils[tagTBL_KEY<int>(kNameEffectNo)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(kNameEffectNo, {{50007, 1}});
+    AddEffectRow(kDefs, kAbils, kEffectNo, 1, 0, {});
+    AddEffectRow(kDefs, kAbils, kIconEffectNo, 1, 0, {{50005, 1}});
+    AddEffectRow(kDefs, kAbils, kNameEffectNo, 1, 0, {{50007, 1}});
     ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Build(kDefs, kAbils));
     InstallClientActorServices();
     m_kGuid = Kt::GUID::Create();
@@ -282,6 +302,33 @@ TEST_F(ReservedStatusEffectsTest, TheActorsFaceTurnsToTheActorsOwnMembers) {
   EXPECT_EQ(m_spActor->GetCurrentTintColor(), NiColor(1.0f, 0.0f, 0.0f));
 }
 
+// The caller the status effects ask about is the unit's summoner, or the
+// unit itself when nobody summoned it; a summoner without an actor is none.
+TEST_F(ReservedStatusEffectsTest, AnActorsCallerIsItsSummonerOrItself) {
+  QdWorld kWorld;
+  Place();
+  IStatusEffectActor* pkActor = Face();
+  ASSERT_NE(pkActor, nullptr);
+  EXPECT_EQ(pkActor->GetCallerActor(), pkActor);
+  const Kt::GUID kSummonerGuid = Kt::GUID::Create();
+  auto* pkSummoner = new QdPilot;
+  pkSummoner->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_MONSTER, kSummonerGuid));
+  NiPointer<QdActor> spSummoner = new HeadActor;
+  pkSummoner->SetWorldObject(spSummoner);
+  spSummoner->SetPilot(pkSummoner);
+  m_pkPilot->GetUnit()->SetCaller(kSummonerGuid);
+  EXPECT_EQ(pkActor->GetCallerActor(), nullptr) << "the summoner is not in the registry yet";
+  g_iUseAddUnitThread = 1;
+  ASSERT_TRUE(Pilots().InsertPilot(kSummonerGuid, pkSummoner));
+  g_iUseAddUnitThread = 0;
+  IStatusEffectPilot* pkSummonerFace = QdClientStatusEffectWorld::Instance().FindPilot(kSummonerGuid);
+  ASSERT_NE(pkSummonerFace, nullptr);
+  EXPECT_EQ(pkActor->GetCallerActor(), pkSummonerFace->GetActor());
+  m_pkPilot->GetUnit()->SetCaller(Kt::GUID());
+  spSummoner->SetPilot(nullptr);
+  EXPECT_TRUE(Pilots().RemovePilot(kSummonerGuid));
+}
+
 // An invisible costume: the actor is unseen by its enemies and wears the
 // effect's item while it is shown, and both end with it.
 TEST_F(ReservedStatusEffectsTest, AnInvisibleCostumeHidesTheActorAndDressesItWhileShown) {
@@ -327,6 +374,115 @@ TEST_F(ReservedStatusEffectsTest, AnEffectShownWithTheNameCountsDownUntilItIsRem
   EXPECT_EQ(m_spActor->GetEffectCountDownSeconds(), 60);
   kEffects.RemoveStatusEffect(pkFace, kNameEffectNo);
   EXPECT_EQ(m_spActor->GetEffectCountDownSeconds(), 0);
+}
+
+// The local player's notice of a new effect names it by its definition
+// strings: ability 4001's, replaced by ability 2030's where that one exists;
+// the notice's text is a buff, debuff or named line of the text table.
+TEST_F(ReservedStatusEffectsTest, ANewEffectOfTheLocalPlayerIsNoticedByItsDefinitionName) {
+  constexpr int32_t kNotice = 10400;
+  struct SCase {
+    const char* pcName;
+    int16_t sType;
+    int32_t iSecondName;  // ability 2030, the definition's parameter
+    std::vector<std::pair<int32_t, int32_t>> kAbils;
+    std::string kWarning;  // empty: no notice
+    int32_t iLevel;
+  };
+  const SCase akCases[] = {
+      {"the second name wins", 1, 790402, {{4001, 790401}}, "warn Blaze up", 8},
+      {"an absent second name keeps the first", 1, 790409, {{4001, 790401}}, "warn Fire up", 8},
+      {"a debuff", 2, 790409, {{4001, 790401}}, "warn Fire down", 1},
+      {"the named line", 3, 790402, {{4001, 790401}, {4002, 1}}, "warn Blaze struck", 0},
+      {"no second-name ability", 1, 0, {{4001, 790401}}, "", 0},
+      {"no name at all", 1, 790408, {{4001, 790409}}, "", 0},
+      {"no first name and no call for one", 1, 790402, {}, "", 0},
+      {"only the second name, called for", 1, 790402, {{4000, 1}}, "warn Blaze up", 8},
+  };
+  // Definition strings stay for the run: numbers no other test uses.
+  TiXmlDocument kStrings;
+  kStrings.Parse(R"(<STRING_TABLE_LOCAL><TEXT ID="790401" Text="Fire"/><TEXT ID="790402" Text="Blaze"/>)"
+                 R"(</STRING_TABLE_LOCAL>)");
+  CTableDataManager& kTables = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(kTables.ParseDefStringNode(kStrings.FirstChild()));
+  QdTextLookup kTexts;
+  kTexts.SetText(799030, L"#BUFF# up");
+  kTexts.SetText(799031, L"#DEBUFF# down");
+  kTexts.SetText(401152, L"#NAME# struck");
+  nettest::ReportLog kReport;
+  struct SReset {
+    QdTextLookup* pkTexts;
+    IDispatchReport* pkReport;
+    ~SReset() {
+      g_pkTT = pkTexts;
+      Ports().report = pkReport;
+    }
+  } kReset{g_pkTT, Ports().report};
+  g_pkTT = &kTexts;
+  Ports().report = &kReport;
+  QdWorld kWorld;
+  IStatusEffectPilot* pkFace = PlaceLoaded();
+  ASSERT_NE(pkFace, nullptr);
+  ASSERT_TRUE(Pilots().SetPlayerPilot(m_kGuid));
+  for (const SCase& kCase : akCases) {
+    CEffectDefMgr::CONT_ROW kDefs;
+    CEffectDefMgr::CONT_ABIL_ROW kAbils;
+    AddEffectRow(kDefs, kAbils, kNotice, kCase.sType, kCase.iSecondName, kCase.kAbils);
+    ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Build(kDefs, kAbils));
+    kReport.log.clear();
+    kReport.warnLevels.clear();
+    QdStatusEffectMan::Instance().AddStatusEffect(pkFace, Kt::GUID(), kNotice, 0, 0, 0, 0, kNotice, nullptr);
+    QdStatusEffectMan::Instance().RemoveStatusEffect(pkFace, kNotice);
+    if (kCase.kWarning.empty()) {
+      EXPECT_TRUE(kReport.log.empty()) << kCase.pcName;
+      continue;
+    }
+    EXPECT_EQ(kReport.log, std::vector<std::string>{kCase.kWarning}) << kCase.pcName;
+    EXPECT_EQ(kReport.warnLevels, std::vector<int32_t>{kCase.iLevel}) << kCase.pcName;
+  }
+}
+
+// The local player's timed effects are listed under their skill's name,
+// each only when its definition asks to be (ability 3141).
+TEST_F(ReservedStatusEffectsTest, OnlyAnEffectThatAsksForItGetsTheLocalPlayersTimeBar) {
+  constexpr int32_t kListed = 10600;
+  constexpr int32_t kUnlisted = 10700;  // another group
+  QdControlDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance();
+  CEffectDefMgr::CONT_ROW kEffects;
+  CEffectDefMgr::CONT_ABIL_ROW kAbils;
+  CSkillDefMgr::CONT_ROW kSkills;
+  AddEffectRow(kEffects, kAbils, kListed, 1, 0, {{3141, 1}});
+  AddEffectRow(kEffects, kAbils, kUnlisted, 1, 0, {});
+  for (const int32_t iNo : {kListed, kUnlisted}) {
+    tagTblDefSkill kSkill;
+    kSkill.m0 = iNo;
+    kSkill.m5[0] = 986690;
+    kSkills[tagTBL_KEY<int>(iNo)] = kSkill;
+  }
+  ASSERT_TRUE(kDefs.GetEffectDefMgr().Build(kEffects, kAbils));
+  kDefs.GetSkillDefMgr().Build(kSkills, {});
+  TiXmlDocument kStrings;
+  kStrings.Parse(R"(<STRING_TABLE_LOCAL><TEXT ID="986690" Text="Burning"/></STRING_TABLE_LOCAL>)");
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(kStrings.FirstChild()));
+  QdClientWorldServices kServices;
+  struct SReset {
+    ~SReset() {
+      QdWorldServices::Set(nullptr);
+      Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Clear();
+    }
+  } kReset;
+  QdWorldServices::Set(&kServices);
+  QdWorld kWorld;
+  IStatusEffectPilot* pkFace = PlaceLoaded();
+  ASSERT_NE(pkFace, nullptr);
+  ASSERT_TRUE(Pilots().SetPlayerPilot(m_kGuid));
+  QdStatusEffectMan& kEffectsMan = QdStatusEffectMan::Instance();
+  kEffectsMan.AddStatusEffect(pkFace, Kt::GUID(), kUnlisted, 0, 0, 1000, 61000, kUnlisted, nullptr);
+  EXPECT_EQ(kWorld.GetEffectTimeCount(), 0u);
+  kEffectsMan.AddStatusEffect(pkFace, Kt::GUID(), kListed, 0, 0, 1000, 61000, kListed, nullptr);
+  EXPECT_EQ(kWorld.GetEffectTimeCount(), 1u);
+  kEffectsMan.RemoveStatusEffect(pkFace, kListed);
+  kEffectsMan.RemoveStatusEffect(pkFace, kUnlisted);
 }
 
 // The local player's dark sight is the map's spot light.
@@ -436,6 +592,18 @@ TEST(ClientStatusEffectWorldTest, SoundsGoToTheSoundManagerAndPhasesToTheControl
 
 namespace {
 
+// A pet that notes the actions it is asked to make, by name and direction,
+// and makes them as any actor does.
+class NotingPet : public HeadActor {
+ public:
+  QdAction* CreateAction(const std::string& kName, bool bFlag, const SInputSlotInfo* pkInput, uint8_t byDirection,
+                         int32_t iActionNo) override {
+    m_kMade.push_back(kName + " " + std::to_string(byDirection));
+    return HeadActor::CreateAction(kName, bFlag, pkInput, byDirection, iActionNo);
+  }
+  std::vector<std::string> m_kMade;
+};
+
 // A player and his riding pet in the registry, each with a "head" node and
 // the rider's "char_root", the pet's ride point on the pet itself.
 class RidingStatusEffectsTest : public ::testing::Test {
@@ -501,7 +669,7 @@ class RidingStatusEffectsTest : public ::testing::Test {
   Kt::GUID m_kRiderGuid;
   Kt::GUID m_kPetGuid;
   NiPointer<QdActor> m_spRider = new HeadActor;
-  NiPointer<QdActor> m_spPet = new HeadActor;
+  NiPointer<NotingPet> m_spPet = new NotingPet;
 };
 
 // The rider's particles go through his own attachment: while he rides they
@@ -560,6 +728,29 @@ TEST_F(RidingStatusEffectsTest, APetsOwnParticlesStayOnItWhenItsRiderGetsOff) {
   EXPECT_FALSE(Carries(*m_spPet, spSecond));
   EXPECT_TRUE(Carries(*m_spRider, spRiders));
   EXPECT_EQ(m_spRider->GetAttachedObjects().size(), 1u);
+}
+
+// A debuff on a rider makes his pet mount again, without a direction of its
+// own.
+TEST_F(RidingStatusEffectsTest, ADebuffOnARiderStartsThePetsMountAction) {
+  constexpr int32_t kDebuffNo = 10500;
+  CEffectDefMgr::CONT_ROW kDefs;
+  CEffectDefMgr::CONT_ABIL_ROW kAbils;
+  AddEffectRow(kDefs, kAbils, kDebuffNo, 2, 0, {});
+  CEffectDefMgr& kEffectDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr();
+  ASSERT_TRUE(kEffectDefs.Build(kDefs, kAbils));
+  struct SReset {
+    ~SReset() { Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Clear(); }
+  } kReset;
+  IStatusEffectPilot* pkRider = QdClientStatusEffectWorld::Instance().FindPilot(m_kRiderGuid);
+  ASSERT_NE(pkRider, nullptr);
+  ASSERT_TRUE(m_spRider->MountPet());
+  m_spPet->SetDirection(4);
+  m_spPet->m_kMade.clear();
+  QdStatusEffectMan::Instance().AddStatusEffect(pkRider, Kt::GUID(), kDebuffNo, 0, 0, 0, 0, kDebuffNo, nullptr);
+  QdStatusEffectMan::Instance().RemoveStatusEffect(pkRider, kDebuffNo);
+  EXPECT_EQ(m_spPet->m_kMade, std::vector<std::string>{"a_mount 0"});
+  ASSERT_TRUE(m_spRider->UnmountPet());
 }
 
 }  // namespace

@@ -201,6 +201,8 @@ win32::RECT ClientOnScreen(HWND hWindow) {
 // system cursor, name (431, 96).
 TEST_F(DisplayModeTest, OnALowScreenAWindowPointReadsAsTheLayoutPointThePictureShows) {
   win32::WindowManager::Get().SetScreen(win32::ScreenSetup{1280, 720, {0, 0, 1280, 720}});
+  // The cursor stands where a fresh start has it, whatever an earlier run left.
+  win32::GameWindow::SetCursorPos(win32::POINT{0, 0});
   win32::RECT kClient{};
   std::vector<apptest::Reported> kMoves;
   POINT3INT kCursorPoint;

@@ -13,6 +13,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/app/QdClientCameraSeams.h"
 #include "client/app/QdClientEffectSeams.h"
+#include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientUIServices.h"
 #include "client/app/QdClientWorldSeams.h"
 #include "client/app/QdClientWorldServices.h"
@@ -22,10 +23,12 @@
 #include "client/app/QdResourceMonitor.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "client/world/QdWorld.h"
+#include "client/world/QdWorldFileSettings.h"
 #include "client/world/WorldSeams.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/net/ports/QdContentsBase.h"
 #include "client/ui/QdUIInputEvent.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/camera/CameraSeams.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/camera/QdCameraModeFollow.h"
@@ -35,11 +38,17 @@
 #include "client/world/projectile/ProjectileSeams.h"
 #include "client/world/render/QdRenderServices.h"
 #include "client/world/skill/SkillAreaSeams.h"
+#include "engine/audio/NiAudioSource.h"
 #include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "platform/win32/WindowManager.h"
 #include "platform/win32/WindowTypes.h"
 #include "rules/world/QdPortalAccess.h"
+#include "testing/Fixture.h"
+#include "testing/TempDir.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/widgets/CXUI_Edit.h"
 
 namespace {
 
@@ -223,13 +232,71 @@ TEST_F(SceneSeamHooksTest, TheSceneFindsAKeysBindingByItsDeviceCode) {
   kOptions = kSaved;
 }
 
-TEST_F(SceneSeamHooksTest, AMapsSubSoundPlaysItsFileBesideTheMusic) {
-  const std::vector<QdSoundMan::Request> kRequests =
-      apptest::SoundRequestsOf({}, [] { WorldSeams::Get().playSubSound("Sound/BGM/wind.wav", 0.5f, true); });
-  ASSERT_EQ(kRequests.size(), 1u);
-  EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_FILE);
-  EXPECT_EQ(kRequests[0].name, "Sound/BGM/wind.wav");
-  EXPECT_FLOAT_EQ(kRequests[0].volume, 0.5f);
+// A map's further tracks join the music list in file order with their
+// repeat counts; none starts.
+TEST_F(SceneSeamHooksTest, AMapsFurtherTracksJoinTheMusicListUnplayed) {
+  const apptest::PlayingSound kSound({});
+  const vtest::TempDir kDir;
+  const vtest::Bytes kWave = vtest::PcmWave(1000);
+  for (const char* pcName : {"wind.wav", "owl.wav"}) vtest::WriteFile(kDir / pcName, std::string(kWave.begin(), kWave.end()));
+  TiXmlDocument kDocument;
+  kDocument.Parse(("<WORLD><BGSOUND_SUB VOLUME='0.5' LOOP='3'>" + (kDir / "wind.wav") + "</BGSOUND_SUB><BGSOUND_SUB>" + (kDir / "owl.wav") + "</BGSOUND_SUB></WORLD>")
+                      .c_str());
+  ASSERT_NE(kDocument.RootElement(), nullptr);
+  QdWorldFileSettings kSettings;
+  for (const TiXmlElement* pkElement = kDocument.RootElement()->FirstChildElement(); pkElement != nullptr;
+       pkElement = pkElement->NextSiblingElement()) {
+    EXPECT_TRUE(kSettings.ParseElement(*pkElement));
+  }
+  QdSoundMan& kSounds = QdSoundMan::Instance();
+  ASSERT_EQ(kSounds.GetBgSoundCount(), 2u);
+  EXPECT_EQ(kSounds.GetCurrentBgSound(), nullptr);
+  EXPECT_TRUE(kSounds.TakeRequests().empty());
+  struct Case {
+    int32_t iIndex;
+    const char* pcFile;
+    int iRepeat;
+  };
+  for (const Case& kCase : {Case{0, "WIND.WAV", 3}, Case{1, "OWL.WAV", 0}}) {
+    kSounds.PlayBgSound(kCase.iIndex, true);
+    const NiAudioSource* pkTrack = kSounds.GetCurrentBgSound();
+    ASSERT_NE(pkTrack, nullptr) << kCase.iIndex;
+    EXPECT_NE(pkTrack->GetFilename().find(kCase.pcFile), std::string::npos) << pkTrack->GetFilename();
+    EXPECT_EQ(pkTrack->GetLoopCount(), kCase.iRepeat) << kCase.pcFile;
+  }
+  kSounds.UnloadBgSound();
+}
+
+// The world's Control key (stepping through picks, puppets sitting out) is
+// the interface's key test: the keyboard's, but never while typing; the
+// developer keys read the keyboard itself.
+TEST_F(SceneSeamHooksTest, TheWorldsRawKeysAreNotHeldWhileTyping) {
+  constexpr int32_t kKeyA = 0x1E;
+  QdClientWorldServices kServices;
+  QdClientUIScriptServices kInterface;
+  SetUIScriptServices(&kInterface);
+  EXPECT_FALSE(kServices.IsKeyHeld(kKeyA)) << "no local input";
+  win32::WindowManager::Get().Reset();
+  NiInputSystem::CreateParams kParams;
+  kParams.SetActionMap(apptest::KeyActionMap({{kKeyA, 3030}}));
+  NiPointer<QdInputSystem> spSystem = new QdInputSystem(&kParams);
+  spSystem->OpenKeyboard();
+  auto* pkManager = new QdLocalManager;
+  pkManager->SetInputSystem(spSystem);
+  QdLocalManager::SetSelf(pkManager);
+  EXPECT_FALSE(kServices.IsKeyHeld(kKeyA));
+  spSystem->HandleWindowMessage(win32::WM_KEYDOWN, 0x41, (kKeyA << 16) | 1);
+  EXPECT_TRUE(kServices.IsKeyHeld(kKeyA));
+  XUI::CXUI_Edit kEdit;
+  XUI::Globals().editingEdit = &kEdit;
+  EXPECT_FALSE(kServices.IsKeyHeld(kKeyA)) << "typing";
+  EXPECT_TRUE(kServices.IsKeyDown(kKeyA));
+  XUI::Globals().editingEdit = nullptr;
+  spSystem->HandleWindowMessage(win32::WM_KEYUP, 0x41, (kKeyA << 16) | 1);
+  EXPECT_FALSE(kServices.IsKeyHeld(kKeyA));
+  QdLocalManager::DestroySingleton();
+  win32::WindowManager::Get().Reset();
+  SetUIScriptServices(nullptr);
 }
 
 // The monsters' selection marker follows the player's default attack: the

@@ -194,6 +194,38 @@ TEST_F(WorldServicesTest, AHiddenDropBoxCannotBePicked) {
   EXPECT_FALSE(m_kServices.CanBePicked(*spBox));
 }
 
+// An actor is out of reach while hidden, while its unit marks it (1002 or
+// 1003) and from world-event state 3 on.
+TEST_F(WorldServicesTest, AnActorAnswersWhetherItCanBePicked) {
+  QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  const struct {
+    uint16_t wAbil;
+    int32_t iState;
+    bool bHide;
+    bool bPickable;
+  } kCases[] = {
+      {0, -1, false, true}, {1002, -1, false, false}, {1003, -1, false, false},
+      {0, 2, false, true},  {0, 3, false, false},     {0, -1, true, false},
+  };
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(testing::Message() << kCase.wAbil << " " << kCase.iState << " " << kCase.bHide);
+    CUnit* pkUnit = kUnits.CreateUnit(UT_MONSTER, Kt::GUID::Create());
+    ASSERT_NE(pkUnit, nullptr);
+    if (kCase.wAbil != 0) pkUnit->SetAbil(kCase.wAbil, 1);
+    QdPilot kPilot;
+    kPilot.SetUnit(pkUnit);
+    NiPointer<QdActor> spActor = new QdActor;
+    spActor->SetPilot(&kPilot);
+    if (kCase.iState >= 0) spActor->QdIWorldObject::SetWorldEventStateID(kCase.iState, 0, true);
+    if (kCase.bHide) spActor->SetHide(true);
+    EXPECT_EQ(m_kServices.CanBePicked(*spActor), kCase.bPickable);
+    spActor->SetPilot(nullptr);
+    kPilot.SetUnit(nullptr);
+    kUnits.ReleaseUnit(pkUnit);
+  }
+  kUnits.ReleaseFlush();
+}
+
 TEST_F(WorldServicesTest, ActorParametersAreTheActorsOwn) {
   NiPointer<QdActor> spActor = new QdActor;
   NiPointer<QdDropBox> spBox = new QdDropBox;

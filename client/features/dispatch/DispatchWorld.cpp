@@ -3,6 +3,7 @@
 #include "client/actor/QdActor.h"
 #include "client/net/ports/ScriptObject.h"
 #include "client/net/records/SOptionalGuid.h"
+#include "client/script/feature/lwTrigger.h"
 #include "client/script/world/lwWorld.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
@@ -23,6 +24,17 @@ int32_t DispatchWorld::GetMapNo() { return m_pkWorld->GetMapNo(); }
 void DispatchWorld::RemoveObjectOnNextUpdate(const Kt::GUID& guid) { m_pkWorld->RemoveObjectOnNextUpdate(guid); }
 
 void DispatchWorld::RemoveObject(const Kt::GUID& guid) { m_pkWorld->RemoveObject(guid, false); }
+
+void DispatchWorld::RefreshActorVisibility() { m_pkWorld->RefreshNpcEventVisibility(); }
+
+void DispatchWorld::RefreshActorTexts() {
+  m_pkWorld->RefreshPlayers();
+  m_pkWorld->RefreshNpcQuestInfo();
+}
+
+bool DispatchWorld::SetShineStoneItem(const Kt::GUID& guid, int32_t itemNo) {
+  return m_pkWorld->OnShineStoneMessage(guid, itemNo);
+}
 
 void DispatchWorld::RecvUnitPosChange(Kt::Stream& packet) { m_pkWorld->Recv_PT_M_C_UNIT_POS_CHANGE(packet); }
 
@@ -60,6 +72,13 @@ void DispatchWorld::ReequipAllActors() {
     QdIWorldObject* object = entry.second;
     if (auto* actor = dynamic_cast<QdActor*>(object)) actor->EquipAllItem();
   }
+}
+
+bool DispatchWorld::FindTrigger(const std::string& id, ScriptObject& out) {
+  QdTrigger* trigger = m_pkWorld->GetTrigger(id);
+  if (trigger == nullptr) return false;
+  out = ScriptObject([trigger](lua_State* L) { lua_tinker::push(L, lwTrigger(trigger)); });
+  return true;
 }
 
 bool DispatchWorld::SetTriggerEnable(const std::string& id, uint8_t enable) {

@@ -2,9 +2,9 @@
 // The loaded world as the packet cases see it; its script value is a
 // "World" value; its house interior is reached through a house view; its
 // state flags are the world's ground state; a town house is its object of
-// that GUID. Triggers' script values, weather, shine stones, mission
+// that GUID; a trigger is its "Trigger" script value. Weather, mission
 // marks and the defence stage have no owner in the world yet: those steps
-// are passed over (a trigger is not found).
+// are passed over.
 #include "client/features/dispatch/DispatchHome.h"
 #include "client/features/dispatch/DispatchHouse.h"
 #include "client/net/ports/IDispatchWorld.h"
@@ -18,8 +18,8 @@ class DispatchWorld : public IDispatchWorld {
 
   ScriptObject ScriptValue() override;
   int32_t GetMapNo() override;
-  void RefreshActorVisibility() override {}
-  void RefreshActorTexts() override {}
+  void RefreshActorVisibility() override;
+  void RefreshActorTexts() override;
   void RemoveObjectOnNextUpdate(const Kt::GUID& guid) override;
   void RemoveObject(const Kt::GUID& guid) override;
   // Every actor of the world puts its equipment on again.
@@ -36,10 +36,11 @@ class DispatchWorld : public IDispatchWorld {
   void SetStateFlags(uint32_t flags) override;
   std::string GetStartScript() override { return std::string(); }
   void RecvUnitPosChange(Kt::Stream& packet) override;
-  bool FindTrigger(const std::string&, ScriptObject&) override { return false; }
+  bool FindTrigger(const std::string& id, ScriptObject& out) override;
   bool SetTriggerEnable(const std::string& id, uint8_t enable) override;
   void ApplyWeatherFlags(uint32_t, bool) override {}
-  bool SetShineStoneItem(const Kt::GUID&, int32_t) override { return false; }
+  // The stone takes the item and is collected; false for an unknown stone.
+  bool SetShineStoneItem(const Kt::GUID& guid, int32_t itemNo) override;
   void ShowMissionMark(int32_t, const POINT3&) override {}
   int32_t GetDefenceStage() override { return 0; }
 

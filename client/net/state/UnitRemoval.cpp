@@ -105,12 +105,11 @@ void Recv_PT_M_C_ANS_PICKUPGBOX(Kt::Stream& packet) {
 void Recv_PT_M_C_NFY_SHINESTONE_MSG(Kt::Stream& packet) {
   Kt::GUID stone;
   int32_t itemNo = 0;
-  packet.Pop(stone);
+  const bool read = packet.Pop(stone);
   packet.Pop(itemNo);
   IDispatchRegistry* registry = Ports().registry;
   IDispatchWorld* world = registry != nullptr ? registry->GetWorld() : nullptr;
-  if (world == nullptr) return;
-  if (!world->SetShineStoneItem(stone, itemNo)) {
+  if (!read || world == nullptr || !world->SetShineStoneItem(stone, itemNo)) {
     DispatchDebugLine("[ASSERT](%s-%d) 0\n", "Recv_PT_M_C_NFY_SHINESTONE_MSG", __LINE__);
   }
 }

@@ -64,9 +64,9 @@ class IStatusEffectWorld {
   virtual void AddBuff(int32_t, int32_t, int32_t, bool, int32_t, int64_t, int64_t) {}
   virtual void RemoveBuff(int32_t) {}
   virtual void AddWarnData(const std::wstring&, int32_t) {}
-  // A text of the tables: definition strings and interface texts; empty
-  // when absent.
-  virtual std::wstring GetDefString(int32_t) { return std::wstring(); }
+  // A text of the tables. A definition string is found or not (an empty
+  // one is found); an absent interface text is empty.
+  virtual bool GetDefString(int32_t, std::wstring&) { return false; }
   virtual std::wstring GetTableText(int32_t) { return std::wstring(); }
 
   // The screen overlay (the renderer's default target and the program's

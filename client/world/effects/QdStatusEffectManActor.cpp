@@ -101,8 +101,8 @@ void ApplyTransformation(IStatusEffectActor& kActor, const ActorState& kState) {
   kActor.Transformation(kState.kTransformID, kState.kNextAction, kState.iTransformEffectID);
   IStatusEffectWorld* pkWorld = IStatusEffectWorld::GetCurrent();
   if (kState.iNameNo == 0 || pkWorld == nullptr) return;
-  const std::wstring kName = pkWorld->GetDefString(kState.iNameNo);
-  if (!kName.empty()) kActor.UpdateName(kName);
+  std::wstring kName;
+  if (pkWorld->GetDefString(kState.iNameNo, kName)) kActor.UpdateName(kName);
 }
 
 }  // namespace

@@ -291,13 +291,12 @@ bool QdStatusEffectMan::ShowEffectMessage(int32_t iEffectID, IStatusEffectPilot*
   }
   std::wstring kName;
   if (pkDef->GetAbil(kAbilMessageName) > 0) {
-    kName = pkWorld->GetDefString(pkDef->GetAbil(kAbilMessageName));
+    pkWorld->GetDefString(pkDef->GetAbil(kAbilMessageName), kName);
   } else if (pkDef->GetAbil(kAbilMessageNeeded) == 0) {
     return false;
   }
   if (pkDef->GetAbil(kAbilMessageNameString) <= 0) return false;
-  const std::wstring kNameString = pkWorld->GetDefString(pkDef->GetAbil(kAbilMessageNameString));
-  if (!kNameString.empty()) kName = kNameString;
+  pkWorld->GetDefString(pkDef->GetAbil(kAbilMessageNameString), kName);
   std::wstring kText;
   int32_t iLevel = 0;
   if (pkDef->GetAbil(kAbilMessageKind) == 1) {

@@ -19,8 +19,8 @@ class WorldFileSettingsTest : public ::testing::Test {
   WorldFileSettingsTest() : m_kSaved(WorldSeams::Get()) {
     WorldSeams::Get().setCameraMode = [this](int32_t mode) { cameraModes.push_back(mode); };
     WorldSeams::Get().showProgressMap = [this](const SProgressMapHeader& header) { progressMaps.push_back(header); };
-    WorldSeams::Get().playSubSound = [this](const std::string& name, float volume, bool loop) {
-      subSounds.push_back(name + " " + std::to_string(volume) + (loop ? " loop" : ""));
+    WorldSeams::Get().playSubSound = [this](const std::string& name, float volume, int32_t repeat) {
+      subSounds.push_back(name + " " + std::to_string(volume) + " x" + std::to_string(repeat));
     };
     // Noon, 1 June 2024, on the game clock.
     clock.SetTick(1000);
@@ -88,7 +88,7 @@ TEST_F(WorldFileSettingsTest, MusicFollowsTheTimeEvent) {
   Read("<BGSOUND ID='1'>night</BGSOUND><BGSOUND>day</BGSOUND><BGSOUND ID='0' VOLUME='0.8'>day</BGSOUND>"
        "<BGSOUND_SUB ID='1'>owl</BGSOUND_SUB><BGSOUND_SUB VOLUME='0.5' LOOP='1'>wind</BGSOUND_SUB>");
   EXPECT_EQ(settings.GetBGSounds(), (std::map<std::string, float>{{"day", 1.0f}}));
-  EXPECT_EQ(subSounds, std::vector<std::string>{"wind 0.500000 loop"});
+  EXPECT_EQ(subSounds, std::vector<std::string>{"wind 0.500000 x1"});
 
   // A window holding noon selects its id for the elements after it.
   Read("<TIME_EVENT FROM='2024,6,1,11,0' TO='2024,6,1,13,0' ID='1'/>"
@@ -97,7 +97,7 @@ TEST_F(WorldFileSettingsTest, MusicFollowsTheTimeEvent) {
        "<BGSOUND_SUB ID='1'>owl</BGSOUND_SUB><BGSOUND_SUB ID='2'>bat</BGSOUND_SUB>");
   EXPECT_EQ(settings.GetTimeCondition().GetId(), "1");
   EXPECT_EQ(settings.GetBGSounds().at("night"), 0.5f);
-  EXPECT_EQ(subSounds.back(), "owl 1.000000");
+  EXPECT_EQ(subSounds.back(), "owl 1.000000 x0");
   EXPECT_EQ(subSounds.size(), 2u);
 }
 

@@ -209,6 +209,7 @@ class RecordingWorldServices : public QdWorldServices {
   }
   bool IsDebugEnabled() override { return debug; }
   bool IsKeyDown(int32_t iKey) override { return keysDown.count(iKey) != 0; }
+  bool IsKeyHeld(int32_t iKey) override { return keysDown.count(iKey) != 0; }
   bool IsKeyPressed(int32_t iKey) override { return keysPressed.count(iKey) != 0; }
   void ReloadSoundDefinitions(const std::string& kFile) override { calls.push_back("reloadSounds:" + kFile); }
   void GetLocalTime(int32_t aiTime[5]) override {

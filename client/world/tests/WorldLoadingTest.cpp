@@ -6,6 +6,7 @@
 
 #include "client/world/QdRope.h"
 #include "client/world/camera/CameraSeams.h"
+#include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdSpotLight.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "client/world/scene/QdPSRoomGroup.h"
@@ -24,6 +25,7 @@
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "client/app/QdClientSwitches.h"
+#include "client/app/QdIInputManager.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/system/tests/EngineLogCapture.h"
 
@@ -527,8 +529,8 @@ TEST_F(WorldLoading, HooksAndPostLoadSteps) {
        "<BGSOUND>bgm_a</BGSOUND><UNKNOWN_THING/></WORLD>");
   EXPECT_EQ(world->GetID(), "w");
   world->OnAddScene();
+  world->OnReserveRemoveScene();
   world->OnRemoveScene();
-  EXPECT_TRUE(world->OnTerminate());
   const std::vector<std::string> kExpected = {"reset-progress", "script:w.lua", "hook:Init", "play-bg:bgm_a",
                                               "hook:Add", "hook:Remove", "stop-bg", "unload-bg", "hook:Term"};
   EXPECT_EQ(services.calls, kExpected);
@@ -539,6 +541,28 @@ TEST_F(WorldLoading, HooksAndPostLoadSteps) {
   EXPECT_TRUE(world->CallAddSceneHook());
   EXPECT_TRUE(world->OnTerminate());
   EXPECT_EQ(services.calls, std::vector<std::string>{"reset-progress"}) << "no hook, no script call, no music";
+}
+
+// Leaving the render manager: the map's REMOVE_SCENE hook and the end of its
+// music come with the request, before the next map (read in the same frame)
+// starts its own; TERMINATE comes when the scene goes at the next update.
+TEST_F(WorldLoading, ARemovedMapEndsItsMusicAtTheRequestAndTerminatesAtTheUpdate) {
+  Load("<WORLD ID='w'><SCRIPT REMOVE_SCENE='Remove' TERMINATE='Term'>w.lua</SCRIPT></WORLD>");
+  QdRenderMan kManager;
+  QdWorld* pkWorld = world.release();
+  kManager.SetSceneFactory([pkWorld](const char*, bool, QdRenderMan*, bool&) -> QdIXmlObject* { return pkWorld; });
+  kManager.AddScene("w", false);
+  kManager.Update(0.0f, 0.0f);
+  services.calls.clear();
+  kManager.RemoveScene("w");
+  EXPECT_EQ(services.calls, (std::vector<std::string>{"hook:Remove", "stop-bg", "unload-bg"}));
+  services.calls.clear();
+  kManager.Update(0.0f, 0.0f);
+  EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "hook:Term"), services.calls.end());
+  EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "stop-bg"), 0) << "once only";
+  EXPECT_EQ(kManager.FindScene("w"), nullptr);
+  kManager.Terminate();
+  QdIInputManager::ResetObservers();
 }
 
 TEST_F(WorldLoading, EnvironmentLevelsAndNpcs) {

@@ -133,6 +133,22 @@ bool StepRun::Walk(StandPlace place) {
                  "the walk never reached (" + std::to_string(place.x) + ", " + std::to_string(place.y) + ")");
 }
 
+bool StepRun::ClickUntil(std::initializer_list<Place> places, const std::string& line, int ms) {
+  if (!Passed()) return false;
+  const size_t mark = Mark();
+  for (const Place& place : places) {
+    Click(place.column, place.row);
+    if (ReadUntilSince(m_kRun.Client(), m_kRun.Output(), mark, line, ms)) return true;
+  }
+  return Require(false, "no \"" + line + "\" after the clicks");
+}
+
+bool StepRun::WalkPast(KeySym key, bool alongX, float mark, bool below) {
+  if (!Passed()) return false;
+  return Require(WalkUntil(m_kRun.Keys(), m_kRun.Client(), m_kRun.Output(), key, alongX, mark, below),
+                 std::string("the walk never passed ") + (alongX ? "x " : "y ") + std::to_string(mark));
+}
+
 bool StepRun::StrikeUntil(const std::string& line) {
   if (!Passed()) return false;
   return Require(demodata::StrikeUntil(m_kRun.Keys(), m_kRun.Client(), m_kRun.Output(), line),

@@ -24,6 +24,11 @@ namespace demodata {
 
 class StepRun {
  public:
+  struct Place {
+    int column;
+    int row;
+  };
+
   explicit StepRun(DisplayScreen screen = DisplayScreen(), WindowChoice window = kDemoWindow,
                    uint32_t pictureWidth = 1024, uint32_t pictureHeight = 768)
       : m_kRun(screen, window), m_uiPictureWidth(pictureWidth), m_uiPictureHeight(pictureHeight) {}
@@ -68,6 +73,10 @@ class StepRun {
   // kept for Served.
   StepRun& EndServer();
 
+  // Clicks the places in turn, each followed by a wait of the time, until
+  // the client writes the line, as a step: for a unit whose place on the
+  // screen moves with where a walk ends.
+  bool ClickUntil(std::initializer_list<Place> places, const std::string& line, int ms);
   // The step's line: reads until the client writes it; when it never does
   // the chain stops there. Whether it came.
   bool Await(const std::string& line, int ms);
@@ -79,6 +88,9 @@ class StepRun {
   bool AwaitSince(size_t mark, const std::string& line, int ms);
   // Walks to the place, as a step.
   bool Walk(StandPlace place);
+  // Walks with the arrow key until the place's coordinate along x (or y)
+  // is past the mark, below it or above it, as a step.
+  bool WalkPast(KeySym key, bool alongX, float mark, bool below);
   // Strikes until the client writes the line, as a step.
   bool StrikeUntil(const std::string& line);
   // A step the test judged itself; the failure, when it did not pass.

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <lua.hpp>
+#include <tinyxml.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "base/files/XmlText.h"
 #include "base/text/Stream.h"
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
@@ -12,6 +17,8 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IDispatchWorld.h"
 #include "client/net/ports/ScriptObject.h"
+#include "client/world/QdShineStone.h"
+#include "client/world/QdTrigger.h"
 #include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHome.h"
@@ -19,6 +26,7 @@
 #include "client/world/tests/FurnitureFixture.h"
 #include "rules/player/QdMyHome.h"
 #include "client/world/tests/WorldFixture.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -104,6 +112,105 @@ TEST_F(DispatchWorldTest, APositionChangeMovesTheUnitsActor) {
   pilot->SetWorldObject(nullptr);
   pilots.ClearAllPilots();
   Ports() = DispatchPorts();
+}
+
+// 14301: the stone's GUID and the item (u32) it gives; the stone of the
+// world takes the item and rises, an unknown stone or a short notice leaves
+// the assert line.
+TEST_F(DispatchWorldTest, AShineStoneNoticeCollectsTheWorldsStone) {
+  ASSERT_TRUE(PacketDispatchReady());
+  InstallDispatchPorts();
+  const Kt::GUID guid(std::string("01020304-0506-0708-090A-0B0C0D0E0F10"));
+  world->AddShineStone(guid, NiPoint3(0, 0, 10));
+  QdShineStone* stone = world->FindShineStone(guid);
+  ASSERT_NE(stone, nullptr);
+  const struct {
+    const char* bytes;
+    size_t asserts;
+  } cases[] = {
+      {"dd 37  04 03 02 01 06 05 08 07 09 0a 0b 0c 0d 0e 0f 10  30 11 00 00", 0},
+      {"dd 37  04 03 02 01 06 05 08 07 09 0a 0b 0c 0d 0e 0f 11  30 11 00 00", 1},
+      {"dd 37  04 03 02 01", 1},
+  };
+  const std::string kAssert = "[ASSERT](Recv_PT_M_C_NFY_SHINESTONE_MSG-";
+  for (const auto& c : cases) {
+    EngineLogCapture log(0);
+    const vtest::Bytes bytes = vtest::HexBytes(c.bytes);
+    Kt::Stream packet;
+    packet.Push(bytes.data(), bytes.size());
+    uint16_t type = 0;
+    packet.Pop(type);
+    EXPECT_TRUE(HandlePacket(type, packet));
+    const std::string text = log.Text();
+    size_t asserts = 0;
+    for (size_t at = text.find(kAssert); at != std::string::npos; at = text.find(kAssert, at + 1)) ++asserts;
+    EXPECT_EQ(asserts, c.asserts) << c.bytes;
+  }
+  EXPECT_EQ(stone->GetPhase(), QdShineStone::PHASE_RISING);
+  Ports() = DispatchPorts();
+}
+
+class NpcEventAnswer : public RecordingWorldServices {
+ public:
+  bool GetNpcEventVisibility(int32_t mapNo, std::vector<std::pair<Kt::GUID, bool>>& out) override {
+    askedMaps.push_back(mapNo);
+    out = answer;
+    return true;
+  }
+  std::vector<std::pair<Kt::GUID, bool>> answer;
+  std::vector<int32_t> askedMaps;
+};
+
+TEST_F(DispatchWorldTest, NoticesRefreshTheWorldsNpcsAndPlayerNames) {
+  NpcEventAnswer services;
+  world->SetMapNo(9018);
+  const Kt::GUID npcGuid = Kt::GUID::Create();
+  auto* pilot = new QdPilot;
+  NiPointer<QdActor> npc = new QdActor;
+  pilot->SetWorldObject(npc);
+  QdPilotMan& pilots = Kt::TSingleton<QdPilotMan>::Instance();
+  ASSERT_TRUE(pilots.InsertPilot(npcGuid, pilot));
+  NiPointer<NameRecordingActor> player = new NameRecordingActor;
+  NiPoint3 at;
+  ASSERT_TRUE(world->AddObject({Kt::GUID::Create(), player, &at, QdWorld::OGT_PLAYER}));
+
+  IDispatchWorld* view = registry.GetWorld();
+  ASSERT_NE(view, nullptr);
+  services.answer = {{npcGuid, true}};
+  view->RefreshActorVisibility();
+  EXPECT_EQ(services.askedMaps, std::vector<int32_t>{9018});
+  EXPECT_TRUE(npc->GetAppCulled()) << "the event hides the NPC";
+  view->RefreshActorTexts();
+  EXPECT_EQ(player->names, std::vector<std::wstring>{L""}) << "the plate rebuilt from the unit's name";
+
+  pilot->SetWorldObject(nullptr);
+  pilots.ClearAllPilots();
+}
+
+// A trigger reaches the scripts as its "Trigger" value; wrapping it switches
+// it on.
+TEST_F(DispatchWorldTest, ATriggerOfTheWorldIsGivenAsItsScriptValue) {
+  NiPointer<NiNode> root = new NiNode;
+  NiPointer<NiNode> gate = new NiNode;
+  gate->SetName("gate");
+  root->AttachChild(gate);
+  world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+  TiXmlDocument document;
+  ASSERT_TRUE(Kt::ParseXmlText("<TRIGGER ID='gate' TYPE='PORTAL'/>", document));
+  QdTrigger* trigger = nullptr;
+  ASSERT_TRUE(world->ParseXmlForTrigger(*document.RootElement(), trigger));
+  ASSERT_NE(trigger, nullptr);
+  trigger->SetEnable(false);
+
+  IDispatchWorld* view = registry.GetWorld();
+  ScriptObject value;
+  EXPECT_FALSE(view->FindTrigger("GATE", value)) << "the id is matched exactly";
+  ASSERT_TRUE(view->FindTrigger("gate", value));
+  lua_State* L = luaL_newstate();
+  value.Push(L);
+  EXPECT_TRUE(lua_isuserdata(L, -1));
+  lua_close(L);
+  EXPECT_TRUE(trigger->IsEnable());
 }
 
 // 105: the owner kind (u8) and, for any kind but 0, the owner's GUID.

@@ -1,0 +1,31 @@
+#include "tools/testserver/NpcTalk.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/text/TextConvert.h"
+#include "tools/testserver/Quests.h"
+#include "tools/testserver/RoadReader.h"
+
+namespace testserver {
+
+NpcTalk::NpcTalk()
+    : m_kNpcs{Kt::GUID(std::string(Quests::kGuideGuid)), Kt::GUID(std::string(kGuardGuid))} {}
+
+void NpcTalk::Register(WorldPacketTable& table) {
+  table.Add(kTalk, [this](WorldStep& step, Kt::Stream& body) { return OnTalk(step, body); });
+}
+
+WorldAnswer NpcTalk::OnTalk(WorldStep& step, Kt::Stream& body) const {
+  Kt::GUID npc;
+  if (!ReadClientValue(body, npc) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  const std::string name = MB(npc.str());
+  if (std::find(m_kNpcs.begin(), m_kNpcs.end(), npc) == m_kNpcs.end()) {
+    step.Log("talk with " + name + " refused: no NPC of the demo map");
+  } else {
+    step.Log("the player talks with the NPC " + name);
+  }
+  return WorldAnswer::Taken;
+}
+
+}  // namespace testserver
