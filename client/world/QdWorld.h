@@ -60,6 +60,7 @@ namespace Kt {
 class Stream;
 }
 class NiDX9Renderer;
+class NiGeometry;
 class NiFogProperty;
 class NiExternalAssetDispatcher;
 class NiEntityInterface;
@@ -280,6 +281,8 @@ class QdWorld : public QdIScene,
   // grouped again.
   void RecursiveDetachGlowMapByGndAttr(NiAVObject* pkObject);
   static void DetachGlowMaps(NiAVObject* pkObject);
+  // Appends every geometry of the subtree, the node itself included.
+  static void CollectGeometry(NiAVObject* pkNode, std::vector<NiPointer<NiGeometry>>& kList);
   void ApplyFogElement(const QdWorldElementFog& kFog);
   // Each applies one graphics option of the player to the loaded map.
   void ApplyViewDistanceOption();
