@@ -343,6 +343,9 @@ class QdWorld : public QdIScene,
   static void DetachLightsFromObject(NiNode* pkLightRoot, QdIWorldObject* pkObject, int32_t iKinds);
   bool AttachToObjectGroup(int32_t iGroup, NiAVObject* pkObject, bool bFirstFreeSlot);
   bool DetachFromObjectGroup(int32_t iGroup, NiAVObject* pkObject);
+  // The first direct child of the group's node named so; false for a group
+  // outside 0..15, a group without node or no name.
+  bool FindRootChild(int32_t iGroup, const char* pcName, NiAVObject*& rpkFound);
   NiAVObject* FindInPuppetGroup(const char* pcName);
   void SaveHideActorClassNo(int32_t iClassNo, bool bAdd);
   void SaveHideActorType(int32_t iType, bool bAdd);
