@@ -1,10 +1,12 @@
 #include "client/app/QdClientWorldServices.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIItemUseGlobals.h"
 #include "client/world/QdShineStone.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/render/QdNifMan.h"
 #include "engine/system/NiLogger.h"
+#include "rules/tables/WorldRecords.h"
 
 NiPointer<NiAVObject> QdClientWorldServices::MakeParticle(const std::string& kName, float fScale) {
   const NiPointer<QdParticle> spParticle = QdParticleMan::Instance().GetScaledParticle(kName, fScale);
@@ -12,11 +14,13 @@ NiPointer<NiAVObject> QdClientWorldServices::MakeParticle(const std::string& kNa
 }
 
 // The first of the four values after the two cell values of the item's
-// resource entry.
+// resource entry. The entry alone counts: a stone item needs no item
+// definition for its icon.
 bool QdClientWorldServices::GetItemIcon(int32_t iItemNo, int32_t& iIcon) {
-  const lwItemResData kData;
-  if (!UIItemUseGlobals::GetItemResData(iItemNo, kData)) return false;
-  iIcon = kData.GetValue(3);
+  if (iItemNo < 0 || iItemNo > UIItemUseGlobals::kLastResourceItemNo) return false;
+  tagTblDefRes kRow;
+  if (!UIScriptServices().ResourceRow(iItemNo, kRow)) return false;
+  iIcon = kRow.f4[2];
   return true;
 }
 

@@ -31,8 +31,9 @@ function Demo01_Bag(world, pressed)
 end
 
 -- C shows the character window's page, filled with the player's level,
--- name and values, and hides it again; the window itself stays open, so
--- the refreshes after each change of the player's abilities find it.
+-- name and values, with the worn weapon's slot and the equipment bag's
+-- view beside it, and hides them again; the window itself stays open, so the refreshes after each change
+-- of the player's abilities find it.
 function Demo01_CharInfo(world, pressed)
   if not pressed then return true end
   local window = GetUIWnd("CharInfo")
@@ -40,10 +41,14 @@ function Demo01_CharInfo(world, pressed)
   local page = window:GetControl("FRM_CHAR_INFO")
   if page:IsVisible() then
     page:Visible(false)
+    CloseUI("InvEquip")
     ODS("[Demo] the character window closes\n", false, 0)
   else
     SetCharInfoToUI(page, GetMyActor():GetPilotGuid())
     page:Visible(true)
+    ChangeInvViewGroup(1)
+    ActivateUI("InvEquip", false, nil)
+    if not IsVisible("Cursor") then ActivateUI("Cursor", false, nil) end
     ODS("[Demo] the character window opens\n", false, 0)
   end
   return true

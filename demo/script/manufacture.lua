@@ -56,3 +56,54 @@ function Demo_BundleTick(window)
   local ready = window:GetControl("BTN_OK"):GetEnable() and "ready" or "not ready"
   ODS("[Demo] the bundle manufacture holds item " .. material .. " times " .. count .. ", " .. ready .. "\n", false, 0)
 end
+
+-- The single manufacture with a job's tool (the scribing kit on the shelf
+-- of Delete): its use plays the working action, which opens the gauge;
+-- when the gauge has filled, the request leaves with the tool's place and
+-- the gauge closes, which ends the action.
+local Demo_GaugeWindow = "FRM_MANUFACTURE_GAUGE"
+local Demo_GaugeSeconds = 3
+
+local function Demo_GaugeSpent(window)
+  return GetAccumTime() - window:GetCustomDataAsFloat()
+end
+
+function IsFinishedManufactureGaugeUI()
+  local window = GetUIWnd(Demo_GaugeWindow)
+  return window ~= nil and not window:IsNil() and Demo_GaugeSpent(window) >= Demo_GaugeSeconds
+end
+
+function Demo_ManufactureGaugeTick(window)
+  local gauge = window:GetControl("IMG_GAUGE")
+  local spent = Demo_GaugeSpent(window)
+  local width = math.floor(gauge:GetWidth() * math.min(spent, Demo_GaugeSeconds) / Demo_GaugeSeconds)
+  gauge:SetImgSize(Point2(math.max(1, width), gauge:GetHeight()))
+  if spent < Demo_GaugeSeconds then return end
+  if SendReqManufacture(0) then
+    ODS("[Demo] the manufacture request leaves\n", false, 0)
+  else
+    ODS("[Demo] the manufacture is refused\n", false, 0)
+  end
+  CloseUI(Demo_GaugeWindow)
+  ODS("[Demo] the manufacture gauge closes\n", false, 0)
+end
+
+function Act_Manufacture_OnEnter(actor, action)
+  local window = ActivateUI(Demo_GaugeWindow, false, nil)
+  if window == nil or window:IsNil() then return false end
+  window:SetCustomDataAsFloat(GetAccumTime())
+  window:GetControl("IMG_GAUGE"):SetImgSize(Point2(1, window:GetControl("IMG_GAUGE"):GetHeight()))
+  ODS("[Demo] the player works under the manufacture gauge\n", false, 0)
+  return true
+end
+
+function Act_Manufacture_OnUpdate(actor, accumTime, frameTime, action)
+  return IsVisible(Demo_GaugeWindow)
+end
+
+function Act_Manufacture_OnLeave(actor, nextAction, cancel)
+  return true
+end
+
+function Act_Manufacture_OnCleanUp(actor, nextAction)
+end

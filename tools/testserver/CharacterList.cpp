@@ -70,7 +70,9 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoL
   basic.kGuildGuid = character.guildGuid;
   basic.SetName(character.name);
   for (size_t i = 0; i < std::size(kStatSlots); ++i) basic.awStats[kStatSlots[i]] = character.stats[i];
-  std::memcpy(basic.abySkills, &character.skill, sizeof character.skill);
+  // The learned-skill block: one skill number after the other, 0 unused.
+  const int32_t learned[] = {character.skill, character.craft};
+  std::memcpy(basic.abySkills, learned, sizeof learned);
   // The class record carries the base maximum of hit points: a reader
   // takes the maximum from it and keeps no more hit points than that.
   tagClassBaseAbil classAbil;

@@ -46,7 +46,7 @@ bool ReadDemoCharacter(const ServerXmlElement& element, DemoCharacter& character
   std::string name;
   int64_t classNo = 0, gender = 0, elementNo = 0, level = 0, slot = 0;
   if (!element.OnlyAttributes({"NAME", "CLASS", "GENDER", "ELEMENT", "LEVEL", "SLOT", "GUILD", "WEAPON", "SKILL",
-                              "STR", "INT", "CON", "DEX"},
+                              "CRAFT", "STR", "INT", "CON", "DEX"},
                              error) ||
       !element.Text("NAME", name, error) || !element.Number("CLASS", 0, 255, classNo, error) ||
       !element.Number("GENDER", 0, 255, gender, error) || !element.Number("ELEMENT", 0, 255, elementNo, error) ||
@@ -78,6 +78,9 @@ bool ReadDemoCharacter(const ServerXmlElement& element, DemoCharacter& character
   int64_t skill = 0;
   if (element.Has("SKILL") && !element.Number("SKILL", 1, 0x7FFFFFFF, skill, error)) return false;
   character.skill = static_cast<int32_t>(skill);
+  int64_t craft = 0;
+  if (element.Has("CRAFT") && !element.Number("CRAFT", 1, 0x7FFFFFFF, craft, error)) return false;
+  character.craft = static_cast<int32_t>(craft);
   const char* const statNames[] = {"STR", "INT", "CON", "DEX"};
   for (size_t i = 0; i < std::size(statNames); ++i) {
     int64_t points = 0;

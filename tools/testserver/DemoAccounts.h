@@ -22,6 +22,7 @@ struct DemoCharacter {
   Kt::GUID guildGuid;  // one for every character of the guild
   int32_t weapon = 0;  // the item number of the weapon worn, 0 for none
   int32_t skill = 0;   // a skill learned, 0 for none
+  int32_t craft = 0;   // a manufacture skill learned, 0 for none
   // The points spent on strength, intelligence, constitution and dexterity
   // (abilities 10, 13, 16 and 19), 0 each for a new character.
   uint16_t stats[4] = {};

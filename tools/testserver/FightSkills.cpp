@@ -75,6 +75,8 @@ bool ReadFightSkill(const ServerXmlElement& element, FightSkill& skill, std::str
 }
 
 constexpr uint8_t kAttackSkill = 2;
+// A manufacture skill is of the first type, as the client's table has it.
+constexpr uint8_t kCraftSkill = 1;
 
 tagTblDefSkill SkillRowOf(const FightSkill& skill, int32_t abilRow) {
   tagTblDefSkill row;
@@ -123,7 +125,7 @@ bool LoadFightSkills(const std::string& path, std::vector<FightSkill>& skills, s
   return true;
 }
 
-bool InstallFightSkills(const std::vector<FightSkill>& skills) {
+bool InstallFightSkills(const std::vector<FightSkill>& skills, const std::vector<int32_t>& craftSkills) {
   CSkillDefMgr::CONT_ROW rows;
   CSkillDefMgr::CONT_ABIL_ROW abils;
   int32_t abilRow = 0;
@@ -137,6 +139,13 @@ bool InstallFightSkills(const std::vector<FightSkill>& skills) {
     abil.abilValue[1] = skill.power;
     abils[tagTBL_KEY<int>(abilRow)] = abil;
     rows[tagTBL_KEY<int>(skill.no)] = SkillRowOf(skill, abilRow);
+  }
+  for (const int32_t craft : craftSkills) {
+    tagTblDefSkill row;
+    row.m0 = craft;
+    row.m4 = 1;  // level
+    row.m77 = kCraftSkill;
+    rows.emplace(tagTBL_KEY<int>(craft), row);  // a fight skill of that number stays
   }
   CSkillDefMgr built;
   if (!built.Build(rows, abils)) return false;

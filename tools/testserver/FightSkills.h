@@ -31,8 +31,10 @@ struct FightSkill {
 bool LoadFightSkills(const std::string& path, std::vector<FightSkill>& skills, std::string& error);
 
 // Replaces the program's skill definitions with these skills (physical,
-// one target each); false when the definition manager refuses them.
-bool InstallFightSkills(const std::vector<FightSkill>& skills);
+// one target each) and the characters' manufacture skills, which fight
+// nothing: a record lists a learned skill only when it has a definition.
+// False when the definition manager refuses them.
+bool InstallFightSkills(const std::vector<FightSkill>& skills, const std::vector<int32_t>& craftSkills = {});
 // The program's definition of the skill; null when it has none.
 const CSkillDef* FightSkillDef(int32_t skillNo);
 // How long the effect of the installed skill lasts (ms); 0 without one.

@@ -1,5 +1,5 @@
 #pragma once
-// The manufacture with the demo's tool: one (21301: the tool's position,
+// The manufacture with the demo's tools: one (21301: the tool's position,
 // a flag the client's script chose) or a bundle of them (21303: the
 // tool's item number, the count). Each manufacture uses up one tool and
 // makes one of the tool's product, put onto a stack with room or into a
@@ -19,9 +19,15 @@ namespace testserver {
 
 class ItemManufacture {
  public:
-  // The demo's tool (the herbal kit) and what it makes (the herb tonic).
+  // The demo's tools and what each makes: the herbal kit a herb tonic,
+  // the scribing kit a rune scroll.
   static constexpr int32_t kTool = 31200;
   static constexpr int32_t kProduct = 31201;
+  static constexpr int32_t kScribingKit = 31600;
+  static constexpr int32_t kRuneScroll = 31601;
+
+  // The product of a tool; 0 for an item that is no tool.
+  static int32_t ProductOf(int32_t toolNo);
   // More manufactures than a bag of stacks could feed is a broken request.
   static constexpr int32_t kMaxBundle = 9999;
 
@@ -33,9 +39,10 @@ class ItemManufacture {
   WorldAnswer OnManufacture(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnBundle(WorldStep& step, Kt::Stream& body);
   // Whether the count of products fits the bags; logged when not.
-  bool RoomForProducts(WorldStep& step, const char* work, int32_t count) const;
+  bool RoomForProducts(WorldStep& step, const char* work, int32_t product, int32_t count) const;
   // Puts the products in and tells the whole change.
-  void Deliver(WorldStep& step, const char* work, int32_t count, std::vector<QdItemChangeEvent>& events);
+  void Deliver(WorldStep& step, const char* work, int32_t product, int32_t count,
+               std::vector<QdItemChangeEvent>& events);
 
   PlayerBags& m_kBags;
   const DemoItemAmounts& m_kAmounts;

@@ -251,7 +251,7 @@ class LoginRoad {
   PlayerFight m_kFight;
   ProjectileHits m_kProjectileHits{m_kFight};
   PlayerBags m_kBags;
-  ItemMoves m_kItemMoves{m_kBags};
+  ItemMoves m_kItemMoves{m_kBags, m_kMap.itemAmounts};
   ItemWork m_kItemWork;
   ItemRepair m_kItemRepair{m_kBags, m_kMap.itemAmounts};
   ItemUnbind m_kItemUnbind{m_kBags};

@@ -176,14 +176,15 @@ TEST_F(WorldServiceHooksTest, TheFloorAndTheControllersAreTheWorldsPhysics) {
   PhysicsStandIn::Reset();
 }
 
-// An item definition and resource row of its own number.
+// Item 100 has a definition and a resource row of its own number; 102 and
+// the first number past the resources only a resource row.
 class ItemTableServices : public QdUIScriptServices {
  public:
   const CAbilObject* ItemDef(int32_t iItemNo) override { return iItemNo == 100 ? &m_kItem : nullptr; }
   bool ResourceRow(int32_t iNo, tagTblDefRes& kRow) override {
-    if (iNo != 100) return false;
-    kRow.resNo = 100;
-    for (int32_t i = 0; i < 6; ++i) kRow.f4[i] = 80 + i;
+    if (iNo != 100 && iNo != 102 && iNo != 506504708) return false;
+    kRow.resNo = iNo;
+    for (int32_t i = 0; i < 6; ++i) kRow.f4[i] = (iNo == 100 ? 80 : 90) + i;
     return true;
   }
 
@@ -198,8 +199,12 @@ TEST_F(WorldServiceHooksTest, AShineStoneIconIsTheFirstValueAfterTheCellsOfTheIt
   ASSERT_TRUE(m_kServices.GetItemIcon(100, iIcon));
   EXPECT_EQ(iIcon, 82);
   iIcon = 0;
-  EXPECT_FALSE(m_kServices.GetItemIcon(101, iIcon)) << "no definition";
+  ASSERT_TRUE(m_kServices.GetItemIcon(102, iIcon)) << "the resource entry alone gives the icon";
+  EXPECT_EQ(iIcon, 92);
+  iIcon = 0;
+  EXPECT_FALSE(m_kServices.GetItemIcon(101, iIcon)) << "no resource entry";
   EXPECT_FALSE(m_kServices.GetItemIcon(-1, iIcon));
+  EXPECT_FALSE(m_kServices.GetItemIcon(506504708, iIcon)) << "past the resource numbers";
   EXPECT_EQ(iIcon, 0);
   SetUIScriptServices(nullptr);
 }

@@ -127,7 +127,13 @@ int main(int argc, char** argv) {
       std::cerr << error << "\n";
       return 1;
     }
-    if (!testserver::InstallFightSkills(skills)) {
+    std::vector<int32_t> crafts;
+    for (const testserver::DemoAccount& account : accounts) {
+      for (const testserver::DemoCharacter& character : account.characters) {
+        if (character.craft != 0) crafts.push_back(character.craft);
+      }
+    }
+    if (!testserver::InstallFightSkills(skills, crafts)) {
       std::cerr << skillsPath << ": the skill definitions are refused\n";
       return 1;
     }

@@ -291,14 +291,14 @@ TEST(DemoFilesTest, CharactersOfOneGuildShareItsGuid) {
 
 // A character's weapon is worn: the player unit holds it in the worn items
 // at the weapon's position (7, 6), and so does the record the client reads,
-// which lists its learned skill too; a character without them wears
-// nothing there and has learned nothing.
+// which lists its learned skill and manufacture skill too; a character
+// without them wears nothing there and has learned nothing.
 TEST(DemoFilesTest, ACharactersWeaponAndSkillAreInItsPlayerRecord) {
   vtest::TempDir folder;
   vtest::WriteFile(folder / "accounts.xml",
                    "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n"
                    "<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" WEAPON=\"30001\"\n"
-                   " SKILL=\"101000101\"/>\n"
+                   " SKILL=\"101000101\" CRAFT=\"11901\"/>\n"
                    "<CHARACTER NAME=\"B\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"2\"/>\n"
                    "</ACCOUNT>\n</ACCOUNTS>\n");
   std::vector<testserver::DemoAccount> accounts;
@@ -307,6 +307,8 @@ TEST(DemoFilesTest, ACharactersWeaponAndSkillAreInItsPlayerRecord) {
   ASSERT_EQ(accounts[0].characters.size(), 2u);
   EXPECT_EQ(accounts[0].characters[0].weapon, 30001);
   EXPECT_EQ(accounts[0].characters[1].weapon, 0);
+  EXPECT_EQ(accounts[0].characters[0].craft, 11901);
+  EXPECT_EQ(accounts[0].characters[1].craft, 0);
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   for (const auto& [index, worn] : {std::pair<size_t, int32_t>{0, 30001}, {1, 0}}) {
     const testserver::DemoCharacter& character = accounts[0].characters[index];
@@ -319,6 +321,7 @@ TEST(DemoFilesTest, ACharactersWeaponAndSkillAreInItsPlayerRecord) {
     const bool held = read->GetInven()->GetItem(SItemPos(7, 6), item) == 0;
     EXPECT_EQ(held ? item.ItemNo() : 0, worn) << index;
     EXPECT_EQ(read->GetMySkill().IsExist(101000101, false), worn != 0) << index;
+    EXPECT_EQ(read->GetMySkill().IsExist(11901, false), worn != 0) << index;
     factory.ReleaseUnit(read);
   }
   factory.ReleaseFlush();
@@ -466,6 +469,10 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
        "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" SKILL=\"0\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
        ":3: SKILL \"0\" is not a number from 1 to 2147483647"},
+      {"a learned manufacture skill 0", ServerFile::Accounts,
+       "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
+       "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" CRAFT=\"0\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
+       ":3: CRAFT \"0\" is not a number from 1 to 2147483647"},
       {"a thousand points of strength", ServerFile::Accounts,
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
        "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" STR=\"1000\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",

@@ -16,7 +16,9 @@
 namespace roadtest {
 namespace {
 
-constexpr const char* kManufactureBagXml = "<BAG>\n<ITEM NO=\"31200\" KIND=\"3\" SLOT=\"34\" COUNT=\"3\"/>\n</BAG>\n";
+constexpr const char* kManufactureBagXml =
+    "<BAG>\n<ITEM NO=\"31200\" KIND=\"3\" SLOT=\"34\" COUNT=\"3\"/>\n"
+    "<ITEM NO=\"31600\" KIND=\"3\" SLOT=\"44\" COUNT=\"1\"/>\n</BAG>\n";
 
 // 21303: the tool's item number 31200, then the count.
 const Bytes kBundleType = {0x37, 0x53};
@@ -62,6 +64,21 @@ TEST_F(ItemManufactureTest, ABundleAndOneManufactureUseUpTheKits) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, kManufactureAtKit));
   EXPECT_TRUE(m_kClient.Quiet(m_kSession));
   EXPECT_TRUE(m_kServer.Logged("manufacture at (3, 34) refused: no tool lies there"));
+}
+
+TEST_F(ItemManufactureTest, TheScribingKitMakesARuneScroll) {
+  // 21301: the scribing kit's place (3, 44), the flag 0.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x35, 0x53, 0x03, 0x2c, 0x00}));
+  Bytes change;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, change));
+  // Two events: the kit taken away (kind 3), the scroll put in (kind 1).
+  ASSERT_GT(change.size(), 30u);
+  EXPECT_EQ(Slice(change, 22, 8), (Bytes{0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged("manufacture with the tool at (3, 44), flag 0"));
+  EXPECT_TRUE(m_kServer.Logged("manufacture makes 1 of item 31601 at (3, 0) (12348)"));
+  // A bundle of a scribing kit too many is refused.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x37, 0x53, 0x70, 0x7b, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00}));
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession));
 }
 
 TEST_F(ItemManufactureTest, AnotherItemOrTooFewKitsAreRefused) {

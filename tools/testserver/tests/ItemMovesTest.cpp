@@ -83,8 +83,10 @@ TEST_F(ItemMovesTest, BadPositionsAreRefusedAndAShortBodyClosesTheSession) {
     std::string logged;
   };
   const std::vector<Refused> cases = {
-      {"into the worn equipment", Move(3, 0, 7, 26), "item move (3, 0) -> (7, 26) refused: only the bag of other items is kept"},
-      {"out of the consumables", Move(2, 5, 3, 1), "item move (2, 5) -> (3, 1) refused: only the bag of other items is kept"},
+      {"onto a worn slot", Move(3, 0, 7, 26), "item move (3, 0) -> (7, 26) refused: item 20001 is no equipment"},
+      {"out of the safe", Move(5, 0, 3, 1), "item move (5, 0) -> (3, 1) refused: only the bags and the worn items are kept"},
+      {"into the house items", Move(3, 0, 8, 1), "item move (3, 0) -> (8, 1) refused: only the bags and the worn items are kept"},
+      {"out of the consumables' empty slot", Move(2, 5, 3, 1), "item move (2, 5) -> (3, 1) refused: nothing lies there"},
       {"onto its own slot", Move(3, 0, 3, 0), "item move (3, 0) -> (3, 0) refused: the item is already there"},
       {"from an empty slot", Move(3, 200, 3, 1), "item move (3, 200) -> (3, 1) refused: nothing lies there"},
   };

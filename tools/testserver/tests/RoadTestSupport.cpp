@@ -120,7 +120,8 @@ class RoadEnvironment : public testing::Environment {
     std::vector<testserver::FightSkill> skills;
     std::string error;
     ASSERT_TRUE(testserver::LoadFightSkills(folder / "skills.xml", skills, error)) << error;
-    ASSERT_TRUE(testserver::InstallFightSkills(skills));
+    // The demo character's rune scribing, a manufacture skill.
+    ASSERT_TRUE(testserver::InstallFightSkills(skills, {11901}));
   }
 };
 
