@@ -71,6 +71,8 @@ void QdShineStone::SetModel(NiAVObject* pkModel, NiAVObject* pkGlow) {
   m_spGlow = pkGlow;
   m_spSparkle = new NiNode;
   m_pkIconGeometry = nullptr;
+  m_kModelGeometry.clear();
+  QdWorld::CollectGeometry(m_spModel, m_kModelGeometry);
   if (m_spModel != nullptr) AttachChild(m_spModel, true);
   if (m_spGlow != nullptr) AttachChild(m_spGlow, true);
   NiParticleSystem* pkSparkle = FirstParticleSystem(m_spGlow);

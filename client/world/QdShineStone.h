@@ -3,9 +3,12 @@
 // server answers with the item it holds, and the stone rises, hangs and
 // flies into the player with a glow showing the item's picture.
 #include <cstdint>
+#include <vector>
 
 #include "client/world/objects/QdIWorldObject.h"
 #include "engine/physics/NiPhysXScene.h"
+#include "engine/scene/NiGeometry.h"
+#include "engine/system/NiPointer.h"
 
 class QdShineStone : public QdIWorldObject {
   NiDeclareTypeRecord
@@ -26,6 +29,8 @@ class QdShineStone : public QdIWorldObject {
   // first particle system moves under the sparkle node, whose emitters run
   // while the stone waits; see-through parts sort in alpha group 1.
   void SetModel(NiAVObject* pkModel, NiAVObject* pkGlow);
+  // Every geometry of the model, gathered when the model is set.
+  const std::vector<NiPointer<NiGeometry>>& GetModelGeometry() const { return m_kModelGeometry; }
   // The physics scene of the stone model: the world builds the stone's
   // trigger volume from it.
   void SetPhysXScene(NiPhysXScene* pkScene) { m_spPhysXScene = pkScene; }
@@ -68,6 +73,7 @@ class QdShineStone : public QdIWorldObject {
   NiAVObject* FindIconGeometry();
 
   NiPointer<NiAVObject> m_spModel;
+  std::vector<NiPointer<NiGeometry>> m_kModelGeometry;
   NiPointer<NiAVObject> m_spGlow;
   NiPointer<NiNode> m_spSparkle;
   NiPointer<NiPhysXScene> m_spPhysXScene;

@@ -60,6 +60,7 @@ namespace Kt {
 class Stream;
 }
 class NiDX9Renderer;
+class NiGeometry;
 class NiFogProperty;
 class NiExternalAssetDispatcher;
 class NiEntityInterface;
@@ -280,6 +281,8 @@ class QdWorld : public QdIScene,
   // grouped again.
   void RecursiveDetachGlowMapByGndAttr(NiAVObject* pkObject);
   static void DetachGlowMaps(NiAVObject* pkObject);
+  // Appends every geometry of the subtree, the node itself included.
+  static void CollectGeometry(NiAVObject* pkNode, std::vector<NiPointer<NiGeometry>>& kList);
   void ApplyFogElement(const QdWorldElementFog& kFog);
   // Each applies one graphics option of the player to the loaded map.
   void ApplyViewDistanceOption();
@@ -340,6 +343,9 @@ class QdWorld : public QdIScene,
   static void DetachLightsFromObject(NiNode* pkLightRoot, QdIWorldObject* pkObject, int32_t iKinds);
   bool AttachToObjectGroup(int32_t iGroup, NiAVObject* pkObject, bool bFirstFreeSlot);
   bool DetachFromObjectGroup(int32_t iGroup, NiAVObject* pkObject);
+  // The first direct child of the group's node named so; false for a group
+  // outside 0..15, a group without node or no name.
+  bool FindRootChild(int32_t iGroup, const char* pcName, NiAVObject*& rpkFound);
   NiAVObject* FindInPuppetGroup(const char* pcName);
   void SaveHideActorClassNo(int32_t iClassNo, bool bAdd);
   void SaveHideActorType(int32_t iType, bool bAdd);

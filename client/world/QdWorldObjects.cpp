@@ -531,15 +531,27 @@ bool QdWorld::DetachFromObjectGroup(int32_t iGroup, NiAVObject* pkObject) {
   return true;
 }
 
-NiAVObject* QdWorld::FindInPuppetGroup(const char* pcName) {
+bool QdWorld::FindRootChild(int32_t iGroup, const char* pcName, NiAVObject*& rpkFound) {
+  rpkFound = nullptr;
   std::lock_guard<std::recursive_mutex> kLock(m_kObjectGroupLock);
-  NiNode* pkGroup = m_aspObjectGroup[OGT_PUPPET];
-  if (pkGroup == nullptr || pcName == nullptr) return nullptr;
+  if (iGroup < 0 || iGroup >= OGT_MAX || pcName == nullptr) return false;
+  NiNode* pkGroup = m_aspObjectGroup[iGroup];
+  if (pkGroup == nullptr) return false;
+  const NiFixedString kName(pcName);
   for (uint32_t i = 0; i < pkGroup->GetArrayCount(); ++i) {
     NiAVObject* pkChild = pkGroup->GetAt(i);
-    if (pkChild != nullptr && pkChild->GetName() == NiFixedString(pcName)) return pkChild;
+    if (pkChild != nullptr && pkChild->GetName() == kName) {
+      rpkFound = pkChild;
+      return true;
+    }
   }
-  return nullptr;
+  return false;
+}
+
+NiAVObject* QdWorld::FindInPuppetGroup(const char* pcName) {
+  NiAVObject* pkFound = nullptr;
+  FindRootChild(OGT_PUPPET, pcName, pkFound);
+  return pkFound;
 }
 
 void QdWorld::SaveHideActorClassNo(int32_t iClassNo, bool bAdd) {

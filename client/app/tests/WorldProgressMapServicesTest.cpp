@@ -8,8 +8,11 @@
 #include "base/files/XmlText.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/features/progressmap/QdProgressMap.h"
+#include "client/features/progressmap/tests/ProgressMapLayout.h"
 #include "client/world/QdWorld.h"
 #include "client/world/WorldSeams.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -26,6 +29,7 @@ class WorldProgressMapServicesTest : public ::testing::Test {
     QdWorldServices::Set(nullptr);
     QdProgressMap::Get().Reset();
     QdProgressMap::Get().SetCurrentId(0);
+    XUI::CXUI_Manager::Instance().ReleaseAllControl();
   }
   void Load(const char* pcXml) {
     TiXmlDocument kDocument;
@@ -42,6 +46,7 @@ class WorldProgressMapServicesTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(WorldProgressMapServicesTest, TheDescriptionFillsTheProgressMapAndTheNextMapEmptiesIt) {
+  progressmaptest::LoadLayout();
   Load(
       "<WORLD ID='w_dg'>"
       "<PROGRESS_MAP SHOW_NPCLIST='1' W='300' H='200'>../Data/6_ui/dungeon/dg01.tga</PROGRESS_MAP>"
@@ -63,6 +68,9 @@ TEST_F(WorldProgressMapServicesTest, TheDescriptionFillsTheProgressMapAndTheNext
   EXPECT_EQ(kMap.FindNode(3)->byFlags, 0) << "an unknown type word leaves no kind";
   ASSERT_EQ(kMap.GetWays().size(), 1u);
   EXPECT_EQ(kMap.GetWays()[0].byType, tagProgressWay::MainRoute);
+  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_PROGRESS_MAP");
+  ASSERT_NE(pkWindow, nullptr);
+  EXPECT_TRUE(pkWindow->GetControl(L"IMG_WAY_LINE0")->VIsVisible()) << "the way is drawn";
 
   Load("<WORLD ID='w_town'/>");
   EXPECT_TRUE(kMap.GetDesc().IsEmpty());

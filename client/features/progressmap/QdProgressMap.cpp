@@ -48,11 +48,13 @@ bool QdProgressMap::AddNode(int32_t iId, const tagProgressNode& kNode) {
 bool QdProgressMap::AddWay(const tagProgressWay& kWay) {
   if (kWay.iFrom == kWay.iTo) return false;
   m_kWays.push_back(kWay);
+  // The window is not made here: ShowMap made it when the map has a picture.
+  XUI::CXUI_Wnd* pkWindow = ActiveWindow();
+  if (pkWindow == nullptr) return false;
   const tagProgressNode* pkFrom = FindNode(kWay.iFrom);
   const tagProgressNode* pkTo = FindNode(kWay.iTo);
   if (pkFrom == nullptr || pkTo == nullptr) return false;
-  XUI::CXUI_Wnd* pkWindow = ActiveWindow();
-  return pkWindow == nullptr || DrawWay(pkWindow, m_kWays.size() - 1, kWay, *pkFrom, *pkTo);
+  return DrawWay(pkWindow, m_kWays.size() - 1, kWay, *pkFrom, *pkTo);
 }
 
 const tagProgressNode* QdProgressMap::FindNode(int32_t iId) const {

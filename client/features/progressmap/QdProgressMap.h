@@ -3,8 +3,9 @@
 // places (nodes) and the routes between them (ways), and the node the
 // player's group is at, shown in the window "SFRM_PROGRESS_MAP" (an icon per
 // node, a line per way, markers on the current node). One for the program.
-// Without the window's layout the map still keeps what the world loader
-// feeds and what scripts read and move.
+// Without the window's layout the map still keeps the nodes the world
+// loader feeds and what scripts read and move; ways are drawn, so they need
+// the window.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -57,8 +58,9 @@ class QdProgressMap {
   bool ShowMap(const tagProgressMapDesc& kDesc);
   // False when the id is taken. The first node of a map becomes current.
   bool AddNode(int32_t iId, const tagProgressNode& kNode);
-  // False for a way from a node to itself or between unknown nodes; the way
-  // is kept either way, as its index names its line.
+  // False for a way from a node to itself, while the window is not active
+  // or between unknown nodes, or when its line is missing; the way is kept
+  // either way, as its index names its line.
   bool AddWay(const tagProgressWay& kWay);
   // Moves the group to the node, marking it visited and the way walked.
   // False when the current node or the target is unknown, or no way joins

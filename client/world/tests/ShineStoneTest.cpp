@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "client/world/QdShineStone.h"
 #include "client/world/render/QdCircleShadow.h"
@@ -302,6 +303,30 @@ TEST_F(ShineStones, TheGlowsSparkleMovesUnderItsOwnNodeAndSeeThroughPartsSortFir
   EXPECT_NE(pkSparkle, pkGlow);
   EXPECT_EQ(pkSparkle->GetParent(), spStone.operator->()) << "the sparkle node hangs on the stone";
   EXPECT_EQ(pkAlpha->GetExtraValue(), 1);
+}
+
+TEST_F(ShineStones, TheModelsGeometryIsGatheredAtEveryDepthAndNotTheGlows) {
+  NiPointer<QdShineStone> spStone = new QdShineStone;
+  NiTriShape* pkNear = nullptr;
+  NiTriShape* pkDeep = nullptr;
+  NiTriShape* pkGlowIcon = nullptr;
+  NiNode* pkModel = new NiNode;
+  pkModel->AttachChild(MakeGlow(pkNear));
+  NiNode* pkInner = new NiNode;
+  pkInner->AttachChild(MakeGlow(pkDeep));
+  pkModel->AttachChild(pkInner);
+  spStone->SetModel(pkModel, MakeGlow(pkGlowIcon));
+  const std::vector<NiPointer<NiGeometry>>& kList = spStone->GetModelGeometry();
+  ASSERT_EQ(kList.size(), 2u);
+  EXPECT_EQ(kList[0], pkNear);
+  EXPECT_EQ(kList[1], pkDeep);
+  // A new model replaces the list; none leaves it empty.
+  NiTriShape* pkOther = nullptr;
+  spStone->SetModel(MakeGlow(pkOther), nullptr);
+  ASSERT_EQ(spStone->GetModelGeometry().size(), 1u);
+  EXPECT_EQ(spStone->GetModelGeometry()[0], pkOther);
+  spStone->SetModel(nullptr, nullptr);
+  EXPECT_TRUE(spStone->GetModelGeometry().empty());
 }
 
 TEST_F(ShineStones, AGlowThatIsItselfAParticleSystemNeverHangsTheStoneBelowItself) {

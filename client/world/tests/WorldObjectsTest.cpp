@@ -548,6 +548,34 @@ TEST_F(WorldObjects, ObjectGroupsAndParticleSlots) {
   EXPECT_EQ(world->AttachParticle(spFirst, kAt, 0.0f), 1) << "numbering starts again";
 }
 
+// Only direct children of a group count, the first of a name wins, and a
+// group number outside the sixteen finds nothing.
+TEST_F(WorldObjects, FindsAGroupsDirectChildByName) {
+  NiPointer<NiNode> spFirst = new NiNode;
+  NiPointer<NiNode> spSecond = new NiNode;
+  NiPointer<NiNode> spNested = new NiNode;
+  spFirst->SetName("gate");
+  spSecond->SetName("gate");
+  spNested->SetName("deep");
+  spSecond->AttachChild(spNested, true);
+  ASSERT_TRUE(world->AttachToObjectGroup(QdWorld::OGT_PARTICLE, spFirst, true));
+  ASSERT_TRUE(world->AttachToObjectGroup(QdWorld::OGT_PARTICLE, spSecond, true));
+
+  NiAVObject* pkFound = spNested;
+  EXPECT_TRUE(world->FindRootChild(QdWorld::OGT_PARTICLE, "gate", pkFound));
+  EXPECT_EQ(pkFound, spFirst);
+  struct Miss {
+    int32_t iGroup;
+    const char* pcName;
+  };
+  for (const Miss& kMiss : {Miss{QdWorld::OGT_PARTICLE, "deep"}, Miss{QdWorld::OGT_PUPPET, "gate"},
+                            Miss{-1, "gate"}, Miss{16, "gate"}, Miss{QdWorld::OGT_PARTICLE, nullptr}}) {
+    pkFound = spFirst;
+    EXPECT_FALSE(world->FindRootChild(kMiss.iGroup, kMiss.pcName, pkFound)) << kMiss.iGroup;
+    EXPECT_EQ(pkFound, nullptr) << kMiss.iGroup;
+  }
+}
+
 // Projectiles find the world through the current world and hang their
 // scenes into its object groups.
 TEST_F(WorldObjects, ProjectilesFindTheirRootsAndMissionLevelInTheWorld) {

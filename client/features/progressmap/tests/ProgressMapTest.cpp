@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "client/features/progressmap/QdProgressMap.h"
+#include "client/features/progressmap/tests/ProgressMapLayout.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -8,6 +10,7 @@ namespace {
 class ProgressMap : public ::testing::Test {
  protected:
   void SetUp() override {
+    progressmaptest::LoadLayout();
     map.Reset();
     map.SetCurrentId(0);
     ASSERT_TRUE(map.ShowMap(tagProgressMapDesc{200, 100, 0, L"../Data/6_ui/dungeon/map.tga"}));
@@ -20,6 +23,7 @@ class ProgressMap : public ::testing::Test {
   void TearDown() override {
     map.Reset();
     map.SetCurrentId(0);
+    XUI::CXUI_Manager::Instance().ReleaseAllControl();
   }
   static tagProgressNode Node(uint8_t byFlags) {
     tagProgressNode kNode;
@@ -73,4 +77,12 @@ TEST_F(ProgressMap, WaysFromANodeToItselfOrToUnknownNodesAreRefused) {
   EXPECT_FALSE(map.AddWay(tagProgressWay{2, 2, tagProgressWay::MainRoute}));
   EXPECT_EQ(map.GetWays().size(), 2u);
   EXPECT_FALSE(map.AddWay(tagProgressWay{2, 9, tagProgressWay::MainRoute}));
+}
+
+TEST_F(ProgressMap, AWayWaitsForTheWindowAndIsNotDrawnWithoutIt) {
+  XUI::CXUI_Manager::Instance().ReleaseAllControl();
+  ASSERT_EQ(XUI::CXUI_Manager::Instance().FindActive(L"SFRM_PROGRESS_MAP"), nullptr);
+  EXPECT_FALSE(map.AddWay(tagProgressWay{1, 3, tagProgressWay::MainRoute})) << "not made for a way";
+  ASSERT_EQ(map.GetWays().size(), 3u) << "kept: its index names its line";
+  EXPECT_EQ(map.GetWays()[2].iTo, 3);
 }

@@ -5,6 +5,7 @@
 
 #include "base/text/TextConvert.h"
 #include "client/features/progressmap/QdProgressMap.h"
+#include "client/features/progressmap/tests/ProgressMapLayout.h"
 #include "client/ui/tests/UISceneFixture.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -12,26 +13,11 @@
 
 namespace {
 
-const char* const kLayout =
-    "<XUI><FORM ID=\"SFRM_PROGRESS_MAP\" W=\"50\" H=\"50\">"
-    "<IMG ID=\"IMG_PROGRESS_MAP\" W=\"10\" H=\"10\"/>"
-    "<BUTTON ID=\"BTN_CLOSE\" W=\"21\" H=\"21\"/>"
-    "<FORM ID=\"FRM_CLICK_DESCRIPTION\" W=\"10\" H=\"10\"/>"
-    "<IMG ID=\"IMG_ICON\" W=\"36\" H=\"36\" U=\"8\" V=\"1\" UV_INDEX=\"1\"/>"
-    "<BUILD ID=\"BLD_ICON\" TARGET_ID=\"IMG_ICON\" X_COUNT=\"6\" Y_COUNT=\"1\"/>"
-    "<IMG ID=\"IMG_WAY_LINE\" W=\"10\" H=\"2\"/>"
-    "<BUILD ID=\"BLD_WAY_LINE\" TARGET_ID=\"IMG_WAY_LINE\" X_COUNT=\"4\" Y_COUNT=\"1\"/>"
-    "<IMG ID=\"IMG_STAR\" W=\"8\" H=\"8\"/><IMG ID=\"IMG_RUN_RIGHT\" W=\"8\" H=\"8\"/>"
-    "<IMG ID=\"IMG_RUN_LEFT\" W=\"8\" H=\"8\"/>"
-    "<FORM ID=\"FRM_MOVE_ACTION_BIG\" W=\"40\" H=\"40\"><IMG ID=\"IMG_WAVE\" W=\"40\" H=\"40\" U=\"4\" V=\"1\"/></FORM>"
-    "<FORM ID=\"FRM_MOVE_ACTION_SMALL\" W=\"20\" H=\"20\"><IMG ID=\"IMG_WAVE\" W=\"20\" H=\"20\" U=\"4\" V=\"1\"/></FORM>"
-    "</FORM></XUI>";
-
 class ProgressMapWindow : public uitest::UISceneTest {
  protected:
   void SetUp() override {
     uitest::UISceneTest::SetUp();
-    ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(kLayout));
+    progressmaptest::LoadLayout();
     map.Reset();
     map.SetCurrentId(0);
   }

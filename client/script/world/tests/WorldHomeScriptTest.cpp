@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "client/features/progressmap/QdProgressMap.h"
+#include "client/features/progressmap/tests/ProgressMapLayout.h"
 #include "client/script/world/lwWorld.h"
 #include "client/script/world/tests/WorldScriptFixture.h"
 #include "client/world/QdWorld.h"
 #include "client/world/home/QdHome.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ class WorldHomeScript : public WorldScriptFixture {
     world->SetID("w_home");
     Put("world", lwWorld(world.get()));
     Put("noworld", lwWorld());
+    progressmaptest::LoadLayout();
     QdProgressMap::Get().Reset();
     QdProgressMap::Get().SetCurrentId(0);
   }
@@ -31,6 +34,7 @@ class WorldHomeScript : public WorldScriptFixture {
     world.reset();
     QdProgressMap::Get().Reset();
     QdProgressMap::Get().SetCurrentId(0);
+    XUI::CXUI_Manager::Instance().ReleaseAllControl();
     WorldScriptFixture::TearDown();
   }
   // Nodes 10 and 11 joined by a main route; the group stands on 10.
