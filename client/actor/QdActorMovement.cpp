@@ -44,6 +44,8 @@ void MoveControllerBy(const ActorPhysics& kPhysics, const NiPoint3& kStep) {
 
 }  // namespace
 
+// The side is the sign of the turn from the path normal: a slanted moving
+// vector keeps its side instead of always counting as the second one.
 uint8_t QdActor::GetDirFromMovingVector(const NiPoint3& kVector) const {
   NiPoint3 kCross = NiPoint3::UnitCross(m_kPathNormal, Unit(Flat(kVector)));
   if (kCross.SqrLength() < kSameDirection2) kCross = kUp;

@@ -42,6 +42,7 @@ function Demo01_CharInfo(world, pressed)
   if page:IsVisible() then
     page:Visible(false)
     CloseUI("InvEquip")
+    CloseUI("SFRM_ITEM_SKILL")
     ODS("[Demo] the character window closes\n", false, 0)
   else
     SetCharInfoToUI(page, GetMyActor():GetPilotGuid())
