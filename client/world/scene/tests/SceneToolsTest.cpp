@@ -2,8 +2,10 @@
 // grid and the fog switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <thread>
+#include <vector>
 
 #include "client/world/scene/QdFogSwitch.h"
 #include "client/world/scene/QdPhysicsSceneHolder.h"
@@ -15,7 +17,9 @@
 #include "platform/physics/NxBodyDesc.h"
 #include "platform/physics/NxScene.h"
 #include "platform/physics/NxShapeDesc.h"
+#include "platform/physics/PhysicsCall.h"
 #include "platform/physics/PhysicsStandIn.h"
+#include "platform/physics/RecordingPhysicsBackend.h"
 
 namespace {
 
@@ -118,8 +122,21 @@ TEST_F(PhysicsHolderTest, WaitingForAStepNobodyFetchesEnds) {
 TEST_F(PhysicsHolderTest, SimulateStepsAndCountsTheStep) {
   ASSERT_TRUE(holder.CreateScene(false));
   int iBetween = 0;
-  const QdStepTimer& kTimer = holder.Simulate(1.0f / 60.0f, [&] { ++iBetween; });
+  std::vector<PhysicsCall> kBefore;
+  const QdStepTimer& kTimer = holder.Simulate(1.0f / 60.0f, [&] {
+    ++iBetween;
+    kBefore = PhysicsStandIn::Recorder().Calls();
+  });
   EXPECT_EQ(iBetween, 1);
+  // The controllers move on a finished step: simulated, then fetched blocking.
+  auto kSimulate = std::find_if(kBefore.begin(), kBefore.end(),
+                                [](const PhysicsCall& kCall) { return kCall.name == "NxScene::simulate"; });
+  ASSERT_NE(kSimulate, kBefore.end());
+  auto kFetch = std::find_if(kSimulate, kBefore.end(),
+                             [](const PhysicsCall& kCall) { return kCall.name == "NxScene::fetchResults"; });
+  ASSERT_NE(kFetch, kBefore.end()) << "fetched after the simulation started";
+  ASSERT_EQ(kFetch->values.size(), 2u);
+  EXPECT_EQ(kFetch->values[1], 1.0f) << "the fetch blocks";
   EXPECT_EQ(kTimer.m_uiSteps, 1u);
   EXPECT_FALSE(holder.GetScene()->IsSimulating());
 }
