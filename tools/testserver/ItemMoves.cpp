@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rules/items/QdItemChangeEvent.h"
+#include "rules/items/QdInventory.h"
 #include "rules/items/QdItemWrapper.h"
 #include "tools/testserver/ItemChanges.h"
 #include "tools/testserver/RoadPackets.h"
@@ -19,6 +20,13 @@ const SItemPos kWeaponSeat(ItemMoves::kWornKind, 6);
 constexpr uint64_t kWornMoveFlag = 0x4;
 
 bool IsPlayerBag(uint8_t kind) { return (kind >= 1 && kind <= 4) || kind == ItemMoves::kWornKind; }
+
+// A slot past its container's size is no place of the bags, whatever the
+// client names.
+bool IsInsideBag(const SItemPos& pos) {
+  static const QdInventory kSizes;
+  return static_cast<int32_t>(pos.y) < kSizes.GetMaxIDX(pos.x);
+}
 
 QdItemChangeEvent MoveChange(const SItemPos& pos, const QdBase_Item& before, const QdBase_Item& after) {
   QdItemChangeEvent event = PositionChange(pos, before, after);
@@ -74,6 +82,7 @@ void ItemMoves::SeatWornWeapon(const WorldStep& step) {
 
 std::string ItemMoves::Refusal(const WorldStep& step, const SItemPos& source, const SItemPos& target) const {
   if (!IsPlayerBag(source.x) || !IsPlayerBag(target.x)) return "only the bags and the worn items are kept";
+  if (!IsInsideBag(source) || !IsInsideBag(target)) return "the slot lies past its bag";
   if (source == target) return "the item is already there";
   const QdBase_Item moved = m_kBags.At(step.key.SessionGuid, source);
   if (moved.IsEmpty()) return "nothing lies there";

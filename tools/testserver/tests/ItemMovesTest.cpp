@@ -88,7 +88,7 @@ TEST_F(ItemMovesTest, BadPositionsAreRefusedAndAShortBodyClosesTheSession) {
       {"into the house items", Move(3, 0, 8, 1), "item move (3, 0) -> (8, 1) refused: only the bags and the worn items are kept"},
       {"out of the consumables' empty slot", Move(2, 5, 3, 1), "item move (2, 5) -> (3, 1) refused: nothing lies there"},
       {"onto its own slot", Move(3, 0, 3, 0), "item move (3, 0) -> (3, 0) refused: the item is already there"},
-      {"from an empty slot", Move(3, 200, 3, 1), "item move (3, 200) -> (3, 1) refused: nothing lies there"},
+      {"from past the bag", Move(3, 200, 3, 1), "item move (3, 200) -> (3, 1) refused: the slot lies past its bag"},
   };
   for (const Refused& refused : cases) {
     SCOPED_TRACE(refused.what);
