@@ -110,6 +110,10 @@ void QdClientWorldServices::ReleaseWorldParts() {
   g_kChainAttack.Reset();
 }
 
+void QdClientWorldServices::ClearEventScriptUpdating() {
+  if (QdIEventScriptSystem* pkEvents = QdIEventScriptSystem::Get()) pkEvents->ClearUpdating();
+}
+
 void QdClientWorldServices::ReloadEffectTable() { QdParticleMan::Instance().ParseXml("effect.xml"); }
 
 void QdClientWorldServices::ClearWorldCaches() {
