@@ -65,7 +65,6 @@ class QdClientWorldServices : public QdWorldServices {
   // installed by that owner's start-up; an empty function takes it out.
   void RunFrameStep(EFrameStep eStep, float fTime, float fFrameTime) override;
   void ReleaseWorldParts() override;
-  void ClearEventScriptUpdating() override;
   void ReloadEffectTable() override;
   void ClearWorldCaches() override;
   using FrameStep = std::function<void(float fTime, float fFrameTime)>;

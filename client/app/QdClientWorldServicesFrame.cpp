@@ -110,10 +110,6 @@ void QdClientWorldServices::ReleaseWorldParts() {
   g_kChainAttack.Reset();
 }
 
-void QdClientWorldServices::ClearEventScriptUpdating() {
-  if (QdIEventScriptSystem* pkEvents = QdIEventScriptSystem::Get()) pkEvents->ClearUpdating();
-}
-
 void QdClientWorldServices::ReloadEffectTable() { QdParticleMan::Instance().ParseXml("effect.xml"); }
 
 void QdClientWorldServices::ClearWorldCaches() {

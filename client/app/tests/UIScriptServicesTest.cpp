@@ -350,7 +350,6 @@ class EventsUnderWay : public QdIEventScriptSystem {
   void ReloadAll() override {}
   void Reload(int32_t) override {}
   void ReleaseWorld() override {}
-  void ClearUpdating() override {}
   bool m_bActive = false;
 };
 

@@ -35,7 +35,6 @@ class QdEventScriptSystem : public QdIEventScriptSystem {
   void ReloadAll() override;
   void Reload(int32_t iEventNo) override;
   void ReleaseWorld() override;
-  void ClearUpdating() override { m_bUpdating = false; }
 
   void Update(float fAccumTime, float fFrameTime);
   // Every instance goes without end steps or packets.

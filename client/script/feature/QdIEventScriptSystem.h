@@ -19,8 +19,6 @@ class QdIEventScriptSystem {
   // The world is gone: its events end without their end steps, and the
   // scripts loaded for its map go with them.
   virtual void ReleaseWorld() = 0;
-  // A new world: the system no longer counts as updating.
-  virtual void ClearUpdating() = 0;
 
   // The program's system; null before one registers.
   static QdIEventScriptSystem* Get();

@@ -23,8 +23,6 @@
 #include "client/script/feature/QdEventTimer.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/tests/ScriptFixture.h"
-#include "client/world/QdWorld.h"
-#include "client/world/QdWorldServices.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/tests/EmptyWorldScene.h"
 #include "testing/Fixture.h"
@@ -229,32 +227,6 @@ TEST_F(EventScriptSystemTest, TheInstalledSystemIsTheScriptsAndRunsInTheWorldFra
   kServices.RunFrameStep(QdWorldServices::EFrameStep::EventScripts, 1.1f, 0.1f);
   EXPECT_EQ(TakeCalls(), "");
   QdIEventScriptSystem::Set(nullptr);
-}
-
-// A command that changes the map builds the next world in the middle of the
-// update; from then on the system no longer counts as updating.
-TEST_F(EventScriptSystemTest, AWorldBuiltByAnEventCommandEndsTheUpdatingState) {
-  InstallQuest();
-  QdClientWorldServices kServices;
-  QdWorldServices::Set(&kServices);
-  QdRenderMan& kScenes = QdRenderMan::GetInstance();
-  kScenes.SetSceneFactory([](const char*, bool, QdRenderMan*, bool&) -> QdIXmlObject* { return new QdWorld; });
-  m_kFolder.WriteEventXml(8, "<E><CMD TYPE=\"MAP\"/></E>");
-  Run("function Updating() return tostring(GetEventScriptSystem():IsNowUpdate()) end "
-      "function EventScript_MAP_OnUpdate(cmd, t, dt) Note('before ' .. Updating()) "
-      "RenderMan(GetTextW(0)):AddScene('w_next') Note('after ' .. Updating()) return true end");
-  ASSERT_TRUE(Is("GetEventScriptSystem():ActivateEvent(8, 0, 0)"));
-  kServices.RunFrameStep(QdWorldServices::EFrameStep::EventScripts, 1.0f, 0.1f);
-  EXPECT_EQ(TakeCalls(), "start 8,before true,after false,end 8");
-  // Without a registered system a world is built all the same.
-  QdIEventScriptSystem::Set(nullptr);
-  EXPECT_NE(kScenes.AddScene("w_alone", false), nullptr);
-  kScenes.InvalidateSceneContainer();
-  EXPECT_NE(kScenes.FindScene("w_next"), nullptr);
-  kScenes.Terminate();
-  kScenes.SetSceneFactory(nullptr);
-  QdIInputManager::ResetObservers();
-  QdWorldServices::Set(nullptr);
 }
 
 // The event of a quest accepted in a conversation starts when the
