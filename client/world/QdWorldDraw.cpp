@@ -20,6 +20,7 @@
 #include "client/world/skill/QdMonSkillTargetMan.h"
 #include "client/world/skill/QdSkillTargetMan.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiVisibleArray.h"
@@ -182,12 +183,15 @@ bool QdWorld::RaisePortalUpdate(const std::string& kTriggerID, const SEmporiaGat
   return true;
 }
 
-// Each frame starts from the map's default frustum fitted to the back
-// buffer, whatever the passes of the last frame left in the camera.
+// Each frame starts from the map's default frustum fitted to the default
+// back buffer (the scene may already draw into a post effect's target),
+// whatever the passes of the last frame left in the camera.
 void QdWorld::SetupCamera(NiCamera* pkCamera) {
   if (pkCamera == nullptr) return;
   pkCamera->SetViewFrustum(CameraFrustum());
-  AdjustCameraAspectRatio(pkCamera);
+  const QdRenderer* pkRenderer = QdRenderer::Instance();
+  const NiRenderTargetGroup* pkBackBuffer = pkRenderer != nullptr ? pkRenderer->GetDefaultRenderTargetGroup() : nullptr;
+  if (pkBackBuffer != nullptr) FitCameraAspect(pkCamera, pkBackBuffer->GetWidth(0), pkBackBuffer->GetHeight(0));
   pkCamera->Update(0.0f);
 }
 

@@ -480,17 +480,18 @@ TEST_F(WorldDrawing, AFrameWithProjectedShadowsHasTheOwnActorReadyItsShadow) {
 }
 
 // Whatever the last frame left in the camera, a frame starts from the
-// program-wide frustum with its sides fitted to the back buffer (top,
-// bottom and centre kept) and ends at the far distance 40000.
+// program-wide frustum with its sides fitted to the default back buffer
+// (top, bottom and centre kept), not to the screen the world services
+// report, and ends at the far distance 40000.
 TEST_F(WorldDrawing, AFrameStartsFromTheDefaultFrustumFittedToTheBackBuffer) {
-  vtest::ClientRenderer kRenderer(16, 16, false);
+  vtest::ClientRenderer kRenderer(32, 18, false);
   ASSERT_TRUE(kRenderer.IsReady());
   Lumvexa::Renderer::DrawWorkflow kWorkflow(kRenderer.Renderer());
   ASSERT_TRUE(kWorkflow.SetModeAndPrepare(1));
   const NiViewFrustum kSaved = CameraFrustum();
   CameraFrustum() = NiViewFrustum(-0.5f, 0.5f, 0.375f, -0.375f, 100.0f, 20000.0f, false);
-  services.screenWidth = 1600;
-  services.screenHeight = 900;
+  services.screenWidth = 1024;
+  services.screenHeight = 768;
   NiColor kBackground(0, 0, 0);
   Lumvexa::Renderer::DrawFrameInfo kInfo;
   kInfo.pkBackgroundColor = &kBackground;
