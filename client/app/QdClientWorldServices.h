@@ -65,6 +65,7 @@ class QdClientWorldServices : public QdWorldServices {
   // installed by that owner's start-up; an empty function takes it out.
   void RunFrameStep(EFrameStep eStep, float fTime, float fFrameTime) override;
   void ReleaseWorldParts() override;
+  void EnterWorldParts() override;
   void ReloadEffectTable() override;
   void ClearWorldCaches() override;
   using FrameStep = std::function<void(float fTime, float fFrameTime)>;

@@ -92,6 +92,7 @@ QdWorld::QdWorld() : QdIScene(10, 10), m_kDescription(*this) {
   QdBreakableObjectGroupMan::SetGroundProbe(&BreakableStackFloor);
   QdDrawWorld::SetInstance(this);
   QdRenderWorld::SetInstance(this);
+  QdWorldServices::Get().EnterWorldParts();
   // The timed effects of an earlier map are no longer listed.
   QdWorldServices::Get().ShowEffectTimeList({});
   m_iEnvironmentSetID = QdWorldServices::Get().CreateEnvironmentSet();

@@ -389,6 +389,8 @@ class QdWorldServices {
   // (the event scripts stop, the projectiles go, the chain-attack display
   // starts over); last, the model, texture and effect caches empty.
   virtual void ReleaseWorldParts() {}
+  // A world that begins: the event scripts no longer count as updating.
+  virtual void EnterWorldParts() {}
   // The particle table read again for a map from a NIF file.
   virtual void ReloadEffectTable() {}
   virtual void ClearWorldCaches() {}
