@@ -142,6 +142,9 @@ QdWorld::~QdWorld() {
     kQueued.swap(m_kContAddUnitQueue);
   }
   for (SAddUnitEntry& kEntry : kQueued) QdWorldServices::Get().DestroyPilotAndUnit(kEntry.pkUnit, kEntry.pkPilot);
+  // Only the current world lets the parts beside it go: an old map goes at
+  // the update after the next one was made, whose events and projectiles
+  // stay.
   if (bCurrent) QdWorldServices::Get().ReleaseWorldParts();
   m_spWater.reset();
   m_pkWorldActionMan.reset();
