@@ -114,7 +114,9 @@ void Qd2DString::DrawToDC(win32::MemoryDC& kDC, int32_t iClipWidth, int32_t iCli
     kRect.m_usTexTop = static_cast<uint16_t>(kSegment.pageRect.top);
     iLineHeight = kRect.m_usPixHeight;
     const int32_t iFullWidth = kRect.m_usPixWidth;
-    if (ClipTextRect(kRect, iClipWidth, iClipHeight)) BlitToDC(kDC, kSegment.page, kRect, kColor);
+    // As on the screen, each run keeps its own colour under the draw colour.
+    if (ClipTextRect(kRect, iClipWidth, iClipHeight))
+      BlitToDC(kDC, kSegment.page, kRect, TimesColor(kColor, kSegment.color));
     x0 += iFullWidth;
   }
 }
