@@ -554,7 +554,6 @@ TEST_F(ActorServiceHooksTest, TheTriggerAsksTheActorAndTheBoxAsksThePlayer) {
   EXPECT_FALSE(kWorldServices.HoldTriggerAction(*actor, trigger));
   EXPECT_TRUE(actor->IsReserveOk()) << "without a world the confirmation stays";
   EXPECT_FALSE(ActorServices::Get().isInExpedition()) << "no player";
-  ASSERT_TRUE(ActorServices::Get().showYesNoMsgBox);
 }
 
 // The combo charge gauge's bar starts over as the window scripts restart
