@@ -109,10 +109,10 @@ TEST_F(ItemModelsJoinTest, TheSetTablesReadAtStartUpAnswerTheActorsSetExtras) {
   EXPECT_EQ(kLooks[0].iPosition, 6);
   EXPECT_EQ(kLooks[0].iItemNo, 7001);
   EXPECT_EQ(kLooks[0].iInventory, 11);
-  SItemEffect kEffect;
+  SItemPOTParticleInfo kEffect;
   ASSERT_TRUE(kServices.setItemEffect(300, kEffect));
-  EXPECT_EQ(kEffect.kTexts[SItemEffect::TEXT_PARTICLE], "p_set");
-  EXPECT_EQ(kEffect.iFlags, 4);
+  EXPECT_EQ(kEffect.kParticleID, "p_set");
+  EXPECT_EQ(kEffect.iPOT, 4);
   EXPECT_FALSE(kServices.setItemEffect(301, kEffect));
   EXPECT_FALSE(kServices.itemEffect(kJoinSword, kEffect));
 }
