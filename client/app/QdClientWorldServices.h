@@ -131,7 +131,7 @@ class QdClientWorldServices : public QdWorldServices {
   void SetEnvironmentLevel(int32_t iSetID, int32_t iLevel, float fIntensity, float fTransition, float fTime) override;
   void DropEnvironmentSet(int32_t iSetID) override;
   std::wstring GetText(int32_t iTextNo) override;
-  void AddWarning(const std::wstring& kText) override;
+  void AddWarning(const std::wstring& kText, int32_t iLevel) override;
   bool OfferClickToBalloons() override;
   // The registered boss result screen's cube pick and state.
   void ClickBossResult() override;

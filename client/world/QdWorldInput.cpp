@@ -161,7 +161,7 @@ void QdWorld::ClickObject() {
   kServices.ClickBossResult();
   // Developers step through overlapping units with Control held.
   if (pkPicked != nullptr && kServices.IsDebugEnabled() && kServices.IsKeyHeld(kLeftControl)) {
-    kServices.AddWarning(L"[DEV]Pickup Unit: " + UNI(pkPicked->GetID()));
+    kServices.AddWarning(L"[DEV]Pickup Unit: " + UNI(pkPicked->GetID()), 0);
     kServices.SetPickupActorGuid(pkPicked->GetGuid());
   }
 }

@@ -295,7 +295,8 @@ class QdWorldServices {
   virtual void ClickBossResult() {}
   virtual bool IsBossResultState(int32_t /*iState*/) { return false; }
   virtual bool IsInQuestDialog() { return false; }
-  virtual void AddWarning(const std::wstring& /*kText*/) {}
+  // A warning line of the chat log; the level picks its notice's colours.
+  virtual void AddWarning(const std::wstring& /*kText*/, int32_t /*iLevel*/) {}
 
   // The bloom post effect of the renderer: whether it exists, and one of
   // its named parameters.
