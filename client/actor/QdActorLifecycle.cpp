@@ -84,7 +84,8 @@ bool QdActor::CreateCopyEx(QdActor* pkTarget) const {
 }
 
 bool QdActor::BeforeUse() {
-  NiLogger(12, "[QdActor] %s(%p) actor before use\n", MB(GetGuid().str()).c_str(), static_cast<void*>(this));
+  NiLogger(12, "[QdActor] %s(%#X) actor before use\n", MB(GetGuid().str()).c_str(),
+           static_cast<unsigned int>(reinterpret_cast<uintptr_t>(this)));
   const bool bUsed = QdIWorldObject::BeforeUse();
   MakeGaugeForUnit();
   TakeHeadBuffIconList();

@@ -9,6 +9,7 @@
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/ActorServices.h"
+#include "client/actor/ClassPromotionAction.h"
 #include "client/actor/IActor.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
@@ -17,9 +18,6 @@
 #include "rules/skills/TextFunctions.h"
 
 namespace {
-
-constexpr int32_t kPromotionHuman = 100009801;
-constexpr int32_t kPromotionDragonian = 100009901;
 
 std::string PilotGuidText(const Kt::GUID& guid) { return MB(guid.str()); }
 
@@ -43,13 +41,6 @@ uint8_t LaterPressed(int32_t first, uint8_t firstBit, int32_t second, uint8_t se
   if (first > second) return firstBit;
   if (second > first) return secondBit;
   return 0;
-}
-
-bool IsClassPromotion(const IActor& actor) {
-  const int32_t actionNo = actor.GetActionNo();
-  const std::string actionID = actor.GetActionID();
-  return actionNo == kPromotionHuman || actionNo == kPromotionDragonian || actionID == "a_class_promotion_human" ||
-         actionID == "a_class_promotion_dragonian";
 }
 
 // Steps 3 and 4 of dropping a unit not placed yet: the add-unit queue and
@@ -179,7 +170,7 @@ void QdPilotMan::UnlockPlayerInput(const SPlayerInputLock& lock) {
   }
   if (!QdPilotManUtil::UnlockPlayerInput(m_kMoveLocks, lock.iLockType)) return;
   IActor* actor = ActorServices::PlayerActor();
-  if (actor != nullptr && !IsClassPromotion(*actor)) actor->ReserveTransitAction("a_unlock_move");
+  if (actor != nullptr && !IsClassPromotionAction(*actor)) actor->ReserveTransitAction("a_unlock_move");
 }
 
 void QdPilotMan::SetInputLocked(bool locked) {

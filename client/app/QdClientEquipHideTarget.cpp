@@ -1,6 +1,7 @@
 #include "client/app/QdClientEquipHideTarget.h"
 
 #include "client/actor/QdActor.h"
+#include "client/features/login/QdMyActorViewMgr.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
 #include "rules/units/CUnit.h"
@@ -33,6 +34,10 @@ void QdClientEquipHideTarget::HidePart(int32_t iContainer, int32_t iPosition) {
 
 void QdClientEquipHideTarget::EquipAgain(int32_t iContainer, int32_t iPosition) {
   m_kActor.EquipItemByPos(iContainer, iPosition, false);
+}
+
+void QdClientEquipHideTarget::RefreshCharacterView() {
+  QdMyActorViewMgr::Instance().UpdateActorView("CHARINFO", m_kActor.GetPilotGuid());
 }
 
 uint32_t QdClientEquipHideTarget::HideFlags() const {

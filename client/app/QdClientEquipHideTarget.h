@@ -2,8 +2,8 @@
 // An actor as the equipment-hide options change it. The actor decides by
 // the unit's hide flags what a position shows, so hiding takes the part
 // off (the position's next item shows instead) and showing equips the
-// position again. The face-hiding effects and the character window's model
-// have no owner here and are left as they are.
+// position again; the character window's preview shows the figure again.
+// The face-hiding effects have no owner here and are left as they are.
 #include "client/app/QdIEquipHideTarget.h"
 
 class QdActor;
@@ -18,7 +18,7 @@ class QdClientEquipHideTarget : public QdIEquipHideTarget {
   void HidePart(int32_t iContainer, int32_t iPosition) override;
   void EquipAgain(int32_t iContainer, int32_t iPosition) override;
   void RefreshFaceHide(bool) override {}
-  void RefreshCharacterView() override {}
+  void RefreshCharacterView() override;
   uint32_t HideFlags() const override;
 
  private:

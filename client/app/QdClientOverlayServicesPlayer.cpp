@@ -1,4 +1,5 @@
 #include "base/memory/TSingleton.h"
+#include "client/actor/ClassPromotionAction.h"
 #include "client/actor/QdActor.h"
 #include "client/app/NiInputKeyboard.h"
 #include "client/app/QdClientOverlayServices.h"
@@ -12,29 +13,14 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/player/QdPlayer.h"
 
-namespace {
-
-// The promotion's action numbers and ids, of both races.
-constexpr int32_t kPromotionActions[] = {100009801, 100009901};
-const char* const kPromotionActionIds[] = {"a_class_promotion_human", "a_class_promotion_dragonian"};
-
-}  // namespace
-
 const QdAchievements* QdClientOverlayServices::PlayerAchievements() {
   auto* pkPlayer = dynamic_cast<QdPlayer*>(PlayerUnit());
   return pkPlayer != nullptr ? &pkPlayer->GetAchievements() : nullptr;
 }
 
 bool QdClientOverlayServices::IsClassPromotionActing() {
-  const auto* pkActor = dynamic_cast<const QdActor*>(PlayerActor());
-  if (pkActor == nullptr) return false;
-  const int32_t iActionNo = pkActor->GetActionNo();
-  for (int32_t iPromotion : kPromotionActions)
-    if (iActionNo == iPromotion) return true;
-  const std::string kActionId = pkActor->GetActionID();
-  for (const char* pcPromotion : kPromotionActionIds)
-    if (kActionId == pcPromotion) return true;
-  return false;
+  const IActor* pkActor = PlayerActor();
+  return pkActor != nullptr && IsClassPromotionAction(*pkActor);
 }
 
 int32_t QdClientOverlayServices::PetClassAbil(int32_t iClassNo, int32_t iLevel, uint16_t wType) {

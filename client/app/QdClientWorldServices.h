@@ -65,6 +65,7 @@ class QdClientWorldServices : public QdWorldServices {
   // installed by that owner's start-up; an empty function takes it out.
   void RunFrameStep(EFrameStep eStep, float fTime, float fFrameTime) override;
   void ReleaseWorldParts() override;
+  void EnterWorldParts() override;
   void ReloadEffectTable() override;
   void ClearWorldCaches() override;
   using FrameStep = std::function<void(float fTime, float fFrameTime)>;
@@ -80,7 +81,7 @@ class QdClientWorldServices : public QdWorldServices {
   QdIWorldObject* GetMyActor() override;
   bool SetFollowCameraAdjust(const NiPoint3& kWidthZoomUp, const NiPoint3& kTarget) override;
   // The server moved the local player: a follow camera catches up at once.
-  void OnMyPositionChanged(uint8_t byKind, const Kt::GUID& kGuid) override;
+  void OnMyPositionChanged(const Kt::GUID& kGuid) override;
   bool IsMyPlayer(const Kt::GUID& kGuid) override;
   bool IsPlayerUnit(QdIWorldObject& kActor) override;
   bool IsRidingPet(QdIWorldObject& kActor) override;
@@ -130,7 +131,7 @@ class QdClientWorldServices : public QdWorldServices {
   void SetEnvironmentLevel(int32_t iSetID, int32_t iLevel, float fIntensity, float fTransition, float fTime) override;
   void DropEnvironmentSet(int32_t iSetID) override;
   std::wstring GetText(int32_t iTextNo) override;
-  void AddWarning(const std::wstring& kText) override;
+  void AddWarning(const std::wstring& kText, int32_t iLevel) override;
   bool OfferClickToBalloons() override;
   // The registered boss result screen's cube pick and state.
   void ClickBossResult() override;
@@ -215,7 +216,7 @@ class QdClientWorldServices : public QdWorldServices {
   static void InstallBattleSquareQuery(BattleSquareQuery fnQuery);
   // The server's moves of the local player also reach the couple part,
   // once it installs its hook (QdClientWorldServicesTriggers.cpp).
-  using CoupleMove = std::function<void(uint8_t byKind, const Kt::GUID& kGuid)>;
+  using CoupleMove = std::function<void(const Kt::GUID& kGuid)>;
   static void InstallCoupleMove(CoupleMove fnMove);
   // The running community event's speed, as the events' part answers it
   // (QdClientWorldServicesCommunityEvent.cpp); 0 before it installs its

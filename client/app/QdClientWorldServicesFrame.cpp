@@ -104,6 +104,10 @@ void QdClientWorldServices::GetLocalTime(int32_t aiTime[5]) {
   aiTime[4] = kNow.wMinute;
 }
 
+void QdClientWorldServices::EnterWorldParts() {
+  if (QdIEventScriptSystem* pkEvents = QdIEventScriptSystem::Get()) pkEvents->EnterWorld();
+}
+
 void QdClientWorldServices::ReleaseWorldParts() {
   if (QdIEventScriptSystem* pkEvents = QdIEventScriptSystem::Get()) pkEvents->ReleaseWorld();
   g_kProjectileMan.ClearProjectiles();

@@ -33,7 +33,9 @@ std::wstring QdClientWorldServices::GetText(int32_t iTextNo) {
   return g_pkTT != nullptr ? g_pkTT->GetTextW(iTextNo) : std::wstring();
 }
 
-void QdClientWorldServices::AddWarning(const std::wstring& kText) { AddWarnData(kText, 1, false); }
+void QdClientWorldServices::AddWarning(const std::wstring& kText, int32_t iLevel) {
+  AddWarnData(kText, iLevel, false);
+}
 
 bool QdClientWorldServices::IsInQuestDialog() { return OverlayServices().IsInQuestDialog(); }
 

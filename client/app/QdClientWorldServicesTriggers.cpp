@@ -33,14 +33,16 @@ bool QdClientWorldServices::SetFollowCameraAdjust(const NiPoint3& kWidthZoomUp, 
   return true;
 }
 
-void QdClientWorldServices::OnMyPositionChanged(uint8_t byKind, const Kt::GUID& kGuid) {
-  if (CoupleMoveFn()) CoupleMoveFn()(byKind, kGuid);
-  QdWorld* pkWorld = QdWorld::GetWorld();
-  if (pkWorld == nullptr) return;
-  QdCameraMan& kCameras = pkWorld->GetCameraMan();
-  const int32_t iMode = kCameras.GetCameraModeType();
-  if (iMode != QdCameraMan::CAMERA_FOLLOW && iMode != QdCameraMan::CAMERA_FOLLOW_POINT) return;
-  if (auto* pkFollow = dynamic_cast<QdCameraModeFollow*>(kCameras.GetCameraMode())) pkFollow->RefreshCameraPosition();
+void QdClientWorldServices::OnMyPositionChanged(const Kt::GUID& kGuid) {
+  if (QdWorld* pkWorld = QdWorld::GetWorld()) {
+    QdCameraMan& kCameras = pkWorld->GetCameraMan();
+    const int32_t iMode = kCameras.GetCameraModeType();
+    auto* pkFollow = dynamic_cast<QdCameraModeFollow*>(kCameras.GetCameraMode());
+    if ((iMode == QdCameraMan::CAMERA_FOLLOW || iMode == QdCameraMan::CAMERA_FOLLOW_POINT) && pkFollow != nullptr) {
+      pkFollow->RefreshCameraPosition();
+    }
+  }
+  if (CoupleMoveFn()) CoupleMoveFn()(kGuid);
 }
 
 bool QdClientWorldServices::IsMyPlayer(const Kt::GUID& kGuid) { return QdPilotMan::Get().IsMyPlayer(kGuid); }

@@ -137,13 +137,13 @@ bool QdTrigger::OnAction(QdIWorldObject* pkActor) {
   if (pkActor == nullptr) return false;
   QdWorldServices& kServices = QdWorldServices::Get();
   if (!IsActiveTime()) {
-    kServices.AddWarning(kServices.GetText(kOutsideTimeText));
+    kServices.AddWarning(kServices.GetText(kOutsideTimeText), 1);
     return false;
   }
   if (!m_bEnable) return false;
   const bool bJobSkill = m_eTriggerType == TRIGGER_JOB_SKILL;
   if (bJobSkill && kServices.IsRidingPet(*pkActor)) {
-    kServices.AddWarning(kServices.GetText(kRidingPetText));
+    kServices.AddWarning(kServices.GetText(kRidingPetText), 1);
     return false;
   }
   if (kServices.HoldTriggerAction(*pkActor, *this)) return false;

@@ -92,6 +92,7 @@ QdWorld::QdWorld() : QdIScene(10, 10), m_kDescription(*this) {
   QdBreakableObjectGroupMan::SetGroundProbe(&BreakableStackFloor);
   QdDrawWorld::SetInstance(this);
   QdRenderWorld::SetInstance(this);
+  QdWorldServices::Get().EnterWorldParts();
   // The timed effects of an earlier map are no longer listed.
   QdWorldServices::Get().ShowEffectTimeList({});
   m_iEnvironmentSetID = QdWorldServices::Get().CreateEnvironmentSet();
@@ -141,6 +142,9 @@ QdWorld::~QdWorld() {
     kQueued.swap(m_kContAddUnitQueue);
   }
   for (SAddUnitEntry& kEntry : kQueued) QdWorldServices::Get().DestroyPilotAndUnit(kEntry.pkUnit, kEntry.pkPilot);
+  // Only the current world lets the parts beside it go: an old map goes at
+  // the update after the next one was made, whose events and projectiles
+  // stay.
   if (bCurrent) QdWorldServices::Get().ReleaseWorldParts();
   m_spWater.reset();
   m_pkWorldActionMan.reset();

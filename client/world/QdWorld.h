@@ -562,6 +562,9 @@ class QdWorld : public QdIScene,
   bool FindNearestWallNormal(const NiPoint3& kPoint, NiPoint3& kNormal) const override;
   // The frustum's width fitted to the screen's aspect about its centre.
   static void AdjustCameraAspectRatio(NiCamera* pkCamera);
+  // The same for a target of that size (nothing for a size of 0); the
+  // camera is updated.
+  static void FitCameraAspect(NiCamera* pkCamera, uint32_t uiWidth, uint32_t uiHeight);
 
   // The server moved a unit (packet 63: kind, GUID, x, y, z): its actor is
   // placed 25 above the point when it may be; a reserved unit's packet is

@@ -80,6 +80,6 @@ void QdWorld::UpdateAlphaProcess(float fTime, float fFrameTime) {
   m_kContFadeIn.clear();
 }
 
-void QdWorld::DrawFadingObjects(QdRenderer* pkRenderer, NiCamera* pkCamera, float, NiVisibleArray&) {
-  if (m_pkAlphaProcessManager) m_pkAlphaProcessManager->Draw(pkRenderer, pkCamera);
+void QdWorld::DrawFadingObjects(QdRenderer* pkRenderer, NiCamera* pkCamera, float, NiVisibleArray& kVisible) {
+  if (m_pkAlphaProcessManager) m_pkAlphaProcessManager->Draw(pkRenderer, pkCamera, kVisible);
 }

@@ -5,9 +5,11 @@
 #include "client/actor/QdActor.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorldServices.h"
+#include "client/world/camera/CameraSeams.h"
 #include "client/world/display/QdDamageNumMan.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
 #include "client/world/home/HomeServices.h"
+#include "client/world/home/QdHome.h"
 #include "client/world/effects/QdFxStudio.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/projectile/QdProjectileMan.h"
@@ -18,6 +20,7 @@
 #include "client/world/skill/QdMonSkillTargetMan.h"
 #include "client/world/skill/QdSkillTargetMan.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiVisibleArray.h"
@@ -107,7 +110,8 @@ void QdWorld::DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pk
       if (HomeServices::Get().drawTextBoards) HomeServices::Get().drawTextBoards(pkDevice);
       break;
     case HOUSE:
-      // The house draws with housing.
+      // The pieces themselves are drawn with the scene graph.
+      if (m_pkHome) m_pkHome->Draw(pkDevice, pkCamera, nullptr);
       break;
   }
 }
@@ -179,8 +183,16 @@ bool QdWorld::RaisePortalUpdate(const std::string& kTriggerID, const SEmporiaGat
   return true;
 }
 
+// Each frame starts from the map's default frustum fitted to the default
+// back buffer (the scene may already draw into a post effect's target),
+// whatever the passes of the last frame left in the camera.
 void QdWorld::SetupCamera(NiCamera* pkCamera) {
-  if (pkCamera != nullptr) pkCamera->Update(0.0f);
+  if (pkCamera == nullptr) return;
+  pkCamera->SetViewFrustum(CameraFrustum());
+  const QdRenderer* pkRenderer = QdRenderer::Instance();
+  const NiRenderTargetGroup* pkBackBuffer = pkRenderer != nullptr ? pkRenderer->GetDefaultRenderTargetGroup() : nullptr;
+  if (pkBackBuffer != nullptr) FitCameraAspect(pkCamera, pkBackBuffer->GetWidth(0), pkBackBuffer->GetHeight(0));
+  pkCamera->Update(0.0f);
 }
 
 

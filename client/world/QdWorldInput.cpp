@@ -161,7 +161,7 @@ void QdWorld::ClickObject() {
   kServices.ClickBossResult();
   // Developers step through overlapping units with Control held.
   if (pkPicked != nullptr && kServices.IsDebugEnabled() && kServices.IsKeyHeld(kLeftControl)) {
-    kServices.AddWarning(L"[DEV]Pickup Unit: " + UNI(pkPicked->GetID()));
+    kServices.AddWarning(L"[DEV]Pickup Unit: " + UNI(pkPicked->GetID()), 0);
     kServices.SetPickupActorGuid(pkPicked->GetGuid());
   }
 }
@@ -200,11 +200,14 @@ bool QdWorld::FindNearestWallNormal(const NiPoint3& kPoint, NiPoint3& kNormal) c
 }
 
 void QdWorld::AdjustCameraAspectRatio(NiCamera* pkCamera) {
-  if (pkCamera == nullptr) return;
   uint32_t uiWidth = 0;
   uint32_t uiHeight = 0;
   QdWorldServices::Get().GetScreenSize(uiWidth, uiHeight);
-  if (uiWidth == 0 || uiHeight == 0) return;
+  FitCameraAspect(pkCamera, uiWidth, uiHeight);
+}
+
+void QdWorld::FitCameraAspect(NiCamera* pkCamera, uint32_t uiWidth, uint32_t uiHeight) {
+  if (pkCamera == nullptr || uiWidth == 0 || uiHeight == 0) return;
   const float fAspect = static_cast<float>(uiWidth) / static_cast<float>(uiHeight);
   NiViewFrustum kFrustum = pkCamera->GetViewFrustum();
   const float fCentre = (kFrustum.m_fLeft + kFrustum.m_fRight) * 0.5f;

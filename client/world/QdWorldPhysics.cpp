@@ -1,6 +1,7 @@
 // The world's physics scene: its set-up for a map, the one physics lock,
 // the queries of the world thread, the trigger volumes bound to the map's
 // triggers, and the trigger events dispatched after each step.
+#include <cstdlib>
 #include <string>
 
 #include "client/actor/QdPilot.h"
@@ -22,11 +23,6 @@ constexpr uint32_t kTriggerVolumeGroup = 15;
 constexpr uint32_t kShineStoneGroup = 16;
 // Shapes of these groups are never made triggers.
 constexpr uint32_t kNeverTriggerGroups[] = {8, 12};
-
-float TriggerFloat(const QdTrigger& kTrigger, const char* pcName) {
-  const char* pcValue = kTrigger.GetParam(pcName);
-  return pcValue != nullptr ? static_cast<float>(std::atof(pcValue)) : 0.0f;
-}
 
 }  // namespace
 
@@ -237,13 +233,11 @@ bool QdWorld::ExecuteCameraTrigger(QdTrigger* pkTrigger, QdIWorldObject* pkActor
   const char* pcType = pkTrigger->GetParam("CAMERA_TYPE");
   if (pcType == nullptr) return false;
   const std::string kType = pcType;
-  const char* pcGroup = pkTrigger->GetParam("GROUP");
-  const int32_t iGroup = pcGroup != nullptr ? std::atoi(pcGroup) : 0;
+  // The zone's values are those its description's camera adjustment gave.
+  const int32_t iGroup = pkTrigger->GetCameraGroup();
   QdWorldServices& kServices = QdWorldServices::Get();
-  const NiPoint3 kWidthZoomUp(TriggerFloat(*pkTrigger, "WIDTH"), TriggerFloat(*pkTrigger, "ZOOM"),
-                              TriggerFloat(*pkTrigger, "UP"));
-  const NiPoint3 kTarget(TriggerFloat(*pkTrigger, "TARGET_X"), TriggerFloat(*pkTrigger, "TARGET_Y"),
-                         TriggerFloat(*pkTrigger, "TARGET_Z"));
+  const NiPoint3 kWidthZoomUp(pkTrigger->GetCameraWidth(), pkTrigger->GetCameraZoom(), pkTrigger->GetCameraUp());
+  const NiPoint3 kTarget(pkTrigger->GetCameraTargetX(), pkTrigger->GetCameraTargetY(), pkTrigger->GetCameraTargetZ());
   if (!kServices.GetActorParam(*pkActor, "LastCameraTriggerID").empty()) {
     // Only an "OUT" trigger of the recorded group ends an adjustment.
     const std::string kRecordedType = kServices.GetActorParam(*pkActor, "LastCameraTriggerType");

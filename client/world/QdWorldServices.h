@@ -124,9 +124,9 @@ class QdWorldServices {
   // Whether the server may put the actor in place (true for a new actor;
   // its script switches it).
   virtual bool IsForcePosition(QdIWorldObject& /*kActor*/) { return true; }
-  // The server moved the local player: the follow camera and the couple
-  // move (kind 3) follow.
-  virtual void OnMyPositionChanged(uint8_t /*byKind*/, const Kt::GUID& /*kGuid*/) {}
+  // The server moved the local player: the follow camera follows and a
+  // couple effect waiting for the player plays.
+  virtual void OnMyPositionChanged(const Kt::GUID& /*kGuid*/) {}
   virtual bool RemoveReservedPilot(const Kt::GUID& /*kGuid*/) { return false; }
   virtual bool IsMyPlayer(const Kt::GUID& /*kGuid*/) { return false; }
   // The object leaves the scene and its pilot goes.
@@ -295,7 +295,8 @@ class QdWorldServices {
   virtual void ClickBossResult() {}
   virtual bool IsBossResultState(int32_t /*iState*/) { return false; }
   virtual bool IsInQuestDialog() { return false; }
-  virtual void AddWarning(const std::wstring& /*kText*/) {}
+  // A warning line of the chat log; the level picks its notice's colours.
+  virtual void AddWarning(const std::wstring& /*kText*/, int32_t /*iLevel*/) {}
 
   // The bloom post effect of the renderer: whether it exists, and one of
   // its named parameters.
@@ -389,6 +390,8 @@ class QdWorldServices {
   // (the event scripts stop, the projectiles go, the chain-attack display
   // starts over); last, the model, texture and effect caches empty.
   virtual void ReleaseWorldParts() {}
+  // A world that begins: the event scripts no longer count as updating.
+  virtual void EnterWorldParts() {}
   // The particle table read again for a map from a NIF file.
   virtual void ReloadEffectTable() {}
   virtual void ClearWorldCaches() {}

@@ -21,7 +21,7 @@ constexpr float kPlacingRise = 25.0f;
 
 int32_t QdWorld::Recv_PT_M_C_UNIT_POS_CHANGE(Kt::Stream& kPacket) {
   const uint32_t uiBodyStart = kPacket.RdPos();
-  uint8_t byKind = 0;
+  uint8_t byKind = 0;  // the waiting couple state, not this kind, decides what plays
   Kt::GUID kGuid;
   NiPoint3 kPosition;
   if (!kPacket.Pop(byKind) || !kPacket.Pop(kGuid) || !kPacket.Pop(kPosition.x) || !kPacket.Pop(kPosition.y) ||
@@ -59,6 +59,6 @@ int32_t QdWorld::Recv_PT_M_C_UNIT_POS_CHANGE(Kt::Stream& kPacket) {
     NiLogger(12, "[QdWorld] Unit(%s)PosChange(%d)(%f,%f,%f) before(%f,%f,%f)\n", MB(kGuid.str()).c_str(), bMoved ? 1 : 0,
              kPosition.x, kPosition.y, kPosition.z, kOld.x, kOld.y, kOld.z);
   }
-  if (pkActor->IsMyActor()) kServices.OnMyPositionChanged(byKind, kGuid);
+  if (pkActor->IsMyActor()) kServices.OnMyPositionChanged(kGuid);
   return 0;
 }

@@ -386,7 +386,7 @@ TEST_F(ActorActionTest, CoolTimeRefusesUntilItRunsOutAndTheGlobalOneSparesExempt
   for (QdAction* action : {quick, other}) QdActionPool::Instance().ReleaseAction(action);
 }
 
-TEST_F(ActorActionTest, TheQueueReplaysEachActionWhenItsTermHasPassed) {
+TEST_F(ActorActionTest, TheQueueReplaysEachActionAndMoveRecordWhenItsTermHasPassed) {
   AddSkillAction("a_attack", 2001, "SKILL");
   AddSkillAction("a_walk", 2002, "MOVE");
   skills.Build();
@@ -408,6 +408,20 @@ TEST_F(ActorActionTest, TheQueueReplaysEachActionWhenItsTermHasPassed) {
   EXPECT_EQ(remote.actor->GetActionID(), "a_attack");
   clock.SetTick(1050);
   EXPECT_FALSE(remote.actor->ProcessActionQueue());
+  EXPECT_EQ(remote.actor->GetActionID(), "a_walk");
+  EXPECT_TRUE(remote.actor->GetActionQueue().empty());
+
+  // A movement record from the pilot waits its own term after the last
+  // entry played, then only turns the actor (the low four bits are its
+  // moving bits); no action is started for it.
+  remote.pilot.SetActorDirection(0x28, 30, NiPoint3(10.0f, 20.0f, 30.0f));
+  ASSERT_EQ(remote.actor->GetActionQueue().size(), 1u);
+  clock.SetTick(1079);
+  EXPECT_TRUE(remote.actor->ProcessActionQueue());
+  EXPECT_NE(remote.actor->GetDirection(), 8);
+  clock.SetTick(1080);
+  EXPECT_TRUE(remote.actor->ProcessActionQueue()) << "nothing was played";
+  EXPECT_EQ(remote.actor->GetDirection(), 8);
   EXPECT_EQ(remote.actor->GetActionID(), "a_walk");
   EXPECT_TRUE(remote.actor->GetActionQueue().empty());
 }

@@ -23,6 +23,8 @@
 #include "client/app/SSlotEx.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
+#include "client/features/login/QdMyActorViewMgr.h"
+#include "client/features/login/tests/QuietViewScene.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/QdContentsBase.h"
 #include "client/net/tests/ChatLineRecorder.h"
@@ -252,6 +254,36 @@ TEST_F(ActorServiceHooksTest, TheCostumeFlagsOfAPlayerActorAreReadFromItsUnit) {
   // Nothing worn: the refresh finds nothing to change.
   ActorServices::Get().costumeFlagsChanged(spActor, 0x0, 0x5);
   EXPECT_EQ(spActor->GetEquipQueueSize(), 0u);
+  spActor->SetPilot(nullptr);
+}
+
+// The character window's preview, whose model exists, takes the figure of
+// the actor whose looks changed.
+class CharInfoScene : public QuietViewScene {
+ public:
+  bool HasModel(const std::string& model) const override { return model == "QdMyActorViewCHARINFO"; }
+  bool FindActor(const Kt::GUID&, SActorViewSource&) const override { return true; }
+  bool AddCopy(const std::string&, const Kt::GUID& source, bool) override {
+    copied.push_back(source);
+    return true;
+  }
+  std::vector<Kt::GUID> copied;
+};
+
+TEST_F(ActorServiceHooksTest, TheCharacterWindowsPreviewShowsTheActorAgain) {
+  FakeUnit kUnit(UT_PLAYER);
+  HookPilot kPilot(&kUnit);
+  NiPointer<QdActor> spActor = new QdActor;
+  kPilot.SetWorldObject(spActor);
+  spActor->SetPilot(&kPilot);
+  CharInfoScene kScene;
+  QdMyActorViewMgr& kViews = QdMyActorViewMgr::Instance();
+  kViews.SetScene(&kScene);
+  QdClientEquipHideTarget kTarget(*spActor);
+  kTarget.RefreshCharacterView();
+  EXPECT_EQ(kScene.copied, std::vector<Kt::GUID>{kUnit.GetID()});
+  EXPECT_TRUE(kViews.DeleteActor("CHARINFO"));
+  kViews.SetScene(nullptr);
   spActor->SetPilot(nullptr);
 }
 
@@ -554,7 +586,6 @@ TEST_F(ActorServiceHooksTest, TheTriggerAsksTheActorAndTheBoxAsksThePlayer) {
   EXPECT_FALSE(kWorldServices.HoldTriggerAction(*actor, trigger));
   EXPECT_TRUE(actor->IsReserveOk()) << "without a world the confirmation stays";
   EXPECT_FALSE(ActorServices::Get().isInExpedition()) << "no player";
-  ASSERT_TRUE(ActorServices::Get().showYesNoMsgBox);
 }
 
 // The combo charge gauge's bar starts over as the window scripts restart

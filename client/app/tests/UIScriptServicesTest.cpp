@@ -373,6 +373,7 @@ class EventsUnderWay : public QdIEventScriptSystem {
   void ReloadAll() override {}
   void Reload(int32_t) override {}
   void ReleaseWorld() override {}
+  void EnterWorld() override {}
   bool m_bActive = false;
 };
 

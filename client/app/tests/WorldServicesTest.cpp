@@ -18,6 +18,8 @@
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdPlayerLevelCache.h"
 #include "client/app/tests/AppTestSupport.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/tests/ChatLineRecorder.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/lwGUID.h"
@@ -70,6 +72,18 @@ class WorldServicesTest : public ::testing::Test {
 
   QdClientWorldServices m_kServices;
 };
+
+// The world's warning lines reach the chat log at the level each asks for
+// (it picks the notice's colours), without the window flag.
+TEST_F(WorldServicesTest, WarningLinesKeepTheirLevel) {
+  nettest::ChatLineRecorder kReport;
+  IDispatchReport* pkKept = Ports().report;
+  Ports().report = &kReport;
+  m_kServices.AddWarning(L"[DEV]Pickup Unit: box", 0);
+  m_kServices.AddWarning(L"closed", 1);
+  Ports().report = pkKept;
+  EXPECT_EQ(kReport.lines, (std::vector<std::wstring>{L"warn [DEV]Pickup Unit: box 0", L"warn closed 1"}));
+}
 
 // The server time sample comes before the world's own gates: it runs even
 // while no script opens the world's frame.

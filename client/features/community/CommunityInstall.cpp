@@ -31,6 +31,7 @@
 #include "client/features/quest/QuestSeams.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/state/QdCharacterCardMgr.h"
+#include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/lwGUID.h"
@@ -141,6 +142,10 @@ void InstallCommunity() {
     ShowYesNoMsgBox(kText, kOwner, iBoxType, iCustomValue, false);
   };
   ActorNameServices::Get().guildRecord = &GuildRecord;
+  // The held trigger's question is one more yes/no box of the next free id.
+  ActorServices::Get().showYesNoMsgBox = [](int32_t iTextNo, const Kt::GUID& kOwner, int32_t iBoxType) {
+    ShowYesNoMsgBox(TTW(iTextNo), kOwner, iBoxType, 0, false);
+  };
   Ports().Install(EPacketReceiver::GuildCommand,
                   [](uint16_t, Kt::Stream& kPacket) { QdClientGuildMgr::Instance().Recv_GuildAnswer(kPacket); });
   Ports().Install(EPacketReceiver::GuildEntranceOpenList,

@@ -14,9 +14,6 @@
 
 namespace {
 
-// The server's move of a couple's member.
-constexpr uint8_t kCoupleMove = 3;
-
 QdClientCoupleMgr& CoupleMgr() { return QdClientCoupleMgr::Instance(); }
 
 void RecvCoupleAnswer(uint16_t, Kt::Stream& kPacket) { CoupleMgr().RecvCoupleAnswer(kPacket); }
@@ -32,9 +29,7 @@ void InstallCouple() {
   ActorNameServices::Get().localCoupleMarried = [] {
     return CoupleMgr().GetCoupleInfo().byKind == SCoupleInfo::kSweetHearts;
   };
-  QdClientWorldServices::InstallCoupleMove([](uint8_t byKind, const Kt::GUID& kPlayer) {
-    if (byKind == kCoupleMove) PlayQueued(kPlayer);
-  });
+  QdClientWorldServices::InstallCoupleMove(&PlayQueued);
   QdClientUIScriptServices::InstallCoupleName([] { return CoupleMgr().GetCoupleInfo().kPartnerName; });
   AddScriptRegistration(&RegisterCoupleScript);
   QdResetRegistry::Instance().Add(QdResetRegistry::COUPLE, [] {

@@ -50,12 +50,14 @@ bool QdCoupleEffectQueue::TryPlay(const Kt::GUID& kPlayer) {
   const uint8_t byState = kFound->second;
   const Kt::GUID kPartner = pkPlayer->GetCoupleGuid();
   if (byState == kWarp && kPartner.IsNotNull()) {
-    const bool bPartnerHere = kWorld.FindPlayerActor(kPartner) != nullptr;
-    PlayCoupleWarpEffect(kPlayer);
-    if (bPartnerHere) {
+    if (kWorld.FindPlayerActor(kPartner) != nullptr) {
+      PlayCoupleWarpEffect(kPlayer);
       PlayCoupleWarpEffect(kPartner);
     } else if (kWorld.IsReservedPilot(kPartner)) {
+      // Both play once the partner's actor exists (its own state finds us).
       Push(kPartner, byState);
+    } else {
+      PlayCoupleWarpEffect(kPlayer);
     }
   }
   Kt::GUID kMe;

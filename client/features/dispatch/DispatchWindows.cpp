@@ -25,6 +25,7 @@
 #include "client/features/item_processing/rarity_upgrade/RarityUpgradeInstall.h"
 #include "client/features/jobskill/JobSkillCreateWindow.h"
 #include "client/features/jobskill/JobSkillView.h"
+#include "client/features/login/QdMyActorViewMgr.h"
 #include "client/features/pvp/DeathDialogs.h"
 #include "client/features/quest/PetFeedResult.h"
 #include "client/features/quest/PetInventoryCache.h"
@@ -95,6 +96,12 @@ void DispatchWindows::RecvPetInventoryForItem(Kt::Stream& packet, const Kt::GUID
 }
 
 void DispatchWindows::UpdateCharInfoView() { charinfo::RefreshMyCharInfo(); }
+
+void DispatchWindows::RefreshActorView(const std::wstring& view, const Kt::GUID&) {
+  QdMyActorViewMgr::Instance().SyncPetColour(MB(view));
+}
+
+void DispatchWindows::InitActorView(const std::wstring& view) { QdMyActorViewMgr::Instance().DeleteActor(MB(view)); }
 
 bool DispatchWindows::FillPetInfoPanel(XUI::CXUI_Wnd* control, const Kt::GUID& pet) {
   return charinfo::FillPetInfoPanel(control, pet);

@@ -12,8 +12,10 @@ class DispatchWindows : public IStateWindowPort {
   void RefreshCharInfo() override;
   // The open window of the local player or of the other player it shows.
   void UpdateCharInfoView() override;
-  void RefreshActorView(const std::wstring&, const Kt::GUID&) override {}
-  void InitActorView(const std::wstring&) override {}
+  // The view's pet figure takes the colour of the player's pet again.
+  void RefreshActorView(const std::wstring& view, const Kt::GUID& actor) override;
+  // The view lets its figure go; the window puts one in again.
+  void InitActorView(const std::wstring& view) override;
   // The next-goal alert after a counter changed.
   void RefreshAchievementEntry(uint16_t type) override;
   // Those of the ground, after the plain death dialogs.

@@ -2,7 +2,7 @@
 // What the character previews ask of the UI scene and the actors: render
 // models by name, the figure copied into a model under "ActorName", its
 // framing, turning and drawing, and the equipment and colours of the
-// player's figure. The UI render layer's binding installs the real one.
+// player's figure. The client's start-up installs QdActorViewScene.
 #include <cstdint>
 #include <string>
 

@@ -18,6 +18,7 @@
 #include "client/features/login/LoginMessengerHost.h"
 #include "client/features/login/LoginRoadPort.h"
 #include "client/features/login/QdLoginRoad.h"
+#include "client/features/login/QdActorViewScene.h"
 #include "client/features/login/QdMyActorViewMgr.h"
 #include "client/features/login/QdSelectStage.h"
 #include "client/features/skillset/SkillSetWindow.h"
@@ -141,6 +142,7 @@ void InstallLoginRoad() {
   AddScriptRegistration(&lwUILogin::RegisterScripts);
   AddScriptRegistration(&lwSelectStage::RegisterWrapper);
   AddScriptRegistration(&RegisterWorldSelectionMethods);
+  QdMyActorViewMgr::Instance().SetScene(&QdActorViewScene::Instance());
   AddScriptRegistration(&QdMyActorViewMgr::RegisterScripts);
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::SELECTION_STAGE, [] {
     QdSelectStage::Instance().PreloadBaseItems();

@@ -1,6 +1,7 @@
 #include "client/features/login/QdMyActorViewMgr.h"
 
 #include "base/memory/TSingleton.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
 
@@ -44,6 +45,8 @@ void ScriptAddToDrawListMyActorView(XUI::CXUI_Wnd* pkWnd, const char* pcName) {
 }  // namespace
 
 QdMyActorViewMgr& QdMyActorViewMgr::Instance() { return Kt::TSingleton<QdMyActorViewMgr>::Instance(); }
+
+NEUTRAL_HOOK(QdMyActorViewMgr, SetScene, [] { return QdMyActorViewMgr::Instance().Scene() != nullptr; });
 
 bool QdMyActorViewMgr::InitView(XUI::CXUI_Wnd* pkWnd, const std::string& kName, bool bFlag) {
   if (!pkWnd || !m_pkScene || IsRegistered(kName)) return false;

@@ -35,6 +35,7 @@ class QdEventScriptSystem : public QdIEventScriptSystem {
   void ReloadAll() override;
   void Reload(int32_t iEventNo) override;
   void ReleaseWorld() override;
+  void EnterWorld() override { m_bUpdating = false; }
 
   void Update(float fAccumTime, float fFrameTime);
   // Every instance goes without end steps or packets.

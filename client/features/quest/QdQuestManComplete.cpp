@@ -5,6 +5,8 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "base/text/vstring.h"
+#include "client/actor/ClassPromotionAction.h"
+#include "client/actor/IActor.h"
 #include "client/features/quest/QdEventScriptSystem.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestMoney.h"
@@ -16,7 +18,6 @@
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
-#include "client/world/actions/QdAction.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/quest/QdMyQuest.h"
@@ -41,13 +42,8 @@ constexpr float kLastLineShownSeconds = 2.7f;
 bool InClassPromotion() {
   const IPilotRegistry* pkPilots = IPilotRegistry::GetCurrent();
   const IActionPilot* pkPilot = pkPilots != nullptr ? pkPilots->GetPlayerPilot() : nullptr;
-  const IActionActor* pkActor = pkPilot != nullptr ? pkPilot->GetActor() : nullptr;
-  const QdAction* pkAction = pkActor != nullptr ? pkActor->GetAction() : nullptr;
-  if (pkAction == nullptr) return false;
-  if (pkAction->GetActionNo() == 100009801 || pkAction->GetActionNo() == 100009901) return true;
-  std::string kName;
-  return pkAction->GetActionName(kName) &&
-         (kName == "a_class_promotion_human" || kName == "a_class_promotion_dragonian");
+  const auto* pkActor = pkPilot != nullptr ? dynamic_cast<const IActor*>(pkPilot->GetActor()) : nullptr;
+  return pkActor != nullptr && IsClassPromotionAction(*pkActor);
 }
 
 void LayOut(XUI::CXUI_Wnd& kWnd) {

@@ -3,7 +3,7 @@
 // manager forgets the last character's letters, the entering character's
 // level and class reach the level holder and the camera, and a new
 // character is asked about the tutorial in box 26 whose two answers enter
-// the game.
+// the game; the character previews show their figures in the UI models.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +18,9 @@
 #include "client/app/QdPlayerLevelCache.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/tests/PacketCapture.h"
+#include "client/features/login/QdActorViewScene.h"
 #include "client/features/login/QdLoginRoad.h"
+#include "client/features/login/QdMyActorViewMgr.h"
 #include "client/features/trade/QdMailMgr.h"
 #include "client/join/ClientJoin.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -124,6 +126,11 @@ Kt::Stream OneLetterList() {
   Kt::Stream kPacket;
   kPacket.Push(kBytes.data(), kBytes.size());
   return kPacket;
+}
+
+TEST(LoginRoadJoinTest, ThePreviewsShowTheirFiguresInTheUIModels) {
+  JoinClientParts();
+  EXPECT_EQ(QdMyActorViewMgr::Instance().Scene(), &QdActorViewScene::Instance());
 }
 
 TEST(LoginRoadJoinTest, TheSelectRequestLeavesNoneOfTheLastCharactersLetters) {

@@ -19,6 +19,9 @@ class QdIEventScriptSystem {
   // The world is gone: its events end without their end steps, and the
   // scripts loaded for its map go with them.
   virtual void ReleaseWorld() = 0;
+  // A new world: no update is under way any more, even when an event's
+  // own command changed the map.
+  virtual void EnterWorld() = 0;
 
   // The program's system; null before one registers.
   static QdIEventScriptSystem* Get();

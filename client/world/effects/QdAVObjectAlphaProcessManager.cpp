@@ -180,14 +180,16 @@ void QdAVObjectAlphaProcessManager::EndFade(Fade& kFade) {
   DeleteLater(kFade.spNode);
 }
 
-void QdAVObjectAlphaProcessManager::Draw(QdRenderer* pkRenderer, NiCamera* pkCamera) {
+// The drawers run this inside their accumulation: the effects join the
+// frame's sorted drawing, and the accumulation stays open (with its camera)
+// for the passes after it.
+void QdAVObjectAlphaProcessManager::Draw(QdRenderer* pkRenderer, NiCamera* pkCamera, NiVisibleArray& kVisible) {
   float fNow = 0.0f;
   if (pkRenderer == nullptr || !FadeWorldTime(fNow)) return;
   for (const Fade& kFade : m_kFades) {
     if (NiDynamicCast<QdParticle>(static_cast<NiAVObject*>(kFade.spNode)) == nullptr) continue;
-    NiVisibleArray& kVisible = pkRenderer->GetVisibleArray();
     pkRenderer->CullScene(pkCamera, kFade.spNode, kVisible, true);
-    NiDrawVisibleSet(pkCamera, kVisible);
+    NiDrawVisibleSetAppend(kVisible);
   }
 }
 

@@ -17,6 +17,7 @@ class NiAlphaProperty;
 class NiAVObject;
 class NiCamera;
 class NiGeometry;
+class NiVisibleArray;
 class QdRenderer;
 
 class QdAVObjectAlphaProcessManager {
@@ -33,8 +34,9 @@ class QdAVObjectAlphaProcessManager {
   // from now instead of a second fade starting.
   void AddFade(NiAVObject* pkNode, float fDuration, uint8_t byDirection, bool bKeep, bool bRetarget, bool bDetach);
   virtual void Update(float fTime, float fFrameTime);
-  // Draws the effect instances being faded.
-  virtual void Draw(QdRenderer* pkRenderer, NiCamera* pkCamera);
+  // Hands the effect instances being faded to the open accumulation,
+  // culled through the array.
+  virtual void Draw(QdRenderer* pkRenderer, NiCamera* pkCamera, NiVisibleArray& kVisible);
   // Ends every fade at once: kept nodes take their end alpha and go to
   // the world's lists, the others to deferred deletion. The lists are
   // forgotten.

@@ -19,6 +19,8 @@ QdEnvElement* QdEnvStateSet::FindElement(QdEnvElement::ENV_ELEMENT_TYPE eType) c
 
 void QdEnvStateSet::SetElementIntensity(QdEnvElement::ENV_ELEMENT_TYPE eType, float fTarget, float fDuration,
                                         float fStartTime) {
+  // Kind 0 is how the world and the scripts switch the weather off: no
+  // element has it, so it reaches every element instead of none.
   if (eType == QdEnvElement::ENV_ELEMENT_NONE) {
     for (const NiPointer<QdEnvElement>& spElement : m_kElements) {
       spElement->SetTargetIntensity(fTarget, fDuration, fStartTime);

@@ -78,14 +78,18 @@ void QdProjectileMan::Notify_PAction(Kt::Stream& packet) {
     entry.kResult = *result;
     entry.kResult.SetConfirmed(true);
     entry.iRemainHP = result->HasRemainHP() ? result->GetRemainHP() : -1;
-    if (entry.iRemainHP == 0) {
+    const auto logRemainHP = [&] {
       client::OutputDebug("[QdProjectileMan::Notify_PAction] RemainHP Is 0, Attacker : %s Target : %s\n",
                           GuidText(key.kCasterGuid).c_str(), GuidText(target).c_str());
+    };
+    if (entry.iRemainHP == 0) {
+      logRemainHP();
       if (registry != nullptr && registry->FindActor(target) != nullptr) {
         client::OutputDebug("[QdProjectileMan::Notify_PAction] Die Action Reserved\n");
       }
     }
     if (result->HasRemainHP() && result->GetRemainHP() <= 0) {
+      logRemainHP();
       entry.iRemainHP = std::max(entry.iRemainHP, 0);
       if (registry == nullptr || !registry->IsMyPlayer(target)) {
         entry.kResult.ClearEffects();

@@ -47,6 +47,8 @@ NiPointer<NiNode> DeepCopyOfSource(NiNode& kSource) {
 
 // The engine made the texture from its file: the device holds it (not an
 // error image in its place), or, without a device, its pixels are read.
+// The engine's texture creation never answers null; a texture that holds
+// only its error image counts as the failed load, which is not cached.
 bool IsTextureLoaded(const NiSourceTexture& kTexture) {
   if (const NiTexture::RendererData* pkData = kTexture.GetRendererData()) {
     const auto* pkSourceData = dynamic_cast<const NiDX9SourceTextureData*>(pkData);
@@ -141,7 +143,7 @@ NiPointer<NiSourceTexture> QdNifMan::LoadSourceTexture(const std::string& kPath)
   // The engine may still find it under its own search rules.
   if (!NiFile::FileExists(kPath.c_str())) NiLogger(8, "[QdNifMan] %s textures doesn't exist\n", kPath.c_str());
   NiPointer<NiSourceTexture> spTexture =
-      NiSourceTexture::Create(NiFixedString(kPath.c_str()), NiTexture::FormatPrefs());
+      NiSourceTexture::Create(NiFixedString(kPath.c_str()), NiTexture::GetDefaultFormatPreferences());
   if (!spTexture || !IsTextureLoaded(*spTexture)) {
     NiLogger(8, "[QdNifMan] Can't Load %s file\n", kPath.c_str());
     return nullptr;

@@ -26,7 +26,10 @@ class BehaviourServices : public RecordingWorldServices {
   bool IsPlayerUnit(QdIWorldObject&) override { return true; }
   bool IsRidingPet(QdIWorldObject&) override { return riding; }
   bool HoldTriggerAction(QdIWorldObject&, QdTrigger&) override { return holds; }
-  void AddWarning(const std::wstring& kText) override { warnings.push_back(kText); }
+  void AddWarning(const std::wstring& kText, int32_t iLevel) override {
+    warnings.push_back(kText);
+    levels.push_back(iLevel);
+  }
   void PlaySoundAt(const std::string& kSound, QdIWorldObject*) override { sounds.push_back(kSound); }
   void SetParticleGeneration(NiAVObject*, bool bOn) override { emitting.push_back(bOn); }
   bool HasFont(const std::wstring& kFont) override { return kFont == L"Font_Title"; }
@@ -40,6 +43,7 @@ class BehaviourServices : public RecordingWorldServices {
   std::vector<std::string> helps;
   std::vector<bool> emitting;
   std::vector<std::wstring> warnings;
+  std::vector<int32_t> levels;
   QdTrigger* current = nullptr;
   bool riding = false;
   bool holds = false;
@@ -222,8 +226,10 @@ TEST_F(TriggerBehaviour, AnActorUsesAnActionTrigger) {
       "<TRIGGER ID='C'><CONDITION TYPE='action'/><ACTION SCRIPT='Open'/>"
       "<SIMPLE_TIME_EVENT FROM='23,59' TO='0,0' DAYOFWEEK='NONE'/></TRIGGER>");
   services.warnings.clear();
+  services.levels.clear();
   EXPECT_FALSE(spClosed->OnAction(actor));
   EXPECT_EQ(services.warnings, (std::vector<std::wstring>{L"title 803"}));
+  EXPECT_EQ(services.levels, std::vector<int32_t>{1});
 }
 
 // The reaction skill of a unit: the trigger's skill's base number raised by

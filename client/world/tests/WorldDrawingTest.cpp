@@ -5,6 +5,7 @@
 
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
+#include "client/world/camera/CameraSeams.h"
 #include "client/world/display/QdLinkedPlane.h"
 #include "client/world/display/QdLinkedPlaneGroup.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
@@ -405,6 +406,8 @@ size_t DrawsOfAWorldFrame(vtest::ClientRenderer& kRenderer, bool bProjectionShad
   kInfo.pkBackgroundColor = &kBackground;
   kInfo.spCamera = rendertest::DownwardCamera();
   kInfo.bProjectionShadow = bProjectionShadow;
+  // The frame starts from the program-wide frustum: the camera's own here.
+  CameraFrustum() = kInfo.spCamera->GetViewFrustum();
   kRenderer.Log().Forget();
   EXPECT_TRUE(kWorkflow.Draw(0.02f, kInfo));
   return kRenderer.Log().Draws().size();
@@ -474,4 +477,33 @@ TEST_F(WorldDrawing, AFrameWithProjectedShadowsHasTheOwnActorReadyItsShadow) {
   QdActor::UseProjectionShadow() = false;
   ActorServices::Get().renderProjectionShadow = nullptr;
   services.myActor = nullptr;
+}
+
+// Whatever the last frame left in the camera, a frame starts from the
+// program-wide frustum with its sides fitted to the default back buffer
+// (top, bottom and centre kept), not to the screen the world services
+// report, and ends at the far distance 40000.
+TEST_F(WorldDrawing, AFrameStartsFromTheDefaultFrustumFittedToTheBackBuffer) {
+  vtest::ClientRenderer kRenderer(32, 18, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  Lumvexa::Renderer::DrawWorkflow kWorkflow(kRenderer.Renderer());
+  ASSERT_TRUE(kWorkflow.SetModeAndPrepare(1));
+  const NiViewFrustum kSaved = CameraFrustum();
+  CameraFrustum() = NiViewFrustum(-0.5f, 0.5f, 0.375f, -0.375f, 100.0f, 20000.0f, false);
+  services.screenWidth = 1024;
+  services.screenHeight = 768;
+  NiColor kBackground(0, 0, 0);
+  Lumvexa::Renderer::DrawFrameInfo kInfo;
+  kInfo.pkBackgroundColor = &kBackground;
+  kInfo.spCamera = rendertest::DownwardCamera(NiPoint3(0, 0, 10), NiViewFrustum(-2, 4, 3, -1, 1, 50, false));
+  EXPECT_TRUE(kWorkflow.Draw(0.02f, kInfo));
+  const NiViewFrustum& kFrustum = kInfo.spCamera->GetViewFrustum();
+  // Half width = (0.375 + 0.375) x 16/9 / 2 around the centre 0.
+  EXPECT_FLOAT_EQ(kFrustum.m_fLeft, -2.0f / 3.0f);
+  EXPECT_FLOAT_EQ(kFrustum.m_fRight, 2.0f / 3.0f);
+  EXPECT_FLOAT_EQ(kFrustum.m_fTop, 0.375f);
+  EXPECT_FLOAT_EQ(kFrustum.m_fBottom, -0.375f);
+  EXPECT_FLOAT_EQ(kFrustum.m_fNear, 100.0f);
+  EXPECT_FLOAT_EQ(kFrustum.m_fFar, 40000.0f);
+  CameraFrustum() = kSaved;
 }

@@ -208,6 +208,14 @@ class RecordingWorldServices : public QdWorldServices {
     calls.push_back("input:" + kFunction + (bPressed ? ":1" : ":0"));
   }
   bool IsDebugEnabled() override { return debug; }
+  void GetMousePos(uint32_t& uiX, uint32_t& uiY) override {
+    uiX = mouseX;
+    uiY = mouseY;
+  }
+  void AddWarning(const std::wstring& kText, int32_t iLevel) override {
+    warnings.push_back(std::to_wstring(iLevel) + L" " + kText);
+  }
+  void SetPickupActorGuid(const Kt::GUID& kGuid) override { pickupGuid = kGuid; }
   bool IsKeyDown(int32_t iKey) override { return keysDown.count(iKey) != 0; }
   bool IsKeyHeld(int32_t iKey) override { return keysDown.count(iKey) != 0; }
   bool IsKeyPressed(int32_t iKey) override { return keysPressed.count(iKey) != 0; }
@@ -291,6 +299,11 @@ class RecordingWorldServices : public QdWorldServices {
   float seconds = 100.0f;
   std::set<std::string> missingTextures;
   bool debug = false;
+  uint32_t mouseX = 0;
+  uint32_t mouseY = 0;
+  // Warning lines as "level text".
+  std::vector<std::wstring> warnings;
+  Kt::GUID pickupGuid;
   uint32_t screenWidth = 1024;
   uint32_t screenHeight = 768;
   QdIWorldObject* myActor = nullptr;

@@ -2,6 +2,7 @@
 
 #include "client/app/QdOption.h"
 #include "client/world/home/QdHome.h"
+#include "engine/scene/NiCamera.h"
 #include "client/world/tests/WorldFixture.h"
 #include "base/memory/TSingleton.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -37,6 +38,8 @@ TEST_F(WorldHome, AHouseMapHangsItsOneInteriorUnderTheHomeGroupUntilReleased) {
   EXPECT_EQ(spRoot->GetParent(), HomeGroup());
   ASSERT_NE(pkHome->GetWallRoot(), nullptr);
   EXPECT_EQ(pkHome->GetWallRoot()->GetParent(), spRoot);
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  world->DrawContent(QdDrawWorld::HOUSE, nullptr, spCamera, 0.1f);  // the house pass reaches the interior
 
   world->ReleaseHome();
   EXPECT_EQ(world->GetHome(), nullptr);

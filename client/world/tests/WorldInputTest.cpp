@@ -103,6 +103,37 @@ TEST_F(WorldInput, TheMouseRayPicksWhatLiesUnderTheCursorOnly) {
   EXPECT_FALSE(kBeyond.CheckObject(pkBox));
 }
 
+// A developer holding Control names the unit the click picked with a
+// warning line at level 0 and hands its GUID to the scripts.
+TEST_F(WorldInput, ADevelopersControlClickNamesThePickedUnit) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  NiPointer<NiCamera> spCamera = rendertest::DownwardCamera();
+  world->GetCameraMan().SetCamera(spCamera);
+  WorldTestObject* pkBox = PlaceAt(QdWorld::OGT_DROPBOX, NiPoint3(0, 0, 0));
+  pkBox->AttachChild(Wall(NiPoint3(0, 0, 0), NiPoint3(2, 0, 0), NiPoint3(0, 2, 0)));
+  pkBox->NiAVObject::Update(0.0f);
+  services.mouseX = 32;
+  services.mouseY = 32;
+  QdInput kClick = Key(2001, true);
+  services.keysDown = {29};
+  world->ProcessInput(&kClick);
+  EXPECT_TRUE(services.warnings.empty()) << "players see no line";
+  services.debug = true;
+  services.keysDown.clear();
+  world->ProcessInput(&kClick);
+  EXPECT_TRUE(services.warnings.empty()) << "without Control";
+  services.keysDown = {29};
+  world->ProcessInput(&kClick);
+  EXPECT_EQ(services.warnings, std::vector<std::wstring>{L"0 [DEV]Pickup Unit: " + UNI(pkBox->GetID())});
+  EXPECT_EQ(services.pickupGuid, pkBox->GetGuid());
+  services.warnings.clear();
+  services.mouseX = 2;
+  services.mouseY = 2;
+  world->ProcessInput(&kClick);
+  EXPECT_TRUE(services.warnings.empty()) << "nothing under the cursor";
+}
+
 TEST_F(WorldInput, TheNearestWallAroundAPoint) {
   NiNode* pkPaths = new NiNode;
   pkPaths->SetName("paths");

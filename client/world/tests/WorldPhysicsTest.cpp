@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <thread>
 
+#include <tinyxml.h>
+
+#include "base/files/XmlText.h"
+#include "client/world/QdTrigger.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "engine/physics/NiPhysXManager.h"
@@ -45,8 +49,9 @@ class TriggerServices : public RecordingWorldServices {
   void SetActorParam(QdIWorldObject&, const std::string& kName, const std::string& kValue) override {
     params[kName] = kValue;
   }
-  bool SetFollowCameraAdjust(const NiPoint3& kWidthZoomUp, const NiPoint3&) override {
+  bool SetFollowCameraAdjust(const NiPoint3& kWidthZoomUp, const NiPoint3& kTarget) override {
     adjustments.push_back(kWidthZoomUp.x);
+    values.insert(values.end(), {kWidthZoomUp.x, kWidthZoomUp.y, kWidthZoomUp.z, kTarget.x, kTarget.y, kTarget.z});
     return followCamera;
   }
 
@@ -56,6 +61,7 @@ class TriggerServices : public RecordingWorldServices {
   std::map<QdIWorldObject*, QdIWorldObject*> ridingLinks;
   std::map<std::string, std::string> params;
   std::vector<float> adjustments;
+  std::vector<float> values;
   bool followCamera = true;
 };
 
@@ -290,36 +296,45 @@ TEST_F(WorldPhysics, OnlyThePlayerOrThePetItRidesActs) {
   kUnits.ReleaseFlush();
 }
 
+// A camera zone takes its group and its values from its description's
+// camera adjustment; a named parameter of the same name is not read.
 TEST_F(WorldPhysics, CameraTriggersAndTheirOutTrigger) {
   QdTrigger kZone, kOtherGroupOut, kOut, kNoId;
-  kZone.SetID("cam_zone");
-  kZone.SetParam("CAMERA_TYPE", "ZONE");
-  kZone.SetParam("GROUP", "2");
-  kZone.SetParam("WIDTH", "5");
-  kOtherGroupOut.SetID("cam_out_1");
-  kOtherGroupOut.SetParam("CAMERA_TYPE", "OUT");
-  kOtherGroupOut.SetParam("GROUP", "1");
-  kOut.SetID("cam_out_2");
-  kOut.SetParam("CAMERA_TYPE", "OUT");
-  kOut.SetParam("GROUP", "2");
-  kOut.SetParam("WIDTH", "7");
-  kNoId.SetParam("CAMERA_TYPE", "ZONE");
+  const auto Describe = [](QdTrigger& kTrigger, const std::string& kXml) {
+    TiXmlDocument kDocument;
+    ASSERT_TRUE(Kt::ParseXmlText(kXml, kDocument));
+    ASSERT_TRUE(kTrigger.ParseXml(kDocument.FirstChild()));
+  };
+  Describe(kZone,
+           "<TRIGGER ID='cam_zone' CAMERA_TYPE='IN'><PROPERTY WIDTH='99' GROUP='7'/>"
+           "<CAMERA_ADJUST GROUP='2.9' WIDTH='5' ZOOM='6' UP='1.5' TARGET_X='1' TARGET_Y='2' TARGET_Z='3'/></TRIGGER>");
+  Describe(kOtherGroupOut, "<TRIGGER ID='cam_out_1' CAMERA_TYPE='OUT'><CAMERA_ADJUST GROUP='1' UP='0' ZOOM='0'/></TRIGGER>");
+  Describe(kOut,
+           "<TRIGGER ID='cam_out_2' CAMERA_TYPE='OUT'><CAMERA_ADJUST GROUP='2' WIDTH='7' ZOOM='8' UP='4'/></TRIGGER>");
+  Describe(kNoId, "<TRIGGER CAMERA_TYPE='IN'><CAMERA_ADJUST UP='0' ZOOM='0'/></TRIGGER>");
+  ASSERT_STREQ(kZone.GetParam("WIDTH"), "99");
   WorldTestObject kActor;
 
   EXPECT_TRUE(world->ExecuteCameraTrigger(&kOut, &kActor)) << "an OUT without adjustment changes nothing";
   EXPECT_TRUE(services.adjustments.empty());
+  clientServices.boxes.clear();
   EXPECT_FALSE(world->ExecuteCameraTrigger(&kNoId, &kActor));
   EXPECT_EQ(clientServices.boxes,
             std::vector<std::string>{"CameraTrigger Execute Error: Something is wrong. check camera trigger ID"});
   EXPECT_TRUE(world->ExecuteCameraTrigger(&kZone, &kActor));
   EXPECT_EQ(services.params["LastCameraTriggerID"], "cam_zone");
-  EXPECT_EQ(services.params["LAST_CAMTRG_GROUP"], "2");
+  EXPECT_EQ(services.params["LastCameraTriggerType"], "IN");
+  EXPECT_EQ(services.params["LAST_CAMTRG_GROUP"], "2") << "the group truncated";
+  EXPECT_EQ(services.values, (std::vector<float>{5.0f, 6.0f, 1.5f, 1.0f, 2.0f, 3.0f}));
   EXPECT_FALSE(world->ExecuteCameraTrigger(&kZone, &kActor)) << "the same type again";
   EXPECT_FALSE(world->ExecuteCameraTrigger(&kOtherGroupOut, &kActor)) << "an OUT of another group";
   EXPECT_EQ(services.params["LastCameraTriggerID"], "cam_zone");
   EXPECT_TRUE(world->ExecuteCameraTrigger(&kOut, &kActor));
   EXPECT_EQ(services.params["LastCameraTriggerID"], "");
+  EXPECT_EQ(services.params["LastCameraTriggerType"], "");
   EXPECT_EQ(services.adjustments, (std::vector<float>{5.0f, 7.0f}));
+  EXPECT_EQ(std::vector<float>(services.values.begin() + 6, services.values.end()),
+            (std::vector<float>{7.0f, 8.0f, 4.0f, 0.0f, 0.0f, 0.0f}));
 }
 
 // A trigger model's own physics joins the map's as a slaved scene: its

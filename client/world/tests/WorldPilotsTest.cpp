@@ -326,6 +326,38 @@ TEST_F(WorldPilots, APlayerLeavingOnTheNextUpdateTakesItsSubPlayerAlong) {
   EXPECT_TRUE(kSub.IsNull());
 }
 
+// A summon leaving the map leaves the local player's summon list; a
+// sub-player of group 15 forgets its caller and owner; what another unit
+// summoned leaves the list alone.
+TEST_F(WorldPilots, ASummonLeavingTheMapLeavesItsCallersRecords) {
+  Load("<WORLD/>");
+  world->SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+  auto* pkMine = dynamic_cast<QdPlayer*>(Units().CreateUnit(UT_PLAYER, PilotGuid(130)));
+  CUnit* pkSummon = Units().CreateUnit(UT_SUMMONED, PilotGuid(131));
+  auto* pkSub = dynamic_cast<QdSubPlayer*>(Units().CreateUnit(UT_SUB_PLAYER, PilotGuid(132)));
+  ASSERT_TRUE(pkMine != nullptr && pkSummon != nullptr && pkSub != nullptr);
+  for (CUnit* pkUnit : {static_cast<CUnit*>(pkMine), pkSummon, static_cast<CUnit*>(pkSub)}) {
+    auto* pkPilot = new QdPilot;
+    pkPilot->SetUnit(pkUnit);
+    ASSERT_TRUE(Pilots().InsertPilot(pkUnit->GetID(), pkPilot));
+  }
+  Pilots().SetPlayerPilot(PilotGuid(130));
+  ASSERT_TRUE(pkMine->AddSummonUnit(PilotGuid(131), 7, 0, 8));
+  ASSERT_TRUE(pkMine->AddSummonUnit(PilotGuid(133), 7, 0, 8));
+  pkSub->SetCaller(PilotGuid(130));
+  pkSub->SetOwner(pkMine);
+  ASSERT_NE(Place(PilotGuid(131), QdWorld::OGT_SUMMONED), nullptr);
+  ASSERT_NE(Place(PilotGuid(132), QdWorld::OGT_SUMMONED), nullptr);
+
+  ASSERT_TRUE(world->RemoveObject(PilotGuid(131), false));
+  ASSERT_EQ(pkMine->GetSummonUnitCount(), 1u);
+  EXPECT_EQ(pkMine->GetSummonUnit(0), PilotGuid(133));
+  ASSERT_TRUE(world->RemoveObject(PilotGuid(132), false));
+  EXPECT_TRUE(pkSub->GetCallerGuid().IsNull());
+  EXPECT_EQ(pkSub->GetOwner(), nullptr);
+  EXPECT_EQ(pkMine->GetSummonUnitCount(), 1u);
+}
+
 // A map object of the description stands in the world as an object unit
 // under its own pilot, with its way points, flags and speed, on its way;
 // one that cannot be made leaves nothing registered.

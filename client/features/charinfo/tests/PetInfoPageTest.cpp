@@ -15,7 +15,7 @@
 #include "client/features/charinfo/PetInfoPage.h"
 #include "client/features/charinfo/tests/CharInfoTestSupport.h"
 #include "client/features/quest/tests/PetTestSupport.h"
-#include "client/features/login/IActorViewScene.h"
+#include "client/features/login/tests/QuietViewScene.h"
 #include "client/features/login/QdMyActorViewMgr.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
@@ -40,7 +40,7 @@ namespace {
 
 // A scene of previews that holds every model and knows one pet actor; it
 // writes down the figures put in and taken out.
-class PetViewScene : public IActorViewScene {
+class PetViewScene : public QuietViewScene {
  public:
   bool CreateModel(const std::string&, XUI::CXUI_Wnd*, bool) override { return true; }
   bool HasModel(const std::string&) const override { return true; }
@@ -56,21 +56,6 @@ class PetViewScene : public IActorViewScene {
   void RemoveCopy(const std::string& model, bool isPet) override {
     calls.push_back("remove " + model + (isPet ? " pet" : ""));
   }
-  void SetZoomLimits(const std::string&, float, float) override {}
-  void SetZoom(const std::string&, float, int32_t, int32_t) override {}
-  void Fit(const std::string&, const SActorViewFit&, bool, float) override {}
-  void Rotate(const std::string&, bool, float) override {}
-  void Draw(const std::string&, XUI::CXUI_Wnd*) override {}
-  void AddToDrawList(const std::string&) override {}
-  void PlayAction(const std::string&, const std::string&) override {}
-  bool CopyEquipment(const std::string&, const Kt::GUID&) override { return false; }
-  bool CopyPetAppearance(const std::string&, const Kt::GUID&) override { return false; }
-  Kt::GUID PlayerActor() const override { return Kt::GUID(); }
-  Kt::GUID PetOfPlayer(const Kt::GUID&) const override { return Kt::GUID(); }
-  void SyncPetColour(const std::string&, const Kt::GUID&) override {}
-  bool PreviewEquip(const std::string&, int32_t, int32_t) override { return false; }
-  bool PreviewItemColor(const std::string&, int32_t, int32_t) override { return false; }
-  void EquipAllItems(const std::string&) override {}
 
   Kt::GUID pet;
   std::vector<std::string> calls;

@@ -4,6 +4,7 @@
 
 #include <lua.hpp>
 
+#include "client/actor/ActorServices.h"
 #include "client/app/QdLoginSettings.h"
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/community/tests/FriendTestSupport.h"
@@ -193,6 +194,28 @@ TEST_F(YesNoBoxTest, LimitedBoxButtonsArePlacedByTheScriptOnPartyGrounds) {
     ShowYesNoMsgBoxLimit(L"join?", Kt::GUID(), 10, L"join?");
     EXPECT_EQ(friendtest::ScriptGlobal("placed"), c.placed) << c.attr << " " << int(c.flag);
   }
+}
+
+// The held trigger's question through the actor's installed service: the
+// next free box, with the text of its number, the owner and the box type.
+TEST_F(YesNoBoxTest, TheHeldTriggersQuestionIsTheNextFreeBox) {
+  InstallCommunity();
+  const auto& fnShow = ActorServices::Get().showYesNoMsgBox;
+  ASSERT_TRUE(fnShow);
+  texts.SetText(720011, L"enter together?");
+  ShowYesNoMsgBox(L"other", Kt::GUID(), 1, 0, false);
+  const Kt::GUID owner(std::wstring(L"11111111-2222-3333-4444-555555555555"));
+  fnShow(720011, owner, 85);
+  fnShow(720011, Kt::GUID(), 85);
+  XUI::CXUI_MsgBox* pkBox = Box(L"OK_CANCEL_BOX1");
+  ASSERT_NE(pkBox, nullptr);
+  EXPECT_EQ(pkBox->GetControl(L"FRM_MESSAGE")->Text(), L"enter together?");
+  EXPECT_EQ(pkBox->Record().kind, 85);
+  EXPECT_EQ(pkBox->Record().owner, owner);
+  EXPECT_EQ(pkBox->GetControl(L"BTN_OK")->Text(), L"T96");
+  EXPECT_EQ(pkBox->GetControl(L"BTN_CANCEL")->Text(), L"T97");
+  ASSERT_NE(Box(L"OK_CANCEL_BOX2"), nullptr) << "a second question does not close the first";
+  EXPECT_EQ(Box(L"OK_CANCEL_BOX2")->Record().kind, 85);
 }
 
 TEST_F(YesNoBoxTest, ScriptEntryIsPublishedByTheInstallation) {

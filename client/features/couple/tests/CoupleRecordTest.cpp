@@ -170,27 +170,58 @@ TEST_F(CoupleRecordTest, ALinkReachesAPilotOutsideTheWorld) {
   EXPECT_FALSE(Answer("1D 01 01 00"));
 }
 
-TEST_F(CoupleRecordTest, AWarpPlaysOnThePlayerNowAndOnAPartnerBeingBuiltLater) {
-  Couple();
-  world.actors.erase(partner);
-  world.reserved.insert(partner);
+// A warp plays on both actors at once, waits whole for a partner still
+// being built, or plays on the player alone when the partner is elsewhere;
+// each actor's effect plays once.
+TEST_F(CoupleRecordTest, AWarpPlaysOnceOnEachActorThatIsOrWillBeThere) {
+  const std::string kWarp = "ef_couple_heart_warp_01/Couple_Warf";
+  struct Case {
+    const char* name;
+    bool partnerHere;
+    bool partnerReserved;
+    std::vector<Kt::GUID> playedAtOnce;
+  };
+  const std::vector<Case> cases = {
+      {"both here", true, false, {me, partner}},
+      {"partner elsewhere", false, false, {me}},
+      {"partner being built", false, true, {}},
+  };
   QdCoupleEffectQueue& queue = QdCoupleEffectQueue::Instance();
-  queue.Push(me, QdCoupleEffectQueue::kWarp);
-  ASSERT_TRUE(queue.Process(me));
-  ASSERT_EQ(world.effects.size(), 1u);
-  EXPECT_EQ(world.effects[0], std::make_pair(me, std::string("ef_couple_heart_warp_01/Couple_Warf")));
-  EXPECT_EQ(world.messages, std::vector<uint8_t>{3});
-  EXPECT_FALSE(queue.IsQueued(me));
-  EXPECT_TRUE(queue.IsQueued(partner));
-  // Not yet there.
-  EXPECT_FALSE(queue.Process(partner));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.actors.clear();
+    world.reserved.clear();
+    world.effects.clear();
+    world.messages.clear();
+    queue.Clear();
+    Couple();
+    if (!c.partnerHere) world.actors.erase(partner);
+    if (c.partnerReserved) world.reserved.insert(partner);
+    queue.Push(me, QdCoupleEffectQueue::kWarp);
+    ASSERT_TRUE(queue.Process(me));
+    std::vector<Kt::GUID> played;
+    for (const auto& effect : world.effects) {
+      EXPECT_EQ(effect.second, kWarp);
+      played.push_back(effect.first);
+    }
+    EXPECT_EQ(played, c.playedAtOnce);
+    EXPECT_EQ(world.messages, std::vector<uint8_t>{3});
+    EXPECT_FALSE(queue.IsQueued(me));
+    EXPECT_EQ(queue.IsQueued(partner), c.partnerReserved);
+  }
+  // The partner's actor arrives: both play now, once, and the partner is
+  // not told the local player's message.
+  EXPECT_FALSE(queue.Process(partner)) << "not yet there";
+  world.effects.clear();
   world.reserved.clear();
   world.actors.insert(partner);
   ASSERT_TRUE(queue.Process(partner));
   EXPECT_FALSE(queue.IsQueued(partner));
-  ASSERT_GE(world.effects.size(), 2u);
-  EXPECT_EQ(world.effects[1].first, partner);
+  ASSERT_EQ(world.effects.size(), 2u);
+  EXPECT_EQ(world.effects[0].first, partner);
+  EXPECT_EQ(world.effects[1].first, me);
   EXPECT_EQ(world.messages.size(), 1u);
+  EXPECT_FALSE(queue.Process(partner)) << "played once";
 }
 
 TEST_F(CoupleRecordTest, AStateWaitsWithoutAWorldAndOnlyTheLastOneStays) {
@@ -247,12 +278,20 @@ TEST_F(CoupleInstallTest, TheProgramHandsTheCouplePacketsAndActorsToTheManager) 
   ActorServices::Get().coupleLoaded(partner);
   EXPECT_FALSE(QdCoupleEffectQueue::Instance().IsQueued(partner));
 
-  QdCoupleEffectQueue::Instance().Push(me, 1);
+  // The server moving the player plays whatever state waits for it,
+  // whatever the kind of move; a move with nothing waiting queues nothing.
   QdClientWorldServices worldServices;
-  worldServices.OnMyPositionChanged(2, me);
-  EXPECT_TRUE(QdCoupleEffectQueue::Instance().IsQueued(me));
-  worldServices.OnMyPositionChanged(3, me);
+  worldServices.OnMyPositionChanged(me);
   EXPECT_FALSE(QdCoupleEffectQueue::Instance().IsQueued(me));
+  world.messages.clear();
+  QdCoupleEffectQueue::Instance().Push(me, 1);
+  world.actors.erase(me);
+  worldServices.OnMyPositionChanged(me);
+  EXPECT_TRUE(QdCoupleEffectQueue::Instance().IsQueued(me)) << "no actor yet";
+  world.actors.insert(me);
+  worldServices.OnMyPositionChanged(me);
+  EXPECT_FALSE(QdCoupleEffectQueue::Instance().IsQueued(me));
+  EXPECT_EQ(world.messages, std::vector<uint8_t>{1});
 
   Kt::Stream notice = friendtest::Packet("05 01");
   Ports().Receiver(EPacketReceiver::CoupleCommand)(50302, notice);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <string>
+#include <vector>
+
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/features/dispatch/DispatchWindows.h"
+#include "client/features/login/QdMyActorViewMgr.h"
+#include "client/features/login/tests/QuietViewScene.h"
 #include "client/features/dispatch/tests/PacketDispatchReady.h"
 #include "client/features/quest/EventQuestEffectGlobals.h"
 #include "client/features/quest/tests/QuestWindowTestSupport.h"
@@ -30,6 +35,26 @@
 #include "rules/tables/tests/TableSlotsUtil.h"
 
 namespace {
+
+// A preview scene whose one model holds a pet figure; it notes the
+// colour syncs and the removals.
+class PetViewScene : public QuietViewScene {
+ public:
+  std::vector<std::string> log;
+  Kt::GUID pet = Kt::GUID::Create();
+  bool HasModel(const std::string&) const override { return true; }
+  bool FindActor(const Kt::GUID&, SActorViewSource& out) const override {
+    out.bPet = true;
+    return true;
+  }
+  bool AddCopy(const std::string&, const Kt::GUID&, bool) override { return true; }
+  bool HasCopy(const std::string&, bool bPet) const override { return bPet; }
+  void RemoveCopy(const std::string& model, bool bPet) override { log.push_back("remove " + model + (bPet ? " pet" : "")); }
+  Kt::GUID PetOfPlayer(const Kt::GUID&) const override { return pet; }
+  void SyncPetColour(const std::string& model, const Kt::GUID& kPet) override {
+    log.push_back("colour " + model + (kPet == pet ? " of the pet" : ""));
+  }
+};
 
 // An achievement named by text 504, filed under its check type.
 SAchievementDef AchievementOf(int32_t number, int32_t checkType, int32_t target, int32_t saveIndex) {
@@ -229,6 +254,30 @@ TEST(DispatchWindowsEventQuest, TheItemChangeRefreshCountsTheCompletedEventQuest
   manager.ReleaseAllControl();
   EXPECT_EQ(before, L"0 done");
   EXPECT_EQ(after, L"2 done") << "two of the seven completed";
+}
+
+}  // namespace
+
+namespace {
+
+// The pet's colour change refreshes the pet view's figure; the pet leaving
+// lets the figure go.
+TEST(DispatchWindowsActorView, ThePetViewTakesThePetsColourAndLetsItsFigureGo) {
+  PetViewScene scene;
+  QdMyActorViewMgr& views = QdMyActorViewMgr::Instance();
+  views.SetScene(&scene);
+  DispatchWindows windows;
+  windows.RefreshActorView(L"PetActor", scene.pet);
+  EXPECT_TRUE(scene.log.empty()) << "no figure in the view yet";
+  ASSERT_TRUE(views.UpdatePetView("PetActor", scene.pet));
+  windows.RefreshActorView(L"PetActor", scene.pet);
+  windows.InitActorView(L"PetActor");
+  EXPECT_EQ(scene.log, (std::vector<std::string>{"colour QdMyActorViewPetActor of the pet",
+                                                 "remove QdMyActorViewPetActor pet"}));
+  EXPECT_FALSE(views.IsRegistered("PetActor"));
+  windows.InitActorView(L"PetActor");
+  EXPECT_EQ(scene.log.size(), 2u) << "an empty view has nothing to let go";
+  views.SetScene(nullptr);
 }
 
 }  // namespace

@@ -20,9 +20,11 @@ void SetRate(RateHook kHook) { Hook() = std::move(kHook); }
 
 int64_t Discounted(int64_t iAmount, uint32_t uKind, int32_t iLevel) {
   if (!Hook()) return iAmount;
-  const double fRate = std::clamp(Hook()(uKind, iLevel), 0.0, 100.0);
-  if (fRate == 0.0) return iAmount;
-  return static_cast<int64_t>(static_cast<double>(iAmount) * (100.0 - fRate) / 100.0);
+  // Single precision, as the server prices it: a double product can fall
+  // one below the server's price.
+  const float fRate = std::clamp(static_cast<float>(Hook()(uKind, iLevel)), 0.0f, 100.0f);
+  if (fRate == 0.0f) return iAmount;
+  return static_cast<int64_t>(static_cast<float>(iAmount) * (100.0f - fRate) / 100.0f);
 }
 
 }  // namespace ServiceBenefit

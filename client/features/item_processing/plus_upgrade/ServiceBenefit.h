@@ -11,7 +11,8 @@ namespace ServiceBenefit {
 using RateHook = std::function<double(uint32_t uKind, int32_t iLevel)>;
 void SetRate(RateHook kHook);
 
-// The amount less the benefit, truncated toward zero; a benefit outside
+// The amount less the benefit, in single precision and truncated toward
+// zero; a benefit outside
 // 0 to 100 percent is held to that range, so an amount never grows or
 // turns negative.
 int64_t Discounted(int64_t iAmount, uint32_t uKind, int32_t iLevel);

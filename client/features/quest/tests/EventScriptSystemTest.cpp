@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "client/script/feature/QdEventTimer.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/tests/ScriptFixture.h"
+#include "client/world/QdWorld.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/tests/EmptyWorldScene.h"
 #include "testing/Fixture.h"
@@ -226,6 +228,40 @@ TEST_F(EventScriptSystemTest, TheInstalledSystemIsTheScriptsAndRunsInTheWorldFra
   EXPECT_FALSE(QdEventScriptSystem::Instance().IsNowActivated(6));
   kServices.RunFrameStep(QdWorldServices::EFrameStep::EventScripts, 1.1f, 0.1f);
   EXPECT_EQ(TakeCalls(), "");
+  QdIEventScriptSystem::Set(nullptr);
+}
+
+// An event's command that changes the map builds the next world while the
+// events update: the scripts of the new world no longer see an update
+// under way.
+class WorldBuildingQuestPort : public nettest::NeutralQuestPort {
+ public:
+  bool IsInDialog() override {
+    updatingBefore = QdIEventScriptSystem::Get()->IsNowUpdate();
+    world = std::make_unique<QdWorld>();
+    updatingAfter = QdIEventScriptSystem::Get()->IsNowUpdate();
+    return false;
+  }
+
+  std::unique_ptr<QdWorld> world;
+  bool updatingBefore = false;
+  bool updatingAfter = true;
+};
+
+TEST_F(EventScriptSystemTest, ANewWorldEndsTheUpdateUnderWay) {
+  InstallQuest();
+  QdClientWorldServices kServices;
+  QdWorldServices::Set(&kServices);
+  WorldBuildingQuestPort kQuests;
+  Ports().quest = &kQuests;
+  ASSERT_TRUE(QdEventScriptSystem::Instance().ActivateEvent(6));
+  kServices.RunFrameStep(QdWorldServices::EFrameStep::EventScripts, 1.0f, 0.1f);
+  EXPECT_TRUE(kQuests.updatingBefore);
+  EXPECT_FALSE(kQuests.updatingAfter);
+  ASSERT_NE(kQuests.world, nullptr);
+  kQuests.world.reset();
+  QdEventScriptSystem::Instance().ClearAll();
+  QdWorldServices::Set(nullptr);
   QdIEventScriptSystem::Set(nullptr);
 }
 

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/QdActor.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestPort.h"
 #include "client/features/quest/tests/QuestWindowTestSupport.h"
 #include "client/script/QdTextLookup.h"
 #include "client/script/feature/QdEventTimer.h"
+#include "client/world/actions/QdAction.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/quest/QdMyQuest.h"
@@ -155,6 +157,38 @@ TEST_F(QuestCompleteWindowTest, NoLinesStillEndTheWindow) {
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 1u);
   TickAt(3.21f);
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u);
+}
+
+// While the player's actor plays its class promotion (by the action's
+// number or its id) no notice opens over it; another action lets it open.
+TEST_F(QuestCompleteWindowTest, NoNoticeOpensOverTheClassPromotion) {
+  NiPointer<QdActor> spActor = new QdActor;
+  m_kPilot.actor = spActor;
+  m_kPilot.unit = &m_kPlayer;
+  m_kRegistry.pilot = &m_kPilot;
+  IPilotRegistry::SetCurrent(&m_kRegistry);
+  const struct {
+    int32_t actionNo;
+    const char* id;
+    bool shown;
+  } cases[] = {
+      {100009801, "a_other", false},
+      {100009901, "a_other", false},
+      {1, "a_class_promotion_human", false},
+      {1, "a_class_promotion_dragonian", false},
+      {1, "a_idle", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    auto* pkAction = new QdAction;
+    pkAction->SetActionNo(c.actionNo);
+    pkAction->SetID(c.id);
+    spActor->CastingComplete(pkAction);
+    QdQuestMan::Instance().ShowQuestCompleteWindow({L"Experience 10"});
+    EXPECT_EQ(manager->FindOpen(L"SFRM_QUEST_COMPLETE") != nullptr, c.shown);
+    EXPECT_EQ(QdEventTimer::Instance().GetCount(), c.shown ? 2u : 0u);
+  }
+  m_kPilot.actor = nullptr;
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ class RecordingEventSystem : public QdIEventScriptSystem {
   void ReloadAll() override { kCalls.push_back("reload all"); }
   void Reload(int32_t iEventNo) override { kCalls.push_back("reload " + std::to_string(iEventNo)); }
   void ReleaseWorld() override {}
+  void EnterWorld() override {}
 
   std::set<int32_t> kActive;
   std::vector<std::string> kCalls;

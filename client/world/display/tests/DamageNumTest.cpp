@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <climits>
 #include <string>
 
@@ -225,14 +227,27 @@ TEST_F(DamageNumTest, InitLoadsTheGlyphTexturesAndNothingWithoutAWorld) {
     const bool bOnFirstUse = i == Man::TEX_SKILL_TEXT || i == Man::TEX_SIMPLE_TEXT;
     EXPECT_EQ(numbers.GetTexture(static_cast<Man::Texture>(i)) == nullptr, bOnFirstUse) << i;
   }
+  // Each slot holds the cache's texture of its file.
+  const std::pair<Man::Texture, const char*> kAtInit[] = {
+      {Man::TEX_DAMAGE, "../Data/6_UI/main/mnNumDmg.dds"},      {Man::TEX_DAMAGE_PLAYER, "../Data/6_UI/main/mnNumDmgG.dds"},
+      {Man::TEX_EXP, "../Data/6_UI/main/mnNumExp.dds"},         {Man::TEX_HP, "../Data/6_UI/main/mnNumHp.dds"},
+      {Man::TEX_MP, "../Data/6_UI/main/mnNumMp.dds"},           {Man::TEX_CRITICAL, "../Data/6_UI/main/mnNumDmgCr.dds"},
+      {Man::TEX_SMALL_WHITE, "../Data/6_UI/main/mnNumDmgW.dds"}, {Man::TEX_SMALL_PURPLE, "../Data/6_UI/main/mnNumDmgP.dds"},
+      {Man::TEX_SMALL_RED, "../Data/6_UI/main/mnNumDmgR.dds"},  {Man::TEX_KILL_COUNT, "../Data/6_UI/pvp/pvKillfont.tga"},
+      {Man::TEX_MISSION, "../Data/6_UI/mission/msFont.tga"},    {Man::TEX_CRITICAL_BACK, "../Data/6_UI/main/mnCrBg.dds"},
+      {Man::TEX_CRITICAL_FRONT, "../Data/6_UI/main/mnCrFt.dds"},
+  };
+  for (const auto& [eSlot, pcPath] : kAtInit) EXPECT_EQ(numbers.GetTexture(eSlot), File(pcPath)) << pcPath;
   numbers.AddSimpleText(1, NiPoint3());
   EXPECT_NE(numbers.GetTexture(Man::TEX_SIMPLE_TEXT), nullptr) << "loaded by the first simple text";
+  EXPECT_EQ(numbers.GetTexture(Man::TEX_SIMPLE_TEXT), File("../Data/6_UI/main/TMiss2.dds"));
   EXPECT_EQ(numbers.GetTexture(Man::TEX_SKILL_TEXT), nullptr);
   numbers.Init();
   EXPECT_NE(numbers.GetTexture(Man::TEX_SIMPLE_TEXT), nullptr) << "a reload keeps the simple words";
   EXPECT_EQ(numbers.GetTexture(Man::TEX_SKILL_TEXT), nullptr) << "a reload empties the skill texts";
   numbers.AddSkillText(3, true, NiPoint3());
   EXPECT_NE(numbers.GetTexture(Man::TEX_SKILL_TEXT), nullptr) << "loaded by the first skill text";
+  EXPECT_EQ(numbers.GetTexture(Man::TEX_SKILL_TEXT), File("../Data/6_UI/main/mnSkillText.dds"));
   EXPECT_FLOAT_EQ(numbers.GetScaleTime(DNK_CRITICAL), 0.2f);
   EXPECT_FLOAT_EQ(numbers.GetMoveTime(DNK_SMALL_DAMAGE), 0.5f);
   EXPECT_EQ(numbers.GetScaleTime(DNK_KIND_COUNT), 0.0f);

@@ -5,7 +5,16 @@
 #include "client/app/QdClientWorkerThread.h"
 #include "client/world/effects/QdAVObjectAlphaProcessManager.h"
 #include "client/world/effects/tests/EffectTestSupport.h"
+#include "client/world/effects/QdNifParticle.h"
 #include "client/world/render/QdHelperWorld.h"
+#include "client/world/render/QdRenderer.h"
+#include "client/world/render/tests/RendererFixture.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/scene/NiAccumulator.h"
+#include "engine/scene/NiCamera.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
+#include "engine/scene/NiVisibleArray.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiMaterialProperty.h"
@@ -176,3 +185,41 @@ TEST_F(AlphaFadeTest, ADroppedNodeIsDetachedAndGivenAwayAlsoWhenClearedWithoutAW
 }
 
 }  // namespace
+
+namespace {
+
+// Counts what is queued; the frame's accumulation stands open as the
+// drawers leave it before the fading pass.
+class CountingAccumulator : public NiAccumulator {
+ public:
+  void QueueVisibleArray(NiVisibleArray& kArray) override { m_uiQueued += kArray.GetCount(); }
+  uint32_t m_uiQueued = 0;
+};
+
+}  // namespace
+
+// Fading effect instances join the frame's open accumulation; the pass
+// leaves it open with its camera, so what comes later is still sorted.
+// Other fading subtrees are drawn with the scene, not here.
+TEST_F(AlphaFadeTest, AFadingEffectJoinsTheOpenAccumulation) {
+  vtest::ClientRenderer kRenderer(16, 16, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  NiPointer<CountingAccumulator> spAccumulator = new CountingAccumulator;
+  kRenderer.Renderer()->SetAccumulator(spAccumulator);
+  NiPointer<NiCamera> spCamera = rendertest::DownwardCamera();
+  NiPointer<QdParticle> spEffect = new QdNifParticle;
+  auto* pkVertices = new NiPoint3[3]{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  auto* pusIndices = new uint16_t[3]{0, 1, 2};
+  spEffect->AttachChild(new NiTriShape(new NiTriShapeData(3, pkVertices, nullptr, nullptr, nullptr, 0, 0, 1, pusIndices)));
+  spEffect->Update(0.0f);
+  m_kMan.AddFade(spEffect, 1.0f, QdAVObjectAlphaProcessManager::FADE_OUT, true, false, false);
+  m_kMan.AddFade(m_spNode, 1.0f, QdAVObjectAlphaProcessManager::FADE_OUT, true, false, false);
+  spAccumulator->OpenAccumulation(spCamera);
+  NiVisibleArray kVisible;
+  m_kMan.Draw(&kRenderer.Wrapper(), spCamera, kVisible);
+  EXPECT_EQ(spAccumulator->m_uiQueued, 1u);
+  EXPECT_EQ(kVisible.GetCount(), 1u);
+  EXPECT_TRUE(spAccumulator->IsAccumulating());
+  EXPECT_EQ(spAccumulator->GetCamera(), spCamera);
+  kRenderer.Renderer()->SetAccumulator(nullptr);
+}

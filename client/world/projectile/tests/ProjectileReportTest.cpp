@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdInput.h"
+#include "client/world/objects/ClientServices.h"
 #include "client/world/projectile/tests/ProjectileTestSupport.h"
 #include "testing/Fixture.h"
 
@@ -163,6 +167,21 @@ TEST_F(ProjectileAnswerTest, AnAnswerReachesItsLiveProjectile) {
   // The answer keeps the location the projectile flies to.
   EXPECT_EQ(projectile->GetTargetLoc(), NiPoint3(1.0f, 2.0f, 3.0f));
   EXPECT_EQ(scripts.Calls(), "modified");
+}
+
+// A target left at no HP is named once for the exact 0 and once for the
+// HP at or below 0.
+TEST_F(ProjectileAnswerTest, ATargetLeftAtNoHPIsLogged) {
+  ClientServices& kClient = Kt::TSingleton<ClientServices>::Instance();
+  auto fnSaved = kClient.outputDebug;
+  std::vector<std::string> kLines;
+  kClient.outputDebug = [&kLines](const std::string& kText) { kLines.push_back(kText); };
+  Kt::Stream answer = Answer();
+  g_kProjectileMan.Notify_PAction(answer);
+  kClient.outputDebug = fnSaved;
+  const std::string kRemain = "[QdProjectileMan::Notify_PAction] RemainHP Is 0, Attacker : " + MB(caster.Guid().str()) +
+                              " Target : " + MB(player.Guid().str()) + "\n";
+  EXPECT_EQ(std::count(kLines.begin(), kLines.end(), kRemain), 2);
 }
 
 TEST_F(ProjectileAnswerTest, AtMost64AnswersWait) {

@@ -85,7 +85,8 @@ TEST(TextureCacheTest, ScenesAreReadOncePerPathInAnyCaseAndHandedOutAsCopies) {
 TEST(TextureCacheTest, FailedLoadsAreReportedAndTriedAgain) {
   vtest::TempDir dir;
   QdNifMan kCache;
-  EngineLogCapture kLoadLines(8);
+  EngineLogCapture kLoadLines({8, 16});
+  const EngineLogCapture& kAssertLines = kLoadLines;
   EXPECT_EQ(kCache.GetNif(""), nullptr);
   EXPECT_EQ(kCache.GetNif_DeepCopy(""), nullptr);
   EXPECT_EQ(kCache.GetTexture(""), nullptr);
@@ -93,6 +94,10 @@ TEST(TextureCacheTest, FailedLoadsAreReportedAndTriedAgain) {
 
   EXPECT_EQ(kCache.GetNif(dir / "Later.nif"), nullptr);
   EXPECT_TRUE(kLoadLines.Saw("[QdNifMan] Can't Load " + (dir / "Later.nif") + " file\n"));
+  EXPECT_TRUE(kAssertLines.Saw("[ASSERT](QdNifMan::GetNif-"));
+  EXPECT_TRUE(kAssertLines.Saw(") spSourceNif\n"));
+  EXPECT_EQ(kCache.GetNif_DeepCopy(dir / "Later.nif"), nullptr);
+  EXPECT_TRUE(kAssertLines.Saw("[ASSERT](QdNifMan::GetNif_DeepCopy-"));
   SaveCacheTestFile(dir / "Later.nif", {CacheTestScene("Later")});
   EXPECT_NE(kCache.GetNif(dir / "Later.nif"), nullptr);
 
@@ -132,8 +137,13 @@ TEST(TextureCacheTest, AMissingTextureIsNullUntilItsFileAppears) {
   vtest::ClientRenderer renderer(64, 64, false);
   vtest::TempDir dir;
   QdNifMan kCache;
-  EngineLogCapture kLoadLines(8);
+  EngineLogCapture kLoadLines({8, 16, 18});
+  const EngineLogCapture& kTraceLines = kLoadLines;
+  const EngineLogCapture& kAssertLines = kLoadLines;
   EXPECT_EQ(kCache.GetTexture(dir / "Late.tga"), nullptr);
+  EXPECT_TRUE(kTraceLines.Saw("[QdNifMan] Get " + (dir / "Late.tga") + " texture \n"));
+  EXPECT_TRUE(kAssertLines.Saw("[ASSERT](QdNifMan::GetTexture-"));
+  EXPECT_TRUE(kAssertLines.Saw(") spSourceTexture\n"));
   EXPECT_TRUE(kLoadLines.Saw("[QdNifMan] " + (dir / "Late.tga") + " textures doesn't exist\n"));
   EXPECT_TRUE(kLoadLines.Saw("[QdNifMan] Can't Load " + (dir / "Late.tga") + " file\n"));
   vtest::WriteFile(dir / "Late.tga", vtest::TgaBytes(2, 2, std::string(16, '\x7F')));

@@ -17,6 +17,8 @@
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiTimeController.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/NiVisibleArray.h"
 
 namespace {
@@ -206,9 +208,17 @@ TEST_F(RoomLodTest, FarOrUnseenChildrenAreLeftAlone) {
   }
 }
 
+// Entering the range clears the geometry's default-material flag (the two
+// flag bytes 0 and 1), leaving it sets it again (1 and 1); staying out
+// rewrites nothing.
 TEST_F(RoomLodTest, AChildLeavingTheRangeLosesItsMarkOnce) {
   NiPointer<QdPSRoom> spRoom = new QdPSRoom;
   NiPointer<NiNode> spChild = new NiNode;
+  auto* pkVertices = new NiPoint3[3]{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  auto* pusIndices = new uint16_t[3]{0, 1, 2};
+  NiPointer<NiTriShape> spShape = new NiTriShape(new NiTriShapeData(3, pkVertices, nullptr, nullptr, nullptr, 0, 0, 1, pusIndices));
+  spShape->MarkMaterialsDirtyDefault(true);
+  spChild->AttachChild(spShape);
   NiBound kBound;
   kBound.SetCenterAndRadius(NiPoint3(100, 0, 0), 10.0f);
   spChild->SetWorldBound(kBound);
@@ -216,12 +226,17 @@ TEST_F(RoomLodTest, AChildLeavingTheRangeLosesItsMarkOnce) {
   spRoom->UpdateRoom(*m_spCamera, 0.0f, true);
   EXPECT_NE(spChild->GetExtraData(NiFixedString("UPDATED")), nullptr);
   EXPECT_EQ(spRoom->GetWorldBound().m_fRadius, 10.0f);
+  EXPECT_FALSE(spShape->GetDefaultMaterialFlag());
+  EXPECT_EQ(spShape->GetMarkerB(), 1);
   kBound.SetCenterAndRadius(NiPoint3(5000, 0, 0), 10.0f);
   spChild->SetWorldBound(kBound);
   spRoom->UpdateRoom(*m_spCamera, 0.0f, true);
   EXPECT_EQ(spChild->GetExtraData(NiFixedString("UPDATED")), nullptr);
+  EXPECT_TRUE(spShape->GetDefaultMaterialFlag());
+  spShape->MarkMaterialsDirtyDefault(false);
   spRoom->UpdateRoom(*m_spCamera, 0.0f, true);
   EXPECT_EQ(spChild->GetExtraData(NiFixedString("UPDATED")), nullptr);
+  EXPECT_FALSE(spShape->GetDefaultMaterialFlag()) << "staying out of range rewrites no flag";
 }
 
 // Keeps the times it is updated at.

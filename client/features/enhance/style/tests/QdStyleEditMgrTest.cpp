@@ -9,6 +9,7 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/features/enhance/common/tests/EnhanceTestSupport.h"
 #include "client/features/login/QdMyActorViewMgr.h"
+#include "client/features/login/tests/QuietViewScene.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -42,7 +43,7 @@ std::string StyleWindows() {
 
 // The preview's scene: every model exists, the player's figure is copied
 // in, and the equipment previews are logged.
-class StyleScene : public IActorViewScene {
+class StyleScene : public QuietViewScene {
  public:
   bool CreateModel(const std::string&, XUI::CXUI_Wnd*, bool) override { return true; }
   bool HasModel(const std::string&) const override { return true; }
@@ -50,18 +51,8 @@ class StyleScene : public IActorViewScene {
   bool AddCopy(const std::string&, const Kt::GUID&, bool) override { return copied = true; }
   bool HasCopy(const std::string&, bool bPet) const override { return copied && !bPet; }
   void RemoveCopy(const std::string&, bool) override { copied = false; }
-  void SetZoomLimits(const std::string&, float, float) override {}
-  void SetZoom(const std::string&, float, int32_t, int32_t) override {}
-  void Fit(const std::string&, const SActorViewFit&, bool, float) override {}
-  void Rotate(const std::string&, bool, float) override {}
-  void Draw(const std::string&, XUI::CXUI_Wnd*) override {}
-  void AddToDrawList(const std::string&) override {}
-  void PlayAction(const std::string&, const std::string&) override {}
   bool CopyEquipment(const std::string&, const Kt::GUID&) override { return true; }
   bool CopyPetAppearance(const std::string&, const Kt::GUID&) override { return true; }
-  Kt::GUID PlayerActor() const override { return Kt::GUID(); }
-  Kt::GUID PetOfPlayer(const Kt::GUID&) const override { return Kt::GUID(); }
-  void SyncPetColour(const std::string&, const Kt::GUID&) override {}
   bool PreviewEquip(const std::string&, int32_t itemNo, int32_t mode) override {
     log += "equip " + std::to_string(itemNo) + "/" + std::to_string(mode) + ";";
     return true;

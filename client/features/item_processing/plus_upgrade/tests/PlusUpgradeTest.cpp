@@ -297,7 +297,9 @@ TEST_F(PlusUpgradeTest, CostAndChecks) {
 }
 
 // A house servant's benefit on plus upgrades (service 2, level 1) takes its
-// percentage off, truncated; a benefit beyond 0 to 100 is held there.
+// percentage off in single precision, truncated (64.4 %: exactly 13528,
+// which double precision makes 13527); a benefit beyond 0 to 100 is held
+// there.
 TEST_F(PlusUpgradeTest, AServantsBenefitLowersTheCost) {
   ASSERT_NE(OpenWindow(), nullptr);
   Put(1, 3, kWeapon, 1, 5);
@@ -305,7 +307,7 @@ TEST_F(PlusUpgradeTest, AServantsBenefitLowersTheCost) {
   const struct {
     double fRate;
     int64_t iCost;
-  } kCases[] = {{20.0, 30400}, {0.0, 38000}, {0.5, 37810}, {100.0, 0}, {150.0, 0}, {-10.0, 38000}};
+  } kCases[] = {{20.0, 30400}, {0.0, 38000}, {0.5, 37810}, {64.4, 13528}, {100.0, 0}, {150.0, 0}, {-10.0, 38000}};
   for (const auto& kCase : kCases) {
     BenefitOf kBenefit(2, 1, kCase.fRate);
     EXPECT_EQ(Mgr().GetUpgradeNeedMoney(), kCase.iCost) << kCase.fRate;
