@@ -24,6 +24,7 @@
 #include "client/ui/QdSnapGroups.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
+#include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "rules/quest/QdMyQuest.h"
