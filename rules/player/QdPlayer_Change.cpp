@@ -161,7 +161,7 @@ bool QdPlayer::ChangeClassLevel(const tagTypeValue& key) {
   const tagTypeValue current{m_kBasicInfo.iClass, static_cast<int16_t>(m_kBasicInfo.wLevel)};
   if (key.iType == current.iType && key.sValue == current.sValue) return false;
   if (CAbilObject::GetAbil(8) > 0) {
-    if (PlayerClassDefs().GetDef(key) == nullptr) return false;
+    if (!PlayerClassDefs().HasDef(key)) return false;
     m_kBasicInfo.iClass = key.iType;
     m_kBasicInfo.wLevel = static_cast<uint16_t>(key.sValue);
   } else {
