@@ -138,7 +138,8 @@ bool QdPlayer::OnSetAbil(uint16_t type, int32_t value) {
 }
 
 void QdPlayer::CopyAbilFromClassDef() {
-  const tagTypeValue key{GetAbil(2), static_cast<int16_t>(GetAbil(1))};
+  tagTypeValue key;
+  GetClassLevel(key);
   for (const uint16_t type : {3034, 523, 524, 7131, 7311, 7111, 7141, 7151, 7721}) {
     StoreDerived(type, PlayerClassDefs().GetAbil(key, type));
   }

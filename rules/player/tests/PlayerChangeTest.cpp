@@ -69,6 +69,9 @@ TEST_F(PlayerChange, ClassChangesRebuildTheClassAbilitiesAndRefill) {
   UnitMessageLog messages;
   player.Attach(&messages);
   ASSERT_TRUE(player.SetAbil(2, 2, false, false));
+  tagTypeValue key;
+  player.GetClassLevel(key);
+  EXPECT_EQ(key, tagTypeValue(2, 1));
   EXPECT_EQ(player.GetAbil(7001), 1100);
   EXPECT_EQ(player.GetAbil(101), player.GetAbil(7003));
   EXPECT_EQ(player.GetAbil(105), player.GetAbil(7023));
