@@ -283,8 +283,8 @@ struct ActorServices {
   // The item-model manager's tables of item and set extras: the effect
   // record of an item or a set (false when none), a set's particles (node,
   // effect id) and its looks.
-  std::function<bool(int32_t itemNo, SItemEffect& out)> itemEffect;
-  std::function<bool(int32_t setNo, SItemEffect& out)> setItemEffect;
+  std::function<bool(int32_t itemNo, SItemPOTParticleInfo& out)> itemEffect;
+  std::function<bool(int32_t setNo, SItemPOTParticleInfo& out)> setItemEffect;
   std::function<std::vector<std::pair<std::string, std::string>>(int32_t setNo)> setParticles;
   std::function<std::vector<SSetLook>(int32_t setNo)> setLooks;
 

@@ -221,7 +221,10 @@ TEST(LayoutEndToEndTest, OnAWideScreenTheBossResultStandsInItsMiddleAndAtItsEdge
   EXPECT_EQ(WhiteLetters(pictures[0], 312, 130, 400, 30), 0) << "nothing at the 1024 x 768 place";
   const vtest::PngImage& result = pictures[1];
   EXPECT_GT(TitleLetters(result, 760, 240, 400, 60), 20) << "the title in the middle";
-  EXPECT_EQ(TitleLetters(result, 440, 240, 150, 60), 0) << "no title at the 1024 x 768 place";
+  // The map's yellow flag stands there on a wide view: only what the
+  // result added counts.
+  EXPECT_EQ(TitleLetters(result, 440, 240, 150, 60), TitleLetters(pictures[0], 440, 240, 150, 60))
+      << "no title at the 1024 x 768 place";
   EXPECT_TRUE(NearColour(result.At(896, 646), 70, 90, 150, 30)) << "the exit " << std::hex << result.At(896, 646);
   ExpectDarkDialog(result, "the player's panel", 0, 200, 360, 300, 340, 480);
   ExpectDarkDialog(result, "the other members' panel", 1620, 200, 300, 300, 1770, 350);
