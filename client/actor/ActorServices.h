@@ -127,6 +127,9 @@ struct ActorServices {
   // The character window's pet page shows the local player's pet: its
   // no-pet cover off, its panel refreshed from the player's pet item.
   std::function<void()> showMyPetPage;
+  // The local player's pet takes the skills of its pet-slot item: its tree
+  // nodes and the idle skills it picks from.
+  std::function<void()> refreshMyPetSkills;
   // A balloon of the type over the actor for the milliseconds.
   std::function<void(QdActor* actor, const std::wstring& line, int32_t type, uint32_t milliseconds)> showBalloon;
 

@@ -167,13 +167,15 @@ void RunOnTheScreen(const LayoutScreen& screen, bool shop) {
 }
 
 // The title's letters (255, 224, 128), small on the sky and softened by
-// the picture's JPEG: red above 200 and green above 170.
+// the picture's JPEG: red above 200, green above 170 and blue above 140
+// (the map's yellow flag and banner, blue below 120 even at their
+// edges, are no letters).
 int TitleLetters(const vtest::PngImage& picture, int left, int top, int width, int height) {
   int count = 0;
   for (int y = top; y < top + height; ++y) {
     for (int x = left; x < left + width; ++x) {
       const uint32_t pixel = picture.At(uint32_t(x), uint32_t(y));
-      count += ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) > 170 ? 1 : 0;
+      count += ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) > 170 && (pixel & 0xFF) > 140 ? 1 : 0;
     }
   }
   return count;
@@ -221,10 +223,7 @@ TEST(LayoutEndToEndTest, OnAWideScreenTheBossResultStandsInItsMiddleAndAtItsEdge
   EXPECT_EQ(WhiteLetters(pictures[0], 312, 130, 400, 30), 0) << "nothing at the 1024 x 768 place";
   const vtest::PngImage& result = pictures[1];
   EXPECT_GT(TitleLetters(result, 760, 240, 400, 60), 20) << "the title in the middle";
-  // The map's yellow flag stands there on a wide view: only what the
-  // result added counts.
-  EXPECT_EQ(TitleLetters(result, 440, 240, 150, 60), TitleLetters(pictures[0], 440, 240, 150, 60))
-      << "no title at the 1024 x 768 place";
+  EXPECT_EQ(TitleLetters(result, 440, 240, 150, 60), 0) << "no title at the 1024 x 768 place";
   EXPECT_TRUE(NearColour(result.At(896, 646), 70, 90, 150, 30)) << "the exit " << std::hex << result.At(896, 646);
   ExpectDarkDialog(result, "the player's panel", 0, 200, 360, 300, 340, 480);
   ExpectDarkDialog(result, "the other members' panel", 1620, 200, 300, 300, 1770, 350);
