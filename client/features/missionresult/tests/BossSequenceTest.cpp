@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "client/features/login/LoginRoadPort.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -302,6 +304,18 @@ TEST_F(BossSequenceTest, TheScriptsCleanUpTakesTheScreenDown) {
   lwRenderMan().CleanUpScene("");
   EXPECT_EQ(Boss().GetState(), 0);
   EXPECT_TRUE(QdEnergyGauge::GaugesEnabled());
+}
+
+// The login road's clean-up, on the way back to character selection, takes
+// the result screens down the same way.
+TEST_F(BossSequenceTest, TheLoginRoadsCleanUpTakesTheScreenDown) {
+  ASSERT_TRUE(QdStartUpRegistry::Instance().Run(QdStartUpRegistry::UI_SCENE, "BossSequenceTest"));
+  StartWithBryn();
+  FrameAt(15.0f);
+  FramesTo(17.5f);
+  ASSERT_EQ(Boss().GetState(), 3);
+  LoginRoadPort().CleanUpScene("");
+  EXPECT_EQ(Boss().GetState(), 0);
 }
 
 // A lost connection takes the screen down through the program's reset
