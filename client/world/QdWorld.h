@@ -856,7 +856,8 @@ class QdWorld : public QdIScene,
   bool IsFarView() const override { return false; }
   bool IsDrawBG() override;
   bool IsDrawWorldText() override;
-  bool IsPhysXDebug() const override { return false; }
+  // The physics debug drawing the configuration or a script switched on.
+  bool IsPhysXDebug() const override { return QdWorldServices::Get().IsPhysXDebug(); }
   bool IsTriangleDisplayOn() const override;
   void SetTriangleTotal(uint32_t uiTotal) override { m_uiTriangleTotal = uiTotal; }
   uint32_t GetTriangleTotal() const override { return m_uiTriangleTotal; }
