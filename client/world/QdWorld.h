@@ -868,7 +868,8 @@ class QdWorld : public QdIScene,
   // QdRenderWorld.
   QdIScene& GetScene() override { return *this; }
   bool IsReady() const override { return m_spSceneRoot != nullptr; }
-  bool IsWorldMapShown() const override { return false; }
+  // The scripts show the full-screen world map in place of the map.
+  bool IsWorldMapShown() const override { return m_kScriptMarks.bWorldMapActive; }
   void ApplyGraphicOption(GraphicOption eOption) override;
 
   // What the scripts and the map entry keep on the map: its optional owner,
