@@ -849,7 +849,7 @@ class QdWorld : public QdIScene,
   NiNode* GetSelectiveNodeRoot() override { return m_pkSelectiveNodeRoot; }
   NiNode* GetDynamicNodeRoot() override { return m_pkDynamicNodeRoot; }
   NiNode* GetSceneRoot() override { return m_spSceneRoot; }
-  NiNode* GetTrailRoot() override { return nullptr; }
+  NiNode* GetTrailRoot() override;
   bool GetFogFarDistance(float& fDistance) const override;
   bool UsesViewDistances() const override { return m_bUseViewDistance; }
   float GetViewDistance(int32_t iLevel) const override;
