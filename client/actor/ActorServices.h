@@ -127,6 +127,9 @@ struct ActorServices {
   // The character window's pet page shows the local player's pet: its
   // no-pet cover off, its panel refreshed from the player's pet item.
   std::function<void()> showMyPetPage;
+  // The local player's pet takes the skills of its pet-slot item: its tree
+  // nodes and the idle skills it picks from.
+  std::function<void()> refreshMyPetSkills;
   // A balloon of the type over the actor for the milliseconds.
   std::function<void(QdActor* actor, const std::wstring& line, int32_t type, uint32_t milliseconds)> showBalloon;
 
@@ -283,8 +286,8 @@ struct ActorServices {
   // The item-model manager's tables of item and set extras: the effect
   // record of an item or a set (false when none), a set's particles (node,
   // effect id) and its looks.
-  std::function<bool(int32_t itemNo, SItemEffect& out)> itemEffect;
-  std::function<bool(int32_t setNo, SItemEffect& out)> setItemEffect;
+  std::function<bool(int32_t itemNo, SItemPOTParticleInfo& out)> itemEffect;
+  std::function<bool(int32_t setNo, SItemPOTParticleInfo& out)> setItemEffect;
   std::function<std::vector<std::pair<std::string, std::string>>(int32_t setNo)> setParticles;
   std::function<std::vector<SSetLook>(int32_t setNo)> setLooks;
 

@@ -344,7 +344,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // A complete set: its particles (once), its effect record and its looks.
   void AddSetItemEffect(int32_t iSetNo);
   void RemoveSetItemEffect(int32_t iSetNo);
-  const std::map<int32_t, SItemEffect>& GetItemEffectMap() const { return m_kItemEffectMap; }
+  const QdPOTParticleTable& GetPOTParticleTable() const { return m_kPOTParticles; }
   int32_t GetSetCashLookItemNo(int32_t iPosition) const;
   int32_t GetSetEquipLookItemNo(int32_t iPosition) const;
   void SetTeamItems(const std::map<int32_t, int32_t>& kItems, int32_t iDefault);
@@ -1085,10 +1085,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void StartSkillCoolTime(int32_t iSkillNo) override;
   bool FindKeySkillCoolTime(int32_t iKeySkillNo, uint32_t& dwStartTick, uint32_t& dwDuration) const override;
   bool IsToggleSkillOn(int32_t iKeySkillNo) const override { return m_kActiveToggleSkills.count(iKeySkillNo) != 0; }
-  // The particle the worn items give the kind (of the item effect map) in
-  // the equipment's one slot; a key text other than the record's shows
-  // nothing. Detaching takes it off when a record of the kinds asks so.
-  static constexpr int32_t kEquipSkillEffectSlot = 60000;
+  // The particle the worn items give the point of time in the equipment's
+  // one slot; a key text other than the info's shows nothing. Detaching
+  // takes it off when an info of the points of time asks so.
   void AttachEquipSkillEffect(int32_t iKind, const std::string& kKeyText) override;
   // The worn items' particle of the kind as a child of another scene (kind
   // 2: a projectile's flight); false without one.
@@ -1755,9 +1754,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   int32_t m_iOtherEquipOverride = 0;
 
   int32_t m_iEffectSerial = kFirstEffectSerial;
-  std::map<int32_t, SItemEffect> m_kItemEffectMap;
-  void AddItemEffectRecord(const SItemEffect& kEffect);
-  void EraseItemEffectRecord(const SItemEffect& kEffect);
+  QdPOTParticleTable m_kPOTParticles;
   bool IsLiveEffectSerial(int32_t iSerial) const;
   int32_t m_iNextAutoParticleSlot = kFirstAutoParticleSlot;
   bool m_bReserveOk = false;

@@ -35,29 +35,16 @@ int32_t QdActor::MakeEffectSerial() {
   return m_iEffectSerial;
 }
 
-void QdActor::AddItemEffectRecord(const SItemEffect& kEffect) {
-  for (int32_t iKind : SItemEffect::kKinds) {
-    // The record of an item equipped earlier keeps its kind.
-    if ((kEffect.iFlags & iKind) != 0) m_kItemEffectMap.emplace(iKind, kEffect);
-  }
-}
-
-void QdActor::EraseItemEffectRecord(const SItemEffect& kEffect) {
-  for (int32_t iKind : SItemEffect::kKinds) {
-    if ((kEffect.iFlags & iKind) != 0) m_kItemEffectMap.erase(iKind);
-  }
-}
-
 void QdActor::AddItemEffect(int32_t iItemNo) {
-  SItemEffect kEffect;
+  SItemPOTParticleInfo kEffect;
   const auto& itemEffect = ActorServices::Get().itemEffect;
-  if (itemEffect && itemEffect(iItemNo, kEffect)) AddItemEffectRecord(kEffect);
+  if (itemEffect && itemEffect(iItemNo, kEffect)) m_kPOTParticles.Register(kEffect);
 }
 
 void QdActor::RemoveItemEffect(int32_t iItemNo) {
-  SItemEffect kEffect;
+  SItemPOTParticleInfo kEffect;
   const auto& itemEffect = ActorServices::Get().itemEffect;
-  if (itemEffect && itemEffect(iItemNo, kEffect)) EraseItemEffectRecord(kEffect);
+  if (itemEffect && itemEffect(iItemNo, kEffect)) m_kPOTParticles.Unregister(kEffect.iPOT);
 }
 
 void QdActor::AddSetItemEffect(int32_t iSetNo) {
@@ -76,8 +63,8 @@ void QdActor::AddSetItemEffect(int32_t iSetNo) {
     }
     m_kEffectMap[iSetNo] = kSlots;
   }
-  SItemEffect kEffect;
-  if (kServices.setItemEffect && kServices.setItemEffect(iSetNo, kEffect)) AddItemEffectRecord(kEffect);
+  SItemPOTParticleInfo kEffect;
+  if (kServices.setItemEffect && kServices.setItemEffect(iSetNo, kEffect)) m_kPOTParticles.Register(kEffect);
   if (!kServices.setLooks || !m_kSetLooksApplying.insert(iSetNo).second) return;
   std::map<int32_t, int32_t> kCash;
   std::map<int32_t, int32_t> kEquip;
@@ -97,8 +84,8 @@ void QdActor::RemoveSetItemEffect(int32_t iSetNo) {
   for (int32_t iSlot : kFound->second) DetachFrom(iSlot, false);
   m_kEffectMap.erase(kFound);
   const ActorServices& kServices = ActorServices::Get();
-  SItemEffect kEffect;
-  if (kServices.setItemEffect && kServices.setItemEffect(iSetNo, kEffect)) EraseItemEffectRecord(kEffect);
+  SItemPOTParticleInfo kEffect;
+  if (kServices.setItemEffect && kServices.setItemEffect(iSetNo, kEffect)) m_kPOTParticles.Unregister(kEffect.iPOT);
   if (!kServices.setLooks) return;
   std::map<int32_t, SSetLook> kCash;
   std::map<int32_t, SSetLook> kEquip;

@@ -164,7 +164,7 @@ void QdActor::Terminate() {
   m_kPartActorManagers.clear();
   ReleaseEquipment();
   m_fTargetHeadSize = m_fCurHeadSize = m_fHeadSize = 1.0f;
-  m_kItemEffectMap.clear();
+  m_kPOTParticles.Clear();
   m_kActionEffectStack.Clear();
   // Every trail fades out on its own rather than following a freed model.
   EndWeaponTrail();

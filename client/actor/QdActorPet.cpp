@@ -50,7 +50,10 @@ void QdActorPet::UpdateKind() {
 bool QdActorPet::BeforeUse() {
   UpdateKind();
   const ActorServices& kServices = ActorServices::Get();
-  if (IsMyCurrentPet() && kServices.showMyPetPage) kServices.showMyPetPage();
+  if (IsMyCurrentPet()) {
+    if (kServices.refreshMyPetSkills) kServices.refreshMyPetSkills();
+    if (kServices.showMyPetPage) kServices.showMyPetPage();
+  }
   return QdActorFollower::BeforeUse();
 }
 

@@ -32,7 +32,8 @@ void RegistryAssert(const char* function, int line, const char* expression) {
 }
 
 // The pilot's unit of exactly the type, with an object within the range of
-// the point.
+// the point. A pilot whose object is not made yet is passed over: ending the
+// search there would hide every other pilot in range while one still loads.
 bool InRange(const QdPilot& pilot, uint32_t unitType, const NiPoint3& point, float range) {
   const CUnit* unit = pilot.GetUnit();
   const QdIWorldObject* object = pilot.GetWorldObject();

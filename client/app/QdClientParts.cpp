@@ -612,6 +612,10 @@ void InstallWorldServices() {
     QdXmlLoader* pkLoader = QdXmlLoader::Get();
     return pkLoader ? pkLoader->GetXmlDocumentByID(kID.c_str()).get() : nullptr;
   };
+  kServices.xmlDocumentByPath = [](const std::string& kPath) -> const TiXmlDocument* {
+    QdXmlLoader* pkLoader = QdXmlLoader::Get();
+    return pkLoader ? pkLoader->GetXmlDocumentInCacheByPath(kPath.c_str(), nullptr).get() : nullptr;
+  };
   kServices.loadXmlFile = [](TiXmlDocument& kDocument, const std::string& kName) {
     return QdXmlLoader::LoadFile(kDocument, UNI(kName));
   };

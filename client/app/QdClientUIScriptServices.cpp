@@ -12,6 +12,7 @@
 #include "client/app/QdOskavel.h"
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/net/state/ServerTime.h"
+#include "client/script/ServerTimeSequence.h"
 #include "client/world/QdWorld.h"
 #include "client/world/render/QdScreenBreak.h"
 #include "platform/win32/User32.h"
@@ -44,6 +45,8 @@ bool QdClientUIScriptServices::IsAutoLogin() { return QdLoginSettings::Instance(
 void QdClientUIScriptServices::SendPacket(const Kt::Stream& kPacket) { g_kNetwork.SendPacket(kPacket); }
 
 uint32_t QdClientUIScriptServices::ServerElapsedTime32() { return ::ServerElapsedTime32(); }
+
+uint32_t QdClientUIScriptServices::ServerTimeStamp32() { return ServerTimeSequence::Next(true); }
 
 uint16_t QdClientUIScriptServices::ConnectedChannel() {
   return static_cast<uint16_t>(g_kNetwork.GetConnectedChannel());

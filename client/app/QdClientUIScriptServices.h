@@ -191,6 +191,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool CurrentHome(bool& bOwn) override;
   std::unique_ptr<UIDungeonTrigger> DungeonTrigger(const lwTrigger& kTrigger) override;
   uint32_t ServerElapsedTime32() override;
+  uint32_t ServerTimeStamp32() override;
   uint16_t ConnectedChannel() override;
   int32_t WorldMapNo() override;
   // The running content's kind mask; 0 without one.

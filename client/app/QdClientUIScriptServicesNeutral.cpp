@@ -13,7 +13,7 @@ std::vector<std::string> QdClientUIScriptServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, IsAutoLogin), NEUTRAL_SERVICE(P, T, TestPacketsAllowed),
       NEUTRAL_SERVICE(P, T, AddReceivedPacket), NEUTRAL_SERVICE(P, T, SendPacket),
       NEUTRAL_SERVICE(P, T, ConfirmHeldTrigger),
-      NEUTRAL_SERVICE(P, T, ConnectedChannel), NEUTRAL_SERVICE(P, T, KeySetting),
+      NEUTRAL_SERVICE(P, T, ConnectedChannel), NEUTRAL_SERVICE(P, T, ServerTimeStamp32), NEUTRAL_SERVICE(P, T, KeySetting),
       NEUTRAL_SERVICE(P, T, BackBufferSize), NEUTRAL_SERVICE(P, T, Options),
       NEUTRAL_SERVICE(P, T, ApplyDisplayConfig), NEUTRAL_SERVICE(P, T, SetBgmVolume),
       NEUTRAL_SERVICE(P, T, SetEffectVolume), NEUTRAL_SERVICE(P, T, PopSavedQuestInfoAll),

@@ -4,8 +4,10 @@
 #include "client/script/LuaClass.h"
 #include "platform/win32/MessageBox.h"
 
+// A text that does not read whole leaves the groups read before it in the
+// GUID; a script value built from it is the null GUID instead.
 lwGUID::lwGUID(const char* text) {
-  if (text != nullptr) guid_.Set(std::string(text));
+  if (text != nullptr && !guid_.Set(std::string(text))) guid_ = Kt::GUID();
 }
 
 bool lwGUID::RegisterWrapper(lua_State* L) {

@@ -12,7 +12,8 @@ namespace {
 NiColorA TimesColor(const NiColorA& a, const NiColorA& b) { return NiColorA(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a); }
 
 // Clips the rectangle to W x H, moving its texture position with it; false
-// when nothing of it lies inside.
+// when nothing of it lies inside. What lies inside is kept to the last row
+// and column of the viewport: a text ending at the edge loses no pixels.
 bool ClipTextRect(NiScreenTexture::ScreenRect& kRect, int32_t iWidth, int32_t iHeight) {
   const int32_t iLeft = kRect.m_sPixLeft, iTop = kRect.m_sPixTop;
   const int32_t w = kRect.m_usPixWidth, h = kRect.m_usPixHeight;
@@ -113,7 +114,9 @@ void Qd2DString::DrawToDC(win32::MemoryDC& kDC, int32_t iClipWidth, int32_t iCli
     kRect.m_usTexTop = static_cast<uint16_t>(kSegment.pageRect.top);
     iLineHeight = kRect.m_usPixHeight;
     const int32_t iFullWidth = kRect.m_usPixWidth;
-    if (ClipTextRect(kRect, iClipWidth, iClipHeight)) BlitToDC(kDC, kSegment.page, kRect, kColor);
+    // As on the screen, each run keeps its own colour under the draw colour.
+    if (ClipTextRect(kRect, iClipWidth, iClipHeight))
+      BlitToDC(kDC, kSegment.page, kRect, TimesColor(kColor, kSegment.color));
     x0 += iFullWidth;
   }
 }

@@ -165,6 +165,8 @@ void QdUIModel::SetOrthoZoomMinMax(float fMinimum, float fMaximum) {
   m_fZoomMax = fMaximum;
 }
 
+void QdUIModel::Zoom(float fStep) { m_fOrthoZoom = std::min(std::max(m_fOrthoZoom + fStep, m_fZoomMin), m_fZoomMax); }
+
 NiActorManager* QdUIModel::GetActor(const std::string& kName) const {
   const auto kFound = m_kActors.find(kName);
   return kFound == m_kActors.end() ? nullptr : static_cast<NiActorManager*>(kFound->second);

@@ -115,6 +115,9 @@ class QdUIModel : public QdUIDrawObject, public UIModelView {
   float ZoomMin() const override { return m_fZoomMin; }
   float ZoomMax() const override { return m_fZoomMax; }
   void SetOrthoZoomMinMax(float fMinimum, float fMaximum) override;
+  // Moves the orthographic zoom value by the step, held to the bounds; the
+  // camera is left as it is.
+  void Zoom(float fStep);
   NiCamera* Camera() override { return m_spCamera; }
   void SetCamera(NiCamera* pkCamera) override;
   POINT2 Size() const override { return POINT2(m_iWidth, m_iHeight); }

@@ -305,6 +305,9 @@ class QdUIScriptServices {
   }
   // The server's elapsed time in 32 bits, counting on.
   virtual uint32_t ServerElapsedTime32() { return 0; }
+  // The time stamp a request carries: the frame's server time, one more
+  // than the last stamp when that is not later.
+  virtual uint32_t ServerTimeStamp32() { return ServerElapsedTime32(); }
   // A line of the chat log in the chat mode.
   virtual void AddChatLog(const std::wstring& /*text*/, int32_t /*mode*/) {}
 

@@ -57,6 +57,8 @@ std::wstring UIMacroCheck::MakePassCode(char16_t key, int32_t count) {
   std::wstring pool = PassCodeAlphabet();
   const size_t found = pool.find(static_cast<wchar_t>(key));
   if (found == std::wstring::npos) {
+    // The key comes from the server: a modal box here would let one packet
+    // stop the main loop until someone clicks it, so the line is logged.
     NiLogger(12, "[UIMacroCheck::MakePassCode] Undefined pass key! (%u)\n", static_cast<uint32_t>(key));
     return L"Error";
   }

@@ -255,6 +255,7 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   const SHyperMoveState& GetHyperMove() const { return m_kHyperMove; }
   // The authorisation of the hyper move the server granted and scripts read.
   void SetHyperMoveGuid(const Kt::GUID& guid) { m_kHyperMove.kAuthGuid = guid; }
+  void ClearHyperMove() { m_kHyperMove.Clear(); }
   // Null puts the system's generator back.
   static void SetGuidGenerator(GuidGenerator generator);
 

@@ -127,21 +127,21 @@ TEST_F(ActorActionParticlesTest, ActionsPutNamedParticlesAndSoundsOnTheActor) {
 // and its event key: in the one slot 60000, at a node, or, without one, at
 // the position node's place turned as the actor is.
 TEST_F(ActorActionParticlesTest, TheWornItemsShowTheirParticleOfTheKindInTheirOneSlot) {
-  std::map<int32_t, SItemEffect> records;
-  SItemEffect& sword = records[1];
-  sword.kTexts[SItemEffect::TEXT_NODE] = "char_root";
-  sword.kTexts[SItemEffect::TEXT_PARTICLE] = "ef_sword";
-  sword.kTexts[SItemEffect::TEXT_EVENT_KEY] = "hit";
-  sword.iFlags = 1 | 4;
+  std::map<int32_t, SItemPOTParticleInfo> records;
+  SItemPOTParticleInfo& sword = records[1];
+  sword.kNodeName = "char_root";
+  sword.kParticleID = "ef_sword";
+  sword.kEventKey = "hit";
+  sword.iPOT = 1 | 4;
   sword.fScale = 1.5f;
-  sword.bFlag = true;
-  SItemEffect& bow = records[2];
-  bow.kTexts[SItemEffect::TEXT_POSITION_NODE] = "p_ef_heart";
-  bow.kTexts[SItemEffect::TEXT_PARTICLE] = "ef_bow";
-  bow.kTexts[SItemEffect::TEXT_PROJECTILE_PARTICLE] = "ef_arrow";
-  bow.iFlags = 2;
+  sword.bDetachWhenActionEnd = true;
+  SItemPOTParticleInfo& bow = records[2];
+  bow.kSecondNodeName = "p_ef_heart";
+  bow.kParticleID = "ef_bow";
+  bow.kSecondParticleID = "ef_arrow";
+  bow.iPOT = 2;
   bow.fScale = 0.0f;
-  ActorServices::Get().itemEffect = [&records](int32_t itemNo, SItemEffect& out) {
+  ActorServices::Get().itemEffect = [&records](int32_t itemNo, SItemPOTParticleInfo& out) {
     const auto found = records.find(itemNo);
     if (found == records.end()) return false;
     out = found->second;
@@ -149,7 +149,7 @@ TEST_F(ActorActionParticlesTest, TheWornItemsShowTheirParticleOfTheKindInTheirOn
   };
   rider.actor->AddItemEffect(1);
   rider.actor->AddItemEffect(2);
-  constexpr int32_t slot = QdActor::kEquipSkillEffectSlot;
+  constexpr int32_t slot = QdPOTParticleTable::PARTICLE_SLOT;
 
   Face().AttachEquipSkillEffect(1, "");
   EXPECT_EQ(At(*rider.actor, slot), "ef_sword 1.5");
@@ -181,12 +181,12 @@ TEST_F(ActorActionParticlesTest, TheWornItemsShowTheirParticleOfTheKindInTheirOn
 // kind 2 as its own child, at the record's scale; the actor's own slot stays
 // as it was.
 TEST_F(ActorActionParticlesTest, TheWornItemsGiveTheirProjectileParticleToAProjectile) {
-  SItemEffect bow;
-  bow.kTexts[SItemEffect::TEXT_PARTICLE] = "ef_bow";
-  bow.kTexts[SItemEffect::TEXT_PROJECTILE_PARTICLE] = "ef_arrow";
-  bow.iFlags = 2;
+  SItemPOTParticleInfo bow;
+  bow.kParticleID = "ef_bow";
+  bow.kSecondParticleID = "ef_arrow";
+  bow.iPOT = 2;
   bow.fScale = 0.5f;
-  ActorServices::Get().itemEffect = [&bow](int32_t itemNo, SItemEffect& out) {
+  ActorServices::Get().itemEffect = [&bow](int32_t itemNo, SItemPOTParticleInfo& out) {
     if (itemNo != 2) return false;
     out = bow;
     return true;
@@ -199,7 +199,7 @@ TEST_F(ActorActionParticlesTest, TheWornItemsGiveTheirProjectileParticleToAProje
   ASSERT_EQ(projectile->GetChildCount(), 1u);
   ASSERT_NE(projectile->GetAt(0), nullptr);
   EXPECT_EQ(std::string(projectile->GetAt(0)->GetName()), "ef_arrow 0.5");
-  EXPECT_EQ(At(*rider.actor, QdActor::kEquipSkillEffectSlot), "");
+  EXPECT_EQ(At(*rider.actor, QdPOTParticleTable::PARTICLE_SLOT), "");
 }
 
 // While the player rides, the particles of his actions hang on the pet and

@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -228,7 +229,8 @@ TEST_F(ActorDefinitionTest, TerminateReportsAGaugeStillHeldAndEmptiesTheActorsRe
     actor.Terminate();
     EXPECT_FALSE(log.Saw("m_pHPGaugeBar == NULL")) << log.Text();
     EXPECT_TRUE(actor.GetStatusEffects().empty());
-    EXPECT_TRUE(actor.GetItemEffectMap().empty());
+    SItemPOTParticleInfo info;
+    for (int32_t bit : {1, 2, 4}) EXPECT_FALSE(actor.GetPOTParticleTable().Find(bit, info)) << bit;
     EXPECT_EQ(actor.GetCurHeadSize(), 1.0f);
   }
 }

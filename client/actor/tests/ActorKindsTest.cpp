@@ -245,9 +245,11 @@ TEST_F(ActorKinds, APetsNamesHangOnItsOwnNodesAndItIsDrawnOnlyWithItsOwner) {
   EXPECT_TRUE(pet.actor->IsDrawable()) << "the owner's state decides";
 }
 
-TEST_F(ActorKinds, OnlyTheLocalPlayersCurrentPetShowsOnThePetPageWhenItComesOut) {
+TEST_F(ActorKinds, OnlyTheLocalPlayersCurrentPetTakesItsSkillsAndShowsOnThePetPageWhenItComesOut) {
   int shown = 0;
+  int refreshed = 0;
   ActorServices::Get().showMyPetPage = [&shown] { ++shown; };
+  ActorServices::Get().refreshMyPetSkills = [&refreshed, &shown] { refreshed += shown + 1; };
   ActorCharacter player;
   MakeLocalPlayer(player);
   ActorCharacter other;
@@ -258,6 +260,7 @@ TEST_F(ActorKinds, OnlyTheLocalPlayersCurrentPetShowsOnThePetPageWhenItComesOut)
   theirs.unit.SetCaller(other.Guid());
   mine.actor->BeforeUse();
   EXPECT_EQ(shown, 0) << "the player's pet slot is empty";
+  EXPECT_EQ(refreshed, 0);
 
   QdBase_Item petItem;
   petItem.SetItemNo(1);
@@ -267,8 +270,10 @@ TEST_F(ActorKinds, OnlyTheLocalPlayersCurrentPetShowsOnThePetPageWhenItComesOut)
   ASSERT_EQ(pkSlots->AddItemDirect(petItem, QdInventory::kPetSlot), Kt::S_OK);
   theirs.actor->BeforeUse();
   EXPECT_EQ(shown, 0);
+  EXPECT_EQ(refreshed, 0);
   mine.actor->BeforeUse();
   EXPECT_EQ(shown, 1);
+  EXPECT_EQ(refreshed, 1) << "its skills once, before the page";
 }
 
 TEST_F(ActorKinds, TheMPGaugeTakesOnlyAChangedValueOrMaximum) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,16 @@ namespace {
 
 constexpr int32_t kSet = 7;
 
+// The actor's particle infos by point of time.
+std::map<int32_t, SItemPOTParticleInfo> POTInfos(const QdActor& actor) {
+  std::map<int32_t, SItemPOTParticleInfo> infos;
+  for (int32_t bit : {1, 2, 4}) {
+    SItemPOTParticleInfo info;
+    if (actor.GetPOTParticleTable().Find(bit, info)) infos.emplace(bit, info);
+  }
+  return infos;
+}
+
 // Set 7 has two particles for "p_ef_star" and serves effect kinds 1 and 4.
 class ItemSetTest : public ActorTest {
  protected:
@@ -38,9 +49,9 @@ class ItemSetTest : public ActorTest {
       made.push_back(name);
       return new NiNode;
     };
-    services.setItemEffect = [](int32_t setNo, SItemEffect& out) {
-      out.iFlags = 5;
-      out.kTexts[0] = "set";
+    services.setItemEffect = [](int32_t setNo, SItemPOTParticleInfo& out) {
+      out.iPOT = 5;
+      out.kNodeName = "set";
       return setNo == kSet;
     };
   }
@@ -85,32 +96,32 @@ TEST_F(ItemSetTest, ASetAttachesItsParticlesOnceAndTakesThemAway) {
   actor.AddSetItemEffect(kSet);
   EXPECT_EQ(made, (std::vector<std::string>{"ef_a", "ef_b"}));
   ASSERT_EQ(actor.GetEffectMap().at(kSet), (std::vector<int32_t>{500001, 500002}));
-  EXPECT_EQ(actor.GetItemEffectMap().size(), 2u);
-  EXPECT_EQ(actor.GetItemEffectMap().count(1), 1u);
-  EXPECT_EQ(actor.GetItemEffectMap().count(4), 1u);
+  EXPECT_EQ(POTInfos(actor).size(), 2u);
+  EXPECT_EQ(POTInfos(actor).count(1), 1u);
+  EXPECT_EQ(POTInfos(actor).count(4), 1u);
 
   actor.RemoveSetItemEffect(kSet);
   EXPECT_EQ(actor.GetEffectMap().count(kSet), 0u);
-  EXPECT_TRUE(actor.GetItemEffectMap().empty());
+  EXPECT_TRUE(POTInfos(actor).empty());
 }
 
 // Two worn items serving one kind: the one equipped first shows; taking
 // it off leaves the kind empty, the other item still worn.
 TEST_F(ItemSetTest, TheFirstItemRecordOfAKindStays) {
   QdActor& actor = *character.actor;
-  ActorServices::Get().itemEffect = [](int32_t itemNo, SItemEffect& out) {
-    out.iFlags = itemNo == 1 ? 1 : 1 | 2;
-    out.kTexts[SItemEffect::TEXT_PARTICLE] = "item" + std::to_string(itemNo);
+  ActorServices::Get().itemEffect = [](int32_t itemNo, SItemPOTParticleInfo& out) {
+    out.iPOT = itemNo == 1 ? 1 : 1 | 2;
+    out.kParticleID = "item" + std::to_string(itemNo);
     return true;
   };
   actor.AddItemEffect(1);
   actor.AddItemEffect(2);
-  ASSERT_EQ(actor.GetItemEffectMap().size(), 2u);
-  EXPECT_EQ(actor.GetItemEffectMap().at(1).kTexts[SItemEffect::TEXT_PARTICLE], "item1");
-  EXPECT_EQ(actor.GetItemEffectMap().at(2).kTexts[SItemEffect::TEXT_PARTICLE], "item2");
+  ASSERT_EQ(POTInfos(actor).size(), 2u);
+  EXPECT_EQ(POTInfos(actor).at(1).kParticleID, "item1");
+  EXPECT_EQ(POTInfos(actor).at(2).kParticleID, "item2");
   actor.RemoveItemEffect(1);
-  EXPECT_EQ(actor.GetItemEffectMap().count(1), 0u);
-  EXPECT_EQ(actor.GetItemEffectMap().count(2), 1u);
+  EXPECT_EQ(POTInfos(actor).count(1), 0u);
+  EXPECT_EQ(POTInfos(actor).count(2), 1u);
 }
 
 TEST_F(ItemSetTest, EffectSerialsGoRoundButPassOverSlotsASetHolds) {
@@ -219,9 +230,9 @@ TEST_F(ItemSetTest, AnItemEquippedByPositionBringsItsWholeSetsEffectsAndTakesThe
   DefineSet(kSet, {811, 812}, {811, 812});
   ActorServices& services = ActorServices::Get();
   std::vector<int32_t> itemEffects;
-  services.itemEffect = [&itemEffects](int32_t itemNo, SItemEffect& out) {
+  services.itemEffect = [&itemEffects](int32_t itemNo, SItemPOTParticleInfo& out) {
     itemEffects.push_back(itemNo);
-    out.iFlags = 2;
+    out.iPOT = 2;
     return true;
   };
   int32_t looksAsked = 0;
@@ -239,7 +250,7 @@ TEST_F(ItemSetTest, AnItemEquippedByPositionBringsItsWholeSetsEffectsAndTakesThe
   EXPECT_EQ(itemEffects, std::vector<int32_t>{811}) << "without the flag no effect is asked";
   actor.EquipItemByPos(7, 1, true);
   ASSERT_EQ(actor.GetEffectMap().count(kSet), 1u);
-  EXPECT_EQ(actor.GetItemEffectMap().count(1), 1u) << "the set's own record";
+  EXPECT_EQ(POTInfos(actor).count(1), 1u) << "the set's own record";
   EXPECT_EQ(actor.GetSetEquipLookItemNo(2), 900);
   EXPECT_EQ(looksAsked, 1) << "the look's own position holds the set's item: its looks go on once";
 
@@ -250,8 +261,8 @@ TEST_F(ItemSetTest, AnItemEquippedByPositionBringsItsWholeSetsEffectsAndTakesThe
   EXPECT_TRUE(actor.UnequipItem(7, 1, 811, QdActor::LOAD_NOW, false, true));
   EXPECT_EQ(actor.GetEffectMap().count(kSet), 0u);
   EXPECT_EQ(actor.GetSetEquipLookItemNo(2), 0);
-  EXPECT_EQ(actor.GetItemEffectMap().count(1), 0u);
-  EXPECT_EQ(actor.GetItemEffectMap().count(2), 0u) << "the item's own record";
+  EXPECT_EQ(POTInfos(actor).count(1), 0u);
+  EXPECT_EQ(POTInfos(actor).count(2), 0u) << "the item's own record";
   ForgetSets();
 }
 
@@ -259,25 +270,25 @@ TEST_F(ItemSetTest, AnItemEquippedByPositionBringsItsWholeSetsEffectsAndTakesThe
 // when taken off; a later item of the same kind then shows its own.
 TEST_F(ItemSetTest, AnItemOfNoSetTakesItsOwnEffectOffWithIt) {
   DefineSet(kSet, {811, 812, 820, 821}, {811, 812});
-  ActorServices::Get().itemEffect = [](int32_t itemNo, SItemEffect& out) {
-    out.iFlags = 2;
-    out.kTexts[SItemEffect::TEXT_PARTICLE] = "item" + std::to_string(itemNo);
+  ActorServices::Get().itemEffect = [](int32_t itemNo, SItemPOTParticleInfo& out) {
+    out.iPOT = 2;
+    out.kParticleID = "item" + std::to_string(itemNo);
     return itemNo == 820 || itemNo == 821;
   };
   QdActor& actor = *character.actor;
   Wear(820, 1);
   actor.EquipItemByPos(7, 1, true);
-  ASSERT_EQ(actor.GetItemEffectMap().count(2), 1u);
+  ASSERT_EQ(POTInfos(actor).count(2), 1u);
 
   QdBaseItemContainer* equipment = nullptr;
   ASSERT_EQ(character.unit.GetInven()->GetContainer(7, equipment), 0);
   equipment->erase(SItemPos(7, 1));
   EXPECT_TRUE(actor.UnequipItem(7, 1, 820, QdActor::LOAD_NOW, false, true));
-  EXPECT_EQ(actor.GetItemEffectMap().count(2), 0u);
+  EXPECT_EQ(POTInfos(actor).count(2), 0u);
 
   Wear(821, 1);
   actor.EquipItemByPos(7, 1, true);
-  ASSERT_EQ(actor.GetItemEffectMap().count(2), 1u);
-  EXPECT_EQ(actor.GetItemEffectMap().at(2).kTexts[SItemEffect::TEXT_PARTICLE], "item821");
+  ASSERT_EQ(POTInfos(actor).count(2), 1u);
+  EXPECT_EQ(POTInfos(actor).at(2).kParticleID, "item821");
   ForgetSets();
 }

@@ -43,6 +43,10 @@
 #include "client/features/progressmap/QdProgressMap.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/uiscript/UIMacroCheck.h"
+#include "client/uiscript/icon/UIItemRequests.h"
+#include "client/script/ServerTimeSequence.h"
+#include "rules/items/SItemPos.h"
+#include "base/text/Stream.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "platform/win32/Clipboard.h"
 #include "client/net/tests/ChatLineRecorder.h"
@@ -316,6 +320,25 @@ TEST_F(UIScriptServicesTest, ScriptedTestPacketsReachTheQueueOnlyWithTheDevelope
     EXPECT_EQ(kRemote.PendingCount(), bAllowed ? 1u : 0u) << bAllowed;
   }
   ClientSwitches().bAllowTestPackets = bKeptSwitch;
+}
+
+// Two item uses of one frame carry different times, the second one later;
+// a later frame's time is taken as it is.
+TEST_F(UIScriptServicesTest, AnItemUsesTimeStampNeverRepeats) {
+  ServerTimeSequence::SetLast(0);
+  ServerTimeSequence::SetFrameTime(5000);
+  const auto kStamp = [](const Kt::Stream& kPacket) {
+    const auto& kBytes = kPacket.Data();
+    return kBytes.size() == 8 ? uint32_t{kBytes[4]} | uint32_t{kBytes[5]} << 8 | uint32_t{kBytes[6]} << 16 |
+                                    uint32_t{kBytes[7]} << 24
+                              : 0u;
+  };
+  EXPECT_EQ(kStamp(ItemUseRequest(SItemPos(1, 2))), 5000u);
+  EXPECT_EQ(kStamp(ItemUseRequest(SItemPos(1, 2))), 5001u);
+  ServerTimeSequence::SetFrameTime(6000);
+  EXPECT_EQ(kStamp(ItemUseRequest(SItemPos(1, 2))), 6000u);
+  ServerTimeSequence::SetLast(0);
+  ServerTimeSequence::SetFrameTime(0);
 }
 
 // The windows show class and quest numbers while the client's settings ask

@@ -44,7 +44,7 @@ void Init() {
   pkView->AddNIF(kSuccessModel, kNifs.GetNif("../Data/5_Effect/4_UI/ef_UImix_02_succ.nif"), false, false, false);
   pkView->AddNIF(kFailModel, kNifs.GetNif("../Data/5_Effect/4_UI/ef_UImix_03_fail.nif"), false, false, false);
   pkView->SetOrthoZoomMinMax(-300.0f, 300.0f);
-  pkView->OrthoZoom() += 210.0f;
+  pkView->Zoom(210.0f);
 }
 
 void ShowSpin(bool bShow) {

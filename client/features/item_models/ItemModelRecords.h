@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/script/values/QdAttackEffect.h"
+#include "client/world/objects/QdPOTParticleTable.h"
 #include "engine/system/NiPoint3.h"
 #include "engine/system/NiQuaternion.h"
 
@@ -31,14 +32,3 @@ struct stItemStatusEffect {
   int32_t iInstance = -1;
 };
 
-// A particle that an action's event key starts (items and sets).
-struct stPOTParticleInfo {
-  std::string kNode;
-  std::string kPositionNode;
-  std::string kParticleID;
-  std::string kProjectileID;
-  std::string kEventKey;
-  int32_t iTriggerKind = 0;
-  float fScale = 1.0f;
-  bool bDetachWhenActionEnd = false;
-};

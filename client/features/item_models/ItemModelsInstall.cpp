@@ -14,29 +14,12 @@
 
 namespace {
 
-void CopyParticle(const stPOTParticleInfo& kParticle, SItemEffect& kOut) {
-  kOut.kTexts[SItemEffect::TEXT_NODE] = kParticle.kNode;
-  kOut.kTexts[SItemEffect::TEXT_POSITION_NODE] = kParticle.kPositionNode;
-  kOut.kTexts[SItemEffect::TEXT_PARTICLE] = kParticle.kParticleID;
-  kOut.kTexts[SItemEffect::TEXT_PROJECTILE_PARTICLE] = kParticle.kProjectileID;
-  kOut.kTexts[SItemEffect::TEXT_EVENT_KEY] = kParticle.kEventKey;
-  kOut.iFlags = kParticle.iTriggerKind;
-  kOut.fScale = kParticle.fScale;
-  kOut.bFlag = kParticle.bDetachWhenActionEnd;
+bool ItemEffectOf(int32_t iItemNo, SItemPOTParticleInfo& kOut) {
+  return QdItemMan::Instance().GetItemPOTParticleInfo(iItemNo, kOut);
 }
 
-bool ItemEffectOf(int32_t iItemNo, SItemEffect& kOut) {
-  stPOTParticleInfo kParticle;
-  if (!QdItemMan::Instance().GetItemPOTParticleInfo(iItemNo, kParticle)) return false;
-  CopyParticle(kParticle, kOut);
-  return true;
-}
-
-bool SetItemEffectOf(int32_t iSetNo, SItemEffect& kOut) {
-  stPOTParticleInfo kParticle;
-  if (!QdItemMan::Instance().GetSetPOTParticleInfo(iSetNo, kParticle)) return false;
-  CopyParticle(kParticle, kOut);
-  return true;
+bool SetItemEffectOf(int32_t iSetNo, SItemPOTParticleInfo& kOut) {
+  return QdItemMan::Instance().GetSetPOTParticleInfo(iSetNo, kOut);
 }
 
 std::vector<std::pair<std::string, std::string>> SetParticlesOf(int32_t iSetNo) {

@@ -100,7 +100,7 @@ class QdItemEx : public QdIXmlObject, public NiAVObject, public IActorItemModel 
   const std::vector<stItemStatusEffect>& GetStatusEffects() const { return m_kStatusEffects; }
   const std::vector<std::string>& GetHideNodeNames() const { return m_kHideNodeNames; }
   const stItemTrailInfo& GetTrailInfo() const { return m_kTrail; }
-  const stPOTParticleInfo& GetPOTParticle() const { return m_kPOTParticle; }
+  const SItemPOTParticleInfo& GetPOTParticle() const { return m_kPOTParticle; }
   const std::map<std::string, stAttackEffectInfo>& GetAttackEffects() const { return m_kAttackEffects; }
   bool FindAttackEffect(const std::string& kActionID, stAttackEffectInfo& kOut) const;
   const std::vector<NiMaterialProperty*>& GetColorMaterials() const { return m_kColorMaterials; }
@@ -209,7 +209,7 @@ class QdItemEx : public QdIXmlObject, public NiAVObject, public IActorItemModel 
   std::vector<stItemParticleInfo> m_kParticles;
   std::string m_kNormalDamageEffect = "e_dmg";
   std::string m_kCriticalDamageEffect = "e_dmg_cri";
-  stPOTParticleInfo m_kPOTParticle;
+  SItemPOTParticleInfo m_kPOTParticle;
   std::vector<std::string> m_kHideNodeNames;
   struct stDetachedNode {
     NiPointer<NiNode> spParent;

@@ -220,9 +220,9 @@ void QdItemEx::ParseAttackEffect(const TiXmlElement& kElement) {
 
 void QdItemEx::ParsePOTParticle(const TiXmlElement& kElement) {
   if (const char* pcID = kElement.Attribute("ID")) m_kPOTParticle.kParticleID = pcID;
-  if (const char* pcNode = kElement.Attribute("NODE")) m_kPOTParticle.kNode = pcNode;
+  if (const char* pcNode = kElement.Attribute("NODE")) m_kPOTParticle.kNodeName = pcNode;
   if (const char* pcKey = kElement.Attribute("EVENT_KEY")) m_kPOTParticle.kEventKey = pcKey;
-  if (const char* pcPot = kElement.Attribute("POT")) m_kPOTParticle.iTriggerKind = ItemAttrInt(pcPot);
+  if (const char* pcPot = kElement.Attribute("POT")) m_kPOTParticle.iPOT = ItemAttrInt(pcPot);
   if (const char* pcScale = kElement.Attribute("SCALE")) m_kPOTParticle.fScale = ItemAttrFloat(pcScale);
   if (const char* pcDetach = kElement.Attribute("DETACHE_WHEN_ACTION_END")) {
     m_kPOTParticle.bDetachWhenActionEnd = std::strcmp(pcDetach, "TRUE") == 0;

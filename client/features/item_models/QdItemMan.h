@@ -53,8 +53,8 @@ class QdItemMan : public IActorItemModels {
   void ParseXML_ItemPOTParticleInfo(const std::wstring& kPath);
   const std::vector<stSetEffectNode>* GetSetEffects(int32_t iSetNo) const;
   bool GetChangeItems(int32_t iSetNo, std::list<stChangeItemInfo>& kOut) const;
-  bool GetSetPOTParticleInfo(int32_t iSetNo, stPOTParticleInfo& kOut) const;
-  bool GetItemPOTParticleInfo(int32_t iItemNo, stPOTParticleInfo& kOut) const;
+  bool GetSetPOTParticleInfo(int32_t iSetNo, SItemPOTParticleInfo& kOut) const;
+  bool GetItemPOTParticleInfo(int32_t iItemNo, SItemPOTParticleInfo& kOut) const;
 
   // As the actor asks for models.
   IActorItemModel* Load(int32_t iItemNo, int32_t iGender, int32_t iClass) override;
@@ -72,7 +72,7 @@ class QdItemMan : public IActorItemModels {
   std::vector<stItemCacheInfo> m_kCache;
   std::map<int32_t, std::vector<stSetEffectNode>> m_kSetEffects;
   std::map<int32_t, int32_t> m_kSetToEffectID;
-  std::map<int32_t, stPOTParticleInfo> m_kSetParticles;
-  std::map<int32_t, stPOTParticleInfo> m_kItemParticles;
+  std::map<int32_t, SItemPOTParticleInfo> m_kSetParticles;
+  std::map<int32_t, SItemPOTParticleInfo> m_kItemParticles;
   std::map<int32_t, std::list<stChangeItemInfo>> m_kChangeItems;
 };

@@ -35,13 +35,13 @@ std::vector<stSetEffectNode> SetEffectPairs(const TiXmlElement& kSet) {
   return kPairs;
 }
 
-stPOTParticleInfo SetParticleOf(const TiXmlElement& kSet) {
-  stPOTParticleInfo kInfo;
+SItemPOTParticleInfo SetParticleOf(const TiXmlElement& kSet) {
+  SItemPOTParticleInfo kInfo;
   kInfo.kParticleID = SetAttrText(kSet, "SETITEM_PARTICLE_ID1");
-  kInfo.kProjectileID = SetAttrText(kSet, "SETITEM_PARTICLE_PROJECTILE_ID1");
-  kInfo.kNode = SetAttrText(kSet, "SETITEM_PARTICLE_NODE_ID1");
-  kInfo.kPositionNode = SetAttrText(kSet, "SETITEM_PARTICLE_POS_NODE_ID1");
-  if (kSet.Attribute("SETITEM_PARTICLE_POT1")) kInfo.iTriggerKind = SetAttrInt(kSet, "SETITEM_PARTICLE_POT1");
+  kInfo.kSecondParticleID = SetAttrText(kSet, "SETITEM_PARTICLE_PROJECTILE_ID1");
+  kInfo.kNodeName = SetAttrText(kSet, "SETITEM_PARTICLE_NODE_ID1");
+  kInfo.kSecondNodeName = SetAttrText(kSet, "SETITEM_PARTICLE_POS_NODE_ID1");
+  if (kSet.Attribute("SETITEM_PARTICLE_POT1")) kInfo.iPOT = SetAttrInt(kSet, "SETITEM_PARTICLE_POT1");
   if (const char* pcScale = kSet.Attribute("SETITEM_PARTICLE_SCALE1")) kInfo.fScale = static_cast<float>(std::atof(pcScale));
   kInfo.kEventKey = SetAttrText(kSet, "SETITEM_PARTICLE_EVENT_KEY1");
   kInfo.bDetachWhenActionEnd = std::strcmp(SetAttrText(kSet, "SETITEM_PARTICLE_DETACH_WHEN_ACTION_END1"), "TRUE") == 0;
@@ -92,7 +92,7 @@ bool QdItemMan::ReadSetItemEffectTable(const std::wstring& kPath) {
        pkSet = pkSet->NextSiblingElement("SET")) {
     const int32_t iSetNo = SetAttrInt(*pkSet, "NO");
     m_kSetToEffectID.insert({iSetNo, SetAttrInt(*pkSet, "SET_EFFECT_ID")});
-    const stPOTParticleInfo kParticle = SetParticleOf(*pkSet);
+    const SItemPOTParticleInfo kParticle = SetParticleOf(*pkSet);
     if (!kParticle.kParticleID.empty()) m_kSetParticles.insert({iSetNo, kParticle});
     std::list<stChangeItemInfo> kItems = ChangeItemsOf(*pkSet);
     if (!kItems.empty()) m_kChangeItems.insert({iSetNo, std::move(kItems)});
@@ -108,10 +108,10 @@ void QdItemMan::ParseXML_ItemPOTParticleInfo(const std::wstring& kPath) {
   if (pkRoot == nullptr) return;
   for (const TiXmlElement* pkInfo = pkRoot->FirstChildElement("POT_PARTICLE_INFO"); pkInfo != nullptr;
        pkInfo = pkInfo->NextSiblingElement("POT_PARTICLE_INFO")) {
-    stPOTParticleInfo kParticle;
+    SItemPOTParticleInfo kParticle;
     kParticle.kParticleID = SetAttrText(*pkInfo, "ITEM_PARTICLE_ID1");
-    kParticle.kNode = SetAttrText(*pkInfo, "ITEM_PARTICLE_NODE_ID1");
-    if (pkInfo->Attribute("ITEM_PARTICLE_POT1")) kParticle.iTriggerKind = SetAttrInt(*pkInfo, "ITEM_PARTICLE_POT1");
+    kParticle.kNodeName = SetAttrText(*pkInfo, "ITEM_PARTICLE_NODE_ID1");
+    if (pkInfo->Attribute("ITEM_PARTICLE_POT1")) kParticle.iPOT = SetAttrInt(*pkInfo, "ITEM_PARTICLE_POT1");
     if (const char* pcScale = pkInfo->Attribute("ITEM_PARTICLE_SCALE1")) {
       kParticle.fScale = static_cast<float>(std::atof(pcScale));
     }
@@ -136,14 +136,14 @@ bool QdItemMan::GetChangeItems(int32_t iSetNo, std::list<stChangeItemInfo>& kOut
   return true;
 }
 
-bool QdItemMan::GetSetPOTParticleInfo(int32_t iSetNo, stPOTParticleInfo& kOut) const {
+bool QdItemMan::GetSetPOTParticleInfo(int32_t iSetNo, SItemPOTParticleInfo& kOut) const {
   const auto kFound = m_kSetParticles.find(iSetNo);
   if (kFound == m_kSetParticles.end()) return false;
   kOut = kFound->second;
   return true;
 }
 
-bool QdItemMan::GetItemPOTParticleInfo(int32_t iItemNo, stPOTParticleInfo& kOut) const {
+bool QdItemMan::GetItemPOTParticleInfo(int32_t iItemNo, SItemPOTParticleInfo& kOut) const {
   const auto kFound = m_kItemParticles.find(iItemNo);
   if (kFound == m_kItemParticles.end()) return false;
   kOut = kFound->second;

@@ -1,15 +1,13 @@
 #include <string>
 
-#include "base/memory/TSingleton.h"
 #include "base/text/vstring.h"
 #include "client/features/quest/NewQuestNoticeGlobals.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
-#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/lwUIWnd.h"
-#include "rules/tables/CTableDataManager.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/tagListItem.h"
@@ -26,16 +24,6 @@ XUI::CXUI_Wnd* OpenQuestBookPage(int32_t iPage) {
   QdScriptState::Lock kGuard(QdScriptState::Instance());
   if (kGuard.GetState() == nullptr) return nullptr;
   return lua_tinker::call<lwUIWnd>(kGuard.GetState(), "OpenBookPage", iPage).GetWnd();
-}
-
-// The first three maps have names of their own in the interface texts.
-std::wstring NearQuestMapName(int32_t iMapNo) {
-  if (iMapNo >= 1 && iMapNo <= 3) return TTW(112 + iMapNo);
-  int32_t iNameNo = iMapNo;
-  if (!UIScriptServices().MapNameNo(iMapNo, iNameNo)) iNameNo = iMapNo;
-  std::wstring kName;
-  if (!Kt::TSingleton<CTableDataManager>::Instance().GetDefString(iNameNo, kName)) kName.clear();
-  return kName;
 }
 
 }  // namespace
@@ -73,7 +61,7 @@ void CallToolTip_NearQuestIcon(lwUIWnd kIcon) {
   const int32_t iMapNo = QdQuestManUtil::CustomNumber(pkIcon);
   if (iMapNo == 0) return;
   std::wstring kText = TTW(pkIcon->GrayScale() ? kFarText : kNearText);
-  ReplaceAll(kText, kMapPlaceholder, Kt::vstring(NearQuestMapName(iMapNo)));
+  ReplaceAll(kText, kMapPlaceholder, Kt::vstring(BuildValueText(iMapNo)));
   const POINT3INT kAt = pkIcon->TotalLocation();
   CallToolTipText(0, kText, POINT2(kAt.x, kAt.y), nullptr, 0, nullptr);
 }

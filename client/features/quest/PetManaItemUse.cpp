@@ -56,7 +56,7 @@ bool PetManaItemUse::Request(CUnit& kPet, const std::map<int32_t, int32_t>& kIte
     if (!IsManaItem(iItemNo) || kPet.GetInven()->GetFirstItem(iItemNo, kPos, true, false) != 0) continue;
     Kt::Stream kPacket(PT_C_M_REQ_PET_USE_ITEM);
     kPacket.Push(kPos);
-    kPacket.Push(UIScriptServices().ServerElapsedTime32());
+    kPacket.Push(UIScriptServices().ServerTimeStamp32());
     UIScriptServices().SendPacket(kPacket);
     return true;
   }

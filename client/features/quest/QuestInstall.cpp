@@ -51,6 +51,7 @@
 #include "client/ui/QdTextDialogMng.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/QdWorld.h"
+#include "client/world/actions/IPilotRegistry.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "client/script/ScriptRegistrations.h"
 #include "rules/quest/QdMyQuest.h"
@@ -220,6 +221,9 @@ void InstallQuest() {
   SetSnapQuestLookup(&SnapQuestOf);
   QdSkillTree::PetSkillViewRefresh() = [](CUnit* pkPlayer) {
     if (pkPlayer != nullptr) PetSkillRebuild::RefreshPetSkillsOfUnit(*pkPlayer);
+  };
+  ActorServices::Get().refreshMyPetSkills = [] {
+    if (CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit()) PetSkillRebuild::RefreshPetSkillsOfUnit(*pkPlayer);
   };
   QdResetRegistry::Instance().Add(QdResetRegistry::SCRIPTED_EVENTS, [] { QdEventScriptSystem::Instance().DeactivateAll(); });
   QdResetRegistry::Instance().Add(QdResetRegistry::PET_INVENTORIES, [] { PetInventoryCache::Instance().Clear(); });

@@ -24,6 +24,9 @@
 #include "client/ui/QdSnapGroups.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
+#include "client/world/actions/IActionActor.h"
+#include "client/world/actions/IPilotRegistry.h"
+#include "client/world/objects/QdIWorldObject.h"
 #include "rules/quest/QdMyQuest.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "rules/quest/tagQuestDialog.h"
@@ -53,6 +56,13 @@ constexpr int32_t kRemoteRefusedText = 400650;
 constexpr uint8_t kRemoteRefusedMode = 12;
 // Grounds where the daily kinds of quest are not completed from afar.
 constexpr int32_t kNoRemoteDailyGround = 0x04;
+
+// Heard from where the player stands, as the player's other sounds are.
+void PlayAtPlayerActor(const char* pcSound) {
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  auto* pkActor = dynamic_cast<QdIWorldObject*>(pkRegistry != nullptr ? pkRegistry->GetPlayerActor() : nullptr);
+  if (pkActor != nullptr) pkActor->AttachToSound(0, pcSound, 0.0f, kSoundMinDistance, kSoundMaxDistance);
+}
 
 QdQUI_IngQuestList* OpenQuestList() {
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
@@ -119,7 +129,7 @@ void OnItemSelected_From_QuestInfo(lwUIWnd kWnd, int32_t iNextDialog) {
   const tagQuestDialog* pkDialog = nullptr;
   if (!kQuestMan.GetLastDialog(pkQuest, pkDialog) || !kQuestMan.AnswerDialog(*pkQuest, *pkDialog, iNextDialog, true))
     return;
-  if (iNextDialog >= kFirstDenyDialog && iNextDialog <= kLastDenyDialog) PlayPlayerSound(L"QUEST_Deny");
+  if (iNextDialog >= kFirstDenyDialog && iNextDialog <= kLastDenyDialog) PlayAtPlayerActor("QUEST_Deny");
 }
 
 void OnRewardItemSelected_From_QuestInfo(lwUIWnd kWnd, int32_t iSetNo, int32_t iChoice) {

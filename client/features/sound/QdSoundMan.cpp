@@ -35,6 +35,8 @@ QdSoundMan& QdSoundMan::Instance() {
   return kInstance;
 }
 
+bool QdSoundMan::DoWork(const tagWorkerJob& /*kJob*/) { return true; }
+
 bool QdSoundMan::Initialize() {
   NiAudioSystem* pkSystem = NiAudioSystem::GetAudioSystem();
   if (pkSystem == nullptr) {

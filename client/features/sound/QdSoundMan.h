@@ -16,13 +16,14 @@
 #include <utility>
 #include <vector>
 
+#include "client/app/QdIClientWorker.h"
 #include "engine/audio/NiAudioSource.h"
 #include "engine/system/NiPointer.h"
 
 class NiAVObject;
 class TiXmlElement;
 
-class QdSoundMan {
+class QdSoundMan : public QdIClientWorker {
  public:
   struct Request {
     enum Kind { PLAY_FILE, PLAY_ID, STOP_ID, PLAY_BG, STOP_BG, BG_VOLUME, EFFECT_VOLUME } kind = PLAY_FILE;
@@ -49,6 +50,9 @@ class QdSoundMan {
   static constexpr int32_t KIND_2D = NiAudioSource::TYPE_AMBIENT;
 
   static QdSoundMan& Instance();
+
+  // A load job posted with the manager as its worker needs nothing of it.
+  bool DoWork(const tagWorkerJob& kJob) override;
 
   // Starts the output of the engine's audio system; false, logged, when
   // there is none or it does not start.

@@ -4,13 +4,9 @@
 // replacement textures through the item models, and a model an equipment
 // worker builds reaches its actor through the world's frame.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <climits>
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -22,7 +18,6 @@
 #include "client/actor/ItemExtras.h"
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientHooks.h"
-#include "client/app/QdClientSwitches.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdClientWorkerThread.h"
@@ -30,6 +25,7 @@
 #include "client/app/QdXmlLoader.h"
 #include "client/features/item_models/QdItemMan.h"
 #include "client/join/ClientJoin.h"
+#include "client/join/tests/JoinWorkingFolder.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/world/QdWorld.h"
@@ -50,13 +46,8 @@ constexpr int32_t kJoinSword = 5101;
 class ItemModelsJoinTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(m_kDir / "bin");
-    char acPrevious[PATH_MAX] = {};
-    if (::getcwd(acPrevious, sizeof acPrevious)) m_kPrevious = acPrevious;
-    ASSERT_EQ(::chdir((m_kDir / "bin").c_str()), 0);
-    ClientSwitches().bUsePack = false;
-    QdXmlLoader::Destroy();
-    vtest::WriteFile(m_kDir / "XML/path.xml", "<PATH></PATH>");
+    ASSERT_TRUE(m_kDir.Entered());
+    UseLooseXml(m_kDir);
     NiPointer<NiNode> spScene = new NiNode;
     spScene->SetName("join_sword");
     vtest::WriteFile(m_kDir / "Data/sword.nif", "");
@@ -80,11 +71,9 @@ class ItemModelsJoinTest : public ::testing::Test {
     QdNifMan::Instance().DeleteAll();
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Clear();
     Kt::TSingleton<CTableDataManager>::Instance().Clear();
-    if (!m_kPrevious.empty() && ::chdir(m_kPrevious.c_str()) != 0) std::perror("chdir");
   }
 
-  vtest::TempDir m_kDir;
-  std::string m_kPrevious;
+  JoinWorkingFolder m_kDir;
 };
 
 }  // namespace
@@ -120,10 +109,10 @@ TEST_F(ItemModelsJoinTest, TheSetTablesReadAtStartUpAnswerTheActorsSetExtras) {
   EXPECT_EQ(kLooks[0].iPosition, 6);
   EXPECT_EQ(kLooks[0].iItemNo, 7001);
   EXPECT_EQ(kLooks[0].iInventory, 11);
-  SItemEffect kEffect;
+  SItemPOTParticleInfo kEffect;
   ASSERT_TRUE(kServices.setItemEffect(300, kEffect));
-  EXPECT_EQ(kEffect.kTexts[SItemEffect::TEXT_PARTICLE], "p_set");
-  EXPECT_EQ(kEffect.iFlags, 4);
+  EXPECT_EQ(kEffect.kParticleID, "p_set");
+  EXPECT_EQ(kEffect.iPOT, 4);
   EXPECT_FALSE(kServices.setItemEffect(301, kEffect));
   EXPECT_FALSE(kServices.itemEffect(kJoinSword, kEffect));
 }

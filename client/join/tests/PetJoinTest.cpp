@@ -10,6 +10,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/enhance/common/tests/ModelViewRecorder.h"
@@ -132,6 +133,32 @@ TEST_F(PetSkillJoinTest, ThePetStatesRefreshRebuildsFromThePetSlotItem) {
   EXPECT_TRUE(InTree(pettest::kIdleSkill));
   EXPECT_FALSE(InTree(pettest::kOldPetSkill));
   EXPECT_EQ(registry.actor->GetSkillList(), std::vector<int32_t>{pettest::kIdleSkill});
+}
+
+// A pilot lending the test's pet unit, which it lets go unreleased.
+class PetUnitPilot : public QdPilot {
+ public:
+  explicit PetUnitPilot(CUnit* unit) { m_pkUnit = unit; }
+  ~PetUnitPilot() override { m_pkUnit = nullptr; }
+};
+
+// The player's pet coming out takes the skills of the pet-slot item; a pet
+// that is not the slot's takes none.
+TEST_F(PetSkillJoinTest, ThePetComingOutTakesTheSkillsOfThePetSlotItem) {
+  JoinClientParts();
+  FakeUnit pet{UT_PET, L"Rex"};
+  PetUnitPilot pilot(&pet);
+  registry.actor->SetPilot(&pilot);
+  pet.SetID(Kt::GUID::Create());
+  registry.actor->BeforeUse();
+  EXPECT_TRUE(registry.actor->GetSkillList().empty()) << "another pet";
+  EXPECT_FALSE(InTree(pettest::kIdleSkill));
+  pet.SetID(registry.petGuid);
+  registry.actor->BeforeUse();
+  EXPECT_EQ(registry.actor->GetSkillList(), std::vector<int32_t>{pettest::kIdleSkill});
+  EXPECT_TRUE(InTree(pettest::kPlainSkill));
+  EXPECT_FALSE(InTree(pettest::kOldPetSkill));
+  registry.actor->SetPilot(nullptr);
 }
 
 // The summoned pet of the item takes the name; a unit of another kind

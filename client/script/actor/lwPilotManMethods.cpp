@@ -12,6 +12,7 @@
 #include "client/script/actor/lwPilotMethods.h"
 #include "rules/content/QdJumpingCharEventMgr.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
 
 namespace lwPilotManMethods {
@@ -30,6 +31,8 @@ std::vector<int32_t> Entries(const QdPilotMan& pilots, int32_t baseClass) {
   if (pilots.GetJumpingEventNo() > 0) JumpingEvents().GetClassList(pilots.GetJumpingEventNo(), baseClass, classes);
   return classes;
 }
+
+QdPlayer* PlayerOf(const QdPilotMan& pilots) { return dynamic_cast<QdPlayer*>(pilots.GetPlayerUnit()); }
 
 int32_t SelectedBase() { return SelectedBaseClass() ? SelectedBaseClass()() : 0; }
 
@@ -96,11 +99,14 @@ bool IsMyPlayer(const lwPilotMan&, lwGUID guid) { return QdPilotMan::Get().IsMyP
 
 bool IsLockMyInput(const lwPilotMan&) { return QdPilotMan::Get().IsInputLocked(); }
 
-// The player unit keeps no hyper-jump record yet: no GUID to give, nothing
-// to clear.
-lwGUID GetHyperJumpGuid(const lwPilotMan&) { return lwGUID(); }
+lwGUID GetHyperJumpGuid(const lwPilotMan& self) {
+  const QdPlayer* player = self.Get() != nullptr ? PlayerOf(*self.Get()) : nullptr;
+  return player != nullptr ? lwGUID(player->GetHyperMove().kAuthGuid) : lwGUID();
+}
 
-void ClearHyperJumpGuid(const lwPilotMan&) {}
+void ClearHyperJumpGuid(const lwPilotMan& self) {
+  if (QdPlayer* player = self.Get() != nullptr ? PlayerOf(*self.Get()) : nullptr) player->ClearHyperMove();
+}
 
 bool BroadcastDirection(const lwPilotMan& self, lwPilot pilot, int32_t direction) {
   QdPilot* full = lwPilotMethods::FullPilot(pilot);

@@ -140,6 +140,9 @@ TEST_F(ValueClassTest, GuidTextRoundTripsInUpperCase) {
       "GUID('abcdef01-2345-6789-abcd-ef0123456789'):GetString() == 'ABCDEF01-2345-6789-ABCD-EF0123456789'",
       "GUID():Set('{ABCDEF01-2345-6789-ABCD-EF0123456789}') == false",
       "GUID():Set(nil) == false",
+      // Cut short after three groups were read: nothing of them is kept.
+      "GUID('ABCDEF01-2345-6789-ABCD_EF0123456789'):IsNil()",
+      "GUID('ABCDEF01-2345-6789-ABCD-EF012345678'):IsNil()",
       "GUID('ABCDEF01-2345-6789-ABCD-EF0123456789'):IsEqual(GUID('abcdef01-2345-6789-abcd-ef0123456789'))",
       "(function() local a = GUID() local b = GUID() a:Generate() return not a:IsEqual(b) end)()",
       "DATETIME() ~= nil",

@@ -161,7 +161,7 @@ TEST_F(BalloonEmoticonTest, WhileHiddenTheFrameOnShowKeepsItsTime) {
   EXPECT_EQ(Man().FindPlay(actor.guid)->finishedFrames, 1);
 }
 
-TEST_F(BalloonEmoticonTest, TheNotificationStartsKindTwoOnly) {
+TEST_F(BalloonEmoticonTest, TheNotificationStartsKindTwoOnlyWhileBalloonsAreSwitchedOn) {
   LoadLooping(-1);
   FakeActor& actor = Actor(NiPoint3(10, 0, 0));
   auto message = [&](uint8_t kind, int32_t id) {
@@ -174,6 +174,11 @@ TEST_F(BalloonEmoticonTest, TheNotificationStartsKindTwoOnly) {
   Kt::Stream emotion = message(1, 1);
   EXPECT_TRUE(OnEmoticonNotify(emotion));
   EXPECT_EQ(Man().FindPlay(actor.guid), nullptr);
+  Man().SetHidden(true);
+  Kt::Stream switchedOff = message(2, 1);
+  EXPECT_TRUE(OnEmoticonNotify(switchedOff));
+  EXPECT_EQ(Man().FindPlay(actor.guid), nullptr) << "the balloons are switched off";
+  Man().SetHidden(false);
   Kt::Stream emoticon = message(2, 1);
   EXPECT_TRUE(OnEmoticonNotify(emoticon));
   EXPECT_NE(Man().FindPlay(actor.guid), nullptr);

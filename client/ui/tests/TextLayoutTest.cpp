@@ -185,6 +185,22 @@ TEST_F(TextLayoutTest, TextIntoADeviceContextScalesEachTexelByItsAlpha) {
   g_DynamicTextureMan.Destroy(page);
 }
 
+// The chat window's lines: each run is copied in its own colour times the
+// draw colour, as on the screen.
+TEST_F(TextLayoutTest, RunsIntoADeviceContextKeepTheirColours) {
+  BlockFont font(14);
+  auto text = Text(font, L"{C=0xFFFF0000/}a{C=0xFF00FF00/}b");
+  win32::MemoryDC dc(30, 20);
+  text->DrawToDC(dc, 40, 30, 0, 0, NiColorA(1, 1, 1, 1));
+  // A glyph texel of alpha 15 and white 15 under a run colour of 255/256:
+  // 240 x 255/256 x 240/256 = 224.1.
+  EXPECT_EQ(dc.GetPixel(1, 1), win32::RGB(224, 0, 0));
+  EXPECT_EQ(dc.GetPixel(11, 1), win32::RGB(0, 224, 0));
+  win32::MemoryDC halfDc(30, 20);
+  text->DrawToDC(halfDc, 40, 30, 0, 0, NiColorA(0.5f, 1, 1, 1));
+  EXPECT_EQ(halfDc.GetPixel(1, 1), win32::RGB(112, 0, 0));
+}
+
 // Six runs of one character each, red and green in turn.
 constexpr const wchar_t* kSixRuns =
     L"{C=0xFFFF0000/}a{C=0xFF00FF00/}b{C=0xFFFF0000/}c{C=0xFF00FF00/}d{C=0xFFFF0000/}e{C=0xFF00FF00/}f";

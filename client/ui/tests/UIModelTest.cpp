@@ -187,6 +187,28 @@ TEST_F(UIModelTest, ACopyStandsAtTheOriginBeforeItsFirstUpdate) {
   EXPECT_NEAR(view->Camera()->GetTranslate().x, 0.0f, 1e-4) << "the camera aims at the view's origin";
 }
 
+// A step moves the orthographic zoom within its bounds and leaves the
+// camera alone; bounds never set hold every zoom at 0.
+TEST_F(UIModelTest, AZoomStepStaysWithinTheBounds) {
+  QdUIModel* view = View(true);
+  ASSERT_NE(view, nullptr);
+  view->Zoom(5.0f);
+  EXPECT_EQ(view->OrthoZoom(), 0.0f);
+  const NiViewFrustum before = view->Camera()->GetViewFrustum();
+  view->SetOrthoZoomMinMax(-300.0f, 300.0f);
+  const struct {
+    float step;
+    float zoom;
+  } kCases[] = {{210.0f, 210.0f}, {210.0f, 300.0f}, {-50.0f, 250.0f}, {-1000.0f, -300.0f}};
+  for (const auto& c : kCases) {
+    view->Zoom(c.step);
+    EXPECT_EQ(view->OrthoZoom(), c.zoom) << "step " << c.step;
+  }
+  const NiViewFrustum& after = view->Camera()->GetViewFrustum();
+  EXPECT_EQ(after.m_fLeft, before.m_fLeft);
+  EXPECT_EQ(after.m_fTop, before.m_fTop);
+}
+
 TEST_F(UIModelTest, TheCameraFitsAModelIntoTheView) {
   QdUIModel* view = View(true);
   ASSERT_NE(view, nullptr);

@@ -140,7 +140,7 @@ void SendQuickSlotSet(int32_t slotIndex, const QdQuickInventory::SlotInfo& entry
 Kt::Stream ItemUseRequest(const SItemPos& position) {
   Kt::Stream packet(static_cast<uint16_t>(12422));
   packet.Push(position);
-  packet.Push(UIScriptServices().ServerElapsedTime32());
+  packet.Push(UIScriptServices().ServerTimeStamp32());
   return packet;
 }
 

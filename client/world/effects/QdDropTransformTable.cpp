@@ -95,9 +95,9 @@ bool QdDropTransformTable::Load(const std::string& kPath) {
   if (m_bLoaded) return true;
   m_kRows.clear();
   if (kPath.empty()) return false;
-  TiXmlDocument kDocument;
-  if (!client::LoadXmlFile(kDocument, kPath) || kDocument.FirstChild() == nullptr) return false;
-  const TiXmlNode* pkFirst = kDocument.FirstChild();
+  const TiXmlDocument* pkDocument = client::XmlDocumentByPath(kPath);
+  const TiXmlNode* pkFirst = pkDocument != nullptr ? pkDocument->FirstChild() : nullptr;
+  if (pkFirst == nullptr) return false;
   ParseTransformXml(pkFirst);
   m_bLoaded = true;
   return true;

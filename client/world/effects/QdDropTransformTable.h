@@ -1,8 +1,8 @@
 #pragma once
-// The program-wide table of drop transforms by id, read once from its file
-// (the first caller reads it, under a once-flag, whatever thread it is on:
-// boxes are filled by the add-unit workers). A failed read is tried again by
-// the next caller.
+// The program-wide table of drop transforms by id, read once from its file's
+// document in the XML loader's cache (the first caller reads it, under a
+// once-flag, whatever thread it is on: boxes are filled by the add-unit
+// workers). A failed read is tried again by the next caller.
 #include <cstdint>
 #include <map>
 #include <mutex>

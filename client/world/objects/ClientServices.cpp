@@ -105,6 +105,10 @@ const TiXmlDocument* XmlDocumentById(const std::string& id) {
   return Services().xmlDocumentById ? Services().xmlDocumentById(id) : nullptr;
 }
 
+const TiXmlDocument* XmlDocumentByPath(const std::string& path) {
+  return Services().xmlDocumentByPath ? Services().xmlDocumentByPath(path) : nullptr;
+}
+
 bool LoadXmlFile(TiXmlDocument& document, const std::string& name) {
   return Services().loadXmlFile && Services().loadXmlFile(document, name);
 }
@@ -122,8 +126,8 @@ void NoteSendTime() {
 }  // namespace client
 
 std::vector<std::string> ClientServices::NeutralEntries() const {
-  return NEUTRAL_ENTRIES_OF(ClientServices, error, xmlError, messageBox, xmlDocumentById, loadXmlFile, sendPacket,
-                            addPacket, noteSendTime, outputDebug, gameTitle);
+  return NEUTRAL_ENTRIES_OF(ClientServices, error, xmlError, messageBox, xmlDocumentById, xmlDocumentByPath,
+                            loadXmlFile, sendPacket, addPacket, noteSendTime, outputDebug, gameTitle);
 }
 
 NEUTRAL_TABLE(ClientServices, "ClientServices",

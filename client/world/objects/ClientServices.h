@@ -1,8 +1,8 @@
 #pragma once
 // What the world's code needs of the client application: error reports and
-// message boxes, XML files and the loader's documents by id, and the two ways
-// a packet leaves (the network's send and the remote manager's queue of
-// packets handled again on a later frame). The application sets the hooks of
+// message boxes, XML files and the loader's documents by id or path, and the
+// two ways a packet leaves (the network's send and the remote manager's queue
+// of packets handled again on a later frame). The application sets the hooks of
 // Kt::TSingleton<ClientServices>::Instance() at start-up. Until it does,
 // reports and boxes go to the engine log (boxes are also recorded by the
 // window-system stand-in, never blocking), no file or document is found and
@@ -26,6 +26,9 @@ struct ClientServices {
   std::function<void(const std::string& caption, const std::string& text)> messageBox;
   // The parsed document of an object id of the loader's path table, or null.
   std::function<const TiXmlDocument*(const std::string& id)> xmlDocumentById;
+  // The parsed document of a file of the XML folder or pack, read once into
+  // the loader's cache and kept there; null when it cannot be read.
+  std::function<const TiXmlDocument*(const std::string& path)> xmlDocumentByPath;
   // Loads a file of the XML folder or pack into the document.
   std::function<bool(TiXmlDocument& document, const std::string& name)> loadXmlFile;
   // Sends to the game servers; false when refused.
@@ -62,6 +65,7 @@ void AssertLine(const char* function, int line, const char* expression);
 std::string GameTitle();
 
 const TiXmlDocument* XmlDocumentById(const std::string& id);
+const TiXmlDocument* XmlDocumentByPath(const std::string& path);
 bool LoadXmlFile(TiXmlDocument& document, const std::string& name);
 bool SendPacket(Kt::Stream& packet);
 void AddPacket(const Kt::Stream& packet);

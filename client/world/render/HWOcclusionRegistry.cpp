@@ -7,7 +7,7 @@
 #include "client/world/render/HWOcclusionCuller.h"
 #include "client/world/render/OcclusionDepthTestD3D.h"
 #include "client/world/render/OcclusionTimeController.h"
-#include "engine/entity/NiEntityInterface.h"
+#include "client/world/render/SceneRootPointers.h"
 #include "engine/entity/NiScene.h"
 #include "engine/particles/NiParticleSystem.h"
 #include "engine/scene/NiAlphaProperty.h"
@@ -72,29 +72,15 @@ void OcclusionRegistry::Unregister(NiAVObject* pkRoot) {
   m_kRoots.erase(std::remove(m_kRoots.begin(), m_kRoots.end(), pkRoot), m_kRoots.end());
 }
 
-template <typename Walk>
-void OcclusionRegistry::WalkScene(NiScene* pkScene, const NiFixedString& kProperty, Walk kWalk) {
-  for (uint32_t i = 0; i < pkScene->GetEntityCount(); ++i) {
-    NiEntityInterface* pkEntity = pkScene->GetEntityAt(i);
-    uint32_t uiCount = 0;
-    if (!pkEntity || !pkEntity->GetElementCount(kProperty, uiCount)) continue;
-    for (uint32_t j = 0; j < uiCount; ++j) {
-      NiObject* pkValue = nullptr;
-      if (pkEntity->GetObjectPointer(kProperty, pkValue, j))
-        if (auto* pkObject = NiDynamicCast<NiAVObject>(pkValue)) (this->*kWalk)(pkObject);
-    }
-  }
-}
-
 void OcclusionRegistry::AddScene(NiScene* pkScene, const NiFixedString& kProperty) {
   if (!pkScene) return;
-  WalkScene(pkScene, kProperty, &OcclusionRegistry::Attach);
+  ForEachSceneObject(pkScene, kProperty, [this](NiAVObject* pkObject) { Attach(pkObject); });
   m_kScenes.SetAt(pkScene, kProperty);
 }
 
 void OcclusionRegistry::RemoveScene(NiScene* pkScene, const NiFixedString& kProperty) {
   if (!pkScene) return;
-  WalkScene(pkScene, kProperty, &OcclusionRegistry::Detach);
+  ForEachSceneObject(pkScene, kProperty, [this](NiAVObject* pkObject) { Detach(pkObject); });
   m_kScenes.RemoveAt(pkScene);
 }
 

@@ -31,8 +31,6 @@ class OcclusionRegistry {
   size_t GetRootCount() const { return m_kRoots.size(); }
 
  private:
-  template <typename Walk>
-  void WalkScene(NiScene* pkScene, const NiFixedString& kProperty, Walk kWalk);
   void Attach(NiAVObject* pkObject);
   void Detach(NiAVObject* pkObject);
 

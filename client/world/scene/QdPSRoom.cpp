@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/app/QdOption.h"
-#include "client/world/render/QdSubtreeWalks.h"
+#include "client/world/scene/QdSceneSubtree.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiFrustumPlanes.h"
 #include "engine/scene/NiTimeController.h"
@@ -94,12 +94,12 @@ void QdPSRoom::UpdateLevelOfDetail(const NiCamera& kCamera, float fTime, NiNode&
     if (!ShouldUpdate(kCamera, *pkChild, bAnyDistance)) {
       if (bMarked) {
         pkChild->RemoveExtraData(kMarkerName);
-        UpdateGeometryFlagsRecursive(pkChild, false);
+        SetGeometryMarkersInSubtree(pkChild, 1, 1);
       }
       continue;
     }
     if (!bMarked) {
-      UpdateGeometryFlagsRecursive(pkChild, true);
+      SetGeometryMarkersInSubtree(pkChild, 0, 1);
       if (!m_spUpdatedMarker) m_spUpdatedMarker = new NiExtraData;
       pkChild->AddExtraData(kMarkerName, m_spUpdatedMarker);
     }

@@ -167,13 +167,15 @@ void RunOnTheScreen(const LayoutScreen& screen, bool shop) {
 }
 
 // The title's letters (255, 224, 128), small on the sky and softened by
-// the picture's JPEG: red above 200 and green above 170.
+// the picture's JPEG: red above 200, green above 170 and blue above 140
+// (the map's yellow flag and banner, blue below 120 even at their
+// edges, are no letters).
 int TitleLetters(const vtest::PngImage& picture, int left, int top, int width, int height) {
   int count = 0;
   for (int y = top; y < top + height; ++y) {
     for (int x = left; x < left + width; ++x) {
       const uint32_t pixel = picture.At(uint32_t(x), uint32_t(y));
-      count += ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) > 170 ? 1 : 0;
+      count += ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) > 170 && (pixel & 0xFF) > 140 ? 1 : 0;
     }
   }
   return count;

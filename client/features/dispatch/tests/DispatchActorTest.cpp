@@ -185,7 +185,7 @@ TEST(DispatchActorTest, AnEquipNoticeBringsTheItemsEffectOnlyWhenAsked) {
   item.SetCount(1);
   ASSERT_EQ(unit.GetInven()->SetItemDirect(item, SItemPos(11, 3)), Kt::S_OK);
   std::vector<int32_t> effects;
-  ActorServices::Get().itemEffect = [&effects](int32_t itemNo, SItemEffect&) {
+  ActorServices::Get().itemEffect = [&effects](int32_t itemNo, SItemPOTParticleInfo&) {
     effects.push_back(itemNo);
     return false;
   };

@@ -134,11 +134,11 @@ TEST_F(ItemExParseTest, EffectElementsBeforeTheGenderSection) {
   EXPECT_EQ(kSlash.fScale, 1.0f);
   EXPECT_EQ(spItem->GetAttackEffects().size(), 1u);
   EXPECT_TRUE(kDebug.Has("[QdItemEx::ParseXml] Can't Parse ATTACK_EFFECT Sword\n"));
-  const stPOTParticleInfo& kPot = spItem->GetPOTParticle();
+  const SItemPOTParticleInfo& kPot = spItem->GetPOTParticle();
   EXPECT_EQ(kPot.kParticleID, "p_fire");
-  EXPECT_EQ(kPot.kNode, "tip");
+  EXPECT_EQ(kPot.kNodeName, "tip");
   EXPECT_EQ(kPot.kEventKey, "hit");
-  EXPECT_EQ(kPot.iTriggerKind, 2);
+  EXPECT_EQ(kPot.iPOT, 2);
   EXPECT_EQ(kPot.fScale, 1.5f);
   EXPECT_TRUE(kPot.bDetachWhenActionEnd);
   EXPECT_EQ(spItem->GetDamageEffectID(false), "e_cut");

@@ -165,11 +165,11 @@ TEST_F(ItemManTest, SetTablesKeepCompletePairsAndPositiveChangeItems) {
   EXPECT_EQ((++kIt)->iInvType, 7);
   EXPECT_EQ((++kIt)->iInvType, 0);
   EXPECT_FALSE(kMan.GetChangeItems(102, kItems));
-  stPOTParticleInfo kParticle;
+  SItemPOTParticleInfo kParticle;
   ASSERT_TRUE(kMan.GetSetPOTParticleInfo(101, kParticle));
   EXPECT_EQ(kParticle.kParticleID, "p_set");
-  EXPECT_EQ(kParticle.kNode, "chest");
-  EXPECT_EQ(kParticle.iTriggerKind, 3);
+  EXPECT_EQ(kParticle.kNodeName, "chest");
+  EXPECT_EQ(kParticle.iPOT, 3);
   EXPECT_EQ(kParticle.fScale, 2.0f);
   EXPECT_TRUE(kParticle.bDetachWhenActionEnd);
   EXPECT_FALSE(kMan.GetSetPOTParticleInfo(102, kParticle));
@@ -193,11 +193,11 @@ TEST_F(ItemManTest, ItemParticleTable) {
                                    "</ITEM_POT_PARTICLE>");
   QdItemMan kMan;
   kMan.ParseXML_ItemPOTParticleInfo(L"ItemPot.xml");
-  stPOTParticleInfo kParticle;
+  SItemPOTParticleInfo kParticle;
   ASSERT_TRUE(kMan.GetItemPOTParticleInfo(3001, kParticle));
   EXPECT_EQ(kParticle.kParticleID, "p_axe");
-  EXPECT_EQ(kParticle.kNode, "blade");
-  EXPECT_EQ(kParticle.iTriggerKind, 1);
+  EXPECT_EQ(kParticle.kNodeName, "blade");
+  EXPECT_EQ(kParticle.iPOT, 1);
   EXPECT_EQ(kParticle.kEventKey, "swing");
   EXPECT_FALSE(kMan.GetItemPOTParticleInfo(3002, kParticle));
 }

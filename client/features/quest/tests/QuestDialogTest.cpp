@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/text/Stream.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/actor/NpcServices.h"
+#include "client/actor/QdActor.h"
 #include "client/app/QdClientOverlayServices.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
@@ -35,7 +37,9 @@
 #include "rules/quest/QdQuestInfo.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/tests/RecordingModelView.h"
+#include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/objects/tests/FakeWorld.h"
+#include "engine/system/NiPointer.h"
 #include "xui/tests/XuiFixture.h"
 
 namespace {
@@ -310,13 +314,25 @@ TEST_F(QuestDialogTest, TheChosenAnswerGoesToTheServerWithTheRewardsChosen) {
   ASSERT_NE(pkWnd, nullptr);
   QuestListGlobals::OnItemSelected_From_QuestInfo(lwUIWnd(), 11);
   EXPECT_TRUE(PacketCapture::Sent().empty()) << "no window";
+  NiPointer<QdActor> spActor = new QdActor;
+  m_kPilot.actor = spActor;
+  std::vector<std::string> kSounds;
+  worldobject::Seams().playSound = [&kSounds, &spActor](int32_t iKind, const std::string& kId, float fVolume,
+                                                       float fMin, float fMax, NiAVObject* pkAt) {
+    std::ostringstream kLine;
+    kLine << iKind << " " << kId << " " << fVolume << " " << fMin << " " << fMax << (pkAt == spActor ? " player" : "");
+    kSounds.push_back(kLine.str());
+    return true;
+  };
   QuestListGlobals::OnItemSelected_From_QuestInfo(lwUIWnd(pkWnd), 11);
   QuestListGlobals::OnItemSelected_From_QuestInfo(lwUIWnd(pkWnd), 20001);
+  worldobject::Seams().playSound = nullptr;
+  m_kPilot.actor = nullptr;
   EXPECT_EQ(PacketCapture::Sent(),
             (std::vector<vtest::Bytes>{
                 vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes + "A3 03 00 00 0A 00 00 00 0B 00 00 00 00 00 00 00 00 00 00 00"),
                 vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes + "A3 03 00 00 0A 00 00 00 21 4E 00 00 00 00 00 00 00 00 00 00")}));
-  EXPECT_EQ(m_kReport.kLines, std::vector<std::wstring>{L"sound QUEST_Deny"}) << "the refusal of 20001 sounds";
+  EXPECT_EQ(kSounds, std::vector<std::string>{"0 QUEST_Deny 0 80 180 player"}) << "the refusal of 20001 sounds";
 }
 
 TEST_F(QuestDialogTest, AClickTurnsThePageThenAnswersAndTheCloseAnswersTheDialogShown) {

@@ -3,9 +3,13 @@
 // sounds not made out of hearing.
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "client/app/QdClientWorkerThread.h"
+#include "client/app/tagWorkerJob.h"
 #include "client/features/sound/tests/SoundManFixture.h"
 #include "engine/audio/NiAudioListener.h"
 #include "engine/scene/NiNode.h"
@@ -147,6 +151,26 @@ TEST_F(OneShotSoundTest, AReloadForgetsTheCachedAndLiveSounds) {
   EXPECT_NE(Sound().PlayAudioSourceByID(0, "step", 0, 0, 0, nullptr, nullptr, 1), nullptr);
   EXPECT_TRUE(Sound().IsCached(kPath));
   EXPECT_EQ(::chdir(acPrevious), 0);
+}
+
+// The load group takes the manager as the worker of a job; running it
+// plays, stops and asks nothing.
+TEST_F(OneShotSoundTest, ALoadJobWhoseWorkerIsTheManagerRunsAndLeavesTheSoundsAlone) {
+  QdClientWorkerThread kGroup(QdClientWorkerThread::LOAD);
+  ASSERT_TRUE(kGroup.Start(1, -1));
+  ASSERT_TRUE(kGroup.WaitUntilRunning(std::chrono::minutes(1)));
+  const size_t uiCallsBefore = backend.GetCalls().size();
+  tagWorkerJob kJob;
+  kJob.kPath = "sound/hit.wav";
+  EXPECT_TRUE(kGroup.DoLoadResource(&Sound(), kJob, 0));
+  for (int i = 0; i < 6000 && (kGroup.WorksWaiting() > 0 || kGroup.WorksInProgress() > 0); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(kGroup.WorksWaiting(), 0u) << "the job was taken";
+  kGroup.SetStop(true);
+  kGroup.Join();
+  EXPECT_EQ(backend.GetCalls().size(), uiCallsBefore);
+  EXPECT_TRUE(Sound().TakeRequests().empty());
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
+#include "client/script/lwGUID.h"
 #include "client/script/values/lwPilot.h"
 #include "client/script/values/lwPilotMan.h"
+#include "rules/player/QdPlayer.h"
 
 namespace {
 
@@ -47,6 +49,40 @@ TEST_F(PilotManScriptTest, FeaturesOfAValueOverNothingAreNeutral) {
       {"none:FindPilot(GUID()):IsNil()", "true"},
   });
   Kt::TSingleton<QdPilotMan>::Instance().SetJumpingEvent(0, 0);
+}
+
+// The hyper-jump GUID is the one the player's hyper move holds; clearing
+// empties the whole record.
+TEST_F(PilotManScriptTest, HyperJumpGuidIsThePlayersHyperMoveRecord) {
+  Run("pm = GetPilotMan()");
+  ExpectValues({{"pm:GetHyperJumpGuid():IsNil()", "true"}});
+  Run("pm:ClearHyperJumpGuid()");  // no player unit: nothing to clear
+
+  QdPilot* pilot = AddCharacter(1, UT_PLAYER);
+  ASSERT_TRUE(Kt::TSingleton<QdPilotMan>::Instance().SetPlayerPilot(Guid(1)));
+  auto* player = dynamic_cast<QdPlayer*>(pilot->GetUnit());
+  ASSERT_NE(player, nullptr);
+  ASSERT_TRUE(player->BeginHyperMove(1, 500, POINT3{1.0f, 2.0f, 3.0f}));
+  const Kt::GUID granted = player->GetHyperMove().kAuthGuid;
+  ASSERT_TRUE(granted.IsNotNull());
+  Put("granted", lwGUID(granted));
+  Put("none", lwPilotMan());
+  ExpectValues({
+      {"pm:GetHyperJumpGuid():IsEqual(granted)", "true"},
+      {"none:GetHyperJumpGuid():IsNil()", "true"},
+  });
+  Run("none:ClearHyperJumpGuid()");
+  EXPECT_EQ(player->GetHyperMove().kAuthGuid, granted);
+
+  Run("pm:ClearHyperJumpGuid()");
+  const SHyperMoveState& cleared = player->GetHyperMove();
+  EXPECT_TRUE(cleared.kAuthGuid.IsNull());
+  EXPECT_EQ(cleared.iType, 0);
+  EXPECT_EQ(cleared.iLimitTick, 0u);
+  EXPECT_EQ(cleared.kStartPos.x, 0.0f);
+  EXPECT_EQ(cleared.kStartPos.z, 0.0f);
+  ExpectValues({{"pm:GetHyperJumpGuid():IsNil()", "true"}});
+  Kt::TSingleton<QdPilotMan>::Instance().ClearPlayer();
 }
 
 TEST_F(PilotManScriptTest, DirectionBroadcastSendsTheUpdateOfAPilot) {

@@ -295,11 +295,11 @@ TEST_F(DropBoxTest, BoxesFilledOnWorkersAtOnceReadTheTableOnce) {
   static std::atomic<int> s_iReads{0};
   s_iReads = 0;
   ClientServices& kServices = Kt::TSingleton<ClientServices>::Instance();
-  const auto kRead = kServices.loadXmlFile;
-  kServices.loadXmlFile = [kRead](TiXmlDocument& kDocument, const std::string& kName) {
+  const auto kRead = kServices.xmlDocumentByPath;
+  kServices.xmlDocumentByPath = [kRead](const std::string& kPath) {
     ++s_iReads;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return kRead(kDocument, kName);
+    return kRead(kPath);
   };
   std::atomic<int> iFound{0};
   std::vector<std::thread> kWorkers;

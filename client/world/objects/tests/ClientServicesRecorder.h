@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,17 @@ class ClientServicesRecorder {
     services.xmlDocumentById = [this](const std::string& id) -> const TiXmlDocument* {
       const auto found = m_kDocuments.find(id);
       return found != m_kDocuments.end() ? found->second.get() : nullptr;
+    };
+    // As the loader's cache: a file read once is kept, one not read is tried
+    // again next time.
+    services.xmlDocumentByPath = [this](const std::string& path) -> const TiXmlDocument* {
+      std::lock_guard<std::mutex> guard(m_kPathLock);
+      const auto cached = m_kPathDocuments.find(path);
+      if (cached != m_kPathDocuments.end()) return cached->second.get();
+      const auto found = files.find(path);
+      auto document = std::make_unique<TiXmlDocument>();
+      if (found == files.end() || !Kt::ParseXmlText(found->second, *document)) return nullptr;
+      return (m_kPathDocuments[path] = std::move(document)).get();
     };
     services.loadXmlFile = [this](TiXmlDocument& document, const std::string& name) {
       const auto found = files.find(name);
@@ -84,4 +96,6 @@ class ClientServicesRecorder {
 
   ClientServices m_kSaved;
   std::map<std::string, std::unique_ptr<TiXmlDocument>> m_kDocuments;
+  std::mutex m_kPathLock;
+  std::map<std::string, std::unique_ptr<TiXmlDocument>> m_kPathDocuments;
 };

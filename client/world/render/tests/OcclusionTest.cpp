@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "client/app/QdClientSwitches.h"
+#include "client/world/render/NiOcclusionCuller.h"
 #include "client/world/render/PlanarOccluder.h"
 #include "client/world/render/SWOcclusionCuller.h"
 #include "client/world/render/SWPlanarOccluder.h"
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "engine/scene/NiCamera.h"
+#include "engine/scene/NiIntegerExtraData.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/NiVisibleArray.h"
@@ -166,6 +168,81 @@ TEST(OcclusionTest, TheGroupOccluderTestsTheSilhouetteAgainstItsRectangle) {
   NiPointer<PlanarOccluder> spNone = new PlanarOccluder(spFlat);
   spNone->Update(*spAbove);
   EXPECT_EQ(spNone->IsOccluded(*spAbove, Sphere(1, 0, -5, 0.1f)), 0);
+}
+
+void SetCullingGroup(NiAVObject& kObject, int32_t iGroup) {
+  auto* pkGroup = new NiIntegerExtraData;
+  pkGroup->SetValue(iGroup);
+  kObject.AddExtraData("OCCLUSION_CULLING_GROUP", pkGroup);
+}
+
+std::vector<std::string> VisibleNames(NiCullingProcess& kCuller, const NiCamera* pkCamera, NiAVObject* pkScene) {
+  NiVisibleArray kVisible;
+  kCuller.Process(pkCamera, pkScene, &kVisible);
+  std::vector<std::string> kNames;
+  for (uint32_t i = 0; i < kVisible.GetCount(); ++i) kNames.emplace_back(static_cast<const char*>(kVisible.GetAt(i).GetName()));
+  return kNames;
+}
+
+TEST(OcclusionTest, TheApplicationCullerGathersOccludersByGroupAndLeavesHiddenObjectsOut) {
+  // Group 3 on a node: its two pieces side by side make one occluder two
+  // squares wide; a child node of its own group 5 makes another; pieces of
+  // no group each make their own.
+  NiPointer<NiNode> spRoot = new NiNode;
+  auto* pkGroup = new NiNode;
+  SetCullingGroup(*pkGroup, 3);
+  pkGroup->AttachChild(OccluderSquare("PlanarOccluder a"));
+  pkGroup->AttachChild(OccluderSquare("PlanarOccluder b", 2.0f));
+  auto* pkOther = new NiNode;
+  SetCullingGroup(*pkOther, 5);
+  pkOther->AttachChild(OccluderSquare("PlanarOccluder c", 20.0f));
+  pkGroup->AttachChild(pkOther);
+  spRoot->AttachChild(pkGroup);
+  auto* pkWalls = new NiNode;
+  pkWalls->SetName("WallOccluder");
+  pkWalls->AttachChild(OccluderSquare("plain wall", 40.0f));
+  pkWalls->AttachChild(OccluderSquare("plain wall too", 42.0f));
+  auto* pkBelowWalls = new NiNode;
+  pkBelowWalls->AttachChild(OccluderSquare("not an occluder", 60.0f));
+  pkWalls->AttachChild(pkBelowWalls);
+  spRoot->AttachChild(pkWalls);
+  NiTriShape* pkHidden = rendertest::PlainTriangle("hidden", 0.5f, -5.0f);
+  NiTriShape* pkSeen = rendertest::PlainTriangle("seen", 5.0f, -5.0f);
+  spRoot->AttachChild(pkHidden);
+  spRoot->AttachChild(pkSeen);
+  spRoot->Update(0.0f);
+
+  NiOcclusionCuller kCuller;
+  kCuller.FindOccluders(spRoot);
+  const std::vector<NiPointer<Occluder>>& kOccluders = kCuller.GetOccluders();
+  ASSERT_EQ(kOccluders.size(), 4u);
+  EXPECT_EQ(kOccluders[0]->GetCullingGroup(), 3);
+  EXPECT_FLOAT_EQ(static_cast<PlanarOccluder*>(static_cast<Occluder*>(kOccluders[0]))->GetHalfU(), 2.0f) << "the second piece taken in";
+  EXPECT_EQ(kOccluders[1]->GetCullingGroup(), 5);
+  EXPECT_EQ(kOccluders[2]->GetCullingGroup(), -1);
+  EXPECT_EQ(kOccluders[3]->GetCullingGroup(), -1) << "no group is shared by none";
+  EXPECT_EQ(kCuller.FindOccluder(5), kOccluders[1]);
+  EXPECT_EQ(kCuller.FindOccluder(-1), nullptr);
+  EXPECT_EQ(kCuller.FindOccluder(7), nullptr);
+
+  NiPointer<NiCamera> spCamera = CameraAt({0, 0, 10}, {0, 0, -1}, {0, 1, 0});
+  spCamera->SetViewFrustum(NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 100.0f, false));
+  spCamera->Update(0.0f);
+  std::vector<std::string> kNames = VisibleNames(kCuller, spCamera, spRoot);
+  EXPECT_EQ(std::count(kNames.begin(), kNames.end(), "hidden"), 0) << "behind the two pieces together, neither alone";
+  EXPECT_EQ(std::count(kNames.begin(), kNames.end(), "seen"), 1);
+
+  // Switched off, the culler hides nothing.
+  ClientSwitches().bOcclusionCulling = false;
+  kNames = VisibleNames(kCuller, spCamera, spRoot);
+  ClientSwitches().bOcclusionCulling = true;
+  EXPECT_EQ(std::count(kNames.begin(), kNames.end(), "hidden"), 1);
+
+  kCuller.RemoveAll();
+  EXPECT_TRUE(kCuller.GetOccluders().empty());
+  EXPECT_EQ(VisibleNames(kCuller, spCamera, spRoot).size(), kNames.size()) << "without occluders nothing is left out";
+  kCuller.FindOccluders(nullptr);
+  EXPECT_TRUE(kCuller.GetOccluders().empty());
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiTimeController.h"
 #include "engine/scene/NiTriShape.h"
-#include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/NiVisibleArray.h"
 
 namespace {
@@ -208,17 +207,13 @@ TEST_F(RoomLodTest, FarOrUnseenChildrenAreLeftAlone) {
   }
 }
 
-// Entering the range clears the geometry's default-material flag (the two
-// flag bytes 0 and 1), leaving it sets it again (1 and 1); staying out
-// rewrites nothing.
 TEST_F(RoomLodTest, AChildLeavingTheRangeLosesItsMarkOnce) {
   NiPointer<QdPSRoom> spRoom = new QdPSRoom;
   NiPointer<NiNode> spChild = new NiNode;
-  auto* pkVertices = new NiPoint3[3]{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-  auto* pusIndices = new uint16_t[3]{0, 1, 2};
-  NiPointer<NiTriShape> spShape = new NiTriShape(new NiTriShapeData(3, pkVertices, nullptr, nullptr, nullptr, 0, 0, 1, pusIndices));
-  spShape->MarkMaterialsDirtyDefault(true);
-  spChild->AttachChild(spShape);
+  auto* pkShape = new NiTriShape(3, new NiPoint3[3]{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, nullptr, nullptr, nullptr, 0, 0,
+                                 1, new uint16_t[3]{0, 1, 2});
+  pkShape->MarkMaterialsDirtyDefault(false);
+  spChild->AttachChild(pkShape);
   NiBound kBound;
   kBound.SetCenterAndRadius(NiPoint3(100, 0, 0), 10.0f);
   spChild->SetWorldBound(kBound);
@@ -226,17 +221,24 @@ TEST_F(RoomLodTest, AChildLeavingTheRangeLosesItsMarkOnce) {
   spRoom->UpdateRoom(*m_spCamera, 0.0f, true);
   EXPECT_NE(spChild->GetExtraData(NiFixedString("UPDATED")), nullptr);
   EXPECT_EQ(spRoom->GetWorldBound().m_fRadius, 10.0f);
-  EXPECT_FALSE(spShape->GetDefaultMaterialFlag());
-  EXPECT_EQ(spShape->GetMarkerB(), 1);
+  // Entering the range marks the geometry 0 and 1, leaving it 1 and 1; the
+  // materials are left as they are.
+  EXPECT_EQ(pkShape->GetMarkerA(), 0);
+  EXPECT_EQ(pkShape->GetMarkerB(), 1);
+  pkShape->SetMarkerA(5);
+  spRoom->UpdateRoom(*m_spCamera, 0.0f, true);
+  EXPECT_EQ(pkShape->GetMarkerA(), 5) << "a child already marked is not marked again";
   kBound.SetCenterAndRadius(NiPoint3(5000, 0, 0), 10.0f);
   spChild->SetWorldBound(kBound);
   spRoom->UpdateRoom(*m_spCamera, 0.0f, true);
   EXPECT_EQ(spChild->GetExtraData(NiFixedString("UPDATED")), nullptr);
-  EXPECT_TRUE(spShape->GetDefaultMaterialFlag());
-  spShape->MarkMaterialsDirtyDefault(false);
+  EXPECT_EQ(pkShape->GetMarkerA(), 1);
+  EXPECT_EQ(pkShape->GetMarkerB(), 1);
+  EXPECT_FALSE(pkShape->GetDefaultMaterialFlag());
+  pkShape->SetMarkerA(5);
   spRoom->UpdateRoom(*m_spCamera, 0.0f, true);
   EXPECT_EQ(spChild->GetExtraData(NiFixedString("UPDATED")), nullptr);
-  EXPECT_FALSE(spShape->GetDefaultMaterialFlag()) << "staying out of range rewrites no flag";
+  EXPECT_EQ(pkShape->GetMarkerA(), 5) << "the mark goes once";
 }
 
 // Keeps the times it is updated at.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "client/world/render/QdPOTParticleTable.h"
+#include "client/world/objects/QdPOTParticleTable.h"
 #include "engine/scene/NiNode.h"
 
 namespace {

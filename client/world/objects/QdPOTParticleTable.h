@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/system/NiMatrix3.h"
+#include "engine/system/NiPointer.h"
 #include "engine/system/NiPoint3.h"
 
 class NiAVObject;
@@ -45,7 +46,7 @@ class QdPOTParticleTable {
   enum POT : int32_t { ACTION_START = 1, PROJECTILE_START = 2, ACTION_EVENT = 4 };
   static constexpr int32_t PARTICLE_SLOT = 60000;
   // Makes a particle instance of an id at a scale; null when none is made.
-  using ParticleMaker = std::function<NiAVObject*(const std::string& kParticleID, float fScale)>;
+  using ParticleMaker = std::function<NiPointer<NiAVObject>(const std::string& kParticleID, float fScale)>;
 
   // Each point of time of the mask that is not taken yet takes the info.
   void Register(const SItemPOTParticleInfo& kInfo);

@@ -1,4 +1,4 @@
-#include "client/world/render/QdPOTParticleTable.h"
+#include "client/world/objects/QdPOTParticleTable.h"
 
 #include "engine/scene/NiNode.h"
 
@@ -47,9 +47,9 @@ bool QdPOTParticleTable::AttachPOTParticleToActor(int32_t iPOT, QdPOTParticleAct
 bool QdPOTParticleTable::AttachPOTParticleToProjectile(int32_t iPOT, NiNode& kProjectile, const ParticleMaker& kMaker) const {
   SItemPOTParticleInfo kInfo;
   if (!Find(iPOT, kInfo) || !kMaker) return false;
-  NiAVObject* pkParticle = kMaker(ParticleIDFor(iPOT, kInfo), kInfo.fScale);
-  if (!pkParticle) return false;
-  kProjectile.AttachChild(pkParticle);
+  NiPointer<NiAVObject> spParticle = kMaker(ParticleIDFor(iPOT, kInfo), kInfo.fScale);
+  if (!spParticle) return false;
+  kProjectile.AttachChild(spParticle);
   return true;
 }
 
