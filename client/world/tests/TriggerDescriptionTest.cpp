@@ -359,6 +359,15 @@ TEST_F(TriggerDescriptionTest, ParametersByName) {
 
 namespace {
 
+// The portal rules a trigger of its own reads from the text.
+size_t PortalRuleCount(const char* xml) {
+  QdTrigger trigger;
+  TiXmlDocument document;
+  Kt::ParseXmlText(xml, document);
+  trigger.ParseXml(document.FirstChild());
+  return trigger.GetPortalAccessCount();
+}
+
 // Before the tables are loaded no portal rule can be read: a portal says
 // so with a box and a log line, a party portal quietly reads none.
 TEST_F(TriggerDescriptionTest, WithoutTheTablesAPortalReadsNoRuleAndSaysSo) {
@@ -371,19 +380,11 @@ TEST_F(TriggerDescriptionTest, WithoutTheTablesAPortalReadsNoRuleAndSaysSo) {
   EXPECT_TRUE(log.Saw(") pkContDefMap\n"));
 
   recorder.boxes.clear();
-  QdTrigger party;
-  TiXmlDocument document;
-  Kt::ParseXmlText("<TRIGGER TYPE='PARTY_PORTAL'><ACTION/></TRIGGER>", document);
-  party.ParseXml(document.FirstChild());
-  EXPECT_EQ(party.GetPortalAccessCount(), 0u);
+  EXPECT_EQ(PortalRuleCount("<TRIGGER TYPE='PARTY_PORTAL'><ACTION/></TRIGGER>"), 0u);
   EXPECT_TRUE(recorder.boxes.empty());
 
   WorldSeams::Get().portalTablesLoaded = [] { return true; };
-  QdTrigger loaded;
-  TiXmlDocument loadedDocument;
-  Kt::ParseXmlText("<TRIGGER TYPE='PORTAL'><ACTION/></TRIGGER>", loadedDocument);
-  loaded.ParseXml(loadedDocument.FirstChild());
-  EXPECT_EQ(loaded.GetPortalAccessCount(), 1u);
+  EXPECT_EQ(PortalRuleCount("<TRIGGER TYPE='PORTAL'><ACTION/></TRIGGER>"), 1u);
   EXPECT_TRUE(recorder.boxes.empty());
 }
 

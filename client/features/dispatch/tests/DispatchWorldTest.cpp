@@ -32,6 +32,16 @@
 
 namespace {
 
+// The packet of the hex bytes, its type first, through the dispatcher.
+bool HandleHexPacket(const char* hex) {
+  const vtest::Bytes bytes = vtest::HexBytes(hex);
+  Kt::Stream packet;
+  packet.Push(bytes.data(), bytes.size());
+  uint16_t type = 0;
+  packet.Pop(type);
+  return HandlePacket(type, packet);
+}
+
 class DispatchWorldTest : public WorldFixture {
  protected:
   DispatchWorldTest() { world = std::make_unique<QdWorld>(); }
@@ -136,12 +146,7 @@ TEST_F(DispatchWorldTest, AShineStoneNoticeCollectsTheWorldsStone) {
   const std::string kAssert = "[ASSERT](Recv_PT_M_C_NFY_SHINESTONE_MSG-";
   for (const auto& c : cases) {
     EngineLogCapture log(0);
-    const vtest::Bytes bytes = vtest::HexBytes(c.bytes);
-    Kt::Stream packet;
-    packet.Push(bytes.data(), bytes.size());
-    uint16_t type = 0;
-    packet.Pop(type);
-    EXPECT_TRUE(HandlePacket(type, packet));
+    EXPECT_TRUE(HandleHexPacket(c.bytes));
     const std::string text = log.Text();
     size_t asserts = 0;
     for (size_t at = text.find(kAssert); at != std::string::npos; at = text.find(kAssert, at + 1)) ++asserts;
@@ -335,12 +340,7 @@ TEST_F(DispatchWorldTest, WeatherStartScriptAndDefenceStageComeFromTheWorldAndMi
   };
   for (const auto& c : cases) {
     services.calls.clear();
-    const vtest::Bytes bytes = vtest::HexBytes(c.bytes);
-    Kt::Stream packet;
-    packet.Push(bytes.data(), bytes.size());
-    uint16_t type = 0;
-    packet.Pop(type);
-    EXPECT_TRUE(HandlePacket(type, packet));
+    EXPECT_TRUE(HandleHexPacket(c.bytes));
     ASSERT_EQ(services.calls.size(), 1u) << c.bytes;
     EXPECT_EQ(services.calls[0].substr(0, 4), "env:") << c.bytes;
     EXPECT_NE(services.calls[0].find(c.level), std::string::npos) << services.calls[0];
