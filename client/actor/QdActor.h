@@ -1176,7 +1176,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   bool IsAnimationDone() const override;
   bool IsNowFollowing() const final { return !m_kFollowInfo.kLeader.IsNull(); }
   bool IsOnlyMoveAction() const override { return m_bOnlyMoveAction; }
-  bool HasTarget() const override { return false; }
+  bool HasTarget() const override;
   uint8_t GetDirection() const override { return m_byMovingDirection; }
   bool ContainsDirection(uint8_t byBits) const override { return (m_byMovingDirection & byBits) != 0; }
   bool GetWalkingToTarget() const override { return m_bWalkingToTarget; }
@@ -1229,7 +1229,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // Whether a thrown actor crossed the plane 200 before the camera since
   // the last test, and where on the view (0..1 both ways).
   bool CheckCollWithCamera(float& fU, float& fV);
-  void UseSkipUpdateWhenNotVisible(bool) override {}
+  void UseSkipUpdateWhenNotVisible(bool bSkip) override { m_bSkipUpdateWhenNotVisible = bSkip; }
+  bool IsSkipUpdateWhenNotVisible() const { return m_bSkipUpdateWhenNotVisible; }
   // Moves the actor the distance times the factor along the direction
   // bits: through the physics controller (stopped by what it meets) with
   // the flag, else placed there.
@@ -1624,6 +1625,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // Action admission.
   bool m_bStun = false;
   bool m_bOnlyMoveAction = false;
+  // Switched off by actions that must run while the actor is off screen.
+  bool m_bSkipUpdateWhenNotVisible = true;
   bool m_bOnlyDefaultAttack = false;
   bool m_bActionLock = false;
   int32_t m_iFreezeState = 0;
