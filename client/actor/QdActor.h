@@ -1112,7 +1112,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   NiPoint3 GetNodeTranslate(const std::string& kNode) const override;
   NiPoint3 GetNodeWorldPos(const std::string& kNode) const override;
   NiPoint3 GetHitABVCenterPos() const override { return QdIWorldObject::GetHitABVCenterPos(); }
-  uint8_t GetABVIndex() const override { return 0; }
+  // The shape the last target search hit on this actor.
+  uint8_t GetABVIndex() const override { return static_cast<uint8_t>(GetHitObjectABVIndex()); }
   // Numbers over the head start at the name node.
   NiAVObject* GetHeadNode() const override { return GetNameRootNode(); }
   // Selection and mission marks sit on the name node.

@@ -7,6 +7,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
 #include "client/script/values/lwActor.h"
+#include "client/world/actions/IActionActor.h"
 #include "client/world/effects/QdDropBox.h"
 #include "rules/units/CUnit.h"
 
@@ -168,6 +169,8 @@ TEST_F(ActorScriptTest, StateSwitchesReachTheActor) {
   EXPECT_TRUE(pkActor->IsSkipUpdateWhenNotVisible());
   Run("a:SetMovingDir(Point3(3, 0, 4)) a:SetHide(true) a:SetTotalDownTime(2.5) a:UseSkipUpdateWhenNotVisible(false)");
   EXPECT_FALSE(pkActor->IsSkipUpdateWhenNotVisible());
+  pkActor->SetHitObjectABVIndex(3);
+  EXPECT_EQ(static_cast<IActionActor*>(pkActor)->GetABVIndex(), 3);
   ExpectValues({
       {"a:GetMovingDir():GetX()", "3"},
       {"a:GetMovingDir():GetZ()", "4"},
