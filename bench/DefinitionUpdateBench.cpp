@@ -75,7 +75,7 @@ void BM_UpdateStartUpDefinitions(benchmark::State& state) {
   const TableDataSeams& seams = Kt::TSingleton<TableDataSeams>::Instance();
   for (auto _ : state) {
     SDefTableSet set;
-    manager.FillDefTableSet(set, kStartUpUpdateType);
+    manager.GetDefTableSet(set, kStartUpUpdateType);
     if (!seams.updateDefinitions(set, kStartUpUpdateType)) state.SkipWithError("update failed");
   }
 }

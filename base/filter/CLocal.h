@@ -39,6 +39,7 @@ class CLocal {
   int32_t ServiceType() const { return m_serviceType; }
   bool IsServiceType(int32_t bits) const { return (m_serviceType & bits) != 0; }
   int32_t ServiceRegion() const { return m_serviceRegion; }
+  bool IsServiceRegion(int32_t code) const { return m_serviceRegion == code; }
   bool IsServiceRegionName(const std::wstring& name) const { return NationCode(name) == m_serviceRegion; }
   bool IsValid() const { return !m_language.empty() && m_nationCode != 0 && m_serviceRegion != 0; }
   // Sets the numeric category when the text is one character long ("C").

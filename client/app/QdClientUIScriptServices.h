@@ -289,7 +289,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   std::map<int32_t, int32_t> ItemsOfCustomType(int32_t iCustomType) override;
   int32_t QuestState(int32_t iQuestNo) override;
   bool QuickSlotPage(int32_t& iPage) override;
-  void SetQuickSlotPage(int32_t iPage) override;
+  bool TurnQuickSlotPage(bool bUp, int32_t& iPage) override;
   bool QuickSlotNumber(int32_t iPosition, int32_t& iNumber) override;
   bool QuickSlotEntry(int32_t iPosition, uint32_t& uiSlot, QdQuickInventory::SlotInfo& kEntry) override;
   bool IsOpenGround(int32_t iMapNo) override;

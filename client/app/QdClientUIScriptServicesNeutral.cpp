@@ -56,7 +56,7 @@ std::vector<std::string> QdClientUIScriptServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, IsPlayerPlayTime),
       NEUTRAL_SERVICE(P, T, HomeHouseItem),
       NEUTRAL_SERVICE(P, T, DropBagItemInHouse), NEUTRAL_SERVICE(P, T, QuickSlotPage),
-      NEUTRAL_SERVICE(P, T, SetQuickSlotPage), NEUTRAL_SERVICE(P, T, QuickSlotNumber),
+      NEUTRAL_SERVICE(P, T, TurnQuickSlotPage), NEUTRAL_SERVICE(P, T, QuickSlotNumber),
       NEUTRAL_SERVICE(P, T, QuickSlotEntry),
       NEUTRAL_SERVICE(P, T, InventorySlotCount), NEUTRAL_SERVICE(P, T, InventoryPageUsable),
       NEUTRAL_SERVICE(P, T, InventoryExtension),

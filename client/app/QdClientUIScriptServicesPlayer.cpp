@@ -179,9 +179,12 @@ bool QdClientUIScriptServices::QuickSlotPage(int32_t& iPage) {
   return true;
 }
 
-void QdClientUIScriptServices::SetQuickSlotPage(int32_t iPage) {
+bool QdClientUIScriptServices::TurnQuickSlotPage(bool bUp, int32_t& iPage) {
   QdPlayer* pkPlayer = PlayerRecord(PlayerUnit());
-  if (pkPlayer != nullptr) pkPlayer->GetQuickSlot().SetPage(iPage);
+  if (pkPlayer == nullptr) return false;
+  QdQuickInventory& kBar = pkPlayer->GetQuickSlot();
+  iPage = bUp ? kBar.NextPage() : kBar.PrevPage();
+  return true;
 }
 
 bool QdClientUIScriptServices::QuickSlotNumber(int32_t iPosition, int32_t& iNumber) {

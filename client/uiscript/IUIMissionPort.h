@@ -19,6 +19,8 @@ class IUIMissionPort {
   virtual void SendCommand13507(int32_t value) = 0;
   virtual void SendCommand13514() = 0;
   virtual void SetExpeditionCloseRequest(int32_t request) = 0;
+  // The coupon request of the event coupon windows; false for no text.
+  virtual bool SendTakeCoupon(const char* coupon) = 0;
   // A guardian choice icon and a defence skill icon used.
   virtual void AskInstallGuardian(XUI::CXUI_Wnd* icon) = 0;
   virtual void LearnSkill(XUI::CXUI_Wnd* icon) = 0;

@@ -378,7 +378,8 @@ class QdUIScriptServices {
   // of a bar position holds; false without the player or the bar, or for
   // an unreadable slot.
   virtual bool QuickSlotPage(int32_t& /*page*/) { return false; }
-  virtual void SetQuickSlotPage(int32_t /*page*/) {}
+  // The bar turned one page up or down, wrapping; its new page.
+  virtual bool TurnQuickSlotPage(bool /*up*/, int32_t& /*page*/) { return false; }
   virtual bool QuickSlotNumber(int32_t /*position*/, int32_t& /*number*/) { return false; }
   // The bar slot a bar position maps to on the current page and its entry.
   virtual bool QuickSlotEntry(int32_t /*position*/, uint32_t& /*slot*/, QdQuickInventory::SlotInfo& /*entry*/) {

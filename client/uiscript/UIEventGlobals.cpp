@@ -7,9 +7,11 @@
 #include "base/text/TextConvert.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
+#include "client/uiscript/IUIMissionPort.h"
 #include "client/uiscript/QdMacroCheck.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIWindowPoints.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIMacroCheck.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "engine/system/NiLogger.h"
@@ -21,7 +23,6 @@
 
 namespace {
 
-constexpr uint16_t kTakeCouponPacket = 17001;
 constexpr uint16_t kOrderAnswerPacket = 16502;
 constexpr uint16_t kGemStorePacket = 17121;
 constexpr uint16_t kDefGemStorePacket = 17125;
@@ -29,10 +30,10 @@ constexpr int32_t kEventStoreType = 10;
 constexpr size_t kShortestCoupon = 8;
 constexpr size_t kLongestCoupon = 32;
 
-void SendCoupon(const std::wstring& coupon) {
-  Kt::Stream packet(kTakeCouponPacket);
-  packet.Push(coupon);
-  UIScriptServices().SendPacket(packet);
+// The mission windows own the coupon request; it takes narrow text.
+bool SendCoupon(const std::wstring& coupon) {
+  IUIMissionPort* missions = FeaturePorts().missions;
+  return missions != nullptr && missions->SendTakeCoupon(MB(coupon).c_str());
 }
 
 void WarnText(int32_t number) { UIScriptServices().AddWarnData(TTW(number), 1, 0); }
@@ -128,8 +129,7 @@ void SendEventCoupon() {
   if (trying == nullptr || trying->GetCustomDataSize() < sizeof(wchar_t)) return;
   std::wstring coupon(trying->GetCustomDataSize() / sizeof(wchar_t), L'\0');
   trying->CopyCustomDataTo(coupon.data(), coupon.size() * sizeof(wchar_t));
-  SendCoupon(coupon);
-  trying->VClose();
+  if (SendCoupon(coupon)) trying->VClose();
 }
 
 void SendEventNameCoupon() { SendCoupon(std::wstring()); }

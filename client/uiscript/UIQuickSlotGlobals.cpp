@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int32_t kQuickSlotPages = 6;
-
 // The four page buttons; empty when one is missing or no check button.
 std::vector<XUI::CXUI_CheckButton*> BagButtons(XUI::CXUI_Wnd* window) {
   std::vector<XUI::CXUI_CheckButton*> buttons;
@@ -77,11 +75,10 @@ void SetExtendSlotView(bool show) {
 
 int32_t ChangeQuickSlotViewPage(int32_t direction) {
   int32_t page = 0;
-  if (direction == 0 || UIScriptServices().PlayerUnit() == nullptr || !UIScriptServices().QuickSlotPage(page)) {
+  if (direction == 0 || UIScriptServices().PlayerUnit() == nullptr ||
+      !UIScriptServices().TurnQuickSlotPage(direction > 0, page)) {
     return 0;
   }
-  page = (page + (direction > 0 ? 1 : kQuickSlotPages - 1)) % kQuickSlotPages;
-  UIScriptServices().SetQuickSlotPage(page);
   Kt::Stream packet(kPageChangePacket);
   packet.Push(static_cast<uint8_t>(page));
   UIScriptServices().SendPacket(packet);

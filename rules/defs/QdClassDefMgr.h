@@ -64,6 +64,8 @@ class QdClassDefMgr {
 
   // Logs a missing definition.
   const CLASS_DEF_BUILT* GetDef(const tagTypeValue& key) const;
+  // Whether the key has a definition; a miss is not logged.
+  bool HasDef(const tagTypeValue& key) const { return Find(key) != nullptr; }
   int32_t GetAbil(const tagTypeValue& key, uint16_t type) const;
   int64_t GetAbil64(const tagTypeValue& key, uint16_t type) const;
   Kt::HRESULT GetAbil(const tagTypeValue& key, tagClassBaseAbil& out) const;

@@ -138,7 +138,8 @@ bool QdPlayer::OnSetAbil(uint16_t type, int32_t value) {
 }
 
 void QdPlayer::CopyAbilFromClassDef() {
-  const tagTypeValue key{GetAbil(2), static_cast<int16_t>(GetAbil(1))};
+  tagTypeValue key;
+  GetClassLevel(key);
   for (const uint16_t type : {3034, 523, 524, 7131, 7311, 7111, 7141, 7151, 7721}) {
     StoreDerived(type, PlayerClassDefs().GetAbil(key, type));
   }
@@ -161,7 +162,7 @@ bool QdPlayer::ChangeClassLevel(const tagTypeValue& key) {
   const tagTypeValue current{m_kBasicInfo.iClass, static_cast<int16_t>(m_kBasicInfo.wLevel)};
   if (key.iType == current.iType && key.sValue == current.sValue) return false;
   if (CAbilObject::GetAbil(8) > 0) {
-    if (PlayerClassDefs().GetDef(key) == nullptr) return false;
+    if (!PlayerClassDefs().HasDef(key)) return false;
     m_kBasicInfo.iClass = key.iType;
     m_kBasicInfo.wLevel = static_cast<uint16_t>(key.sValue);
   } else {

@@ -49,7 +49,7 @@ void QdPlayerPlayTime::Clear() {
 
 bool QdPlayerPlayTime::IsAdult(const Kt::TimeStamp& birth) {
   if (birth.IsNull()) return false;
-  if (Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().ServiceRegion() == kRegionWithPlaceholderBirth) {
+  if (Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().IsServiceRegion(kRegionWithPlaceholderBirth)) {
     Kt::TimeStamp placeholder;
     placeholder.year = 2000;
     placeholder.month = 1;

@@ -1,13 +1,13 @@
 // Quest periods: today, this week, the days of a month, and whether a
 // time lies outside a period.
+#include "base/text/PackedTime.h"
 #include "base/util/ClockService.h"
-#include "base/util/TimeUnits.h"
+#include "base/util/FileTime.h"
 #include "rules/quest/QdQuestInfoUtil.h"
+#include "rules/time/GameTimeFunctions.h"
 
 namespace QdQuestInfoUtil {
 namespace {
-
-constexpr uint64_t kDayTicks = 864000000000ULL;
 
 bool IsLeapYear(int32_t fullYear) {
   return (fullYear % 4 == 0 && fullYear % 100 != 0) || fullYear % 400 == 0;
@@ -26,15 +26,15 @@ int32_t WeekdayFromMonday(int32_t fullYear, int32_t month, int32_t day) {
   return n % 7 == 0 ? 6 : n % 7 - 1;
 }
 
-// The date advanced by whole days, at midnight.
+// The date advanced by whole days, at midnight; a span the calendar cannot
+// take leaves the date where it was.
 Kt::PackedTime MidnightAfter(const win32::SYSTEMTIME& time, uint64_t days) {
-  win32::SYSTEMTIME midnight = time;
-  midnight.wHour = midnight.wMinute = midnight.wSecond = midnight.wMilliseconds = 0;
-  uint64_t ticks = 0;
-  if (!SystemTimeToTimeUnits(midnight, ticks, 1)) return Kt::PackedTime(midnight);
-  win32::SYSTEMTIME later = midnight;
-  FileTimeUnitsToSystemTime(ticks + days * kDayTicks, later, 1);
-  return Kt::PackedTime(later);
+  Kt::PackedTime packed(time);
+  AddToPackedTime(packed, static_cast<int64_t>(days * Kt::kTicksPerDay));
+  packed.SetHour(0);
+  packed.SetMinute(0);
+  packed.SetSecond(0);
+  return packed;
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ class CTableDataManager {
   bool LoadDump(const std::wstring& folder);
   // Hands the tables of the groups in updateType to the set, which keeps the
   // read side of the lock until it is destroyed.
-  void FillDefTableSet(SDefTableSet& set, uint32_t updateType) const;
+  void GetDefTableSet(SDefTableSet& set, uint32_t updateType) const;
 
   // Appends every table of the packet order to the stream.
   void DataToPacket(Kt::Stream& stream) const;

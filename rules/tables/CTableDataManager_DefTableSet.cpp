@@ -45,7 +45,7 @@ const TableGroup kGroups[] = {
 
 }  // namespace
 
-void CTableDataManager::FillDefTableSet(SDefTableSet& set, uint32_t updateType) const {
+void CTableDataManager::GetDefTableSet(SDefTableSet& set, uint32_t updateType) const {
   set.m_kLock.Set(&m_kLock, false);
   set.m_pManager = this;
   for (const TableGroup& group : kGroups) {

@@ -34,7 +34,7 @@ bool PrepareXml(const TableDataSeams& seams, const std::wstring& path, int tag) 
 void BuildDefinitions(const CTableDataManager& manager, const TableDataSeams& seams) {
   if (seams.collectDataCheckMessages) seams.collectDataCheckMessages(false);
   SDefTableSet set;
-  manager.FillDefTableSet(set, kStartUpUpdateType);
+  manager.GetDefTableSet(set, kStartUpUpdateType);
   const bool built = !seams.updateDefinitions || seams.updateDefinitions(set, kStartUpUpdateType);
   if (!built) tablelog::PostAssert(1, "LoadTBData", __LINE__, L"Table Build failed");
   Progress(seams, "LoadTBData - Build End\n");

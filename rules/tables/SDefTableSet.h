@@ -1,6 +1,6 @@
 #pragma once
 // The tables handed to the definition managers: one slot per table, filled by
-// CTableDataManager::FillDefTableSet for the groups of an update type, and the
+// CTableDataManager::GetDefTableSet for the groups of an update type, and the
 // read side of the manager's lock, held until the set is destroyed.
 #include <bitset>
 

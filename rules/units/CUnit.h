@@ -24,6 +24,7 @@
 #include "rules/skills/QdUnitEffectMgr.h"
 #include "rules/units/IDObject.h"
 #include "rules/units/SHomeAddr.h"
+#include "rules/units/tagTypeValue.h"
 
 class CEffect;
 class IJobSkillRecord;
@@ -163,6 +164,8 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   virtual int32_t GetClassNo() const { return GetAbil(2); }
   virtual bool IsUsable() const { return true; }
   virtual int32_t GetEffectiveLevel() const { return GetAbil(1); }
+  // The class-definition key of the unit: its class (ability 2) and level (ability 1).
+  void GetClassLevel(tagTypeValue& out) const { out.Set(GetAbil(2), GetAbil(1)); }
   virtual void OnDie();
   virtual void NotifyChange1();
   virtual void NotifyChange2();

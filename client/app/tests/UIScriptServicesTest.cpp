@@ -296,6 +296,20 @@ TEST_F(PlayerScriptServicesTest, TheUISceneEmptiesAPositionOfThePlayersBar) {
   EXPECT_FALSE(kUI.QuickSlotPage(iPage)) << "no bar without a player";
 }
 
+// The page buttons turn the player's own bar, which wraps at either end.
+TEST_F(PlayerScriptServicesTest, TheQuickSlotPageTurnsOnThePlayersBar) {
+  QdClientUIScriptServices kServices;
+  Player().GetQuickSlot().SetPage(5);
+  int32_t iPage = -1;
+  ASSERT_TRUE(kServices.TurnQuickSlotPage(true, iPage));
+  EXPECT_EQ(iPage, 0);
+  ASSERT_TRUE(kServices.TurnQuickSlotPage(false, iPage));
+  EXPECT_EQ(iPage, 5);
+  EXPECT_EQ(Player().GetQuickSlot().GetPage(), 5);
+  Pilots().ClearPlayer();
+  EXPECT_FALSE(kServices.TurnQuickSlotPage(true, iPage));
+}
+
 // The item-use icons take what the cursor drops through the icon layer's
 // own drop: nothing carried is a drop done, a window that is no icon or a
 // missing player takes none.

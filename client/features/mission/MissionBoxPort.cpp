@@ -1,6 +1,7 @@
 #include "client/features/mission/MissionBoxPort.h"
 
 #include "client/features/mission/GuardianDefs.h"
+#include "client/features/mission/MissionScriptGlobals.h"
 #include "client/features/missionresult/QdExpeditionComplete.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/tooltips/GuardianToolTip.h"
@@ -14,6 +15,8 @@ void MissionBoxPort::SendCommand13514() { QdMissionMgr::Instance().RemoveGuardia
 void MissionBoxPort::SetExpeditionCloseRequest(int32_t iRequest) {
   QdExpeditionComplete::Instance().SetSendLeave(iRequest != 0);
 }
+
+bool MissionBoxPort::SendTakeCoupon(const char* pcCoupon) { return ::SendTakeCoupon(pcCoupon); }
 
 void MissionBoxPort::AskInstallGuardian(XUI::CXUI_Wnd* pkIcon) { QdMissionMgr::Instance().AskInstallGuardian(pkIcon); }
 

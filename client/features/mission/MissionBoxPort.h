@@ -10,6 +10,7 @@ class MissionBoxPort : public IUIMissionPort {
   void SendCommand13514() override;
   // The expedition result screen tells the server at its end.
   void SetExpeditionCloseRequest(int32_t iRequest) override;
+  bool SendTakeCoupon(const char* pcCoupon) override;
   void AskInstallGuardian(XUI::CXUI_Wnd* pkIcon) override;
   void LearnSkill(XUI::CXUI_Wnd* pkIcon) override;
   void ShowGuardianToolTip(int32_t iGuardianKey, POINT2 kAt) override;

@@ -140,14 +140,6 @@ void LuaOnCallDefenceLearnSkill(lwUIWnd kWindow) { GuardianPanels::RefreshSkillP
 
 void LuaDisplayStrategicPoint(lwUIWnd kWindow) { DefenceCenterInfo::DisplayStrategicPoint(kWindow.GetWnd()); }
 
-bool LuaSendTakeCoupon(const char* pcCoupon) {
-  if (pcCoupon == nullptr) return false;
-  Kt::Stream kPacket(PT_C_N_REQ_TAKE_COUPON);
-  kPacket.Push(UNI(pcCoupon));
-  g_kNetwork.SendPacket(kPacket);
-  return true;
-}
-
 int32_t LuaGetMissionNo() { return MissionSelection::Get().iMissionNo; }
 int32_t LuaGetMissionMapCount() { return MissionSelection::Get().iMapCount; }
 void LuaSetMissionCountMap(int32_t iCount) { MissionSelection::Get().iMapCount = iCount; }
@@ -216,6 +208,14 @@ int32_t LuaRecvMissionInfo(lwPacket kPacket) {
 
 }  // namespace
 
+bool SendTakeCoupon(const char* pcCoupon) {
+  if (pcCoupon == nullptr) return false;
+  Kt::Stream kPacket(PT_C_N_REQ_TAKE_COUPON);
+  kPacket.Push(UNI(pcCoupon));
+  g_kNetwork.SendPacket(kPacket);
+  return true;
+}
+
 void RegisterMissionScripts(lua_State* L) {
   using lua_tinker::def;
   def(L, "MissionMgrInit", &LuaMissionMgrInit);
@@ -233,7 +233,7 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "DisplayIcon_InfallibleSelection", &DirectionSelectWindow::DisplayInfallibleIcons);
   def(L, "DisplayIcon_DefenceSelectUI", &DirectionSelectWindow::DisplayRewardIcon);
   def(L, "Set_DefenceSelectUI", &LuaSetDefenceSelectUI);
-  def(L, "SendTakeCoupon", &LuaSendTakeCoupon);
+  def(L, "SendTakeCoupon", &SendTakeCoupon);
   def(L, "GetMissionNo", &LuaGetMissionNo);
   def(L, "GetMissionMapCount", &LuaGetMissionMapCount);
   def(L, "CalcMissionCount", &LuaGetMissionMapCount);

@@ -5,3 +5,6 @@
 struct lua_State;
 
 void RegisterMissionScripts(lua_State* L);
+
+// Packet 17001 with the coupon as wide text; false, nothing sent, for none.
+bool SendTakeCoupon(const char* pcCoupon);

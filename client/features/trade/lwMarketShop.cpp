@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr uint16_t kShopInfoChangeRequest = 16146;
 constexpr uint16_t kShopStateRequest = 16154;
 constexpr uint16_t kShopCloseRequest = 16162;
 constexpr uint32_t kShopNameFilter = 16;
@@ -145,16 +144,6 @@ bool KeepsGradeChoice(const GradeButtons& akButtons, const QdInventory& kInvento
     return true;
   }
   return true;
-}
-
-Kt::Stream ShopInfoChangeRequest(uint8_t byKind, const SItemPos& kItemPos, const std::wstring& kName,
-                                 int32_t iGrade) {
-  Kt::Stream kPacket(kShopInfoChangeRequest);
-  kPacket.Push(byKind);
-  kPacket.Push(kItemPos);
-  kPacket.Push(kName);
-  kPacket.Push(static_cast<uint8_t>(iGrade));
-  return kPacket;
 }
 
 void RequestShopAction(lwUIWnd kForm, lwUIWnd kButton) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/uiscript/lwUIWnd.h"
+#include "rules/store/ShopInfoChangeRequest.h"
 
 namespace Kt {
 class Stream;
@@ -37,11 +38,9 @@ void CheckGradeButton(const GradeButtons& akButtons, int32_t iGrade, const char*
 // checked and neither its item nor the premium service is there.
 bool KeepsGradeChoice(const GradeButtons& akButtons, const QdInventory& kInventory);
 
-// The kinds of 16146: a change paid with an item, or the free shop's name.
-constexpr uint8_t kPaidChange = 0;
-constexpr uint8_t kFreeName = 1;
-Kt::Stream ShopInfoChangeRequest(uint8_t byKind, const SItemPos& kItemPos, const std::wstring& kName,
-                                 int32_t iGrade);
+using market::kFreeName;
+using market::kPaidChange;
+using market::ShopInfoChangeRequest;
 
 void RequestShopAction(lwUIWnd kForm, lwUIWnd kButton);
 void RequestShopStateChange();

@@ -20,6 +20,7 @@
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/SItemPos.h"
+#include "rules/store/ShopInfoChangeRequest.h"
 #include "rules/units/CAbilObject.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_CheckButton.h"
@@ -137,11 +138,7 @@ class ChosenUse {
     int32_t grade = 0;
     std::wstring name;
     if (!Find(request_.numbers, "SHOP_GRADE", grade) || !Find(request_.texts, "SHOP_NAME", name)) return;
-    Kt::Stream packet(static_cast<uint16_t>(16146));
-    packet.Push(uint8_t{0});
-    packet.Push(position_);
-    packet.Push(name);
-    packet.Push(static_cast<uint8_t>(grade));
+    Kt::Stream packet = market::ShopInfoChangeRequest(market::kPaidChange, position_, name, grade);
     UIScriptServices().SendPacket(packet);
   }
 

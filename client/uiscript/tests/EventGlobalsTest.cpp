@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "base/text/TextConvert.h"
+#include "client/uiscript/IUIMissionPort.h"
 #include "client/uiscript/QdMacroCheck.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "platform/win32/Clipboard.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -12,6 +14,27 @@
 namespace {
 
 using uiscripttest::UIScriptTest;
+
+// The mission windows' coupon request, kept as the narrow texts asked.
+class CouponRequests : public IUIMissionPort {
+ public:
+  void SendCommand13497(int32_t) override {}
+  void SendCommand13507(int32_t) override {}
+  void SendCommand13514() override {}
+  void SetExpeditionCloseRequest(int32_t) override {}
+  bool SendTakeCoupon(const char* coupon) override {
+    coupons.push_back(coupon);
+    return accept;
+  }
+  void AskInstallGuardian(XUI::CXUI_Wnd*) override {}
+  void LearnSkill(XUI::CXUI_Wnd*) override {}
+  void ShowGuardianToolTip(int32_t, POINT2) override {}
+  void ShowDefenceSkillToolTip(int32_t, int32_t, POINT2) override {}
+  CEffect* FindDefenceSkillEffect(int32_t, const Kt::GUID&) override { return nullptr; }
+
+  std::vector<std::string> coupons;
+  bool accept = true;
+};
 
 class EventGlobalsTest : public UIScriptTest {
  protected:
@@ -29,8 +52,10 @@ class EventGlobalsTest : public UIScriptTest {
     </XUI>)");
     texts_.SetText(1971, L"bad coupon");
     texts_.SetText(790206, L"answer first");
+    FeaturePorts().missions = &coupons_;
   }
   void TearDown() override {
+    FeaturePorts().missions = nullptr;
     QdMacroCheck::Instance().Clear();
     win32::Clipboard::SetAvailable(true);
     XUI::CXUI_Manager::Instance().ReleaseAllControl();
@@ -47,6 +72,8 @@ class EventGlobalsTest : public UIScriptTest {
     win32::Clipboard::Close();
     return text;
   }
+
+  CouponRequests coupons_;
 };
 
 TEST_F(EventGlobalsTest, CouponsOfEightToThirtyTwoCharactersAreSentAsTyped) {
@@ -61,29 +88,38 @@ TEST_F(EventGlobalsTest, CouponsOfEightToThirtyTwoCharactersAreSentAsTyped) {
   for (const auto& c : cases) {
     XUI::CXUI_Manager::Instance().ReleaseAllControl();
     script_.warnings.clear();
-    script_.sent.clear();
+    coupons_.coupons.clear();
     Open(L"SFRM_EVENT_COUPON")->GetControl(L"EDT_COUPON")->VSetText(c.typed);
     RunScript("RecvCouponWord(WideString('ABCDEFGHIJ')) SendEventCoupon()");
     if (!c.accepted) {
       EXPECT_EQ(script_.warnings, (std::vector<std::wstring>{L"bad coupon|1|0"})) << c.typed.size();
-      EXPECT_TRUE(script_.sent.empty());
+      EXPECT_TRUE(coupons_.coupons.empty());
       EXPECT_NE(Active(L"SFRM_EVENT_COUPON"), nullptr);
       continue;
     }
     EXPECT_TRUE(script_.warnings.empty());
     EXPECT_EQ(Active(L"SFRM_EVENT_COUPON"), nullptr);
     EXPECT_EQ(Active(L"SFRM_TRY_EVENT_COUPON"), nullptr) << "closed once sent";
-    ASSERT_EQ(script_.sent.size(), 1u);
-    std::vector<uint8_t> expected = {0x69, 0x42, static_cast<uint8_t>(c.typed.size()), 0, 0, 0};
-    for (wchar_t ch : c.typed) expected.insert(expected.end(), {static_cast<uint8_t>(ch), 0});
-    EXPECT_EQ(script_.sent[0], expected);
+    EXPECT_EQ(coupons_.coupons, std::vector<std::string>{MB(c.typed)}) << "the typed text, not the argument";
   }
+}
+
+TEST_F(EventGlobalsTest, ARefusedCouponKeepsItsWindow) {
+  coupons_.accept = false;
+  Open(L"SFRM_EVENT_COUPON")->GetControl(L"EDT_COUPON")->VSetText(L"ABCDEFGH");
+  RunScript("RecvCouponWord(WideString('ABCDEFGH')) SendEventCoupon()");
+  EXPECT_EQ(coupons_.coupons, std::vector<std::string>{"ABCDEFGH"});
+  EXPECT_NE(Active(L"SFRM_TRY_EVENT_COUPON"), nullptr);
+  FeaturePorts().missions = nullptr;
+  RunScript("SendEventCoupon() SendEventNameCoupon()");
+  EXPECT_NE(Active(L"SFRM_TRY_EVENT_COUPON"), nullptr) << "no mission windows, nothing sent";
+  EXPECT_TRUE(script_.sent.empty());
 }
 
 TEST_F(EventGlobalsTest, PacketsOfTheNameCouponAndTheOrderAnswer) {
   RunScript("SendEventNameCoupon() SendOrderPassward(5) SendOrderPassward(-2) SendEventCoupon()");
-  EXPECT_EQ(script_.sent, (std::vector<std::vector<uint8_t>>{vtest::HexBytes("69 42 00 00 00 00"),
-                                                             vtest::HexBytes("76 40 05 00 00 00"),
+  EXPECT_EQ(coupons_.coupons, std::vector<std::string>{""}) << "the name coupon is empty";
+  EXPECT_EQ(script_.sent, (std::vector<std::vector<uint8_t>>{vtest::HexBytes("76 40 05 00 00 00"),
                                                              vtest::HexBytes("76 40 FE FF FF FF")}));
 }
 

@@ -147,6 +147,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   void SendCommand13507(int32_t value) override { Call("Mission13507", value); }
   void SendCommand13514() override { Call("Mission13514"); }
   void SetExpeditionCloseRequest(int32_t request) override { Call("ExpeditionClose", request); }
+  bool SendTakeCoupon(const char*) override { return false; }
   void SetMovieEndCallback(void (*callback)()) override { movieEnd = callback; }
   void PlayIntroMovie(const Kt::GUID&) override { Call("PlayIntroMovie"); }
   bool IsPartyCommandAllowed(bool notice) override {

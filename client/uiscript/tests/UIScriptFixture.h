@@ -270,7 +270,12 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     page = quickSlotPage;
     return hasQuickSlots;
   }
-  void SetQuickSlotPage(int32_t page) override { quickSlotPage = page; }
+  bool TurnQuickSlotPage(bool up, int32_t& page) override {
+    if (!hasQuickSlots) return false;
+    quickBar.SetPage(quickSlotPage);
+    quickSlotPage = page = up ? quickBar.NextPage() : quickBar.PrevPage();
+    return true;
+  }
   bool QuickSlotNumber(int32_t position, int32_t& number) override { return Lookup(quickSlots, position, number); }
   bool QuickSlotEntry(int32_t position, uint32_t& slot, QdQuickInventory::SlotInfo& entry) override {
     slot = quickBar.GetSlotIndex(static_cast<uint32_t>(position));

@@ -28,7 +28,7 @@ class QdControlDefMgrTest : public ::testing::Test {
     CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
     EXPECT_TRUE(tabletest::Fill(manager, tables_));
     SDefTableSet set;
-    manager.FillDefTableSet(set, slots);
+    manager.GetDefTableSet(set, slots);
     return hub_.Update(set, mask);
   }
 

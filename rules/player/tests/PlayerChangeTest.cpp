@@ -69,6 +69,9 @@ TEST_F(PlayerChange, ClassChangesRebuildTheClassAbilitiesAndRefill) {
   UnitMessageLog messages;
   player.Attach(&messages);
   ASSERT_TRUE(player.SetAbil(2, 2, false, false));
+  tagTypeValue key;
+  player.GetClassLevel(key);
+  EXPECT_EQ(key, tagTypeValue(2, 1));
   EXPECT_EQ(player.GetAbil(7001), 1100);
   EXPECT_EQ(player.GetAbil(101), player.GetAbil(7003));
   EXPECT_EQ(player.GetAbil(105), player.GetAbil(7023));
@@ -87,6 +90,13 @@ TEST_F(PlayerChange, ALevelLimitOnlyChecksThePair) {
   EXPECT_EQ(player.GetAbil(1), 2);
   EXPECT_EQ(player.GetAbil(101), 40) << "no refill while the limit holds";
   EXPECT_EQ(player.GetAbil(7001), 300);
+  {
+    RuleLogCapture log;
+    EXPECT_FALSE(player.SetAbil(1, 9, false, false)) << "no definition for the pair";
+    EXPECT_EQ(player.GetAbil(1), 2);
+    ASSERT_TRUE(AwaitRuleLog(log));
+    EXPECT_EQ(log.Count(L" Cannot find ClassDef Class[1], Level[9]"), 0) << "a look-up only, not logged";
+  }
   ASSERT_TRUE(player.SetAbil(8, 0, false, false));
   EXPECT_EQ(player.GetAbil(8), 0);
   EXPECT_EQ(player.GetAbil(7001), 200) << "back at the own level";

@@ -190,6 +190,10 @@ TEST(QuestPeriods, TheDayRunsFromMidnightToMidnight) {
   qu::GetDailyPeriod(begin, end);
   EXPECT_EQ(begin, DateOf(2024, 1, 31));
   EXPECT_EQ(end, DateOf(2024, 2, 1));
+  clock.SetLocalTime(2024, 12, 31, 23, 59, 59);
+  qu::GetDailyPeriod(begin, end);
+  EXPECT_EQ(begin, DateOf(2024, 12, 31));
+  EXPECT_EQ(end, DateOf(2025, 1, 1)) << "into the next year";
 }
 
 TEST(QuestPeriods, OutsideUnlessStrictlyBetween) {

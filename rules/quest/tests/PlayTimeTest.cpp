@@ -11,6 +11,7 @@
 #include "rules/time/QdGameClock.h"
 #include "rules/units/tests/StreamOf.h"
 #include "testing/Fixture.h"
+#include "testing/ServiceRegionScope.h"
 
 namespace {
 
@@ -54,6 +55,24 @@ TEST_F(PlayTimeTest, RateTablesAndLimit) {
     Define(0, 0, minutes, {});
     EXPECT_EQ(GetDefPlayerPlayTime().GetLimitTimeSec(), seconds) << minutes;
   }
+}
+
+// In China a birth date of 2000-01-01 stands for one never given.
+TEST_F(PlayTimeTest, APlaceholderBirthDateIsNotAdultInChinaOnly) {
+  Kt::TimeStamp placeholder;
+  placeholder.year = 2000;
+  placeholder.month = 1;
+  placeholder.day = 1;
+  Kt::TimeStamp later = placeholder;
+  later.second = 1;
+  EXPECT_FALSE(QdPlayerPlayTime::IsAdult(Kt::TimeStamp())) << "no birth date";
+  {
+    vtest::ServiceRegionScope region("KOREA");
+    EXPECT_TRUE(QdPlayerPlayTime::IsAdult(placeholder));
+  }
+  vtest::ServiceRegionScope region("CHINA");
+  EXPECT_FALSE(QdPlayerPlayTime::IsAdult(placeholder));
+  EXPECT_TRUE(QdPlayerPlayTime::IsAdult(later));
 }
 
 TEST_F(PlayTimeTest, BuildRunsOnce) {

@@ -33,8 +33,8 @@ TEST(SDefTableSetTest, AFilledSetHoldsTheTablesReadSideUntilItEnds) {
   {
     SCOPED_TRACE("a filled set, filled again, holds one read side until destroyed");
     auto set = std::make_unique<SDefTableSet>();
-    manager.FillDefTableSet(*set, kStartUpUpdateType);
-    manager.FillDefTableSet(*set, 0);
+    manager.GetDefTableSet(*set, kStartUpUpdateType);
+    manager.GetDefTableSet(*set, 0);
     EXPECT_TRUE(KeepsWritersOut(manager, [&] { set.reset(); }));
     EXPECT_FALSE(KeepsWritersOut(manager, [] {})) << "nothing left held";
   }

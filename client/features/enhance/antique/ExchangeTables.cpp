@@ -26,7 +26,7 @@ const tagTblDefTable113ElemElem* FindMaterial(const STrade& kTrade, int32_t iIte
 // set of no table groups holds while it lives.
 class AntiqueReading {
  public:
-  AntiqueReading() { Kt::TSingleton<CTableDataManager>::Instance().FillDefTableSet(m_kLock, 0); }
+  AntiqueReading() { Kt::TSingleton<CTableDataManager>::Instance().GetDefTableSet(m_kLock, 0); }
   const CONT_ANTIQUE& Table() const { return Kt::TSingleton<CTableDataManager>::Instance().Table<114>(); }
 
  private:

@@ -10,6 +10,7 @@
 #include "client/features/missionresult/IDefenceStagePort.h"
 #include "client/net/IPacketFallback.h"
 #include "client/net/QdPacketDispatcher.h"
+#include "client/uiscript/UIEventGlobals.h"
 #include "client/world/actions/ActionSeams.h"
 
 namespace {
@@ -65,6 +66,11 @@ TEST_F(MissionInstallTest, TheResultScreensWaveDelayReachesTheManager) {
   pkPort->StartDefenceNextWaveDelay(42);
   EXPECT_EQ(friendtest::ScriptGlobal("dead"), "42");
   EXPECT_NE(manager->FindOpen(L"FRM_DEFENCE_NEXT_DELAY"), nullptr);
+}
+
+TEST_F(MissionInstallTest, TheEventCouponWindowsSendThroughTheMissionRequest) {
+  UIEventGlobals::SendEventNameCoupon();
+  EXPECT_EQ(friendtest::Sent(), std::vector<vtest::Bytes>{vtest::HexBytes("69 42 00 00 00 00")});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ class RecordingMissionPort : public IUIMissionPort {
   void SendCommand13507(int32_t) override {}
   void SendCommand13514() override {}
   void SetExpeditionCloseRequest(int32_t) override {}
+  bool SendTakeCoupon(const char*) override { return false; }
   void AskInstallGuardian(XUI::CXUI_Wnd*) override {}
   void LearnSkill(XUI::CXUI_Wnd*) override {}
   void ShowGuardianToolTip(int32_t key, POINT2 at) override {
