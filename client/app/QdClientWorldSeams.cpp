@@ -45,6 +45,7 @@ void SetPlayerCameraMode(int32_t iMode) {
 void InstallClientWorldSeams() {
   WorldSeams& kSeams = WorldSeams::Get();
   kSeams.buildPortalAccess = &BuildPortalAccess;
+  kSeams.portalTablesLoaded = [] { return Kt::TSingleton<CTableDataManager>::Instance().IsLoaded(); };
   kSeams.defaultPortalAccess = [] { return std::make_shared<const QdPortalAccess>(); };
   kSeams.texture = [](const std::string& kPath) { return NiPointer<NiTexture>(QdNifMan::Instance().GetTexture(kPath)); };
   kSeams.setCameraMode = &SetPlayerCameraMode;

@@ -59,6 +59,7 @@ class QdEnergyGauge : public IEnergyGauge {
   static bool GaugesEnabled();
 
   int32_t GetKind() const { return m_iKind; }
+  int32_t GetSubKind() const { return m_iSubKind; }
   int32_t GetMaximum() const { return m_iMaximum; }
   float GetShownRatio() const { return m_fShownRatio; }
   float GetCurrentRatio() const { return m_fCurrentRatio; }

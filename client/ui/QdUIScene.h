@@ -148,6 +148,9 @@ class QdUIScene : public QdIScene,
                               const XUI::StylePropertyList& kParts, bool bDoubleClick);
   static int32_t TranslateKey(int32_t iKeyCode);
   static void OnUniqueWindowError(XUI::CXUI_Wnd* pkWindow, const std::wstring& kKind);
+  // How far the player walks before a window bound to a place runs its
+  // script.
+  static constexpr float POSITION_BOUND_RANGE = 160.0f;
   bool RegistPositionBoundWnd(const std::wstring& kWindow, const std::wstring& kScript, const NiPoint3& kPosition,
                               float fRange);
   // At the player's place, for 160 units; false without a player.

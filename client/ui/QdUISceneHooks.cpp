@@ -153,7 +153,7 @@ bool QdUIScene::RegistPositionBoundWnd(const std::wstring& kWindow, const std::w
 
 bool QdUIScene::RegistPositionBoundWnd(const std::wstring& kWindow, const std::wstring& kScript) {
   NiPoint3 kPlayer;
-  return m_pkServices->GetPlayerPosition(kPlayer) && RegistPositionBoundWnd(kWindow, kScript, kPlayer, 160.0f);
+  return m_pkServices->GetPlayerPosition(kPlayer) && RegistPositionBoundWnd(kWindow, kScript, kPlayer, POSITION_BOUND_RANGE);
 }
 
 bool QdUIScene::MarkPositionBoundWndDone(const std::wstring& kWindow) {

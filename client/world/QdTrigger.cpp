@@ -315,6 +315,14 @@ void QdTrigger::ParsePortalAccess(const TiXmlElement& action) {
   if (!portal && !partyPortal) return;
   const WorldSeams& seams = WorldSeams::Get();
   if (!seams.buildPortalAccess) return;
+  if (seams.portalTablesLoaded && !seams.portalTablesLoaded()) {
+    // Without the tables no rule can be read; a plain portal says so.
+    if (portal) {
+      client::AssertLine("QdTrigger::ParseXml", __LINE__, "pkContDefMap");
+      client::MessageBox("Error", "Not Found Def Map");
+    }
+    return;
+  }
   if (auto rule = seams.buildPortalAccess(action)) m_kPortalAccessList.push_back(rule);
   if (!portal) return;
   for (const TiXmlElement* item = action.FirstChildElement("ITEM"); item != nullptr;

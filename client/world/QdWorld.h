@@ -849,14 +849,15 @@ class QdWorld : public QdIScene,
   NiNode* GetSelectiveNodeRoot() override { return m_pkSelectiveNodeRoot; }
   NiNode* GetDynamicNodeRoot() override { return m_pkDynamicNodeRoot; }
   NiNode* GetSceneRoot() override { return m_spSceneRoot; }
-  NiNode* GetTrailRoot() override { return nullptr; }
+  NiNode* GetTrailRoot() override;
   bool GetFogFarDistance(float& fDistance) const override;
   bool UsesViewDistances() const override { return m_bUseViewDistance; }
   float GetViewDistance(int32_t iLevel) const override;
   bool IsFarView() const override { return false; }
   bool IsDrawBG() override;
   bool IsDrawWorldText() override;
-  bool IsPhysXDebug() const override { return false; }
+  // The physics debug drawing the configuration or a script switched on.
+  bool IsPhysXDebug() const override { return QdWorldServices::Get().IsPhysXDebug(); }
   bool IsTriangleDisplayOn() const override;
   void SetTriangleTotal(uint32_t uiTotal) override { m_uiTriangleTotal = uiTotal; }
   uint32_t GetTriangleTotal() const override { return m_uiTriangleTotal; }
@@ -867,7 +868,8 @@ class QdWorld : public QdIScene,
   // QdRenderWorld.
   QdIScene& GetScene() override { return *this; }
   bool IsReady() const override { return m_spSceneRoot != nullptr; }
-  bool IsWorldMapShown() const override { return false; }
+  // The scripts show the full-screen world map in place of the map.
+  bool IsWorldMapShown() const override { return m_kScriptMarks.bWorldMapActive; }
   void ApplyGraphicOption(GraphicOption eOption) override;
 
   // What the scripts and the map entry keep on the map: its optional owner,

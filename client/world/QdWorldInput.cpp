@@ -10,6 +10,7 @@
 #include "client/world/QdPickObjectSpaceCheker.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
+#include "client/world/effects/QdDropBox.h"
 #include "engine/collision/NiPick.h"
 #include "engine/collision/NiPickRecord.h"
 #include "engine/scene/NiCamera.h"
@@ -155,8 +156,13 @@ void QdWorld::ClickObject() {
     NiPick kPick;
     QdPickObjectMouseTester kFilter(pkCamera, &kPick, uiX, uiY);
     pkPicked = PickObject(kFilter);
+    // While a boss reward is chosen the click belongs to the reward boxes,
+    // but a dropped item box is still picked up.
     const bool bRewardChoice = IsGroundAttr(12) && kServices.IsBossResultState(kBossRewardState);
-    if (pkPicked != nullptr && kServices.CanBePicked(*pkPicked) && !bRewardChoice) pkPicked->CallPickupScript();
+    const bool bDropBox = dynamic_cast<const QdDropBox*>(pkPicked) != nullptr;
+    if (pkPicked != nullptr && kServices.CanBePicked(*pkPicked) && (bDropBox || !bRewardChoice)) {
+      pkPicked->CallPickupScript();
+    }
   }
   kServices.ClickBossResult();
   // Developers step through overlapping units with Control held.

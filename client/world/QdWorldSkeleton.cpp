@@ -180,8 +180,10 @@ bool QdWorld::InitNodeGroups(NiNode* pkRoot) {
     pkGroup->Update(0.0f, true);
   }
   AttachSoundListener();
-  // Trails hang with the world's particles and are updated with them.
+  // Trails hang with the world's particles and are updated with them; they
+  // stay culled there, as the drawing shows them in a pass of their own.
   m_spTrailNodeMan = new QdTrailNodeMan;
+  m_spTrailNodeMan->SetAppCulled(true);
   m_aspObjectGroup[OGT_PARTICLE]->AttachChild(m_spTrailNodeMan);
   QdTrailNodeMan::SetInstance(m_spTrailNodeMan);
   return true;
@@ -224,3 +226,5 @@ bool QdWorld::CheckNiNode(NiNode* pkRoot) {
   }
   return true;
 }
+
+NiNode* QdWorld::GetTrailRoot() { return m_spTrailNodeMan; }

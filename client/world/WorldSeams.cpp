@@ -9,7 +9,7 @@
 WorldSeams& WorldSeams::Get() { return Kt::TSingleton<WorldSeams>::Instance(); }
 
 std::vector<std::string> WorldSeams::NeutralEntries() const {
-  return NEUTRAL_ENTRIES_OF(WorldSeams, buildPortalAccess, defaultPortalAccess, texture, setCameraMode, showProgressMap,
+  return NEUTRAL_ENTRIES_OF(WorldSeams, buildPortalAccess, portalTablesLoaded, defaultPortalAccess, texture, setCameraMode, showProgressMap,
                             playSubSound, createActorManager);
 }
 

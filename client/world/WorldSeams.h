@@ -29,6 +29,8 @@ struct WorldSeams {
   // A rule read from the element with the map and quest tables; null when
   // it may not be used.
   std::function<std::shared_ptr<const QdPortalAccess>(const TiXmlElement& element)> buildPortalAccess;
+  // The map and quest tables the rules are read with have been loaded.
+  std::function<bool()> portalTablesLoaded;
   // A rule as a default-constructed one is.
   std::function<std::shared_ptr<const QdPortalAccess>()> defaultPortalAccess;
   // A texture of the model and texture cache, or null.

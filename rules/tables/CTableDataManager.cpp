@@ -1,11 +1,14 @@
 #include "rules/tables/CTableDataManager.h"
 
+#include <utility>
+
 #include "base/memory/CAutoLock.h"
 #include "rules/tables/TablePositions.h"
 
 void CTableDataManager::Clear(bool) {
   Kt::CAutoLock lock(m_kLock, true);
   m_bFilledFromPacket = false;
+  m_bLoaded = false;
   for (int slot = 1; slot < kSlotCount; ++slot) {
     const TableOps& ops = TableOpsOf(slot);
     const bool kept = slot < kFirstDumpOnlySlot && tablepos::Contains(tablepos::kKeptByClear, slot);
@@ -18,6 +21,7 @@ void CTableDataManager::Swap(CTableDataManager& other) {
   for (int slot = 1; slot < kFirstDumpOnlySlot; ++slot) {
     if (!tablepos::Contains(tablepos::kKeptBySwap, slot)) m_tables.SwapSlot(slot, other.m_tables);
   }
+  std::swap(m_bLoaded, other.m_bLoaded);
 }
 
 bool CTableDataManager::GetDefString(int number, std::wstring& out) const {

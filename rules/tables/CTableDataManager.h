@@ -71,6 +71,9 @@ class CTableDataManager {
   bool DataFromPacket(Kt::Stream& stream, bool unused = false);
   // True after a packet was read whole, until the next Clear.
   bool IsFilledFromPacket() const { return m_bFilledFromPacket; }
+  // True once a dump or a packet has filled the tables, until the next
+  // Clear; a swap hands the state over with the tables.
+  bool IsLoaded() const { return m_bLoaded; }
 
   // Writes "TB.BIN", "TB2.BIN" and the text export "DefStrings.xls" into the
   // folder, which ends with its separator. True when both dumps were written.
@@ -124,4 +127,5 @@ class CTableDataManager {
   bool m_bDefStringUtf8 = false;
   mutable Kt::CRecursiveRWLock m_kLock;
   bool m_bFilledFromPacket = false;
+  bool m_bLoaded = false;
 };

@@ -69,6 +69,7 @@ bool CTableDataManager::LoadDump(const std::wstring& folder) {
     return false;
   }
   RebuildAchievementIndexes();
+  m_bLoaded = true;
   return true;
 }
 

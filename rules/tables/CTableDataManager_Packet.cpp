@@ -24,5 +24,6 @@ bool CTableDataManager::DataFromPacket(Kt::Stream& stream, bool unused) {
   Kt::CAutoLock lock(m_kLock, true);
   Clear(unused);
   m_bFilledFromPacket = PopPacketTables(m_tables, stream);
+  m_bLoaded = m_bFilledFromPacket;
   return m_bFilledFromPacket;
 }

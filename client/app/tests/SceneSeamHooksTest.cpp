@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
+#include "rules/tables/CTableDataManager.h"
 #include "client/actor/QdPilot.h"
 #include "client/app/QdClientCameraSeams.h"
 #include "client/app/QdClientEffectSeams.h"
@@ -85,6 +87,8 @@ TEST_F(SceneSeamHooksTest, PortalRulesNeedTheirGroundInTheMapTable) {
   kDocument.Parse("<TRIGGER PARAM='99'/>");
   ASSERT_TRUE(kSeams.buildPortalAccess);
   EXPECT_EQ(kSeams.buildPortalAccess(*kDocument.RootElement()), nullptr) << "ground 99 is in no map table";
+  ASSERT_TRUE(kSeams.portalTablesLoaded);
+  EXPECT_EQ(kSeams.portalTablesLoaded(), Kt::TSingleton<CTableDataManager>::Instance().IsLoaded());
   ASSERT_TRUE(kSeams.defaultPortalAccess);
   const auto spDefault = kSeams.defaultPortalAccess();
   ASSERT_NE(spDefault, nullptr);

@@ -172,6 +172,9 @@ class QdChatMgrClient : public QdIXmlObject {
   bool SendPersonalChat(const std::wstring& kText, uint32_t& uiOutColor, const std::wstring& kTarget);
   // False, told with the time left, while the player's chat is blocked.
   bool CheckChatBlockTime();
+  // The warning line with the time left of the player's chat block;
+  // nothing while the chat is not blocked.
+  void ShowEffectRemainTime();
   // The typing indicator (50001) of the chat bar's mode: on, then off for
   // the mode it was switched on in.
   bool SendChat_InputNow(bool bTyping);

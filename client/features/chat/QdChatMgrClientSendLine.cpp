@@ -51,8 +51,16 @@ bool QdChatMgrClient::CheckChatBlockTime() {
   Kt::CAutoLock kLock(m_kLock);
   CUnit* pkUnit = PlayerUnit();
   if (pkUnit == nullptr) return false;
-  const CEffect* pkBlock = pkUnit->GetEffect(kChatBlockEffect, false);
-  if (pkBlock == nullptr) return true;
+  if (pkUnit->GetEffect(kChatBlockEffect, false) == nullptr) return true;
+  ShowEffectRemainTime();
+  return false;
+}
+
+void QdChatMgrClient::ShowEffectRemainTime() {
+  Kt::CAutoLock kLock(m_kLock);
+  CUnit* pkUnit = PlayerUnit();
+  const CEffect* pkBlock = pkUnit != nullptr ? pkUnit->GetEffect(kChatBlockEffect, false) : nullptr;
+  if (pkBlock == nullptr) return;
   const int64_t seconds = Kt::DiffTimeStamp(pkBlock->GetExpireTime(),
                                             Kt::TSingleton<QdGameClock>::Instance().GetCurrentTimeStamp(), kSecondUnit);
   const std::wstring kFormat = TTW(700122);
@@ -60,7 +68,6 @@ bool QdChatMgrClient::CheckChatBlockTime() {
   if (!crt::TryFormat(kText, kFormat.c_str(), BlockTimeText(seconds))) kText = kFormat;
   SChatLog kLine(MODE_WARNING);
   AddLogMessage(kLine, kText, true, 1, 1, 0, 0);
-  return false;
 }
 
 bool QdChatMgrClient::SendChatW(const std::wstring& kText, bool bRecordInput) {

@@ -8,6 +8,7 @@
 #include "client/net/ports/IDispatchRegistry.h"
 #include "client/net/ports/ScriptObject.h"
 #include "client/net/state/LocalPlayer.h"
+#include "client/ui/QdEnergyGauge.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
@@ -193,6 +194,15 @@ void DispatchActor::AttachToSound(const std::string& sound, float volume, float 
 }
 
 bool DispatchActor::IsNowFollowing() { return m_pkActor->IsNowFollowing(); }
+
+bool DispatchActor::HasFollowList() { return !m_pkActor->GetFollowInfo().kFollowers.empty(); }
+
+int32_t DispatchActor::GetComboKey() { return m_pkActor->GetEquippedWeaponType(); }
+
+IDispatchEnergyGauge* DispatchActor::GetEnergyGauge() {
+  m_kEnergyGauge.Bind(dynamic_cast<QdEnergyGauge*>(m_pkActor->GetHPGaugeBar()), m_pkActor->GetUnit());
+  return m_kEnergyGauge.Gauge() != nullptr ? &m_kEnergyGauge : nullptr;
+}
 
 void DispatchActor::SetMPBarValue(int32_t oldMp, int32_t newMp) {
   if (m_pkActor != nullptr) m_pkActor->SetMPBarValue(oldMp, newMp);

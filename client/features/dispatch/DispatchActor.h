@@ -1,13 +1,13 @@
 #pragma once
 // An actor as the packet cases see it, over the actor of a pilot. Particles
 // come from the particle manager at the given scale and hang under their
-// slot; sounds play on the actor. What the actor does not show yet
-// (the energy gauge, the follow list, a job-skill creation result) is passed
-// over here.
+// slot; sounds play on the actor. The actor shows no job-skill creation
+// result, so that notice is passed over here.
 #include <string>
 
 #include "base/text/GUID.h"
 #include "client/features/dispatch/DispatchAction.h"
+#include "client/features/dispatch/DispatchEnergyGauge.h"
 #include "client/net/ports/IDispatchActor.h"
 
 class QdActor;
@@ -58,7 +58,8 @@ class DispatchActor : public IDispatchActor {
   void SetHide(bool hide) override;
   void SetCanHit(bool canHit) override;
   void SetUnitState(int32_t state) override;
-  IDispatchEnergyGauge* GetEnergyGauge() override { return nullptr; }
+  // The gauge over the actor; null while it has none.
+  IDispatchEnergyGauge* GetEnergyGauge() override;
   void PlayAwakePointMaxEffect() override;
   void SetMPBarValue(int32_t oldMp, int32_t newMp) override;
   // A pet takes its colour again; other actors have none.
@@ -86,13 +87,16 @@ class DispatchActor : public IDispatchActor {
   void TransitAction(const std::string& name) override;
   // Following a leader ends.
   void ReleaseLinkedActor() override;
-  int32_t GetComboKey() override { return 0; }
+  // The basic combos are keyed by the equipped weapon's type.
+  int32_t GetComboKey() override;
   bool IsNowFollowing() override;
-  bool HasFollowList() override { return false; }
+  // Someone follows the actor.
+  bool HasFollowList() override;
 
  private:
   QdActor* m_pkActor = nullptr;
   IDispatchPilot* m_pkPilot = nullptr;
   Kt::GUID m_kGuid;
   DispatchAction m_kAction;
+  DispatchEnergyGauge m_kEnergyGauge;
 };

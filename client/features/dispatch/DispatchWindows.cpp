@@ -16,6 +16,7 @@
 #include "client/features/enhance/itemskill/ItemSkillWnd.h"
 #include "client/features/enhance/petupgrade/PetUpgradeEffect.h"
 #include "client/features/eventquest/QdEventQuestMan.h"
+#include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/eventquest/QdEventQuestWindow.h"
 #include "client/features/gemstore/QdGemStore.h"
 #include "client/features/help/QdHelpSystem.h"
@@ -37,6 +38,7 @@
 #include "client/ui/AchievementLookups.h"
 #include "client/ui/QdAchieveNfyMgr.h"
 #include "client/ui/QdChainAttack.h"
+#include "client/ui/QdUIScene.h"
 #include "client/uiscript/CoinChanger.h"
 #include "client/uiscript/QdActiveStatus.h"
 #include "client/uiscript/UIGetItemNotices.h"
@@ -217,3 +219,10 @@ void DispatchWindows::EventQuestShowStart() { QdEventQuestWindow::CallEventQuest
 void DispatchWindows::EventQuestFinish() { QdEventQuestMan::Instance().CompleteEventQuest(); }
 
 void DispatchWindows::UpdateKillCounter(int32_t count) { QdMonsterKillUI::Instance().SetKillCount(count); }
+
+void DispatchWindows::ShowEffectRemainTime() { QdChatMgrClient::Instance().ShowEffectRemainTime(); }
+
+void DispatchWindows::AddUIActionByDist(const std::wstring& window, const std::string& action, const POINT3& pos) {
+  TheUIScene().RegistPositionBoundWnd(window, std::wstring(action.begin(), action.end()), NiPoint3(pos.x, pos.y, pos.z),
+                                      QdUIScene::POSITION_BOUND_RANGE);
+}

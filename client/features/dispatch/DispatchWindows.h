@@ -68,7 +68,8 @@ class DispatchWindows : public IStateWindowPort {
   void UpdateKillCounter(int32_t count) override;
   // The server's count for the skill reconciles the combo counter's.
   void SetChainAttack(uint32_t count, int32_t value) override;
-  void ShowEffectRemainTime() override {}
+  // The chat block's time left, as the chat manager tells it.
+  void ShowEffectRemainTime() override;
   // The public parties of the dungeon and of the constellation dungeon
   // windows, for the request of the GUID.
   void SetDungeonPartyList(const Kt::GUID& request, const CONT_PARTY_LIST_MAP& parties) override;
@@ -103,7 +104,9 @@ class DispatchWindows : public IStateWindowPort {
   void OpenCoinChanger() override;
   // The shop's goods view and the bag tab of the group.
   void ChangeShopViewGroup(int32_t group) override;
-  void AddUIActionByDist(const std::wstring&, const std::string&, const POINT3&) override {}
+  // The window runs the script function once the player is 160 units away
+  // from the place.
+  void AddUIActionByDist(const std::wstring& window, const std::string& action, const POINT3& pos) override;
   // The item's name with its seal marks and plus level.
   bool MakeItemName(int32_t itemNo, const SEnchantInfo& enchant, std::wstring& out) override;
   // The quest windows' money text; false when the text table gives none.

@@ -7,6 +7,8 @@
 #include "client/script/world/lwWorld.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
+#include "client/world/actions/ActionSeams.h"
+#include "client/world/display/QdDamageNumMan.h"
 #include "client/world/home/QdHouse.h"
 #include "client/world/objects/WorldGroundState.h"
 
@@ -34,6 +36,21 @@ void DispatchWorld::RefreshActorTexts() {
 
 bool DispatchWorld::SetShineStoneItem(const Kt::GUID& guid, int32_t itemNo) {
   return m_pkWorld->OnShineStoneMessage(guid, itemNo);
+}
+
+std::string DispatchWorld::GetStartScript() { return m_pkWorld->GetFileSettings().GetScriptNames().kStart; }
+
+void DispatchWorld::ApplyWeatherFlags(uint32_t flags, bool immediately) {
+  m_pkWorld->ApplyEnvironmentLevel(static_cast<int32_t>(flags), immediately);
+}
+
+void DispatchWorld::ShowMissionMark(int32_t index, const POINT3& pos) {
+  if (QdDamageNumMan* numbers = m_pkWorld->GetDamageNumMan()) numbers->ShowMissionMark(index, NiPoint3(pos.x, pos.y, pos.z));
+}
+
+int32_t DispatchWorld::GetDefenceStage() {
+  const auto& stage = ActionSeams::Get().defenceStage;
+  return stage ? stage() : 0;
 }
 
 void DispatchWorld::RecvUnitPosChange(Kt::Stream& packet) { m_pkWorld->Recv_PT_M_C_UNIT_POS_CHANGE(packet); }

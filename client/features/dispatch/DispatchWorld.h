@@ -2,9 +2,9 @@
 // The loaded world as the packet cases see it; its script value is a
 // "World" value; its house interior is reached through a house view; its
 // state flags are the world's ground state; a town house is its object of
-// that GUID; a trigger is its "Trigger" script value. Weather, mission
-// marks and the defence stage have no owner in the world yet: those steps
-// are passed over.
+// that GUID; a trigger is its "Trigger" script value. Weather is the
+// map's environment level, a mission mark rises from its number display and
+// the defence stage is the mission state's.
 #include "client/features/dispatch/DispatchHome.h"
 #include "client/features/dispatch/DispatchHouse.h"
 #include "client/net/ports/IDispatchWorld.h"
@@ -34,15 +34,19 @@ class DispatchWorld : public IDispatchWorld {
 
   void SetOwnerInfo(const SOptionalGuid& owner) override;
   void SetStateFlags(uint32_t flags) override;
-  std::string GetStartScript() override { return std::string(); }
+  // The start function named by the world file's script element.
+  std::string GetStartScript() override;
   void RecvUnitPosChange(Kt::Stream& packet) override;
   bool FindTrigger(const std::string& id, ScriptObject& out) override;
   bool SetTriggerEnable(const std::string& id, uint8_t enable) override;
-  void ApplyWeatherFlags(uint32_t, bool) override {}
+  // The first environment level the flags select; faded unless immediate.
+  void ApplyWeatherFlags(uint32_t flags, bool immediately) override;
   // The stone takes the item and is collected; false for an unknown stone.
   bool SetShineStoneItem(const Kt::GUID& guid, int32_t itemNo) override;
-  void ShowMissionMark(int32_t, const POINT3&) override {}
-  int32_t GetDefenceStage() override { return 0; }
+  // Nothing while the world has no number display.
+  void ShowMissionMark(int32_t index, const POINT3& pos) override;
+  // 0 while no mission state answers.
+  int32_t GetDefenceStage() override;
 
  private:
   QdWorld* m_pkWorld = nullptr;

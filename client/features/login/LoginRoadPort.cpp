@@ -4,6 +4,7 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdOskavel.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/features/login/QdLoginRoad.h"
 #include "client/features/playtime/QdPlayTimeUI.h"
 #include "client/ui/QdAchieveNfyMgr.h"
@@ -50,6 +51,9 @@ void LoginRoadPort::DrawScene() {
   kRender.Update(g_pkApp->GetAccumTime(), g_pkApp->GetFrameTime());
   if (!QdFrameRegistry::Instance().IsMoviePlaying()) kRender.Draw(g_pkApp->GetAccumTime(), g_pkApp->GetFrameTime());
 }
+
+// The name is not used: every result screen comes down.
+void LoginRoadPort::CleanUpScene(const std::string&) { QdResetRegistry::Instance().Run(QdResetRegistry::RESULT_SCREENS); }
 
 void LoginRoadPort::AddScene(const std::string& kID) {
   QdRenderMan& kRender = QdRenderMan::GetInstance();

@@ -3,8 +3,7 @@
 // selection, keys, flags and sessions, the road's channel-change and entry
 // steps and realm manager, the achievement notices and the render manager's
 // scenes. The play-time window takes the fatigue form and the server's
-// date; the result screens are not in the client yet: their steps do
-// nothing.
+// date; cleaning up the scene takes the result screens down.
 #include "client/net/ports/ILoginRoadPort.h"
 
 class LoginRoadPort : public ILoginRoadPort {
@@ -36,6 +35,6 @@ class LoginRoadPort : public ILoginRoadPort {
   void SetPlayTime(const Kt::TimeStamp& kTime) override;
   void ClearAchievementNotices() override;
   void DrawScene() override;
-  void CleanUpScene(const std::string&) override {}
+  void CleanUpScene(const std::string& kName) override;
   void AddScene(const std::string& kID) override;
 };

@@ -5,10 +5,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/files/XmlText.h"
 #include "client/world/WorldSeams.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "engine/system/tests/EngineLogCapture.h"
 
 // Stands for the game rules' portal rule in these tests: the name of the
 // element it was read from.
@@ -351,6 +353,39 @@ TEST_F(TriggerDescriptionTest, ParametersByName) {
   EXPECT_STREQ(trigger.GetParam("n"), "2");
   EXPECT_EQ(trigger.GetTriggerType(), QdTrigger::TRIGGER_NONE);
   EXPECT_EQ(trigger.GetIndex(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The portal rules a trigger of its own reads from the text.
+size_t PortalRuleCount(const char* xml) {
+  QdTrigger trigger;
+  TiXmlDocument document;
+  Kt::ParseXmlText(xml, document);
+  trigger.ParseXml(document.FirstChild());
+  return trigger.GetPortalAccessCount();
+}
+
+// Before the tables are loaded no portal rule can be read: a portal says
+// so with a box and a log line, a party portal quietly reads none.
+TEST_F(TriggerDescriptionTest, WithoutTheTablesAPortalReadsNoRuleAndSaysSo) {
+  WorldSeams::Get().portalTablesLoaded = [] { return false; };
+  EngineLogCapture log(16);
+  ASSERT_TRUE(Parse("<TRIGGER ID='A' TYPE='PORTAL'><ACTION SCRIPT='Portal'><ITEM/></ACTION></TRIGGER>"));
+  EXPECT_EQ(trigger.GetPortalAccessCount(), 0u);
+  EXPECT_EQ(recorder.boxes, (std::vector<std::string>{"Error: Not Found Def Map"}));
+  EXPECT_TRUE(log.Saw("[ASSERT](QdTrigger::ParseXml-"));
+  EXPECT_TRUE(log.Saw(") pkContDefMap\n"));
+
+  recorder.boxes.clear();
+  EXPECT_EQ(PortalRuleCount("<TRIGGER TYPE='PARTY_PORTAL'><ACTION/></TRIGGER>"), 0u);
+  EXPECT_TRUE(recorder.boxes.empty());
+
+  WorldSeams::Get().portalTablesLoaded = [] { return true; };
+  EXPECT_EQ(PortalRuleCount("<TRIGGER TYPE='PORTAL'><ACTION/></TRIGGER>"), 1u);
+  EXPECT_TRUE(recorder.boxes.empty());
 }
 
 }  // namespace

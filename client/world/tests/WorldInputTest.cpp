@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "client/app/QdInput.h"
 #include "client/world/QdPickObjectMouseTypeChecker.h"
 #include "client/world/QdPickObjectSpaceCheker.h"
+#include "client/world/effects/QdDropBox.h"
+#include "client/world/objects/QdIWorldObjectBase.h"
+#include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/collision/NiPick.h"
@@ -222,4 +228,61 @@ TEST(WorldWaves, AnActorOverWaterWithinReachGetsTheEffectOfItsPace) {
   spActor->NiAVObject::Update(0.0f, true);
   kWorld.UpdateWaveEffect(spActor, false);
   EXPECT_EQ(kServices.made.size(), 2u) << "39 units down is out of reach";
+}
+
+namespace {
+
+// The boss result screen choosing its reward.
+class RewardChoiceServices : public RecordingWorldServices {
+ public:
+  bool IsBossResultState(int32_t iState) override { return iState == 5; }
+};
+
+}  // namespace
+
+// While the boss reward is chosen a click picks up no unit, but a dropped
+// item box under the cursor is still picked up.
+TEST_F(WorldInput, DuringTheRewardChoiceOnlyADropBoxIsPickedUp) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  std::vector<std::string> kScripts;
+  const auto kSavedScript = worldobject::Seams().callObjectScript;
+  worldobject::Seams().callObjectScript = [&kScripts](const std::string& kFunction, QdIWorldObject*) {
+    kScripts.push_back(kFunction);
+    return true;
+  };
+  {
+    RewardChoiceServices kChoosing;
+    kChoosing.mouseX = 32;
+    kChoosing.mouseY = 32;
+    world->SetAttr(12);
+    world->GetCameraMan().SetCamera(rendertest::DownwardCamera());
+    WorldTestObject* pkUnit = PlaceAt(QdWorld::OGT_PUPPET, NiPoint3(0, 0, 0));
+    pkUnit->AttachChild(Wall(NiPoint3(0, 0, 0), NiPoint3(2, 0, 0), NiPoint3(0, 2, 0)));
+    pkUnit->NiAVObject::Update(0.0f);
+    pkUnit->SetWorldObjectBase(new QdIWorldObjectBase);
+    pkUnit->SetPickupScript("PickUnit");
+    QdInput kClick = Key(2001, true);
+    world->ProcessInput(&kClick);
+    EXPECT_TRUE(kScripts.empty()) << "the unit waits for the reward choice";
+    world->SetAttr(0);
+    world->ProcessInput(&kClick);
+    EXPECT_EQ(kScripts, std::vector<std::string>{"PickUnit"}) << "outside a boss ground";
+    kScripts.clear();
+    world->SetAttr(12);
+
+    world->RemoveObject(pkUnit->GetGuid(), false);
+    NiPointer<QdDropBox> spBox = new QdDropBox;
+    spBox->AttachChild(Wall(NiPoint3(0, 0, 0), NiPoint3(2, 0, 0), NiPoint3(0, 2, 0)));
+    spBox->NiAVObject::Update(0.0f);
+    spBox->SetWorldObjectBase(new QdIWorldObjectBase);
+    spBox->SetPickupScript("PickBox");
+    NiPoint3 kAt(0, 0, 0);
+    QdWorld::SAddObjectInfo kInfo{Kt::GUID::Create(), spBox, &kAt, QdWorld::OGT_DROPBOX};
+    ASSERT_TRUE(world->AddObject(kInfo));
+    world->ProcessInput(&kClick);
+    EXPECT_EQ(kScripts, std::vector<std::string>{"PickBox"});
+  }
+  QdWorldServices::Set(&services);
+  worldobject::Seams().callObjectScript = kSavedScript;
 }

@@ -7,6 +7,7 @@
 
 #include "base/files/XmlText.h"
 #include "client/world/QdTrigger.h"
+#include "client/world/render/QdDrawWorld.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "engine/physics/NiPhysXManager.h"
@@ -173,7 +174,10 @@ TEST_F(WorldPhysics, TheDebugSwitchDrawsTheShapesUnderTheSceneRoot) {
   NiPhysXScene* pkScene = world->GetPhysXScene();
   EXPECT_FALSE(pkScene->IsDebugDrawing());
   EXPECT_EQ(pkScene->GetDebugRoot(), nullptr);
+  const QdDrawWorld& kDrawn = *world;
+  EXPECT_FALSE(kDrawn.IsPhysXDebug());
   services.physXDebug = true;
+  EXPECT_TRUE(kDrawn.IsPhysXDebug()) << "the drawing culls the whole scene root then";
   ASSERT_TRUE(world->LoadPhysX(true));
   EXPECT_TRUE(pkScene->IsDebugDrawing());
   ASSERT_NE(pkScene->GetDebugRoot(), nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/world/render/QdDrawWorld.h"
 #include "client/world/QdPuppet.h"
 #include "client/world/tests/WorldFixture.h"
 #include "client/world/scene/QdSceneNames.h"
@@ -115,6 +116,9 @@ TEST_F(WorldSceneSkeleton, TheTrailNodeHangsUnderTheParticleGroup) {
   QdTrailNodeMan* pkTrails = QdTrailNodeMan::GetInstance();
   ASSERT_NE(pkTrails, nullptr);
   EXPECT_EQ(pkTrails->GetParent(), world->GetObjectGroup(QdWorld::OGT_PARTICLE));
+  // The scene's drawing shows the trails in their own pass only.
+  EXPECT_EQ(static_cast<QdDrawWorld&>(*world).GetTrailRoot(), pkTrails);
+  EXPECT_TRUE(pkTrails->GetAppCulled());
   world.reset();
   EXPECT_EQ(QdTrailNodeMan::GetInstance(), nullptr);
 }

@@ -45,9 +45,18 @@ TEST(LoadDumpTest, MinimalDumpLoadsEmptyTables) {
   vtest::TempDir dir;
   WriteDump(dir, dumptest::EncodedFile(EmptyTables(kMainDumpTableCount)), SecondDump());
   CTableDataManager manager;
+  EXPECT_FALSE(manager.IsLoaded());
   ASSERT_TRUE(manager.LoadDump(vtest::Wide(dir.Path() + "/")));
+  EXPECT_TRUE(manager.IsLoaded());
   EXPECT_TRUE(manager.Table<tablepos::kDefMonsterBag>().empty());
   EXPECT_TRUE(manager.Table<tablepos::kDefUpgradeClass>().empty());
+  // A swap hands the loaded state over with the tables; a clear ends it.
+  CTableDataManager other;
+  other.Swap(manager);
+  EXPECT_TRUE(other.IsLoaded());
+  EXPECT_FALSE(manager.IsLoaded());
+  other.Clear();
+  EXPECT_FALSE(other.IsLoaded());
 }
 
 // The achievements in dump order among empty tables.
@@ -131,6 +140,7 @@ TEST(LoadDumpTest, MissingEmptyShortOrDamagedDumpsAreRefusedWithTheirReason) {
     CTableDataManager manager;
     EXPECT_FALSE(manager.LoadDump(vtest::Wide(dir.Path() + "/")));
     EXPECT_TRUE(log.Saw(c.reason));
+    EXPECT_FALSE(manager.IsLoaded());
   }
 }
 

@@ -48,6 +48,7 @@ TEST(TableDataPacketTest, EveryTableSurvivesThePacket) {
   ASSERT_TRUE(manager.DataFromPacket(in));
   EXPECT_EQ(in.RemainSize(), 0u);
   EXPECT_TRUE(manager.IsFilledFromPacket());
+  EXPECT_TRUE(manager.IsLoaded());
   tabletest::ForEachPacketTable([&](auto entry) {
     using Entry = decltype(entry);
     EXPECT_EQ(manager.Table<Entry::kPos>().size(), 2u) << "table " << Entry::kPos;

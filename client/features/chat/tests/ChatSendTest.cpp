@@ -11,6 +11,12 @@
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/skills/CEffect.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/units/tests/EffectDefRows.h"
+#include "base/memory/TSingleton.h"
+#include "base/text/SYSTEMTIME.h"
+#include "base/text/TimeStamp.h"
 #include "testing/Fixture.h"
 #include "xui/text/CXUI_Font.h"
 #include "xui/text/CXUI_FontManager.h"
@@ -443,6 +449,43 @@ TEST_F(ChatSendTest, EnterOpensTheChatBarWithTheKeysInItsEdit) {
   XUI::CXUI_Wnd* pkBar = manager->FindActive(L"ChatBar");
   ASSERT_NE(pkBar, nullptr);
   EXPECT_EQ(manager->FocusedEdit(), pkBar->GetControl(L"EDT_CHAT"));
+}
+
+}  // namespace
+
+namespace {
+
+// A blocked player is told how long the block lasts, on request as when a
+// line is refused; without the block nothing is told.
+TEST_F(ChatSendTest, TheChatBlockIsToldWithItsTimeLeft) {
+  texts.SetText(700122, L"blocked for %s");
+  const size_t before = ListTexts(L"ChatOut", L"LST_ALL").size();
+  chat.ShowEffectRemainTime();
+  registry.me.unit = &player;
+  chat.ShowEffectRemainTime();
+  EXPECT_EQ(ListTexts(L"ChatOut", L"LST_ALL").size(), before);
+
+  win32::SYSTEMTIME farAway{};
+  farAway.wYear = 2100;
+  farAway.wMonth = 1;
+  farAway.wDay = 1;
+  CEffectDefMgr& effects = Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr();
+  UnitEffectDefRows rows;
+  rows.Add(20001, 1, {});
+  ASSERT_TRUE(effects.Build(rows.rows, rows.abilRows));
+  SEffectCreateInfo info;
+  info.iType = 4;
+  info.iEffectNo = 20001;
+  info.kExpireTime = Kt::TimeStamp(farAway);
+  uint8_t result = 0;
+  const CEffect* block = player.GetEffectMgr().AddEffect(info, result);
+  effects.Clear();
+  ASSERT_NE(block, nullptr);
+  chat.ShowEffectRemainTime();
+  EXPECT_TRUE(LastLineHas(L"blocked for ***"));
+  EXPECT_TRUE(chat.SendChatW(L"hello", false));
+  EXPECT_TRUE(SentChat().empty());
+  EXPECT_EQ(ListTexts(L"ChatOut", L"LST_ALL").size(), before + 2);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "client/actor/IActorBalloons.h"
 #include "client/actor/IActorNumbers.h"
 #include "client/features/dispatch/DispatchActor.h"
+#include "client/net/ports/IDispatchEnergyGauge.h"
+#include "client/ui/QdEnergyGauge.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
@@ -232,3 +234,40 @@ TEST(DispatchActorTest, ReleaseEndsFollowingAndAColourWithoutItemIsLogged) {
   port.SetItemColor(2, 424242, true);
   EXPECT_TRUE(log.Saw("[QdActor] SetItemColor, Can't Find 424242 Item(2) from defmgr\n"));
 }
+
+namespace {
+
+// The ability reactions reach the gauge over the actor, key the basic
+// combos by the equipped weapon's type and see the actor's followers.
+TEST(DispatchActorTest, TheGaugeComboKeyAndFollowersAreTheActors) {
+  NiPointer<QdActor> actor = new QdActor;
+  DispatchActor port;
+  port.Bind(actor, nullptr);
+  EXPECT_EQ(port.GetEnergyGauge(), nullptr);
+
+  QdEnergyGauge gauge;
+  actor->SetHPGaugeBar(&gauge);
+  IDispatchEnergyGauge* view = port.GetEnergyGauge();
+  ASSERT_NE(view, nullptr);
+  view->SetValues(200, 150, 100);
+  EXPECT_EQ(view->GetMaximum(), 200);
+  EXPECT_EQ(gauge.GetMaxValue(), 200);
+  view->Init(4);
+  EXPECT_EQ(gauge.GetKind(), 4);
+  view->Refresh();
+  actor->SetHPGaugeBar(nullptr);
+  EXPECT_EQ(port.GetEnergyGauge(), nullptr);
+
+  EXPECT_EQ(port.GetComboKey(), 0);
+  actor->SetEquippedWeaponType(4);
+  EXPECT_EQ(port.GetComboKey(), 4);
+
+  EXPECT_FALSE(port.HasFollowList());
+  const Kt::GUID follower = Kt::GUID::Create();
+  actor->AddFollowingMeActor(follower);
+  EXPECT_TRUE(port.HasFollowList());
+  actor->RemoveFollowingMeActor(follower);
+  EXPECT_FALSE(port.HasFollowList());
+}
+
+}  // namespace

@@ -23,6 +23,7 @@
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/SEnchantInfo.h"
 #include "client/ui/QdChainAttack.h"
+#include "client/ui/QdUIScene.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "testing/Fixture.h"
 #include "client/ui/AchievementLookups.h"
@@ -278,6 +279,24 @@ TEST(DispatchWindowsActorView, ThePetViewTakesThePetsColourAndLetsItsFigureGo) {
   windows.InitActorView(L"PetActor");
   EXPECT_EQ(scene.log.size(), 2u) << "an empty view has nothing to let go";
   views.SetScene(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A shop opened at a place is bound to it: the UI scene keeps one entry per
+// window, which closes it once the player walks away.
+TEST(DispatchWindowsPlaceBound, AShopWindowIsBoundToThePlaceItOpenedAt) {
+  QdUIScene& scene = TheUIScene();
+  scene.ClearPositionBoundWnds();
+  DispatchWindows windows;
+  windows.AddUIActionByDist(L"FRM_SHOP", "CloseUI", POINT3(10, 20, 30));
+  windows.AddUIActionByDist(L"FRM_SHOP", "CloseUI", POINT3(0, 0, 0));
+  EXPECT_EQ(scene.PositionBoundWndCount(), 1u);
+  EXPECT_TRUE(scene.MarkPositionBoundWndDone(L"FRM_SHOP"));
+  EXPECT_FALSE(scene.MarkPositionBoundWndDone(L"FRM_OTHER"));
+  scene.ClearPositionBoundWnds();
 }
 
 }  // namespace

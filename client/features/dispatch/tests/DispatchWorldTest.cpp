@@ -20,6 +20,7 @@
 #include "client/world/QdShineStone.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorldEventClientMgr.h"
+#include "client/world/actions/ActionSeams.h"
 #include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHome.h"
 #include "client/world/home/QdHouse.h"
@@ -30,6 +31,16 @@
 #include "testing/Fixture.h"
 
 namespace {
+
+// The packet of the hex bytes, its type first, through the dispatcher.
+bool HandleHexPacket(const char* hex) {
+  const vtest::Bytes bytes = vtest::HexBytes(hex);
+  Kt::Stream packet;
+  packet.Push(bytes.data(), bytes.size());
+  uint16_t type = 0;
+  packet.Pop(type);
+  return HandlePacket(type, packet);
+}
 
 class DispatchWorldTest : public WorldFixture {
  protected:
@@ -135,12 +146,7 @@ TEST_F(DispatchWorldTest, AShineStoneNoticeCollectsTheWorldsStone) {
   const std::string kAssert = "[ASSERT](Recv_PT_M_C_NFY_SHINESTONE_MSG-";
   for (const auto& c : cases) {
     EngineLogCapture log(0);
-    const vtest::Bytes bytes = vtest::HexBytes(c.bytes);
-    Kt::Stream packet;
-    packet.Push(bytes.data(), bytes.size());
-    uint16_t type = 0;
-    packet.Pop(type);
-    EXPECT_TRUE(HandlePacket(type, packet));
+    EXPECT_TRUE(HandleHexPacket(c.bytes));
     const std::string text = log.Text();
     size_t asserts = 0;
     for (size_t at = text.find(kAssert); at != std::string::npos; at = text.find(kAssert, at + 1)) ++asserts;
@@ -307,6 +313,46 @@ TEST_F(DispatchWorldTest, ATownHouseIsFoundByItsGuidAndPutsOnThePartsItsUnitChan
   ASSERT_NE(house->GetExterior(1), nullptr);
   EXPECT_EQ(house->GetExterior(1)->GetItemNo(), 70000680);
   world->RemoveAllObject(false);
+}
+
+}  // namespace
+
+namespace {
+
+// A weather notice sets the map's first selected environment level with a
+// fade; the start function is the one the world file's script names; the
+// defence stage is whatever the mission state answers.
+TEST_F(DispatchWorldTest, WeatherStartScriptAndDefenceStageComeFromTheWorldAndMission) {
+  Load("<WORLD><SCRIPT START='Map_OnStart' UPDATE='Map_OnUpdate'>map.lua</SCRIPT></WORLD>");
+  ASSERT_TRUE(PacketDispatchReady());
+  InstallDispatchPorts();
+  IDispatchWorld* view = registry.GetWorld();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetStartScript(), "Map_OnStart");
+
+  const struct {
+    const char* bytes;
+    const char* level;
+  } cases[] = {
+      {"2f 4c  0c 00 00 00", ",2,1,3"},  // bits 2 and 3: level 2
+      {"2f 4c  01 00 00 00", ",0,0,3"},  // bit 0 is no level
+      {"2f 4c  20 00 00 00", ",0,0,3"},  // above bit 4
+  };
+  for (const auto& c : cases) {
+    services.calls.clear();
+    EXPECT_TRUE(HandleHexPacket(c.bytes));
+    ASSERT_EQ(services.calls.size(), 1u) << c.bytes;
+    EXPECT_EQ(services.calls[0].substr(0, 4), "env:") << c.bytes;
+    EXPECT_NE(services.calls[0].find(c.level), std::string::npos) << services.calls[0];
+  }
+
+  EXPECT_EQ(view->GetDefenceStage(), 0);
+  ActionSeams::Get().defenceStage = [] { return 7; };
+  EXPECT_EQ(view->GetDefenceStage(), 7);
+  ActionSeams::Get().defenceStage = nullptr;
+  // Without a number display a mark shows nothing and breaks nothing.
+  view->ShowMissionMark(1, POINT3(0, 0, 0));
+  Ports() = DispatchPorts();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "client/app/QdResetRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/login/LoginRoadPort.h"
 #include "client/features/missionresult/QdBossComplete.h"
 #include "client/features/missionresult/ResultCubeScene.h"
 #include "client/features/missionresult/tests/ResultTestSupport.h"
@@ -94,6 +95,14 @@ class BossSequenceTest : public ResultTest {
   void FramesTo(float fEnd) {
     for (float fNow = resultWorld.now + 0.02f; fNow < fEnd; fNow += 0.02f) FrameAt(fNow);
     FrameAt(fEnd);
+  }
+  // The installed screen shown with Bryn up to its reward boxes (state 3).
+  bool ShowUpToTheBoxes() {
+    if (!QdStartUpRegistry::Instance().Run(QdStartUpRegistry::UI_SCENE, "BossSequenceTest")) return false;
+    StartWithBryn();
+    FrameAt(15.0f);
+    FramesTo(17.5f);
+    return Boss().GetState() == 3;
   }
   std::array<int32_t, 4> Digits() const {
     std::array<int32_t, 4> aiDigits{};
@@ -294,14 +303,18 @@ TEST_F(BossSequenceTest, OnlyWhatTheScreenTookIsGivenBackOnce) {
 // The scripts' render manager takes the result screens down through the
 // installation ("CleanUpScene").
 TEST_F(BossSequenceTest, TheScriptsCleanUpTakesTheScreenDown) {
-  ASSERT_TRUE(QdStartUpRegistry::Instance().Run(QdStartUpRegistry::UI_SCENE, "BossSequenceTest"));
-  StartWithBryn();
-  FrameAt(15.0f);
-  FramesTo(17.5f);
-  ASSERT_EQ(Boss().GetState(), 3);
+  ASSERT_TRUE(ShowUpToTheBoxes());
   lwRenderMan().CleanUpScene("");
   EXPECT_EQ(Boss().GetState(), 0);
   EXPECT_TRUE(QdEnergyGauge::GaugesEnabled());
+}
+
+// The login road's clean-up, on the way back to character selection, takes
+// the result screens down the same way.
+TEST_F(BossSequenceTest, TheLoginRoadsCleanUpTakesTheScreenDown) {
+  ASSERT_TRUE(ShowUpToTheBoxes());
+  LoginRoadPort().CleanUpScene("");
+  EXPECT_EQ(Boss().GetState(), 0);
 }
 
 // A lost connection takes the screen down through the program's reset

@@ -38,6 +38,7 @@
 #include "client/features/progressmap/QdProgressMap.h"
 #include "client/script/world/lwWorld.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/world/render/QdRenderWorld.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/QdWorldServices.h"
@@ -624,6 +625,10 @@ TEST_F(WorldScriptTest, ScriptMarksAndLookupsAnswerFromTheWorldAndNeutrallyWitho
   EXPECT_TRUE(Is("w:GetBossGUID():IsEqual(g) and w:GetMonsterTarget_MonGUID():IsEqual(g)"));
   EXPECT_TRUE(Is("w:GetMonsterTarget_TargetGUID():IsEqual(t)"));
   EXPECT_TRUE(world->GetScriptMarks().bWorldMapActive);
+  // The render manager then draws the window layer only.
+  EXPECT_TRUE(static_cast<const QdRenderWorld&>(*world).IsWorldMapShown());
+  Run("w:SetActivaingWorldMap(false)");
+  EXPECT_FALSE(static_cast<const QdRenderWorld&>(*world).IsWorldMapShown());
   Run("w:SetDifficultyLevel(3)");
   EXPECT_TRUE(Is("w:GetDifficultyLevel() == 3"));
   EXPECT_TRUE(Is("w:GetMissionTrigIDOnThisMap() == ''"));
