@@ -612,6 +612,10 @@ void InstallWorldServices() {
     QdXmlLoader* pkLoader = QdXmlLoader::Get();
     return pkLoader ? pkLoader->GetXmlDocumentByID(kID.c_str()).get() : nullptr;
   };
+  kServices.createXmlObject = [](const std::string& kID, bool& bOwned) -> QdIXmlObject* {
+    QdXmlLoader* pkLoader = QdXmlLoader::Get();
+    return pkLoader ? pkLoader->CreateObject(kID.c_str(), nullptr, bOwned) : nullptr;
+  };
   kServices.xmlDocumentByPath = [](const std::string& kPath) -> const TiXmlDocument* {
     QdXmlLoader* pkLoader = QdXmlLoader::Get();
     return pkLoader ? pkLoader->GetXmlDocumentInCacheByPath(kPath.c_str(), nullptr).get() : nullptr;

@@ -139,7 +139,7 @@ bool QdActiveStatus::UseResetItem(int32_t itemNo) {
   if (services.FindInventoryItem(itemNo, position)) {
     Kt::Stream packet(kResetItemPacket);
     packet.Push(position);
-    packet.Push(services.ServerElapsedTime32());
+    packet.Push(services.ServerTimeStamp32());
     const std::string text = MB(FormatTTW(790650, 260, name.c_str()));
     UIMessageBoxes::CallCommonMsgYesNoBox(text.c_str(), lwPacket(&packet, false), false, 27, nullptr, true);
     return true;

@@ -31,7 +31,7 @@ int32_t SendBigMapTeleport(const NiPoint3& target) {
   if (inventory->GetItemByGuid(bigMap->OwnerGuid(), item, position, false) != 0) return 0;
   Kt::Stream packet(kItemTeleport);
   packet.Push(position);
-  packet.Push(UIScriptServices().ServerElapsedTime32());
+  packet.Push(UIScriptServices().ServerTimeStamp32());
   packet.Push(target.x);
   packet.Push(target.y);
   packet.Push(target.z);

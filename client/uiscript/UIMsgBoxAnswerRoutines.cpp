@@ -66,7 +66,7 @@ void SendGuildMarkChange(XUI::CXUI_Wnd& box) {
   Kt::Stream packet(50101, static_cast<uint8_t>(8));
   packet.Push(static_cast<uint16_t>(12422));
   packet.Push(position);
-  packet.Push(UIScriptServices().ServerElapsedTime32());
+  packet.Push(UIScriptServices().ServerTimeStamp32());
   packet.Push(mark);
   UIScriptServices().SendPacket(packet);
 }

@@ -121,7 +121,7 @@ void UseTeleportScroll(const Kt::GUID& owner) {
 void SendWithSafe(const XUI::CXUI_Wnd& box) {
   Kt::Stream packet;
   if (!StoredPacket(box, packet)) return;
-  packet.Push(static_cast<int32_t>(UIScriptServices().ServerElapsedTime32()));
+  packet.Push(static_cast<int32_t>(UIScriptServices().ServerTimeStamp32()));
   packet.Push(UIScriptLayer().safeNpcGuid);
   Send(std::move(packet));
 }

@@ -91,8 +91,7 @@ void QdWater::Clear() {
 QdWater::SWaterSurface* QdWater::FindSurface(const char* name) {
   if (name == nullptr) return nullptr;
   for (SWaterSurface& surface : m_kSurfaces) {
-    if (surface.spGeometry && surface.spGeometry->GetName().Exists() &&
-        std::strcmp(surface.spGeometry->GetName(), name) == 0) {
+    if (surface.spGeometry && surface.spGeometry->GetName().Equals(name)) {
       return &surface;
     }
   }

@@ -1,5 +1,6 @@
 #include "engine/system/NiFixedString.h"
 
+#include <cstring>
 #include <vector>
 
 NiFixedString::NiFixedString(const char* pcText) : m_hHandle(NiFixedStringTable::AddString(pcText)) {}
@@ -37,6 +38,11 @@ NiFixedString& NiFixedString::operator=(const char* pcText) {
 
 uint32_t NiFixedString::GetLength() const {
   return m_hHandle ? NiFixedStringTable::GetLength(m_hHandle) : 0;
+}
+
+bool NiFixedString::Equals(const char* pcText) const {
+  if (m_hHandle == pcText) return true;
+  return m_hHandle != nullptr && pcText != nullptr && std::strcmp(m_hHandle, pcText) == 0;
 }
 
 void NiFixedString::AssignAll(NiFixedString* akStrings, const char* const* apcTexts, uint32_t uiCount) {

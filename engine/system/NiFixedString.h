@@ -34,6 +34,9 @@ class NiFixedString {
 
   bool operator==(const NiFixedString& kOther) const { return m_hHandle == kOther.m_hHandle; }
   bool operator!=(const NiFixedString& kOther) const { return m_hHandle != kOther.m_hHandle; }
+  // The same text as a plain C text: the same pointer (both null included),
+  // or both non-null and equal byte for byte.
+  bool Equals(const char* pcText) const;
 
  private:
   NiFixedStringTable::Handle m_hHandle = nullptr;

@@ -145,10 +145,8 @@ bool QdControlDefMgr::Update(const SDefTableSet& tables, uint32_t mask) {
   steps.Run(bit::kGroundEffect, AllPresent(mapEffects),
             [&] { return m_kGroundEffectMgr.Build(*mapEffects, tables.Get<16>()); });
 
-  steps.Run(bit::kMonsterBagIndex, AllPresent(tables.Get<105>()), [&] {
-    BuildMonsterBagIndex(tables);
-    return true;
-  });
+  steps.Run(bit::kEquipList, AllPresent(tables.Get<105>()),
+            [&] { return m_kEquipListIndex.Build(*tables.Get<105>()); });
 
   steps.Run(bit::kPet,
             AllPresent(tables.Get<3>(), tables.Get<4>(), tables.Get<5>(), tables.Get<7>(), tables.Get<142>(),
@@ -199,9 +197,4 @@ bool QdControlDefMgr::BuildPets(const SDefTableSet& tables) {
     result = m_kPetHatchMgr.Build(m_kClassPetDefMgr, hatches, bonusStatus);
   }
   return result;
-}
-
-void QdControlDefMgr::BuildMonsterBagIndex(const SDefTableSet& tables) {
-  m_kMonsterBagIndex.clear();
-  for (const auto& [key, row] : *tables.Get<105>()) m_kMonsterBagIndex[row.f1[0]] = row;
 }

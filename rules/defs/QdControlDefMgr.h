@@ -58,7 +58,7 @@ constexpr uint32_t kMonsterBag = 0x8000;
 constexpr uint32_t kObjectUnit = 0x10000;
 constexpr uint32_t kProperty = 0x20000;
 constexpr uint32_t kGroundEffect = 0x40000;
-constexpr uint32_t kMonsterBagIndex = 0x80000;
+constexpr uint32_t kEquipList = 0x80000;
 constexpr uint32_t kPet = 0x100000;
 constexpr uint32_t kMap = 0x800000;
 constexpr uint32_t kPremium = 0x1000000;
@@ -66,8 +66,6 @@ constexpr uint32_t kPremium = 0x1000000;
 
 class QdControlDefMgr {
  public:
-  using CONT_MONSTER_BAG_INDEX = std::map<int32_t, tagTblDefTable105>;
-
   QdControlDefMgr();
   virtual ~QdControlDefMgr();
   QdControlDefMgr(const QdControlDefMgr&) = delete;
@@ -100,7 +98,6 @@ class QdControlDefMgr {
   QdObjectUnitDefMgr& GetObjectUnitDefMgr() { return m_kObjectUnitDefMgr; }
   QdDefPropertyMgr& GetPropertyMgr() { return m_kPropertyMgr; }
   QdGroundEffectMgr& GetGroundEffectMgr() { return m_kGroundEffectMgr; }
-  const CONT_MONSTER_BAG_INDEX& GetMonsterBagIndex() const { return m_kMonsterBagIndex; }
   QdDefMapMgr& GetMapDefMgr() { return m_kMapDefMgr; }
   QdDefPremiumServiceMgr& GetPremiumServiceMgr() { return m_kPremiumServiceMgr; }
   QdEquipListIndex& GetEquipListIndex() { return m_kEquipListIndex; }
@@ -137,7 +134,6 @@ class QdControlDefMgr {
   bool BuildMonsterBags(const SDefTableSet& tables);
   bool BuildObjectUnits(const SDefTableSet& tables);
   bool BuildPets(const SDefTableSet& tables);
-  void BuildMonsterBagIndex(const SDefTableSet& tables);
 
   ACE_RW_Thread_Mutex m_kLock;
   Kt::GUID m_kStoreGuid;
@@ -161,7 +157,6 @@ class QdControlDefMgr {
   QdObjectUnitDefMgr m_kObjectUnitDefMgr;
   QdDefPropertyMgr m_kPropertyMgr;
   QdGroundEffectMgr m_kGroundEffectMgr;
-  CONT_MONSTER_BAG_INDEX m_kMonsterBagIndex;
   QdDefMapMgr m_kMapDefMgr;
   QdDefPremiumServiceMgr m_kPremiumServiceMgr;
   QdEquipListIndex m_kEquipListIndex;

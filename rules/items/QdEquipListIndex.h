@@ -1,21 +1,16 @@
 #pragma once
 // The equipment-list table grouped by group number, so that the lookups by
-// value range and by member item walk only one group's rows. The index
-// points into the table, which must outlive it.
+// value range and by member item walk only one group's rows. A row holds its
+// key, group number, lowest and highest value in its four numbers and the
+// items of the set after them (the class as group and the level as value).
+// The index keeps copies of the rows, so a refilled table cannot leave it
+// pointing at rows that are gone.
 #include <cstdint>
 #include <map>
 #include <set>
 #include <vector>
 
-// A row of the equipment-list table: the items of a group for a range of
-// values (the class as group and the level as value).
-struct tagTblDefEquipList {
-  int32_t iGroupNo = 0;
-  int32_t iMinValue = 0;
-  int32_t iMaxValue = 0;
-  std::set<int32_t> kItems;
-};
-using CONT_DEF_EQUIP_LIST = std::map<int32_t, tagTblDefEquipList>;
+#include "rules/tables/TableNames.h"
 
 class QdEquipListIndex {
  public:
@@ -28,5 +23,11 @@ class QdEquipListIndex {
   bool FindByMember(int32_t groupNo, int32_t itemNo, CONT_ITEMS& out) const;
 
  private:
-  std::map<int32_t, std::vector<const tagTblDefEquipList*>> m_kGroups;
+  struct SRow {
+    int32_t iMinValue = 0;
+    int32_t iMaxValue = 0;
+    CONT_ITEMS kItems;
+  };
+
+  std::map<int32_t, std::vector<SRow>> m_kGroups;
 };

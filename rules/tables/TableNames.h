@@ -71,6 +71,8 @@ using CONT_DEF_MAP_EFFECT = TableType<88>;
 using CONT_DEF_EMPORIA = TableType<99>;
 using CONT_DEF_ACHIEVEMENTS = TableType<103>;
 using CONT_DEF_ACHIEVEMENTS_SAVEIDX = TableType<104>;
+// Rows: key, group number, lowest and highest value, the item numbers.
+using CONT_DEF_EQUIP_LIST = TableType<105>;
 using CONT_DEF_ACHIEVEMENTS_GROUP = TableType<106>;
 using CONT_DEF_CHARACTER_CARD_1 = TableType<109>;
 using CONT_DEF_CHARACTER_CARD_2 = TableType<110>;

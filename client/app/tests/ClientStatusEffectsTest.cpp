@@ -45,6 +45,7 @@
 #include "client/world/effects/QdStatusEffectMan.h"
 #include "client/world/effects/SStatusEffectAddArg.h"
 #include "client/world/effects/SStatusEffectAddInfo.h"
+#include "client/world/effects/tests/StatusEffectMaker.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "rules/defs/QdClassPetDef.h"
@@ -333,6 +334,7 @@ TEST_F(ReservedStatusEffectsTest, AnActorsCallerIsItsSummonerOrItself) {
 // effect's item while it is shown, and both end with it.
 TEST_F(ReservedStatusEffectsTest, AnInvisibleCostumeHidesTheActorAndDressesItWhileShown) {
   ClientServicesRecorder kDocuments;
+  statuseffecttest::MakeStatusEffects(kDocuments);
   kDocuments.AddDocument("se_cloak",
                          R"(<STATUS_EFFECT><ITEM TYPE="INVISIBLE" EQUIP_POS="3" EQUIP_ITEM="503"/></STATUS_EFFECT>)");
   QdWorld kWorld;
@@ -488,6 +490,7 @@ TEST_F(ReservedStatusEffectsTest, OnlyAnEffectThatAsksForItGetsTheLocalPlayersTi
 // The local player's dark sight is the map's spot light.
 TEST_F(ReservedStatusEffectsTest, TheLocalPlayersDarkSightSwitchesTheMapsSpotLight) {
   ClientServicesRecorder kDocuments;
+  statuseffecttest::MakeStatusEffects(kDocuments);
   kDocuments.AddDocument("se_dark", R"(<STATUS_EFFECT><ITEM TYPE="DARK_SIGHT"/></STATUS_EFFECT>)");
   vtest::ClientRenderer kRenderer(64, 64, false);
   QdWorld kWorld;

@@ -251,6 +251,30 @@ bool RecordScriptNetworkSend(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket
   return true;
 }
 
+// The item move and the pet item move of one frame carry stamps that never
+// repeat: the frame's time, then one more.
+TEST_F(PlayerScriptServicesTest, ItemMovesOfOneFrameCarryStampsThatNeverRepeat) {
+  PutPetInPetSlot();
+  ServerTimeSequence::SetLast(0);
+  ServerTimeSequence::SetFrameTime(7000);
+  ScriptNetworkSends().clear();
+  QdClientNetwork::SetSender(&RecordScriptNetworkSend);
+  const uint8_t byFlags = g_kNetwork.GetFlags();
+  g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
+  SendItemMove(SItemPos(1, 2), SItemPos(1, 3));
+  SendPetItemMove(SItemPos(1, 5), SItemPos(2, 0), 1);
+  g_kNetwork.SetFlags(byFlags);
+  QdClientNetwork::SetSender(nullptr);
+  ServerTimeSequence::SetLast(0);
+  ServerTimeSequence::SetFrameTime(0);
+  // Type, two positions, then the stamp (7000 = 0x1B58).
+  const std::vector<uint8_t> kMove = {0x3B, 0x30, 0x01, 0x02, 0x01, 0x03, 0x58, 0x1B, 0x00, 0x00};
+  const std::vector<uint8_t> kPetMove = {0xA4, 0x4A, 0x01, 0x05, 0x02, 0x00, 0x59, 0x1B, 0x00, 0x00, 0x01};
+  ASSERT_EQ(ScriptNetworkSends().size(), 2u);
+  EXPECT_EQ(std::vector<uint8_t>(ScriptNetworkSends()[0].begin(), ScriptNetworkSends()[0].begin() + 10), kMove);
+  EXPECT_EQ(ScriptNetworkSends()[1], kPetMove);
+}
+
 // A bar icon dropped outside every window empties its position: the UI
 // scene asks the program for the bar's page and has it send 12356.
 TEST_F(PlayerScriptServicesTest, TheUISceneEmptiesAPositionOfThePlayersBar) {

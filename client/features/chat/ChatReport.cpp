@@ -3,6 +3,17 @@
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/net/ports/SChatLog.h"
 #include "client/ui/QdUISound.h"
+#include "client/world/actions/IActionActor.h"
+#include "client/world/actions/IPilotRegistry.h"
+#include "client/world/objects/QdIWorldObject.h"
+#include "base/text/TextConvert.h"
+
+namespace {
+
+constexpr float kPlayerSoundNear = 80.0f;
+constexpr float kPlayerSoundFar = 180.0f;
+
+}  // namespace
 
 void ChatReport::AddLogMessage(const SChatLog& log, const std::wstring& text, bool show, int32_t kind, bool flag1,
                                bool flag2, bool flag3) {
@@ -33,4 +44,9 @@ void ChatReport::AddWarnData(const std::wstring& text, int32_t level, bool flag)
 
 void ChatReport::PlayUISound(const std::wstring& id) { QdUISound::Instance().VPlayByID(id); }
 
-void ChatReport::PlayPlayerSound(const std::wstring& id) { QdUISound::Instance().VPlayByID(id); }
+// Heard from where the player stands; nothing without a player actor.
+void ChatReport::PlayPlayerSound(const std::wstring& id) {
+  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
+  auto* actor = dynamic_cast<QdIWorldObject*>(registry != nullptr ? registry->GetPlayerActor() : nullptr);
+  if (actor != nullptr) actor->AttachToSound(0, MB(id).c_str(), 0.0f, kPlayerSoundNear, kPlayerSoundFar);
+}

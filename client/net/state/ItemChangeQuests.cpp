@@ -16,7 +16,7 @@
 #include "client/net/ports/IQuestPort.h"
 #include "client/net/ports/SChatLog.h"
 #include "client/net/state/ItemChangeContext.h"
-#include "client/net/state/ServerTime.h"
+#include "client/script/ServerTimeSequence.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -67,7 +67,7 @@ void UseQuestItem(const ItemChangeContext& context, int32_t questNo) {
     if (def == nullptr || def->GetAbil(5019) != kQuestItemUse || def->GetAbil(5020) != questNo) continue;
     Kt::Stream request(kQuestItemRequest);
     request.Push(item.Pos());
-    request.Push(ServerElapsedTime32());
+    request.Push(ServerTimeSequence::Next(true));
     SendToServer(request);
     return;
   }

@@ -10,7 +10,7 @@
 #include "client/net/DispatchText.h"
 #include "client/net/cases/CaseSupport.h"
 #include "client/net/ports/IDispatchRegistry.h"
-#include "client/net/state/ServerTime.h"
+#include "client/script/ServerTimeSequence.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/TableNames.h"
@@ -62,6 +62,6 @@ void Recv_UseItemByNo(Kt::Stream& packet) {
   if (!MapTableHolds(mapNo)) return AddWarnDataByTextNo(790332, 1, false);
   Kt::Stream request(kUseItemRequest);
   request.Push(pos);
-  request.Push(ServerElapsedTime32());
+  request.Push(ServerTimeSequence::Next(true));
   SendToServer(request);
 }

@@ -10,6 +10,7 @@
 #include "client/net/state/CashShopTables.h"
 #include "client/net/tests/DispatchTestSupport.h"
 #include "rules/items/QdBase_Item.h"
+#include "client/script/ServerTimeSequence.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/DefTables.h"
 #include "rules/tables/PacketOrder.h"
@@ -205,6 +206,8 @@ TEST_F(WalletCasesTest, ACompressedBlockLargerThanItsBytesCanGiveIsNotAllocated)
 }
 
 TEST_F(WalletCasesTest, ItemUseByNumberAsksWithThePositionAndTheServerTime) {
+  ServerTimeSequence::SetLast(0);
+  ServerTimeSequence::SetFrameTime(7000);
   Text(400986, L"no %s");
   Texts({790401, 790332});
   nettest::TestUnit unit;
@@ -234,8 +237,9 @@ TEST_F(WalletCasesTest, ItemUseByNumberAsksWithThePositionAndTheServerTime) {
   EXPECT_EQ(ports.Log(), "warn(no Gold|1,0) | warn(T790332|1,0) | warn(T790332|1,0)");
   ASSERT_EQ(ports.sent.size(), 1u);
   const vtest::Bytes sent = ports.sent[0].Data();
-  EXPECT_EQ(vtest::Bytes(sent.begin(), sent.begin() + 4), vtest::HexBytes("97 00 02 04")) << "151, position (2, 4)";
-  EXPECT_EQ(sent.size(), 8u) << "then the 32-bit server time";
+  ServerTimeSequence::SetFrameTime(0);
+  ServerTimeSequence::SetLast(0);
+  EXPECT_EQ(sent, vtest::HexBytes("97 00 02 04 58 1B 00 00")) << "151, position (2, 4), the request stamp 7000";
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "client/script/actor/lwActorMethods.h"
 
-#include <cstring>
-
 #include "client/actor/ActorNameRules.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
@@ -124,10 +122,7 @@ void SetParam(const lwActor& self, const char* name, const char* value) {
 
 bool IsEqualObjectName(const lwActor& self, const char* name) {
   const QdActor* actor = FullActor(self);
-  if (actor == nullptr) return false;
-  const char* own = actor->GetName();
-  if (own == nullptr || name == nullptr) return own == name;
-  return std::strcmp(own, name) == 0;
+  return actor != nullptr && actor->GetName().Equals(name);
 }
 
 lwGUID GetCallerGuid(const lwActor& self) {

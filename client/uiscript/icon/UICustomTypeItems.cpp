@@ -423,7 +423,7 @@ class CustomTypeUse {
     packet.Push(giver.kNpcGuid);
     packet.Push(giver.iEventNo);
     packet.Push(giver.iMark);
-    packet.Push(UIScriptServices().ServerElapsedTime32());
+    packet.Push(UIScriptServices().ServerTimeStamp32());
     UIScriptServices().SendPacket(packet);
   }
 

@@ -63,7 +63,7 @@ void SendItemMove(const SItemPos& source, const SItemPos& target) {
   Kt::Stream packet(kItemMovePacket);
   packet.Push(source);
   packet.Push(target);
-  packet.Push(UIScriptServices().ServerElapsedTime32());
+  packet.Push(UIScriptServices().ServerTimeStamp32());
   packet.Push(UIScriptLayer().safeNpcGuid);
   if (!AskBeforeLosingSlots(source, target, packet)) UIScriptServices().SendPacket(packet);
 }
@@ -112,7 +112,7 @@ void SendGuildInvMove(const SItemPos& source, const SItemPos& target, bool fromG
   packet.Push(mode);
   packet.Push(source);
   packet.Push(target);
-  packet.Push(UIScriptServices().ServerElapsedTime32());
+  packet.Push(UIScriptServices().ServerTimeStamp32());
   packet.Push(UIScriptLayer().guildInvNpcGuid);
   UIScriptServices().SendPacket(packet);
 }
@@ -126,7 +126,7 @@ void SendPetItemMove(const SItemPos& first, const SItemPos& second, uint8_t flag
   Kt::Stream packet(static_cast<uint16_t>(19108));
   packet.Push(first);
   packet.Push(second);
-  packet.Push(UIScriptServices().ServerElapsedTime32());
+  packet.Push(UIScriptServices().ServerTimeStamp32());
   packet.Push(flag);
   UIScriptServices().SendPacket(packet);
 }

@@ -1,7 +1,6 @@
 #include "client/world/effects/QdStatusEffectMan.h"
 
-#include <tinyxml.h>
-
+#include <memory>
 #include <vector>
 
 #include "client/world/effects/IStatusEffectPilot.h"
@@ -9,7 +8,6 @@
 #include "client/world/effects/QdStatusEffect.h"
 #include "client/world/effects/QdStatusEffectInstance.h"
 #include "client/world/objects/ClientServices.h"
-#include "client/world/objects/XmlValues.h"
 
 QdStatusEffectMan& QdStatusEffectMan::Instance() {
   static QdStatusEffectMan kInstance;
@@ -22,16 +20,16 @@ QdStatusEffect* QdStatusEffectMan::GetStatusEffectEx(const std::string& kID) {
   if (kID.empty() || kID == "0") return nullptr;
   const auto it = m_kDefinitions.find(kID);
   if (it != m_kDefinitions.end()) return it->second.get();
-  const TiXmlDocument* pkDocument = client::XmlDocumentById(kID);
-  const TiXmlElement* pkRoot = pkDocument != nullptr ? pkDocument->RootElement() : nullptr;
-  if (pkRoot == nullptr || !xmlvalue::SameNoCase(pkRoot->Value(), "STATUS_EFFECT")) {
+  bool bOwned = false;
+  QdIXmlObject* pkMade = client::CreateXmlObject(kID, bOwned);
+  auto* pkEffect = dynamic_cast<QdStatusEffect*>(pkMade);
+  // A program-wide object is not the cache's to keep, nor to delete.
+  if (pkEffect == nullptr || !bOwned) {
+    if (bOwned) delete pkMade;
     client::AssertLine("QdStatusEffectMan::GetStatusEffectEx", __LINE__, "pEffect");
     return nullptr;
   }
-  auto spEffect = std::make_unique<QdStatusEffect>();
-  spEffect->SetID(kID);
-  spEffect->ParseXml(pkRoot);
-  return m_kDefinitions.emplace(kID, std::move(spEffect)).first->second.get();
+  return m_kDefinitions.emplace(kID, std::unique_ptr<QdStatusEffect>(pkEffect)).first->second.get();
 }
 
 QdStatusEffect* QdStatusEffectMan::GetStatusEffect(const std::string& kID, int32_t iEffectValue) {

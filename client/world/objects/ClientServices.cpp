@@ -105,6 +105,11 @@ const TiXmlDocument* XmlDocumentById(const std::string& id) {
   return Services().xmlDocumentById ? Services().xmlDocumentById(id) : nullptr;
 }
 
+QdIXmlObject* CreateXmlObject(const std::string& id, bool& owned) {
+  owned = false;
+  return Services().createXmlObject ? Services().createXmlObject(id, owned) : nullptr;
+}
+
 const TiXmlDocument* XmlDocumentByPath(const std::string& path) {
   return Services().xmlDocumentByPath ? Services().xmlDocumentByPath(path) : nullptr;
 }
@@ -126,7 +131,8 @@ void NoteSendTime() {
 }  // namespace client
 
 std::vector<std::string> ClientServices::NeutralEntries() const {
-  return NEUTRAL_ENTRIES_OF(ClientServices, error, xmlError, messageBox, xmlDocumentById, xmlDocumentByPath,
+  return NEUTRAL_ENTRIES_OF(ClientServices, error, xmlError, messageBox, xmlDocumentById, createXmlObject,
+                            xmlDocumentByPath,
                             loadXmlFile, sendPacket, addPacket, noteSendTime, outputDebug, gameTitle);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class QdIXmlObject;
 class TiXmlDocument;
 class TiXmlNode;
 namespace Kt {
@@ -26,6 +27,10 @@ struct ClientServices {
   std::function<void(const std::string& caption, const std::string& text)> messageBox;
   // The parsed document of an object id of the loader's path table, or null.
   std::function<const TiXmlDocument*(const std::string& id)> xmlDocumentById;
+  // The object the loader's factory makes for an object id (the class its
+  // file's root element names, its definition read), or null; owned tells
+  // whether the caller keeps it.
+  std::function<QdIXmlObject*(const std::string& id, bool& owned)> createXmlObject;
   // The parsed document of a file of the XML folder or pack, read once into
   // the loader's cache and kept there; null when it cannot be read.
   std::function<const TiXmlDocument*(const std::string& path)> xmlDocumentByPath;
@@ -65,6 +70,7 @@ void AssertLine(const char* function, int line, const char* expression);
 std::string GameTitle();
 
 const TiXmlDocument* XmlDocumentById(const std::string& id);
+QdIXmlObject* CreateXmlObject(const std::string& id, bool& owned);
 const TiXmlDocument* XmlDocumentByPath(const std::string& path);
 bool LoadXmlFile(TiXmlDocument& document, const std::string& name);
 bool SendPacket(Kt::Stream& packet);

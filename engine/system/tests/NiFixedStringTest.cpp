@@ -31,6 +31,25 @@ TEST_F(NiFixedStringTest, LetterCaseMakesDifferentEntries) {
   EXPECT_TRUE(kLower != kUpper);
 }
 
+TEST_F(NiFixedStringTest, EqualsComparesWithAPlainText) {
+  const NiFixedString kName("Bip01 Head");
+  const NiFixedString kNull;
+  char acCopy[] = "Bip01 Head";
+  struct Case {
+    const NiFixedString& kString;
+    const char* pcText;
+    bool bEqual;
+  };
+  const Case akCases[] = {
+      {kName, kName, true},          {kName, acCopy, true},  {kName, "Bip01 head", false},
+      {kName, "Bip01 Head ", false}, {kName, nullptr, false}, {kNull, nullptr, true},
+      {kNull, "", false},
+  };
+  for (const Case& kCase : akCases) {
+    EXPECT_EQ(kCase.kString.Equals(kCase.pcText), kCase.bEqual) << (kCase.pcText ? kCase.pcText : "(null)");
+  }
+}
+
 TEST_F(NiFixedStringTest, LastHandleRemovesTheEntry) {
   uint32_t uiEntries = NiFixedStringTable::GetEntryCount();
   {

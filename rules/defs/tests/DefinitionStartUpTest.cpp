@@ -11,6 +11,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/DefinitionTableSample.h"
 #include "rules/items/CItemDefUtil.h"
+#include "rules/items/QdEquipListIndex.h"
 #include "rules/skills/CombatRates.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/LoadTBData.h"
@@ -80,7 +81,9 @@ TEST_F(DefinitionStartUpTest, EveryManagerOfTheStartUpMaskIsBuilt) {
   EXPECT_EQ(monsters[0].count(2), 1u);
   EXPECT_NE(hub.GetObjectUnitDefMgr().GetDef(2), nullptr);
   EXPECT_EQ(hub.GetPropertyMgr().GetProperty(5, 4, 0, 1), 54);
-  EXPECT_EQ(hub.GetMonsterBagIndex().count(2), 1u);
+  QdEquipListIndex::CONT_ITEMS equipment;
+  EXPECT_TRUE(hub.GetEquipListIndex().FindByRange(2, 5, equipment));
+  EXPECT_EQ(equipment, QdEquipListIndex::CONT_ITEMS{2});
   EXPECT_EQ(hub.GetSubDefMgr().GetMaxLevel(20), 5);
   EXPECT_EQ(hub.GetMapDefMgr().GetAbil(2, 53), 2);
   ASSERT_NE(hub.GetPremiumServiceMgr().GetDef(2), nullptr);

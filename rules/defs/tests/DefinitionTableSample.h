@@ -8,7 +8,7 @@
 // - monster i: name 200000 + i, drops item i; it lives on ground i % 10 + 1
 //   through ground bag i, bag control i, bag element i and monster bag i;
 // - object unit i: name 300000 + i; map i with one map ability row;
-// - skill i, effect i, making i, monster-bag index row i, spend-money type i
+// - skill i, effect i, making i, equipment list i (group i, values 1-10, item i), spend-money type i
 //   (levels 1 to 10), premium service i (an experience rate);
 // - class i / 20 + 1 at level i % 20 + 1 (ability row 0 and 1 for all);
 //   pet class i * 10 on level index i with levels 1 to 5;
@@ -94,7 +94,12 @@ inline void FillWorld(DefTables& tables, int32_t i) {
   map.mapNo = i;
   map.abilRows[0] = i;
   tables.At<17>()[tagTBL_KEY<int>(i)] = AbilRowOf<tagTblDefMapAbil>(i, {{53, i}});
-  tables.At<105>()[tagTBL_KEY<int>(i)].f1[0] = i;
+  tagTblDefTable105& equipList = tables.At<105>()[tagTBL_KEY<int>(i)];
+  equipList.f1[0] = i;
+  equipList.f1[1] = i;
+  equipList.f1[2] = 1;
+  equipList.f1[3] = 10;
+  equipList.f5 = {i};
 }
 
 inline void FillRules(DefTables& tables, int32_t i) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/PetRowsOf.h"
+#include "rules/items/QdEquipListIndex.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/SDefTableSet.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
@@ -103,14 +106,30 @@ TEST_F(QdControlDefMgrTest, PetsAreBuiltAndHatchingOnlyWithBothHatchTables) {
   EXPECT_EQ(hub_.GetPetHatchMgr().GetActions().size(), 1u);
 }
 
-TEST_F(QdControlDefMgrTest, TheMonsterBagIndexFilesEveryRowAndTheGroundEffectsNeedTheMapTable) {
-  At<105>(tables_)[tagTBL_KEY<int>(1)].f1[0] = 500;
-  At<105>(tables_)[tagTBL_KEY<int>(2)].f1[0] = 600;
+TEST_F(QdControlDefMgrTest, TheEquipmentListIsGroupedAndTheGroundEffectsNeedTheMapTable) {
+  // Key, group, lowest and highest value, then the items.
+  auto row = [this](int32_t key, int32_t group, int32_t low, int32_t high, std::vector<int32_t> items) {
+    tagTblDefTable105& r = At<105>(tables_)[tagTBL_KEY<int>(key)];
+    r.f1[0] = key;
+    r.f1[1] = group;
+    r.f1[2] = low;
+    r.f1[3] = high;
+    r.f5 = std::move(items);
+  };
+  row(1, 7, 1, 10, {101, 100});
+  row(2, 8, 1, 99, {999});
   At<88>(tables_).emplace_back();
   RuleLogCapture log;
   EXPECT_TRUE(Update(0x80000, 0x80000));
-  EXPECT_EQ(hub_.GetMonsterBagIndex().size(), 2u);
-  EXPECT_EQ(hub_.GetMonsterBagIndex().count(600), 1u);
+  const QdEquipListIndex& index = hub_.GetEquipListIndex();
+  QdEquipListIndex::CONT_ITEMS items;
+  ASSERT_TRUE(index.FindByRange(7, 7, items));
+  EXPECT_EQ(items, (QdEquipListIndex::CONT_ITEMS{100, 101}));
+  // A refill of the table does not reach the index until it is rebuilt.
+  At<105>(tables_).clear();
+  EXPECT_TRUE(index.FindByMember(8, 999, items));
+  EXPECT_TRUE(Update(0x80000, 0x80000));
+  EXPECT_FALSE(index.FindByMember(8, 999, items));
   // Bit 0x40000 alone: the map table is not in the set.
   EXPECT_FALSE(Update(0x40000, 0x40000));
   EXPECT_TRUE(log.Saw(L"[TBL_DEF_MAP_EFFECT] No map table"));

@@ -112,11 +112,16 @@ TEST_F(TDefMgrTest, SwapExchangesLookups) {
 
 TEST(QdControlDefMgr, HandsOutItsManagers) {
   QdControlDefMgr& hub = Kt::TSingleton<QdControlDefMgr>::Instance();
-  CONT_DEF_EQUIP_LIST table{{1, {3, 1, 5, {11}}}};
+  CONT_DEF_EQUIP_LIST table;
+  tagTblDefTable105& row = table[tagTBL_KEY<int>(1)];
+  row.f1[1] = 3;
+  row.f1[2] = 1;
+  row.f1[3] = 5;
+  row.f5 = {11};
   hub.GetEquipListIndex().Build(table);
   QdEquipListIndex::CONT_ITEMS items;
   EXPECT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetEquipListIndex().FindByRange(3, 2, items));
-  hub.GetEquipListIndex().Build({});
+  hub.GetEquipListIndex().Build(CONT_DEF_EQUIP_LIST{});
 }
 
 }  // namespace

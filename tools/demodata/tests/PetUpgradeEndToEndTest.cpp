@@ -1,7 +1,8 @@
 // The pet upgrade, end to end: on a display of its own numpad 5 opens the
 // pet upgrade window beside the bag and the working slot of the ember egg
 // (an ember of class 910 at level 20). The egg dragged onto the window's
-// slot is placed with its price (none: the ember's class upgrades free),
+// slot is placed with its price (none: the ember's class upgrades free;
+// gold, silver and copper each written with its coin),
 // and Upgrade sends the request (19111: the egg's place, the server time);
 // the server raises the ember to class 911 in an item change of its place.
 #include <gtest/gtest.h>
@@ -20,12 +21,20 @@ namespace {
 constexpr int kEggX = 490, kEggY = 470, kSlotX = 460 + 40, kSlotY = 240 + 60;
 constexpr int kUpgradeX = 460 + 140 + 70, kUpgradeY = 240 + 120 + 18;
 
+// A zero of each coin: the system emoticon font's characters U+E101 to
+// U+E103 in UTF-8.
+std::string Coin(const char* glyph) {
+  return std::string("{T=__sf/C=__sc/}{C=0xFFFFFFFF/T=SysEmoFont/}") + glyph + "{T=__rf/C=__rc/}";
+}
+const std::string kFreePrice =
+    "0 " + Coin("\xEE\x84\x81") + "  0 " + Coin("\xEE\x84\x82") + "  0 " + Coin("\xEE\x84\x83");
+
 TEST(PetUpgradeEndToEndTest, TheEmberEggRisesToItsNextClass) {
   StepRun run;
   ASSERT_TRUE(run.Start());
   run.Tap(XK_KP_5).Await("[Demo] the pet upgrade opens", 20000);
   run.Settle(1000).Drag(kEggX, kEggY, kSlotX, kSlotY)
-      .Await("[Demo] the pet upgrade window shows SFRM_PRICE_BG: 0 copper", 10000);
+      .Await("[Demo] the pet upgrade window shows SFRM_PRICE_BG: " + kFreePrice, 10000);
   run.Settle(500).Click(kUpgradeX, kUpgradeY).Await("[Demo] the pet upgrade request leaves", 10000);
   run.Settle(1500);
   ASSERT_TRUE(run.End());

@@ -252,6 +252,53 @@ TEST_F(RunFolderTest, TheChatsEmoticonCodeShowsTheBuiltPicture) {
   }
 }
 
+// The money coins: each key of the system table names a character of the
+// system emoticon font, a 16 x 16 coin of its colour inside a darker rim
+// on a dark ground.
+TEST_F(RunFolderTest, TheMoneyCoinsShowTheirBuiltPictures) {
+  TiXmlDocument table;
+  ASSERT_TRUE(table.LoadFile(Run("XML/SysFontSwitchTable.xml").c_str()));
+  TiXmlDocument font;
+  ASSERT_TRUE(font.LoadFile(Run("XML/SysEmoFont.xml").c_str()));
+  const struct {
+    const char* name;
+    uint8_t face[3];
+    uint8_t rim[3];
+  } coins[] = {{"GOLD", {250, 200, 40}, {170, 130, 20}},
+               {"SILVER", {210, 210, 220}, {140, 140, 150}},
+               {"COPPER", {200, 120, 60}, {130, 70, 30}}};
+  for (const auto& coin : coins) {
+    const char* character = nullptr;
+    for (const TiXmlElement* e = table.RootElement()->FirstChildElement("ATTR"); e; e = e->NextSiblingElement("ATTR")) {
+      if (e->Attribute("NAME") != nullptr && std::strcmp(e->Attribute("NAME"), coin.name) == 0) {
+        character = e->Attribute("TRANS_KEY");
+      }
+    }
+    ASSERT_NE(character, nullptr) << coin.name;
+    const char* path = nullptr;
+    for (const TiXmlElement* e = font.RootElement()->FirstChildElement("EMOTICON"); e;
+         e = e->NextSiblingElement("EMOTICON")) {
+      if (e->Attribute("ID") != nullptr && std::strcmp(e->Attribute("ID"), character) == 0) path = e->Attribute("PATH");
+    }
+    ASSERT_NE(path, nullptr) << coin.name;
+    CxImage picture;
+    ASSERT_TRUE(picture.Load((Run("bin") + "/" + path).c_str(), CXIMAGE_FORMAT_GIF)) << coin.name;
+    EXPECT_EQ(picture.GetWidth(), 16u);
+    EXPECT_EQ(picture.GetHeight(), 16u);
+    // Points that read the same whichever way the rows run.
+    const RGBQUAD corner = picture.GetPixelColor(0, 0);
+    const RGBQUAD face = picture.GetPixelColor(8, 8);
+    const RGBQUAD rim = picture.GetPixelColor(2, 6);
+    EXPECT_EQ(corner.rgbRed, 40) << coin.name;
+    EXPECT_EQ(face.rgbRed, coin.face[0]) << coin.name;
+    EXPECT_EQ(face.rgbGreen, coin.face[1]) << coin.name;
+    EXPECT_EQ(face.rgbBlue, coin.face[2]) << coin.name;
+    EXPECT_EQ(rim.rgbRed, coin.rim[0]) << coin.name;
+    EXPECT_EQ(rim.rgbGreen, coin.rim[1]) << coin.name;
+    EXPECT_EQ(rim.rgbBlue, coin.rim[2]) << coin.name;
+  }
+}
+
 TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   TiXmlDocument errors;
   ASSERT_TRUE(errors.LoadFile(Run("XML/Error.xml").c_str()));

@@ -2,7 +2,12 @@
 
 #include <lua.hpp>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "base/text/Stream.h"
+#include "client/actor/QdActor.h"
 #include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/features/chat/ChatInstall.h"
@@ -12,6 +17,9 @@
 #include "client/net/WarnMessages.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/world/actions/tests/PlayerPilotRegistry.h"
+#include "client/world/objects/WorldObjectSeams.h"
+#include "engine/system/NiPointer.h"
 #include "testing/Fixture.h"
 #include "xui/widgets/CXUI_List.h"
 
@@ -98,6 +106,40 @@ TEST_F(ChatReportTest, DefinitionStringWarningIsAScriptGlobalAndNeedsItsString) 
   lua_close(L);
   QdChatMgrClient::Instance().AddWarnDataByDefString(987654, 1);
   EXPECT_TRUE(ListTexts(L"SysChatOut", L"LST_ALL").empty());
+}
+
+// The full-bag warning sounds from where the player stands, in both its
+// forms; without a player actor it makes no sound.
+TEST_F(ChatReportTest, TheFullBagWarningSoundsAtThePlayer) {
+  texts.SetText(400715, L"bag full %d");
+  NiPointer<QdActor> actor = new QdActor;
+  actiontest::PlayerPilot pilot;
+  actiontest::PlayerRegistry registry;
+  registry.pilot = &pilot;
+  IPilotRegistry::SetCurrent(&registry);
+  std::vector<std::string> sounds;
+  worldobject::Seams().playSound = [&sounds, &actor](int32_t kind, const std::string& id, float volume, float near,
+                                                    float far, NiAVObject* at) {
+    std::ostringstream line;
+    line << kind << " " << id << " " << volume << " " << near << " " << far << (at == actor ? " player" : "");
+    sounds.push_back(line.str());
+    return true;
+  };
+  // Text 400715 (0x61D4B), level 1: once without an actor, once with it;
+  // then through the numbered form (number 3).
+  const auto warn = [](const char* hex, void (*handler)(Kt::Stream&)) {
+    Kt::Stream packet;
+    const vtest::Bytes bytes = vtest::HexBytes(hex);
+    packet.Push(bytes.data(), bytes.size());
+    handler(packet);
+  };
+  warn("4B 1D 06 00 01", &Recv_WarnMessage);
+  pilot.actor = actor;
+  warn("4B 1D 06 00 01", &Recv_WarnMessage);
+  warn("4B 1D 06 00 03 00 00 00 01", &Recv_WarnMessageNum);
+  worldobject::Seams().playSound = nullptr;
+  IPilotRegistry::SetCurrent(nullptr);
+  EXPECT_EQ(sounds, (std::vector<std::string>{"0 Full_Inven 0 80 180 player", "0 Full_Inven 0 80 180 player"}));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
-#include "client/features/quest/QuestMoney.h"
 #include "client/features/enhance/common/EnhancePlayer.h"
+#include "client/features/tooltips/MoneyTexts.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
@@ -107,9 +107,8 @@ bool RegPetUpgradeItem(const SItemPos& kPosition) {
   auto* pkOk = dynamic_cast<XUI::CXUI_Button*>(pkWindow->GetControl(L"BTN_OK"));
   if (!pkIcon || !pkPrice || !pkOk) return false;
   pkIcon->SetCustomData(&kPosition, sizeof(kPosition));
-  std::wstring kPrice;
-  FormatMoneyText(GetPetUpgradeCost(pkPet), kPrice);
-  pkPrice->VSetText(kPrice);
+  // Every unit is written, zeros too, each with its coin.
+  pkPrice->VSetText(MakeMoneyText(GetPetUpgradeCost(pkPet), false, true));
   pkOk->VDisable(false);
   return true;
 }

@@ -22,6 +22,7 @@
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "client/world/effects/QdStatusEffectMan.h"
 #include "client/world/effects/tests/StatusEffectTestSupport.h"
+#include "client/world/effects/tests/StatusEffectMaker.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "rules/skills/CEffect.h"
 #include "rules/skills/QdUnitEffectMgr.h"
@@ -225,6 +226,7 @@ class RunningEventMedalTest : public RunningEventTest {
     ASSERT_TRUE(registered);
     actor = new RacerActor;
     pkPilot->SetWorldObject(actor);
+    statuseffecttest::MakeStatusEffects(services);
     services.AddDocument("se_race_win", "<STATUS_EFFECT/>");
     ASSERT_TRUE(setest::DefineEffects({{442401, 1, 60000, L"se_race_win", {}}}));
     effectWorld.m_kPilots[guid] = &effectPilot;

@@ -16,6 +16,7 @@
 #include "client/world/effects/IStatusEffectActor.h"
 #include "client/world/effects/IStatusEffectPilot.h"
 #include "client/world/effects/QdStatusEffectMan.h"
+#include "client/world/effects/tests/StatusEffectMaker.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiSkinData.h"
@@ -172,6 +173,7 @@ class ItemStatusEffectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_kWorld.RendererReady());
+    statuseffecttest::MakeStatusEffects(m_kServices);
     m_kServices.AddDocument("se_glow", "<STATUS_EFFECT/>");
     NiPointer<NiNode> spRoot = new NiNode;
     spRoot->SetName("sword_root");

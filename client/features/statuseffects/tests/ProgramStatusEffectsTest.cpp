@@ -25,6 +25,7 @@
 #include "client/world/effects/QdStatusEffectMan.h"
 #include "client/world/effects/tests/StatusEffectTestSupport.h"
 #include "client/world/objects/WorldObjectSeams.h"
+#include "client/world/effects/tests/StatusEffectMaker.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "engine/system/NiPointer.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -50,6 +51,7 @@ class ProgramStatusEffectsTest : public ::testing::Test {
         m_spActor(new QdActor) {
     InstallStatusEffects();
     InstallClientActorServices();
+    statuseffecttest::MakeStatusEffects(m_kServices);
     m_kServices.AddDocument("se_stone", R"(<STATUS_EFFECT TYPE="Stone"><ITEM TYPE="STUN"/></STATUS_EFFECT>)");
     EXPECT_TRUE(setest::DefineEffects({{10100, 1, 60000, L"se_stone", {}}}));
     Seat(m_pkPilot, m_spActor, m_kUnit.GetID());
@@ -96,6 +98,7 @@ class ProgramStatusEffectsTest : public ::testing::Test {
     return pkInput;
   }
   void DefineConfusion() {
+    statuseffecttest::MakeStatusEffects(m_kServices);
     m_kServices.AddDocument("se_confuse", R"(<STATUS_EFFECT TYPE="Confuse">
       <ITEM TYPE="INPUT_SLOT" INPUT_ID="5000" INPUT_ENABLE="TRUE"/><ITEM TYPE="INPUTDIR_REVERSE"/></STATUS_EFFECT>)");
     EXPECT_TRUE(setest::DefineEffects({{10100, 1, 60000, L"se_stone", {}}, {10200, 2, 60000, L"se_confuse", {}}}));

@@ -9,6 +9,7 @@
 #include "client/world/effects/QdStatusEffectInstance.h"
 #include "client/world/effects/QdStatusEffectMan.h"
 #include "client/world/effects/tests/StatusEffectTestSupport.h"
+#include "client/world/effects/tests/StatusEffectMaker.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "testing/Fixture.h"
 
@@ -25,6 +26,7 @@ class StatusEffectPortTest : public ::testing::Test {
  protected:
   StatusEffectPortTest() {
     InstallStatusEffects();
+    statuseffecttest::MakeStatusEffects(m_kServices);
     m_kServices.AddDocument("se_stone", R"(<STATUS_EFFECT TYPE="Stone"><ITEM TYPE="STUN"/></STATUS_EFFECT>)");
     EXPECT_TRUE(setest::DefineEffects({{10100, 1, 60000, L"se_stone", {}}}));
     m_kPilot.Unit().SetID(GuidOf(0x11));

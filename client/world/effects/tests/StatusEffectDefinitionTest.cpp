@@ -2,16 +2,19 @@
 
 #include <string>
 
+#include "client/app/QdIXmlObject.h"
 #include "client/world/effects/QdStatusEffect.h"
 #include "client/world/effects/QdStatusEffectMan.h"
+#include "client/world/effects/tests/StatusEffectMaker.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 
 namespace {
 
-// Written from the format: names in mixed case, attributes in document
-// order, the faults a data author makes.
+// Written from the format: the root as the loader's factory names it, the
+// other names in mixed case, attributes in document order, the faults a data
+// author makes.
 const char* const kDefinition = R"(<?xml version="1.0"?>
-<status_effect Type="Stone" HIDE_ENABLE="1" ONLY_CASTER="2">
+<STATUS_EFFECT Type="Stone" HIDE_ENABLE="1" ONLY_CASTER="2">
   <ITEM TYPE="color" DIFFUSE="0.5,0.25,1" SPECULAR="0.1,0.2,0.3" COLOR_TRANSIT_TIME="2.5"/>
   <ITEM TYPE="ALPHA" ALPHA_START_A="0.4" ALPHA_END_TRANSITIONTIME="-1"/>
   <ITEM CHANGE_ACTION_FROM="a_run" TYPE="CHANGE_ACTION" CHANGE_ACTION_TO="a_walk"/>
@@ -40,11 +43,14 @@ const char* const kDefinition = R"(<?xml version="1.0"?>
   </REDIRECTION_BY_EFFECTVALUE>
   <!-- a comment between elements -->
   <BOGUS/>
-</status_effect>)";
+</STATUS_EFFECT>)";
 
 class StatusEffectDefinitionTest : public ::testing::Test {
  protected:
-  void SetUp() override { m_kServices.AddDocument("se_stone", kDefinition); }
+  void SetUp() override {
+    statuseffecttest::MakeStatusEffects(m_kServices);
+    m_kServices.AddDocument("se_stone", kDefinition);
+  }
   void TearDown() override { QdStatusEffectMan::Instance().ReleaseDefinitions(); }
 
   const QdStatusEffect& Stone() { return *QdStatusEffectMan::Instance().GetStatusEffectEx("se_stone"); }
@@ -105,10 +111,10 @@ TEST_F(StatusEffectDefinitionTest, EachParticleRecordHasItsOwnSerialAndSettings)
 }
 
 TEST_F(StatusEffectDefinitionTest, SizesOffsetsAndTimesThatAreNotFiniteAreReportedAndNotTaken) {
-  m_kServices.AddDocument("se_nan", R"(<status_effect Type="Odd">
+  m_kServices.AddDocument("se_nan", R"(<STATUS_EFFECT Type="Odd">
   <ITEM TYPE="COLOR" COLOR_TRANSIT_TIME="nan" HEAD_SIZE="inf"/>
   <ITEM TYPE="PARTICLE" PARTICLE_ID="ef_a" PARTICLE_SCALE="inf" PHASE="2" PARTICLE_RANDOM_OFFSET_MIN="1,nan,0"/>
-</status_effect>)");
+</STATUS_EFFECT>)");
   const QdStatusEffect& kDef = *QdStatusEffectMan::Instance().GetStatusEffectEx("se_nan");
   const QdStatusEffect kFresh;
   EXPECT_EQ(kDef.GetColorTransitTime(), kFresh.GetColorTransitTime());
@@ -182,6 +188,22 @@ TEST_F(StatusEffectDefinitionTest, TheCacheKeepsOneDefinitionAndRetriesFailedLoa
   EXPECT_EQ(kMan.GetStatusEffectEx("se_late")->GetType(), "Late");
   m_kServices.AddDocument("se_wrong_root", R"(<EFFECT/>)");
   EXPECT_EQ(kMan.GetStatusEffectEx("se_wrong_root"), nullptr);
+  // An object of another class is dropped, not kept.
+  struct Other : QdIXmlObject {
+    explicit Other(int& alive) : alive(alive) { ++alive; }
+    ~Other() override { --alive; }
+    bool ParseXml(const TiXmlNode*, void*, bool) override { return true; }
+    int& alive;
+  };
+  int alive = 0;
+  int made = 0;
+  m_kServices.creators["EFFECT"] = [&alive, &made] {
+    ++made;
+    return static_cast<QdIXmlObject*>(new Other(alive));
+  };
+  EXPECT_EQ(kMan.GetStatusEffectEx("se_wrong_root"), nullptr);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(alive, 0);
 }
 
 TEST_F(StatusEffectDefinitionTest, RedirectionsAreFollowedOneLevel) {

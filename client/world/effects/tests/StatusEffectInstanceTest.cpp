@@ -11,6 +11,7 @@
 #include "client/world/effects/QdStatusEffectMan.h"
 #include "client/world/effects/tests/EffectTestSupport.h"
 #include "client/world/effects/tests/StatusEffectTestSupport.h"
+#include "client/world/effects/tests/StatusEffectMaker.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiSourceTexture.h"
@@ -26,6 +27,7 @@ class StatusEffectInstanceTest : public ::testing::Test {
   void TearDown() override { QdStatusEffectMan::Instance().ReleaseDefinitions(); }
 
   QdStatusEffect* Define(const std::string& kID, const std::string& kBody) {
+    statuseffecttest::MakeStatusEffects(m_kServices);
     m_kServices.AddDocument(kID, "<STATUS_EFFECT>" + kBody + "</STATUS_EFFECT>");
     return QdStatusEffectMan::Instance().GetStatusEffectEx(kID);
   }

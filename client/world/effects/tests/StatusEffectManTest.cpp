@@ -12,6 +12,7 @@
 #include "client/world/effects/QdStatusEffectInstance.h"
 #include "client/world/effects/QdStatusEffectMan.h"
 #include "client/world/effects/tests/StatusEffectTestSupport.h"
+#include "client/world/effects/tests/StatusEffectMaker.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "rules/skills/CEffect.h"
 #include "rules/skills/QdUnitEffectMgr.h"
@@ -36,6 +37,7 @@ const char* const kDefinitions[][2] = {
 class StatusEffectManTest : public ::testing::Test {
  protected:
   StatusEffectManTest() {
+    statuseffecttest::MakeStatusEffects(m_kServices);
     for (const auto& kDefinition : kDefinitions) m_kServices.AddDocument(kDefinition[0], kDefinition[1]);
     m_kWorld.AddPilot(m_kPilot);
   }

@@ -6,6 +6,7 @@
 #include <tinyxml.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,6 +16,7 @@
 #include "base/files/XmlText.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "client/app/QdIXmlObject.h"
 #include "client/world/objects/ClientServices.h"
 
 class ClientServicesRecorder {
@@ -35,6 +37,18 @@ class ClientServicesRecorder {
     services.xmlDocumentById = [this](const std::string& id) -> const TiXmlDocument* {
       const auto found = m_kDocuments.find(id);
       return found != m_kDocuments.end() ? found->second.get() : nullptr;
+    };
+    services.createXmlObject = [this](const std::string& id, bool& owned) -> QdIXmlObject* {
+      owned = false;
+      const auto found = m_kDocuments.find(id);
+      const TiXmlElement* root = found != m_kDocuments.end() ? found->second->RootElement() : nullptr;
+      const auto creator = root != nullptr ? creators.find(root->Value()) : creators.end();
+      if (creator == creators.end()) return nullptr;
+      QdIXmlObject* made = creator->second();
+      made->ParseXml(root);
+      made->SetID(id);
+      owned = true;
+      return made;
     };
     // As the loader's cache: a file read once is kept, one not read is tried
     // again next time.
@@ -79,6 +93,9 @@ class ClientServicesRecorder {
   }
 
   std::map<std::string, std::string> files;
+  // As the loader's factory for the documents given by id: the maker of
+  // each root element name (the object reads the root; the caller owns it).
+  std::map<std::string, std::function<QdIXmlObject*()>> creators;
   std::vector<std::string> errors;
   std::vector<std::string> xmlErrors;
   // The name of the document of each XML error's node, in step with xmlErrors.

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
+#include <tinyxml.h>
+
+#include <string>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/chat/QdFontSwitchTable.h"
 #include "client/features/enhance/common/tests/EnhanceTestSupport.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/ServerTimeSequence.h"
@@ -36,6 +40,26 @@ void RegisterWindowAndInventory(lua_State* L) {
   lua_register(L, "PreChangeInvViewGroupTop", &RecordInventoryGroup);
 }
 
+// The coins of the system emoticon font, as the tooltips write them.
+bool LoadCoinGlyphs() {
+  TiXmlDocument document;
+  document.Parse(R"(<SYS_FONT_SWITCH_TABLE>
+    <ATTR KEY="1" NAME="GOLD" TRANS_KEY="71"/>
+    <ATTR KEY="2" NAME="SILVER" TRANS_KEY="83"/>
+    <ATTR KEY="3" NAME="COPPER" TRANS_KEY="67"/>
+  </SYS_FONT_SWITCH_TABLE>)");
+  return QdFontSwitchTable::Instance().ExplorerNode(document.FirstChild(), false);
+}
+
+std::wstring Coin(wchar_t glyph) {
+  return std::wstring(L"{T=__sf/C=__sc/}{C=0xFFFFFFFF/T=SysEmoFont/}") + glyph + L"{T=__rf/C=__rc/}";
+}
+
+// Gold, silver and copper each with its coin, zeros written too.
+std::wstring Money(const wchar_t* gold, const wchar_t* silver, const wchar_t* copper) {
+  return gold + (L" " + Coin(L'G')) + L"  " + silver + L" " + Coin(L'S') + L"  " + copper + L" " + Coin(L'C');
+}
+
 constexpr int32_t kPetItem = 4001;
 constexpr int32_t kStone = 4002;
 
@@ -45,7 +69,8 @@ class PetUpgradeWndTest : public enhancetest::EnhanceTest {
  protected:
   void SetUp() override {
     Start(kWindows, &RegisterWindowAndInventory);
-    Texts({{700051, L"%I64dg"}, {700050, L"%I64ds"}, {700049, L"%I64dc"}});
+    static const bool bCoins = LoadCoinGlyphs();
+    ASSERT_TRUE(bCoins);
     Define({{kPetItem, {{5019, 53}}}, {kStone, {{5019, 1}}}}, {});
     CONT_DEFCLASS_PET classes;
     CONT_DEFCLASS_PET_LEVEL levels;
@@ -84,17 +109,19 @@ TEST_F(PetUpgradeWndTest, OpeningPlacesTheWindowLeftOfTheInventory) {
   EXPECT_EQ(g_iInventoryGroup, 4);
 }
 
-// The price by type and grade; the grade's cap level is needed.
+// The price by type and grade, in all three coins; the grade's cap level
+// is needed.
 TEST_F(PetUpgradeWndTest, APetAtItsGradesCapShowsItsPrice) {
   CallScript("PetUpgradeCall");
   const struct {
     int32_t classNo;
     int16_t level;
     bool placed;
-    const wchar_t* price;
-  } cases[] = {{510, 20, true, L"1g0c"},  {511, 40, true, L"10g0c"}, {520, 20, true, L"3g0c"},
-               {521, 40, true, L"20g0c"}, {510, 19, false, nullptr},   {532, 40, false, nullptr},
-               {540, 20, false, nullptr}};
+    std::wstring price;
+  } cases[] = {{510, 20, true, Money(L"1", L"0", L"0")},  {511, 40, true, Money(L"10", L"0", L"0")},
+               {520, 20, true, Money(L"3", L"0", L"0")},  {521, 40, true, Money(L"20", L"0", L"0")},
+               {510, 19, false, L""},                     {532, 40, false, L""},
+               {540, 20, false, L""}};
   uint8_t slot = 1;
   for (const auto& c : cases) {
     HoldPet(slot, c.classNo, c.level);
