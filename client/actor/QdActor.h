@@ -143,7 +143,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // A new actor of this definition; null when it cannot be made whole.
   QdIWorldObject* CreateCopy() override;
   // This definition into the target; false without an actor manager there.
-  bool CreateCopyEx(QdActor* pkTarget) const;
+  virtual bool CreateCopyEx(QdActor* pkTarget) const;
   bool BeforeUse() override;
   // Actions, effects and the scene work of the release, on the main thread.
   bool BeforeCleanUp() override;
