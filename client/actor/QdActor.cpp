@@ -130,6 +130,11 @@ bool QdActor::IsUnitType(uint32_t uiMask) const {
   return pkUnit != nullptr && pkUnit->IsUnitType(uiMask);
 }
 
+bool QdActor::HasTarget() const {
+  CUnit* pkUnit = GetUnit();
+  return pkUnit != nullptr && !pkUnit->GetTarget().IsNull();
+}
+
 int32_t QdActor::GetAbil(uint16_t wType) const {
   const CUnit* pkUnit = GetUnit();
   return pkUnit != nullptr ? pkUnit->GetAbil(wType) : 0;

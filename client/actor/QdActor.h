@@ -143,7 +143,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // A new actor of this definition; null when it cannot be made whole.
   QdIWorldObject* CreateCopy() override;
   // This definition into the target; false without an actor manager there.
-  bool CreateCopyEx(QdActor* pkTarget) const;
+  virtual bool CreateCopyEx(QdActor* pkTarget) const;
   bool BeforeUse() override;
   // Actions, effects and the scene work of the release, on the main thread.
   bool BeforeCleanUp() override;
@@ -1112,7 +1112,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   NiPoint3 GetNodeTranslate(const std::string& kNode) const override;
   NiPoint3 GetNodeWorldPos(const std::string& kNode) const override;
   NiPoint3 GetHitABVCenterPos() const override { return QdIWorldObject::GetHitABVCenterPos(); }
-  uint8_t GetABVIndex() const override { return 0; }
+  // The shape the last target search hit on this actor.
+  uint8_t GetABVIndex() const override { return static_cast<uint8_t>(GetHitObjectABVIndex()); }
   // Numbers over the head start at the name node.
   NiAVObject* GetHeadNode() const override { return GetNameRootNode(); }
   // Selection and mission marks sit on the name node.
@@ -1176,7 +1177,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   bool IsAnimationDone() const override;
   bool IsNowFollowing() const final { return !m_kFollowInfo.kLeader.IsNull(); }
   bool IsOnlyMoveAction() const override { return m_bOnlyMoveAction; }
-  bool HasTarget() const override { return false; }
+  bool HasTarget() const override;
   uint8_t GetDirection() const override { return m_byMovingDirection; }
   bool ContainsDirection(uint8_t byBits) const override { return (m_byMovingDirection & byBits) != 0; }
   bool GetWalkingToTarget() const override { return m_bWalkingToTarget; }
@@ -1229,7 +1230,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // Whether a thrown actor crossed the plane 200 before the camera since
   // the last test, and where on the view (0..1 both ways).
   bool CheckCollWithCamera(float& fU, float& fV);
-  void UseSkipUpdateWhenNotVisible(bool) override {}
+  void UseSkipUpdateWhenNotVisible(bool bSkip) override { m_bSkipUpdateWhenNotVisible = bSkip; }
+  bool IsSkipUpdateWhenNotVisible() const { return m_bSkipUpdateWhenNotVisible; }
   // Moves the actor the distance times the factor along the direction
   // bits: through the physics controller (stopped by what it meets) with
   // the flag, else placed there.
@@ -1624,6 +1626,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // Action admission.
   bool m_bStun = false;
   bool m_bOnlyMoveAction = false;
+  // Switched off by actions that must run while the actor is off screen.
+  bool m_bSkipUpdateWhenNotVisible = true;
   bool m_bOnlyDefaultAttack = false;
   bool m_bActionLock = false;
   int32_t m_iFreezeState = 0;

@@ -47,6 +47,12 @@ void QdActorPet::UpdateKind() {
   if (const auto* pkPet = dynamic_cast<const QdPet*>(GetUnit())) m_iPetKind = pkPet->GetPetType();
 }
 
+bool QdActorPet::CreateCopyEx(QdActor* pkTarget) const {
+  const bool bCopied = QdActor::CreateCopyEx(pkTarget);
+  if (auto* pkPet = dynamic_cast<QdActorPet*>(pkTarget)) pkPet->SetPetKind(m_iPetKind);
+  return bCopied;
+}
+
 bool QdActorPet::BeforeUse() {
   UpdateKind();
   const ActorServices& kServices = ActorServices::Get();

@@ -27,6 +27,8 @@ class QdActorPet : public QdActorFollower {
 
   using QdActor::CreateAction;
   QdIWorldObject* CreateCopy() override { return nullptr; }
+  // The common copy, then the copy takes this pet's kind.
+  bool CreateCopyEx(QdActor* pkTarget) const override;
   // The common update, then for the local player's pet that may act the
   // step of its fighting by the unit's state; false for a dead unit.
   bool Update(float fTime, float fFrameTime) override;

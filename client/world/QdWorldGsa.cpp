@@ -245,8 +245,6 @@ void QdWorld::LoadGsaEntity(NiEntityInterface& kEntity, const std::map<std::stri
     const std::string kName = GsaText(kEntity.GetName());
     if (IsGsaType(kEntity, "MainCamera")) {
       kConverter.SetupMainCamera(&kEntity, pkCamera);
-      m_kCameraMan.AddCamera(kName, pkCamera);
-      m_kCameraMan.SetCamera(pkCamera);
     } else if (IsGsaType(kEntity, "MinimapCamera")) {
       kConverter.SetupMinimapCamera(&kEntity, pkCamera);
       m_spMiniMapCamera = pkCamera;

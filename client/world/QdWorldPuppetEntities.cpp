@@ -1,9 +1,11 @@
 // Puppets of an entity scene's actor entities: from a puppet file of the
-// XML folder, or from an animation-state file of the data folder.
+// XML folder, or from an animation-state file of the data folder. The
+// scene's cameras go to the world's camera manager.
 #include <algorithm>
 #include <cctype>
 
 #include "client/world/QdPuppet.h"
+#include "client/world/actions/IActionActor.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/ClientServices.h"
@@ -81,4 +83,15 @@ QdPuppet* QdWorldSceneLink::AddPuppetByKfm(const NiFixedString& kName, const NiF
 QdPuppet* QdWorldSceneLink::AddPuppetByXml(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
                                            const NiTransform& kTransform, bool bUsePhysX, bool bIsTrigger) {
   return m_kWorld.AddPuppetByXml(kName, kPath, uiSequence, kTransform, bUsePhysX, bIsTrigger);
+}
+
+void QdWorldSceneLink::AddCamera(const NiFixedString& kName, NiCamera* pkCamera) {
+  m_kWorld.GetCameraMan().AddCamera(kName.Exists() ? static_cast<const char*>(kName) : "", pkCamera);
+}
+
+void QdWorldSceneLink::SetCamera(NiCamera* pkCamera) { m_kWorld.GetCameraMan().SetCamera(pkCamera); }
+
+// The scene's main camera comes with no actor to follow.
+void QdWorldSceneLink::SetCameraMode(uint32_t uiMode, int32_t, NiAVObject* pkActor) {
+  m_kWorld.GetCameraMan().SetCameraMode(static_cast<int32_t>(uiMode), dynamic_cast<IActionActor*>(pkActor), nullptr);
 }

@@ -9,6 +9,7 @@
 #include "base/files/XmlText.h"
 #include "client/actor/ActorCallbackObject.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdActorPet.h"
 #include "client/world/actions/ActionStartUp.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdActorManager.h"
@@ -186,6 +187,18 @@ TEST_F(ActorDefinitionTest, ACopyKeepsTheEffectSlotsThePetKeepsAsItsOwn) {
   NiPointer<QdActor> copy = static_cast<QdActor*>(pet.actor->CreateCopy());
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->GetKeptEffectSlots(), pet.actor->GetKeptEffectSlots());
+}
+
+// A pet is never copied whole, but a pet filled from another takes its kind.
+TEST_F(ActorDefinitionTest, APetFilledFromAnotherTakesItsKind) {
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  ASSERT_TRUE(Read(*pet.actor, Actor("", kWorldObject)));
+  auto& source = static_cast<QdActorPet&>(*static_cast<QdActor*>(pet.actor));
+  source.SetPetKind(2);
+  NiPointer<QdActorPet> copy = new QdActorPet;
+  EXPECT_TRUE(source.CreateCopyEx(copy));
+  EXPECT_EQ(copy->GetPetKind(), 2);
+  EXPECT_NE(copy->GetActorManager(), nullptr) << "the common copy ran first";
 }
 
 TEST_F(ActorDefinitionTest, CleanUpReturnsTheActionsAndTerminateRunsTwice) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/world/camera/QdCameraMan.h"
 #include "client/world/render/QdDrawWorld.h"
 #include "client/world/QdPuppet.h"
 #include "client/world/tests/WorldFixture.h"
@@ -293,6 +294,21 @@ class RecordingEnvSounds : public QdSceneSoundMan {
 };
 
 }  // namespace
+
+// The map's main camera becomes the camera manager's current camera under
+// its entity's name, with the manager back in its plain mode.
+TEST_F(WorldSceneSkeleton, TheMainCameraGoesToTheWorldsCameraManager) {
+  QdCameraMan& kCameras = world->GetCameraMan();
+  kCameras.SetCameraMode(QdCameraMan::CAMERA_FREE, nullptr, nullptr);
+  SceneEntity("Eye", "MainCamera")->AddComponent(new NiCameraComponent, false);
+  ASSERT_TRUE(world->BuildGsaScene(scene));
+  NiCamera* pkEye = kCameras.FindCamera("Eye");
+  ASSERT_NE(pkEye, nullptr);
+  EXPECT_EQ(kCameras.GetCamera(), pkEye);
+  EXPECT_EQ(kCameras.GetCameraModeType(), QdCameraMan::CAMERA_NONE);
+  EXPECT_EQ(pkEye->GetViewFrustum().m_fFar, 20000.0f);
+  EXPECT_EQ(pkEye->GetParent(), world->GetSceneRoot());
+}
 
 // The last minimap camera entity is the map's minimap camera and the
 // table's "default"; each is in the table under its name. A new load starts

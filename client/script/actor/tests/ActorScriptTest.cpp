@@ -3,10 +3,13 @@
 #include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
 #include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
 #include "client/script/values/lwActor.h"
+#include "client/world/actions/IActionActor.h"
 #include "client/world/effects/QdDropBox.h"
+#include "rules/units/CUnit.h"
 
 namespace {
 
@@ -158,14 +161,23 @@ TEST_F(ActorScriptTest, NullActorStateQueriesAreNeutral) {
 }
 
 TEST_F(ActorScriptTest, StateSwitchesReachTheActor) {
-  Put("a", lwActor(ActorOf(AddCharacter(1, UT_PLAYER))));
-  Run("a:SetMovingDir(Point3(3, 0, 4)) a:SetHide(true) a:SetTotalDownTime(2.5)");
+  QdPilot* pkPilot = AddCharacter(1, UT_PLAYER);
+  QdActor* pkActor = ActorOf(pkPilot);
+  Put("a", lwActor(pkActor));
+  ExpectValues({{"a:HasTarget()", "false"}});
+  pkPilot->GetUnit()->SetTarget(Kt::GUID::Create());
+  EXPECT_TRUE(pkActor->IsSkipUpdateWhenNotVisible());
+  Run("a:SetMovingDir(Point3(3, 0, 4)) a:SetHide(true) a:SetTotalDownTime(2.5) a:UseSkipUpdateWhenNotVisible(false)");
+  EXPECT_FALSE(pkActor->IsSkipUpdateWhenNotVisible());
+  pkActor->SetHitObjectABVIndex(3);
+  EXPECT_EQ(static_cast<IActionActor*>(pkActor)->GetABVIndex(), 3);
   ExpectValues({
       {"a:GetMovingDir():GetX()", "3"},
       {"a:GetMovingDir():GetZ()", "4"},
       {"a:IsHide()", "true"},
       {"a:GetTotalDownTime()", "2.5"},
       {"a:IsCheckMeetFloor() ~= nil", "true"},
+      {"a:HasTarget()", "true"},
   });
 }
 
