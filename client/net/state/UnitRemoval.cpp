@@ -105,8 +105,8 @@ void Recv_PT_M_C_ANS_PICKUPGBOX(Kt::Stream& packet) {
 void Recv_PT_M_C_NFY_SHINESTONE_MSG(Kt::Stream& packet) {
   Kt::GUID stone;
   int32_t itemNo = 0;
-  const bool read = packet.Pop(stone);
-  packet.Pop(itemNo);
+  // A notice cut short after the stone names no item: nothing changes.
+  const bool read = packet.Pop(stone) && packet.Pop(itemNo);
   IDispatchRegistry* registry = Ports().registry;
   IDispatchWorld* world = registry != nullptr ? registry->GetWorld() : nullptr;
   if (!read || world == nullptr || !world->SetShineStoneItem(stone, itemNo)) {

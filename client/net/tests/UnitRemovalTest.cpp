@@ -101,6 +101,11 @@ TEST_F(UnitRemovalTest, ShineStonesOfTheWorldTakeTheirItem) {
   PutGuid(missing, FilledGuid(9));
   vtest::PutU32(missing, 4400);
   Dispatch(14301, missing);
+  // Cut short after the stone: no item, nothing changes.
+  vtest::Bytes cut;
+  PutGuid(cut, FilledGuid(8));
+  vtest::PutU16(cut, 1);
+  Dispatch(14301, cut);
   EXPECT_EQ(ports.Log(), "world.shinestone(08,4400)");
 }
 
