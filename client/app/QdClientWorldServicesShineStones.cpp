@@ -17,9 +17,8 @@ NiPointer<NiAVObject> QdClientWorldServices::MakeParticle(const std::string& kNa
 // resource entry. The entry alone counts: a stone item needs no item
 // definition for its icon.
 bool QdClientWorldServices::GetItemIcon(int32_t iItemNo, int32_t& iIcon) {
-  if (iItemNo < 0 || iItemNo > UIItemUseGlobals::kLastResourceItemNo) return false;
   tagTblDefRes kRow;
-  if (!UIScriptServices().ResourceRow(iItemNo, kRow)) return false;
+  if (!UIItemUseGlobals::ResourceRowOf(iItemNo, kRow)) return false;
   iIcon = kRow.f4[2];
   return true;
 }

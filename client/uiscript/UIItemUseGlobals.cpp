@@ -208,10 +208,13 @@ lwWString GetDropRes(int32_t itemNo) {
   return lwWString(path);
 }
 
+bool ResourceRowOf(int32_t itemNo, tagTblDefRes& row) {
+  return itemNo >= 0 && itemNo <= kLastResourceItemNo && UIScriptServices().ResourceRow(itemNo, row);
+}
+
 bool GetItemResData(int32_t itemNo, lwItemResData data) {
-  if (itemNo < 0 || itemNo > kLastResourceItemNo || UIScriptServices().ItemDef(itemNo) == nullptr) return false;
   tagTblDefRes row;
-  if (!UIScriptServices().ResourceRow(itemNo, row)) return false;
+  if (UIScriptServices().ItemDef(itemNo) == nullptr || !ResourceRowOf(itemNo, row)) return false;
   data.Set(row);
   return true;
 }

@@ -34,6 +34,9 @@ void OnMouseUpRepairItemUseIcon(lwUIWnd icon);
 void DrawIconToItemNo(lwUIWnd image, int32_t itemNo, float scale, lwPoint2F centre);
 void ItemSelfProcessIconToolTip(lwUIWnd icon);
 lwWString GetDropRes(int32_t itemNo);
+// The resource table row of the item's own number, for a number in the
+// resource range with such a row (no item definition needed).
+bool ResourceRowOf(int32_t itemNo, tagTblDefRes& row);
 // The resource table row of the item's own number into the holder, for an
 // item with a definition and such a row.
 bool GetItemResData(int32_t itemNo, lwItemResData data);

@@ -223,6 +223,6 @@ void DispatchWindows::UpdateKillCounter(int32_t count) { QdMonsterKillUI::Instan
 void DispatchWindows::ShowEffectRemainTime() { QdChatMgrClient::Instance().ShowEffectRemainTime(); }
 
 void DispatchWindows::AddUIActionByDist(const std::wstring& window, const std::string& action, const POINT3& pos) {
-  TheUIScene().RegistPositionBoundWnd(window, std::wstring(action.begin(), action.end()), NiPoint3(pos.x, pos.y, pos.z),
+  TheUIScene().RegistPositionBoundWnd(window, UNI(action), NiPoint3(pos.x, pos.y, pos.z),
                                       QdUIScene::POSITION_BOUND_RANGE);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/entity/NiEntityInterface.h"
+#include "engine/entity/NiEntityNames.h"
 #include "engine/entity/NiScene.h"
 #include "engine/scene/NiAVObject.h"
 
@@ -23,7 +24,7 @@ void ForEachSceneObject(NiScene* pkScene, const NiFixedString& kProperty,
 }
 
 void ForEachSceneRoot(NiScene* pkScene, const std::function<void(NiAVObject*)>& kVisit) {
-  ForEachSceneObject(pkScene, NiFixedString("Scene Root Pointer"), kVisit);
+  ForEachSceneObject(pkScene, NiEntityNames::SCENE_ROOT_POINTER, kVisit);
 }
 
 bool NameHolds(const NiAVObject& kObject, const char* pcPart) {
