@@ -70,7 +70,8 @@ const std::vector<ScreenLayout>& StartUpLayouts() {
         {L"FRM_CHAR_LIST", 434, 104, 300, 560},
         {L"FRM_BACK_IMAGE", 20, 304, 320, 160},
         {L"FRM_LOADING_IMG", 0, 0, 1025, 769},
-        {L"CommonMsgBox", 312, 231, 400, 160}}},
+        {L"CommonMsgBox", 312, 231, 400, 160},
+        {L"OK_CANCEL_BOX", 312, 231, 400, 160}}},
       // f = 1.875; offset (896, 312).
       {"1920 x 1080",
        {1920, 1080},
@@ -85,7 +86,8 @@ const std::vector<ScreenLayout>& StartUpLayouts() {
         {L"FRM_CHAR_LIST", 972, 260, 300, 560},
         {L"FRM_BACK_IMAGE", 20, 460, 320, 160},
         {L"FRM_LOADING_IMG", 0, -180, 1921, 1441},
-        {L"CommonMsgBox", 760, 349, 400, 160}}},
+        {L"CommonMsgBox", 760, 349, 400, 160},
+        {L"OK_CANCEL_BOX", 760, 349, 400, 160}}},
       // f = 1.25; offset (256, 32).
       {"1280 x 800",
        {1280, 800},
@@ -100,7 +102,8 @@ const std::vector<ScreenLayout>& StartUpLayouts() {
         {L"FRM_CHAR_LIST", 588, 120, 300, 560},
         {L"FRM_BACK_IMAGE", 20, 320, 320, 160},
         {L"FRM_LOADING_IMG", 0, -80, 1281, 961},
-        {L"CommonMsgBox", 440, 243, 400, 160}}},
+        {L"CommonMsgBox", 440, 243, 400, 160},
+        {L"OK_CANCEL_BOX", 440, 243, 400, 160}}},
   };
   return layouts;
 }
