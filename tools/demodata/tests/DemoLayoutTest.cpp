@@ -215,6 +215,32 @@ TEST_F(DemoLayoutTest, TheStartUpWindowsAreMadeForTheScreen) {
   }
 }
 
+// Escape closes the top window: the front of the open windows, where a
+// window opened last stands among those of its priority. So every window
+// that Escape closes stands at least at the feature windows' priority
+// (20), or one opened after another would stay behind it.
+TEST(DemoEscapeOrderTest, EveryWindowThatEscapeClosesStandsAmongTheFeatureWindows) {
+  size_t closing = 0;
+  for (const std::string& file : DemoLayoutFiles()) {
+    TiXmlDocument layout;
+    ASSERT_TRUE(Kt::ParseXmlText(vtest::ReadFile(file), layout) && layout.RootElement() != nullptr) << file;
+    for (const TiXmlElement* window = layout.RootElement()->FirstChildElement(); window != nullptr;
+         window = window->NextSiblingElement()) {
+      bool escape = false;
+      for (const TiXmlElement* script = window->FirstChildElement("SCRIPT"); script != nullptr;
+           script = script->NextSiblingElement("SCRIPT")) {
+        escape = escape || (script->Attribute("ID") != nullptr && std::string(script->Attribute("ID")) == "1");
+      }
+      if (!escape) continue;
+      ++closing;
+      int priority = 0;
+      window->QueryIntAttribute("PRIORITY", &priority);
+      EXPECT_GE(priority, 20) << file << ": " << window->Attribute("ID");
+    }
+  }
+  EXPECT_GT(closing, 100u);
+}
+
 // The windows open at 1024 x 768 when the player picks another size.
 TEST_F(DemoLayoutTest, TheOpenStartUpWindowsFollowTheScreen) {
   for (const ScreenLayout& layout : StartUpLayouts()) {
