@@ -27,6 +27,7 @@
 #include "engine/scene/NiRefObject.h"
 #include "engine/system/NiFile.h"
 #include "engine/system/NiStaticDataManager.h"
+#include "platform/dshow/DShow.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/Module.h"
 #include "platform/win32/User32.h"
@@ -167,6 +168,8 @@ int ClientEntry::Run(HINSTANCE hInstance, const std::wstring& kCommandLine, int 
   // The command-line object is read by other parts and logged: it keeps no
   // secret. The login settings take them from the line itself.
   NiAppCommandLine::CreateFromText(RedactLoginSecrets(CommandLineText(kCommandLine)).c_str());
+  // COM for the main thread, for the whole process: never uninitialised.
+  CoInitialize(nullptr);
   QdLoginSettings::Instance().ReadCommandLine(kCommandLine);
   auto* pkApp = static_cast<QdOskavel*>(NiApplication::Create());
   if (!pkApp) {
