@@ -10,7 +10,6 @@
 #include "base/log/QdLogWorker_Wrapper_Task.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
-#include "client/app/ClientEntry.h"
 #include "client/app/GameTitle.h"
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/NiFrameRateDisplay.h"
@@ -143,7 +142,6 @@ bool QdOskavel::Initialize() {
       return false;
     }
     QdOption& kOptions = QdOption::Instance();
-    FitWindowOptionToDesktop();
     ChangeDisplayMode(kOptions.GetValue("GAME", "FULL_SCREEN") == 1, kOptions.GetValue("GAME", "BORDERLESS") == 1,
                       static_cast<uint32_t>(kOptions.GetValue("GAME", "RESOLUTION_WIDTH")),
                       static_cast<uint32_t>(kOptions.GetValue("GAME", "RESOLUTION_HEIGHT")), 0,
@@ -263,19 +261,6 @@ bool QdOskavel::MountPacks() {
   for (int iPack : kExtraPackMountOrder) QdNiFile::RegisterPackFile(kExtraPacks[iPack].pcFolder, kExtraPacks[iPack].pcPath);
   if (CurrentServiceRegion() != kRegionWithoutFontPack) QdNiFile::RegisterPackFile("/Font/", "../font.dat");
   return true;
-}
-
-void QdOskavel::FitWindowOptionToDesktop() {
-  QdOption& kOptions = QdOption::Instance();
-  if (kOptions.GetValue("GAME", "FULL_SCREEN") == 1 || kOptions.GetValue("GAME", "BORDERLESS") == 1) return;
-  const ClientEntry::Size kChosen{kOptions.GetValue("GAME", "RESOLUTION_WIDTH"),
-                                  kOptions.GetValue("GAME", "RESOLUTION_HEIGHT")};
-  const ClientEntry::Size kDesktop{win32::GetSystemMetrics(win32::SM_CXSCREEN),
-                                   win32::GetSystemMetrics(win32::SM_CYSCREEN)};
-  const ClientEntry::Size kFitted = ClientEntry::FitToDesktop(kChosen, kDesktop);
-  if (kFitted.iWidth == kChosen.iWidth && kFitted.iHeight == kChosen.iHeight) return;
-  kOptions.SetValue("GAME", "RESOLUTION_WIDTH", kFitted.iWidth, nullptr);
-  kOptions.SetValue("GAME", "RESOLUTION_HEIGHT", kFitted.iHeight, nullptr);
 }
 
 void QdOskavel::ApplyDisplayOptions() {

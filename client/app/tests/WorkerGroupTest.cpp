@@ -352,6 +352,22 @@ TEST(WorkerGroupEndTest, WorksLeftWaitingAreLetGoWithTheGroup) {
   EXPECT_EQ(spObject->GetRefCount(), 1u);
 }
 
+// Each group holds a message pool named after the message type, from
+// which no work is made.
+TEST_F(WorkerGroupTest, EachGroupHoldsAMessagePoolItAllocatesNothingFrom) {
+  ASSERT_TRUE(m_kGroup.Start(1, -1));
+  while (!m_kGroup.IsRunning()) std::this_thread::yield();
+  ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(2), 0));
+  EXPECT_EQ(m_kWorker.WaitRun(1), std::vector<uint32_t>{2});
+  for (int32_t iGroup = 0; iGroup < QdClientWorkerThread::GROUP_COUNT; ++iGroup) {
+    const Kt::CPoolObserver& kPool =
+        QdClientWorkerThread::Group(static_cast<QdClientWorkerThread::GroupId>(iGroup)).MessagePool();
+    EXPECT_EQ(kPool.GetName(), "struct tagWorkerThreadMessage") << iGroup;
+    EXPECT_EQ(kPool.GetUseCount(), 0) << iGroup;
+  }
+  EXPECT_EQ(m_kGroup.MessagePool().GetUseCount(), 0);
+}
+
 TEST_F(WorkerGroupTest, AGroupThatStopsRefusesNewWorks) {
   ASSERT_TRUE(m_kGroup.Start(1, -1));
   while (!m_kGroup.IsRunning()) std::this_thread::yield();
