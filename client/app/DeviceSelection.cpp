@@ -237,10 +237,10 @@ intptr_t DeviceDialogProc(HWND hDialog, uint32_t uiMessage, win32::WPARAM wParam
     FillLocales(hDialog);
     FillAdapters(hDialog);
     FillResolutions(hDialog);
+    FillMultisamples(hDialog);
     win32::CheckDlgButton(hDialog, DeviceDialogIds::DEEP_Z, win32::BST_CHECKED);
     win32::CheckDlgButton(hDialog, DeviceDialogIds::PACK, win32::BST_CHECKED);
     win32::CheckDlgButton(hDialog, DeviceDialogIds::SOUND, win32::BST_CHECKED);
-    FillMultisamples(hDialog);
     return 1;
   }
   if (uiMessage != win32::WM_COMMAND) return 0;

@@ -35,14 +35,8 @@ constexpr uint32_t kMultisampleAntialias = 161;
 constexpr uint32_t kConditionalNonPow2 = 0x100;
 constexpr int32_t kLayoutWidth = 1024;
 constexpr int32_t kLayoutHeight = 768;
-// The layouts, written for 1024 x 768, are shifted onto any screen at least
-// this large; a 16:9 screen of 720 rows gets a window that fills it rather
-// than the 1024 x 768 picture scaled down with bars beside it.
-constexpr int32_t kSmallestLayoutHeight = 720;
-
-bool BelowSmallestLayout(int64_t iWidth, int64_t iHeight) {
-  return iWidth < kLayoutWidth || iHeight < kSmallestLayoutHeight;
-}
+// The layouts are written for 1024 x 768: a smaller window takes that size.
+bool BelowSmallestLayout(int64_t iWidth, int64_t iHeight) { return iWidth < kLayoutWidth || iHeight < kLayoutHeight; }
 
 POINT2 LayoutSize() { return XUI::Globals().screenSize; }
 

@@ -1,7 +1,9 @@
 // The windows on screens of other sizes, end to end: the client starts for
 // the first time on a display of 1280 x 720, 1920 x 1080 or 2560 x 1440 (no
 // options yet: it takes the screen's size), its window fills the display
-// (within the border of a window the size of its screen), and on the map,
+// (within the border of a window the size of its screen), or, on the low
+// screen, too low for the layouts' 768 rows, shows the 1024 x 768 layout
+// scaled into it, and on the map,
 // with the bag (I) and the character window (C) opened as a player opens
 // them, the picture of the frame shows the minimap in the top right
 // corner, the chat's system list above its chat list at the bottom left,
@@ -26,11 +28,18 @@
 namespace demodata {
 namespace {
 
-// A display and the frame the client draws on it: the screen's size.
+// A display, the frame the client draws on it and the client area of its
+// window there.
 struct LayoutScreen {
   DisplayScreen display;
   int frameWidth, frameHeight;
+  DisplayRun::WindowPlace window;
 };
+
+// A window the screen's size fills it within its border of a pixel.
+LayoutScreen FilledScreen(int width, int height) {
+  return {{width, height}, width, height, {1, 1, width - 2, height - 2}};
+}
 
 // The chat letters' white in the rows of the lists' column (8 to 408).
 int ChatLetters(const vtest::PngImage& picture, int top, int bottom) {
@@ -152,11 +161,10 @@ void RunOnTheScreen(const LayoutScreen& screen, bool shop) {
   ASSERT_TRUE(run.End());
   run.ExpectNoTrouble();
   ExpectTheWindowOnTheDisplay(window, screen.display);
-  // The window the screen's size fills it within its border of a pixel.
-  EXPECT_EQ(window.x, 1);
-  EXPECT_EQ(window.y, 1);
-  EXPECT_EQ(window.width, screen.display.width - 2);
-  EXPECT_EQ(window.height, screen.display.height - 2);
+  EXPECT_EQ(window.x, screen.window.x);
+  EXPECT_EQ(window.y, screen.window.y);
+  EXPECT_EQ(window.width, screen.window.width);
+  EXPECT_EQ(window.height, screen.window.height);
   std::vector<vtest::PngImage> pictures;
   ASSERT_TRUE(run.Pictures(pictures));
   ASSERT_EQ(pictures.size(), shop ? 2u : 1u);
@@ -229,16 +237,20 @@ TEST(LayoutEndToEndTest, OnAWideScreenTheBossResultStandsInItsMiddleAndAtItsEdge
   ExpectDarkDialog(result, "the other members' panel", 1620, 200, 300, 300, 1770, 350);
 }
 
-TEST(LayoutEndToEndTest, OnALowScreenTheWindowFillsItAndTheWindowsKeepToTheirCorners) {
-  RunOnTheScreen({{1280, 720}, 1280, 720}, false);
+// The 1024 x 768 layout scaled into 1280 x 720, 4:3 in the rows left by the
+// caption (23) and frames (3): (720 - 29) x 1024 / 768 = 921 across, at
+// (1280 - 921) / 2 - 3 = 176, the client one frame in and below the
+// caption, 921 x 691 at (179, 26).
+TEST(LayoutEndToEndTest, OnALowScreenTheLayoutIsScaledIntoTheWindowAndTheWindowsKeepToTheirCorners) {
+  RunOnTheScreen({{1280, 720}, 1024, 768, {179, 26, 921, 691}}, false);
 }
 
 TEST(LayoutEndToEndTest, OnAWideScreenTheWindowsKeepToTheirCornersAndTheShopToItsPreviewAndTheChatItsPlace) {
-  RunOnTheScreen({{1920, 1080}, 1920, 1080}, true);
+  RunOnTheScreen(FilledScreen(1920, 1080), true);
 }
 
 TEST(LayoutEndToEndTest, OnALargeScreenTheWindowsKeepToTheirCorners) {
-  RunOnTheScreen({{2560, 1440}, 2560, 1440}, false);
+  RunOnTheScreen(FilledScreen(2560, 1440), false);
 }
 
 }  // namespace
