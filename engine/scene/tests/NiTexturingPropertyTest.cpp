@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "engine/scene/tests/SceneTestClasses.h"
 #include "engine/scene/tests/StreamSteps.h"
 
@@ -288,6 +291,60 @@ TEST(NiTexturingPropertyStream, OldSlotsSixAndSevenBecomeDecals) {
   EXPECT_EQ(spProperty->GetMapAt(9)->GetTextureIndex(), 7u);
   EXPECT_EQ(spProperty->GetDecalMapCount(), 2u);
   EXPECT_EQ(spProperty->GetFlags(), 0x0025u);
+}
+
+// An old file of nine or ten slots with maps in the given slots; each map's
+// texture-coordinate set is its file slot.
+vtest::Bytes OldDecalFile(uint32_t uiVersion, uint32_t uiSlots, std::initializer_list<uint32_t> kPresent) {
+  vtest::Bytes kOwn;
+  vtest::PutU32(kOwn, 4);
+  vtest::PutU32(kOwn, uiSlots);
+  for (uint32_t i = 0; i < uiSlots; ++i) {
+    const bool bPresent = std::find(kPresent.begin(), kPresent.end(), i) != kPresent.end();
+    kOwn.push_back(bPresent ? 1 : 0);
+    if (bPresent) PutOldMap(kOwn, uiVersion, 0, 2, i);
+  }
+  vtest::PutU32(kOwn, 0);
+  return WithBase(uiVersion, kOwn);
+}
+
+TEST(NiTexturingPropertyStream, OldSlotSixGoesToEightAndSevenToNine) {
+  const uint32_t uiVersion = 0x14000004;  // 20.0.0.4
+  struct Case {
+    const char* pcWhat;
+    uint32_t uiSlots;
+    std::initializer_list<uint32_t> kPresent;
+    int aiAfter[4];  // file slot of the map in slots 8 to 11, -1 for none
+    uint32_t uiDecals;
+  };
+  const Case akCases[] = {
+      {"slot 6 alone", 8, {6}, {6, -1, -1, -1}, 1},
+      {"slot 7 alone: slot 8 stays empty", 8, {7}, {-1, 7, -1, -1}, 1},
+      {"slot 6 before a decal", 9, {6, 8}, {6, 8, -1, -1}, 2},
+      {"slots 6 and 7 before two decals", 10, {6, 7, 8, 9}, {6, 7, 8, 9}, 4},
+      // Left open by the old layout: the slot-7 map takes the free slot 8.
+      {"slot 7 alone before a decal", 9, {7, 8}, {7, 8, -1, -1}, 2},
+  };
+  for (const Case& c : akCases) {
+    SCOPED_TRACE(c.pcWhat);
+    const vtest::Bytes kBytes = OldDecalFile(uiVersion, c.uiSlots, c.kPresent);
+    NiPointer<NiTexturingProperty> spProperty(new NiTexturingProperty);
+    bool bFailed = true;
+    EXPECT_EQ(scenetest::LoadSteps(*spProperty, uiVersion, kBytes, &bFailed), kBytes.size());
+    EXPECT_FALSE(bFailed);
+    EXPECT_EQ(spProperty->GetMapAt(6), nullptr);
+    EXPECT_EQ(spProperty->GetMapAt(7), nullptr);
+    for (uint32_t i = 0; i < 4; ++i) {
+      const NiTexturingProperty::Map* pkMap = spProperty->GetMapAt(8 + i);
+      if (c.aiAfter[i] < 0) {
+        EXPECT_EQ(pkMap, nullptr) << 8 + i;
+      } else {
+        ASSERT_NE(pkMap, nullptr) << 8 + i;
+        EXPECT_EQ(pkMap->GetTextureIndex(), uint32_t(c.aiAfter[i])) << 8 + i;
+      }
+    }
+    EXPECT_EQ(spProperty->GetDecalMapCount(), c.uiDecals);
+  }
 }
 
 TEST(NiTexturingPropertyStream, FilesWithoutABumpSlotShiftTheirMaps) {
