@@ -267,37 +267,11 @@ void PutOldMap(vtest::Bytes& kOut, uint32_t uiVersion, uint32_t uiClamp, uint32_
   if (uiVersion >= 0x0A00010A) kOut.push_back(0);
 }
 
-TEST(NiTexturingPropertyStream, OldSlotsSixAndSevenBecomeDecals) {
-  const uint32_t uiVersion = 0x14000004;  // 20.0.0.4
-  vtest::Bytes kOwn;
-  vtest::PutU32(kOwn, 4);  // apply mode 4 reads as APPLY_MODULATE
-  vtest::PutU32(kOwn, 8);
-  for (uint32_t i = 0; i < 8; ++i) {
-    kOwn.push_back(i >= 6 ? 1 : 0);
-    if (i >= 6) PutOldMap(kOwn, uiVersion, 0, 2, i);
-  }
-  vtest::PutU32(kOwn, 0);  // no shader maps
-  const vtest::Bytes kBytes = WithBase(uiVersion, kOwn);
-
-  NiPointer<NiTexturingProperty> spProperty(new NiTexturingProperty);
-  bool bFailed = true;
-  EXPECT_EQ(scenetest::LoadSteps(*spProperty, uiVersion, kBytes, &bFailed), kBytes.size());
-  EXPECT_FALSE(bFailed);
-  EXPECT_EQ(spProperty->GetMapAt(6), nullptr);
-  EXPECT_EQ(spProperty->GetMapAt(7), nullptr);
-  ASSERT_NE(spProperty->GetMapAt(8), nullptr);
-  ASSERT_NE(spProperty->GetMapAt(9), nullptr);
-  EXPECT_EQ(spProperty->GetMapAt(8)->GetFlags(), 0x0206u);  // clamp 0, filter 2, set 6
-  EXPECT_EQ(spProperty->GetMapAt(9)->GetTextureIndex(), 7u);
-  EXPECT_EQ(spProperty->GetDecalMapCount(), 2u);
-  EXPECT_EQ(spProperty->GetFlags(), 0x0025u);
-}
-
-// An old file of nine or ten slots with maps in the given slots; each map's
+// An old file of uiSlots slots with maps in the given slots; each map's
 // texture-coordinate set is its file slot.
 vtest::Bytes OldDecalFile(uint32_t uiVersion, uint32_t uiSlots, std::initializer_list<uint32_t> kPresent) {
   vtest::Bytes kOwn;
-  vtest::PutU32(kOwn, 4);
+  vtest::PutU32(kOwn, 4);  // apply mode 4 reads as APPLY_MODULATE
   vtest::PutU32(kOwn, uiSlots);
   for (uint32_t i = 0; i < uiSlots; ++i) {
     const bool bPresent = std::find(kPresent.begin(), kPresent.end(), i) != kPresent.end();
@@ -306,6 +280,28 @@ vtest::Bytes OldDecalFile(uint32_t uiVersion, uint32_t uiSlots, std::initializer
   }
   vtest::PutU32(kOwn, 0);
   return WithBase(uiVersion, kOwn);
+}
+
+// Loads an old file whole and expects slots 6 and 7 emptied.
+NiPointer<NiTexturingProperty> LoadOldDecals(uint32_t uiVersion, const vtest::Bytes& kBytes) {
+  NiPointer<NiTexturingProperty> spProperty(new NiTexturingProperty);
+  bool bFailed = true;
+  EXPECT_EQ(scenetest::LoadSteps(*spProperty, uiVersion, kBytes, &bFailed), kBytes.size());
+  EXPECT_FALSE(bFailed);
+  EXPECT_EQ(spProperty->GetMapAt(6), nullptr);
+  EXPECT_EQ(spProperty->GetMapAt(7), nullptr);
+  return spProperty;
+}
+
+TEST(NiTexturingPropertyStream, OldSlotsSixAndSevenBecomeDecals) {
+  const uint32_t uiVersion = 0x14000004;  // 20.0.0.4
+  NiPointer<NiTexturingProperty> spProperty = LoadOldDecals(uiVersion, OldDecalFile(uiVersion, 8, {6, 7}));
+  ASSERT_NE(spProperty->GetMapAt(8), nullptr);
+  ASSERT_NE(spProperty->GetMapAt(9), nullptr);
+  EXPECT_EQ(spProperty->GetMapAt(8)->GetFlags(), 0x0206u);  // clamp 0, filter 2, set 6
+  EXPECT_EQ(spProperty->GetMapAt(9)->GetTextureIndex(), 7u);
+  EXPECT_EQ(spProperty->GetDecalMapCount(), 2u);
+  EXPECT_EQ(spProperty->GetFlags(), 0x0025u);
 }
 
 TEST(NiTexturingPropertyStream, OldSlotSixGoesToEightAndSevenToNine) {
@@ -327,13 +323,8 @@ TEST(NiTexturingPropertyStream, OldSlotSixGoesToEightAndSevenToNine) {
   };
   for (const Case& c : akCases) {
     SCOPED_TRACE(c.pcWhat);
-    const vtest::Bytes kBytes = OldDecalFile(uiVersion, c.uiSlots, c.kPresent);
-    NiPointer<NiTexturingProperty> spProperty(new NiTexturingProperty);
-    bool bFailed = true;
-    EXPECT_EQ(scenetest::LoadSteps(*spProperty, uiVersion, kBytes, &bFailed), kBytes.size());
-    EXPECT_FALSE(bFailed);
-    EXPECT_EQ(spProperty->GetMapAt(6), nullptr);
-    EXPECT_EQ(spProperty->GetMapAt(7), nullptr);
+    NiPointer<NiTexturingProperty> spProperty =
+        LoadOldDecals(uiVersion, OldDecalFile(uiVersion, c.uiSlots, c.kPresent));
     for (uint32_t i = 0; i < 4; ++i) {
       const NiTexturingProperty::Map* pkMap = spProperty->GetMapAt(8 + i);
       if (c.aiAfter[i] < 0) {
