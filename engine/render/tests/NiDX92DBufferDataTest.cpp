@@ -3,6 +3,7 @@
 #include "engine/render/NiDX9DepthStencilBufferData.h"
 #include "engine/render/NiDX9ImplicitBufferData.h"
 #include "engine/render/NiDX9ImplicitDepthStencilBufferData.h"
+#include "engine/render/NiDX9SwapChainBufferData.h"
 #include "engine/system/NiPointer.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/d3d9/tests/D3D9TestDevice.h"
@@ -120,6 +121,12 @@ TEST_F(BufferDataTest, BufferDataRecordsNameTheirKinds) {
   m_spDepth = pkDepth;
 
   EXPECT_STREQ(pkData->GetTypeRecord()->GetName(), "NiDX9ImplicitBufferData");
+  // Presented buffers share the on-screen record between theirs and the base.
+  EXPECT_EQ(pkData->GetTypeRecord()->GetBase(), &NiDX9OnscreenBufferData::ms_kTypeRecord);
+  EXPECT_EQ(NiDX9SwapChainBufferData::ms_kTypeRecord.GetBase(), &NiDX9OnscreenBufferData::ms_kTypeRecord);
+  EXPECT_STREQ(NiDX9OnscreenBufferData::ms_kTypeRecord.GetName(), "NiDX9OnscreenBufferData");
+  EXPECT_EQ(NiDX9OnscreenBufferData::ms_kTypeRecord.GetBase(), &NiDX92DBufferData::ms_kTypeRecord);
+  EXPECT_FALSE(NiIsKindOf(&NiDX9OnscreenBufferData::ms_kTypeRecord, pkDepthData));
   EXPECT_TRUE(NiIsKindOf(&NiDX92DBufferData::ms_kTypeRecord, pkData));
   EXPECT_FALSE(NiIsKindOf(&NiDX9DepthStencilBufferData::ms_kTypeRecord, pkData));
   EXPECT_STREQ(pkDepthData->GetTypeRecord()->GetName(), "NiDX9ImplicitDepthStencilBufferData");
