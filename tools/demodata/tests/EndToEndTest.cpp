@@ -438,7 +438,7 @@ TEST(ClientRoadTest, TheServersMonsterMovesAndTheRightArrowRunsThePlayerRight) {
   ASSERT_TRUE(run.WaitOnTheMap()) << output;
   const bool firstShot = TakeScreenShot(x, client, output, documents, 1);
   const bool putThere = ReadUntil(client, output, "[QdWorld] Unit(" + monster + ")PosChange", kProcessWaitMs);
-  ReadFor(client, output, 3000);
+  ReadForFrames(x, client, output, 3000, kWholeFrames);
   const bool secondShot = putThere && TakeScreenShot(x, client, output, documents, 2);
   const KeyCode right = XKeysymToKeycode(x, XK_Right);
   for (const int holdMs : {2000, 1000}) {
