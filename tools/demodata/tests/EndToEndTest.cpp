@@ -351,7 +351,7 @@ void RoadToTheWorld(bool packed) {
   // where it settles on the ground): a place the map holds, no fallback.
   std::smatch onStage;
   ASSERT_TRUE(std::regex_search(output, onStage,
-                                std::regex("AddPlayerObject ([0-9A-F-]+)\\(1\\), \\(-135\\.0+, 110\\.0+, 0\\.0+\\)")))
+                                std::regex("AddPlayerObject ([0-9A-F-]+)\\(1\\), \\(-57\\.0+, 110\\.0+, 0\\.0+\\)")))
       << output.substr(stage);
   const size_t map = output.find("AddScene - Start Create w_demo_01 Scene", stage);
   ASSERT_NE(map, std::string::npos) << output.substr(stage);
