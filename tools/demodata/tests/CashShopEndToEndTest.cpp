@@ -38,12 +38,12 @@ namespace {
 // 160 x 26, its button where the buy dialog's is; the first slot's pick
 // box at (24, 294) of the shop, 40 x 20, the renew button at (460, 250),
 // 100 x 36, the renew dialog's button where the buy dialog's is; the
-// question box at (312, 304), its yes at (60, 108), 120 x 36; the message
+// question box at (312, 231), its yes at (60, 108), 120 x 36; the message
 // box where the question box is, its button at (140, 108), 120 x 36.
 constexpr int kGoodsBuyX = 322, kGoodsBuyY = 308, kDialogBuyX = 512, kDialogBuyY = 418, kSecondTabX = 392,
               kSecondTabY = 186, kGoodsGiftX = 392, kGoodsGiftY = 310, kGiftNameX = 562, kGiftNameY = 307,
-              kPickX = 256, kPickY = 438, kRenewX = 722, kRenewY = 402, kYesX = 432, kYesY = 430, kMessageOkX = 512,
-              kMessageOkY = 430;
+              kPickX = 256, kPickY = 438, kRenewX = 722, kRenewY = 402, kYesX = 432, kYesY = 357, kMessageOkX = 512,
+              kMessageOkY = 357;
 
 // The potion's red (200, 40, 40) fills its flask, 12..27 across and 12..31
 // down of the icon at (236, 384); the points read lie in 8 x 8 JPEG blocks

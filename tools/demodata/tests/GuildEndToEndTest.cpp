@@ -31,10 +31,10 @@ namespace {
 // The guild page lies at (724, 422), 300 x 240, of the 1024 x 768 window:
 // its member rows from (736, 512), 18 high, a member's name 150 wide; its
 // Kick or Leave (120 x 36) at (736, 618), Disband at (892, 618). The
-// question's Yes, 120 x 36, at (372, 412).
+// question's Yes, 120 x 36, at (372, 339).
 constexpr int kNameX = 811, kSecondRowY = 539;
 constexpr int kKickX = 796, kLeaveX = 796, kDisbandX = 952, kButtonY = 636;
-constexpr int kYesX = 432, kYesY = 430;
+constexpr int kYesX = 432, kYesY = 357;
 
 const char* const kCharacters =
     "<CHARACTER NAME=\"Bryn\" CLASS=\"2\" GENDER=\"2\" ELEMENT=\"4\" LEVEL=\"5\" SLOT=\"1\" GUILD=\"Dawnwatch\"/>";
