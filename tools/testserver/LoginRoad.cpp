@@ -297,6 +297,7 @@ Outgoings LoginRoad::Tick() {
     WorldStep step{session.key, session.name, session.character, 0, out, m_kLog};
     m_kWorld.Tick(step);
   }
+  NoteMapMoves(out, 0);
   return out;
 }
 
@@ -314,8 +315,10 @@ void LoginRoad::OnRoadPacket(Step& step, Kt::Stream& body) {
 void LoginRoad::OnWorldPacket(Step& step, Kt::Stream& body) {
   Session& session = step.session;
   WorldStep world{session.key, session.name, session.character, step.type, step.out, m_kLog};
+  const size_t before = step.out.size();
   switch (m_kWorld.Dispatch(world, body)) {
     case WorldAnswer::Taken:
+      NoteMapMoves(step.out, before);
       return;
     case WorldAnswer::NotTaken:
       Log(step, "closed: not expected at this step");
@@ -647,7 +650,16 @@ WorldAnswer LoginRoad::OnMapReady(WorldStep& step, Kt::Stream& body) {
   m_kItemWork.GiveStartingBag(step);
   m_kChat.Welcome(step);
   m_kBattleSquare.OnMapReady(step);
+  if (m_kWalker) m_kWalker->OnMapReady(step);
   return WorldAnswer::Taken;
+}
+
+void LoginRoad::NoteMapMoves(const Outgoings& out, size_t from) {
+  if (!m_kWalker) return;
+  std::string world;
+  for (size_t i = from; i < out.size(); ++i) {
+    if (!out[i].close && MapMoveWorld(out[i].packet, world)) m_kWalker->MovedTo(out[i].key.SessionGuid, world);
+  }
 }
 
 void LoginRoad::SendRealmList(Step& step, uint16_t type, int16_t realmNo) {

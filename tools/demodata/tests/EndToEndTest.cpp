@@ -353,7 +353,7 @@ void RoadToTheWorld(bool packed) {
   // where it settles on the ground): a place the map holds, no fallback.
   std::smatch onStage;
   ASSERT_TRUE(std::regex_search(output, onStage,
-                                std::regex("AddPlayerObject ([0-9A-F-]+)\\(1\\), \\(-135\\.0+, 110\\.0+, 0\\.0+\\)")))
+                                std::regex("AddPlayerObject ([0-9A-F-]+)\\(1\\), \\(-57\\.0+, 110\\.0+, 0\\.0+\\)")))
       << output.substr(stage);
   const size_t map = output.find("AddScene - Start Create w_demo_01 Scene", stage);
   ASSERT_NE(map, std::string::npos) << output.substr(stage);
@@ -440,7 +440,7 @@ TEST(ClientRoadTest, TheServersMonsterMovesAndTheRightArrowRunsThePlayerRight) {
   ASSERT_TRUE(run.WaitOnTheMap()) << output;
   const bool firstShot = TakeScreenShot(x, client, output, documents, 1);
   const bool putThere = ReadUntil(client, output, "[QdWorld] Unit(" + monster + ")PosChange", kProcessWaitMs);
-  ReadFor(client, output, 3000);
+  ReadForFrames(x, client, output, 3000, kWholeFrames);
   const bool secondShot = putThere && TakeScreenShot(x, client, output, documents, 2);
   const KeyCode right = XKeysymToKeycode(x, XK_Right);
   for (const int holdMs : {2000, 1000}) {

@@ -13,7 +13,12 @@
 // chat lists stay in their places over the chat bar; and the boss result
 // (R) stands in the screen's middle column, its countdown and call while
 // the cubes wait, its title and exit after a cube is picked, the members'
-// panels at the screen's left and right edges.
+// panels at the screen's left and right edges. On the 720-row screen the
+// friend list's Add button stands clear of the guild page below it, the
+// redice's working slots show their title and their own icons, the town
+// list stands on its panel, a room password of three letters is refused
+// in words, and in the room the chat lists keep their place over the
+// chat bar.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -235,6 +240,91 @@ TEST(LayoutEndToEndTest, OnAWideScreenTheBossResultStandsInItsMiddleAndAtItsEdge
   EXPECT_TRUE(NearColour(result.At(896, 646), 70, 90, 150, 30)) << "the exit " << std::hex << result.At(896, 646);
   ExpectDarkDialog(result, "the player's panel", 0, 200, 360, 300, 340, 480);
   ExpectDarkDialog(result, "the other members' panel", 1620, 200, 300, 300, 1770, 350);
+}
+
+// The windows a player opens on a 1280 x 720 screen, worked out from their
+// layouts for that frame:
+// - the friend list (community window), 300 x 250, flush right (980) at
+//   row 160, its Add button at (168, 204) of it, 120 x 36, whose fill
+//   (70, 90, 150) shows at both its upper and lower rows; the guild page
+//   under it, 12 rows lower on every screen, its frame's top edge at row
+//   422, below the button's foot (400);
+// - the redice's working slots (numpad 4), 236 x 60 at (40, 420): the
+//   stones' icon in the first slot (icon cell at (50, 430)), a violet
+//   stone (120, 110, 150) at (70, 450), Pip's whistle in the second (106,
+//   430), its silver (200, 205, 215) at (121, 450), and the title right of
+//   them, at (156, 440), 110 x 20, its light cream (255, 232, 192) letters
+//   inside the panel; none of the slime jelly's teal (40, 170, 160) in
+//   either slot;
+// - the town list (2), a dark dialog, 300 x 96, centred (490) at row 200,
+//   its inside clear under its row at (510, 290);
+// - the PvP lobby centred on the frame, 128 right of and 24 above its
+//   1024 x 768 place: its password box (480, 460), 200 x 26, its Create
+//   (570, 530), 140 x 36; the message box, 400 x 160, centred (440) at
+//   0.38 of the rows left (212), its text's box at (460, 232), 360 x 80,
+//   its OK at (580, 320), 120 x 36;
+// - in the room, the chat list over the chat bar, 8 from the left and 228
+//   above the foot (492), as on the map, and nothing written where the
+//   room's chat preset would centre it, 609 wide from column 181 at row
+//   600 (right of the bar's 400 columns).
+constexpr int kLowAddX = 980 + 168, kLowAddY = 160 + 204;
+constexpr int kLowRediceX = 40, kLowRediceY = 420;
+constexpr int kLowPasswordX = 480 + 100, kLowPasswordY = 460 + 13;
+constexpr int kLowCreateX = 570 + 70, kLowCreateY = 530 + 18;
+constexpr int kLowBoxOkX = 580 + 60, kLowBoxOkY = 320 + 18;
+
+void ExpectTheLowScreensWindows(const vtest::PngImage& windows) {
+  for (const int y : {kLowAddY + 6, kLowAddY + 30}) {
+    EXPECT_TRUE(NearColour(windows.At(uint32_t(kLowAddX + 6), uint32_t(y)), 70, 90, 150, 20))
+        << "the Add button at row " << y << ": " << std::hex << windows.At(uint32_t(kLowAddX + 6), uint32_t(y));
+  }
+  EXPECT_TRUE(NearColour(windows.At(1130u, 423u), 200, 200, 220, 40))
+      << "the guild page's top edge " << std::hex << windows.At(1130u, 423u);
+  EXPECT_TRUE(NearColour(windows.At(70u, 450u), 120, 110, 150, 12)) << "the stone " << std::hex << windows.At(70u, 450u);
+  EXPECT_TRUE(NearColour(windows.At(121u, 450u), 200, 205, 215, 12)) << "the whistle " << std::hex << windows.At(121u, 450u);
+  int teal = 0;
+  for (int y = kLowRediceY + 10; y < kLowRediceY + 50; ++y) {
+    for (int x = kLowRediceX + 10; x < kLowRediceX + 106; ++x) {
+      teal += NearColour(windows.At(uint32_t(x), uint32_t(y)), 40, 170, 160, 12) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(teal, 0) << "the slime jelly's icon in the working slots";
+  EXPECT_GT(LightPixels(windows, kLowRediceX + 116, kLowRediceY + 20, 110, 20), 20) << "the working slots' title";
+  ExpectDarkDialog(windows, "the town list", 490, 200, 300, 96, 510, 290);
+}
+
+TEST(LowScreenWindowsEndToEndTest, TheWindowsOnA720RowScreenShowWholeAndTheRoomsChatKeepsItsPlace) {
+  StepRun run({1280, 720}, kFirstStart, 1280, 720);
+  ASSERT_TRUE(run.Start());
+  run.Tap(XK_f).Await("[Demo] the community window opens", 20000);
+  run.Tap(XK_KP_Left).Await("[Demo] the redice's slots open", 20000);
+  run.Tap(XK_2).Await("[Demo] the town list opens", 20000);
+  run.Settle(1500).Picture();
+  run.Tap(XK_2).Settle(500).Tap(XK_KP_Left).Await("[Demo] the redice's slots close", 20000);
+  run.Tap(XK_f).Await("[Demo] the community window closes", 20000);
+  // A password of three letters is refused with its text; four make the
+  // room.
+  run.Settle(500).Tap(XK_v).Await("[Demo] the PvP lobby opens", 30000);
+  run.Settle(500).Click(kLowPasswordX, kLowPasswordY).Type({XK_q, XK_z, XK_j}).Click(kLowCreateX, kLowCreateY);
+  run.Await("[Demo] CommonMsgBox shows: A room's password is four characters long.", 20000);
+  run.Settle(1000).Picture();
+  run.Click(kLowBoxOkX, kLowBoxOkY).Await("[Demo] CommonMsgBox closes", 20000);
+  run.Settle(500).Click(kLowPasswordX, kLowPasswordY).Type({XK_BackSpace, XK_BackSpace, XK_BackSpace});
+  run.Type({XK_q, XK_z, XK_j, XK_y}).Click(kLowCreateX, kLowCreateY).Await("[Demo] the PvP room opens", 30000);
+  const size_t saying = run.Mark();
+  run.ChatLine({XK_g, XK_g}).AwaitSince(saying, "[QdRemoteManager] OnProcessPacketEnd(50004,", 30000);
+  run.Settle(1000).Picture();
+  ASSERT_TRUE(run.End());
+  EXPECT_EQ(CountOf(run.Served(), " 30707: room \"Meadow match\" asked"), 1u) << "once, with its four letters";
+  run.ExpectNotShown("TextTable is not exist");
+  run.ExpectNoTrouble();
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  ASSERT_EQ(pictures.size(), 3u);
+  ExpectTheLowScreensWindows(pictures[0]);
+  EXPECT_GT(WhiteLetters(pictures[1], 460, 232, 360, 80), 30) << "the refusal's text in the box";
+  EXPECT_GT(ChatLetters(pictures[2], 720 - 228, 720 - 48), 40) << "the room's chat over the bar";
+  EXPECT_EQ(WhiteLetters(pictures[2], 420, 600, 370, 115), 0) << "nothing where the room's preset centres the chat";
 }
 
 // The 1024 x 768 layout scaled into 1280 x 720, 4:3 in the rows left by the
