@@ -16,6 +16,7 @@
 #include "engine/scene/NiEffectState.h"
 #include "engine/render/NiDX9TextureBinder.h"
 #include "engine/system/NiPlane.h"
+#include "platform/d3d9/D3D9Types.h"
 
 const NiTypeRecord NiD3DDefaultShader::ms_kTypeRecord("NiD3DDefaultShader", &NiD3DShader::ms_kTypeRecord);
 
@@ -249,7 +250,10 @@ uint32_t NiD3DDefaultShader::BuildPasses(NiGeometry* pkGeometry, NiGeometryBuffe
   if (!pkGeometry && !(pkBuffers && pkBuffers->StreamsReady())) return BUILD_FAILED;
   if (!pkState) return BUILD_FAILED;
   RecyclePasses();
-  CollectEffects(pkEffects);
+  if (pkEffects != m_spListsState) {
+    CollectEffects(pkEffects);
+    m_spListsState = const_cast<NiEffectState*>(pkEffects);
+  }
   m_spPass = nullptr;
   m_uiPassCount = 0;
 
@@ -480,13 +484,13 @@ void NiD3DDefaultShader::CollectEffects(const NiEffectState* pkEffects) {
   m_kShadows.clear();
   m_pkEnvironment = m_pkFogMap = nullptr;
   if (!pkEffects) return;
-  // An effect is used when on and its texture has a known format.
+  // An effect is used when on and with a texture that the binder does not
+  // report as X8R8G8B8 (its answer for a texture it has no data for).
   auto Usable = [this](const NiDynamicEffect* pkEffect) -> const NiTextureEffect* {
     const auto* pkTexture = NiDynamicCast<const NiTextureEffect>(pkEffect);
     if (!pkTexture || !pkTexture->GetSwitch() || !pkTexture->GetEffectTexture()) return nullptr;
     NiDX9TextureBinder* pkBinder = m_pkRenderer->GetTextureBinder();
-    if (pkBinder->GetTextureFormat(pkTexture->GetEffectTexture()) == NiDX9TextureBinder::UNKNOWN_FORMAT)
-      return nullptr;
+    if (pkBinder->GetTextureFormat(pkTexture->GetEffectTexture()) == D3DFMT_X8R8G8B8) return nullptr;
     return pkTexture;
   };
   for (const NiEffectState::ListItem* pkItem = pkEffects->GetProjectedLights(); pkItem; pkItem = pkItem->m_pkNext) {

@@ -87,7 +87,10 @@ class NiD3DDefaultShader : public NiD3DShader {
   void BuildGlow(const Map& kGlow, const Map* pkBase);
   void FixUpFog(const Map* pkBase);
 
-  // Effects of the state being drawn, by kind.
+  // Effects of the state the lists were built from, by kind; they are built
+  // again only when another state is drawn. The state is held, so that its
+  // address cannot come back as a new state while the lists are kept.
+  NiPointer<NiEffectState> m_spListsState;
   std::vector<const NiTextureEffect*> m_kLights;
   std::vector<const NiTextureEffect*> m_kShadows;
   const NiTextureEffect* m_pkEnvironment = nullptr;

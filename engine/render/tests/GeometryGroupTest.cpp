@@ -198,7 +198,7 @@ TEST_F(GeometryGroupTest, SeveralStreamsAlternateSlotsWithDiscard) {
   }
 }
 
-TEST_F(GeometryGroupTest, ManagerKeepsProcessWideGroupsAndDestroysEmptyBlockGroups) {
+TEST_F(GeometryGroupTest, ManagerDestroysGroupsThatBecomeEmpty) {
   NiGeometryGroup* pkPrivate = m_pkManager->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP);
   EXPECT_EQ(m_pkManager->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP), pkPrivate);
   EXPECT_EQ(m_pkManager->GetGroupCount(), 1u);
@@ -209,10 +209,16 @@ TEST_F(GeometryGroupTest, ManagerKeepsProcessWideGroupsAndDestroysEmptyBlockGrou
   EXPECT_FALSE(m_pkManager->AddObjectToGroup(pkPrivate, pkData));
   EXPECT_EQ(pkPrivate->GetMemberCount(), 1u);
   EXPECT_FALSE(m_pkManager->DestroyGroup(pkPrivate));
-  // Emptying the private group keeps it: the renderer holds on to it.
+  EXPECT_EQ(m_pkManager->GetGroupCount(), 1u);
+  // Removing the last object of the private group destroys it; the next
+  // request makes a new one.
   ASSERT_TRUE(m_pkManager->RemoveObjectFromGroup(pkData));
   EXPECT_EQ(pkData->GetRendererData(), nullptr);
-  EXPECT_EQ(m_pkManager->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP), pkPrivate);
+  EXPECT_EQ(m_pkManager->GetGroupCount(), 0u);
+  pkPrivate = m_pkManager->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP);
+  ASSERT_NE(pkPrivate, nullptr);
+  EXPECT_TRUE(pkPrivate->IsEmpty());
+  EXPECT_EQ(m_pkManager->GetGroupCount(), 1u);
   EXPECT_FALSE(m_pkManager->RemoveObjectFromGroup(pkData));
 
   NiGeometryGroup* pkBlocks = m_pkManager->CreateGroup(NiGeometryGroupManager::BLOCK_GROUP);
@@ -222,23 +228,26 @@ TEST_F(GeometryGroupTest, ManagerKeepsProcessWideGroupsAndDestroysEmptyBlockGrou
   EXPECT_EQ(m_pkManager->GetGroupCount(), 1u);
 }
 
-// The renderer keeps the process-wide groups; asking to destroy one, even
-// empty, leaves it listed and alive.
-TEST_F(GeometryGroupTest, EmptyProcessWideGroupsAreNeverDestroyed) {
+// An empty process-wide group is destroyed on request like any other, and
+// the next request for its kind makes a new, empty one.
+TEST_F(GeometryGroupTest, EmptyProcessWideGroupsAreDestroyedAndMadeAgain) {
   for (auto eKind : {NiGeometryGroupManager::PRIVATE_GROUP, NiGeometryGroupManager::RING_GROUP}) {
     NiGeometryGroup* pkGroup = m_pkManager->CreateGroup(eKind);
     ASSERT_NE(pkGroup, nullptr);
     ASSERT_TRUE(m_pkManager->IsGroupEmpty(pkGroup));
-    EXPECT_FALSE(m_pkManager->DestroyGroup(pkGroup)) << eKind;
-    EXPECT_EQ(m_pkManager->CreateGroup(eKind), pkGroup);
+    EXPECT_TRUE(m_pkManager->DestroyGroup(pkGroup)) << eKind;
+    EXPECT_EQ(m_pkManager->GetGroupCount(), 0u);
+    pkGroup = m_pkManager->CreateGroup(eKind);
+    ASSERT_NE(pkGroup, nullptr);
     NiTriShapeData* pkData = Shape(3);
     EXPECT_TRUE(m_pkManager->AddObjectToGroup(pkGroup, pkData));
+    EXPECT_NE(pkData->GetRendererData(), nullptr);
     EXPECT_TRUE(m_pkManager->RemoveObjectFromGroup(pkData));
+    EXPECT_EQ(m_pkManager->GetGroupCount(), 0u);
   }
-  EXPECT_EQ(m_pkManager->GetGroupCount(), 2u);
   NiGeometryGroup* pkBlocks = m_pkManager->CreateGroup(NiGeometryGroupManager::BLOCK_GROUP);
   EXPECT_TRUE(m_pkManager->DestroyGroup(pkBlocks));
-  EXPECT_EQ(m_pkManager->GetGroupCount(), 2u);
+  EXPECT_EQ(m_pkManager->GetGroupCount(), 0u);
 }
 
 // The manager goes with its renderer while geometry keeps its buffer data:
