@@ -29,6 +29,7 @@ NiDX9GeometryGroupManager::NiDX9GeometryGroupManager(IDirect3DDevice9* pkDevice)
 
 NiDX9GeometryGroupManager::~NiDX9GeometryGroupManager() {
   for (NiGeometryGroup* pkGroup : m_kGroups) delete pkGroup;
+  NiDX9BlockGeometryGroup::ReleaseRecordPools();
   if (m_pkDevice) m_pkDevice->Release();
 }
 

@@ -135,6 +135,45 @@ TEST_F(GeometryGroupTest, BlockGroupSharesBlocksAndFreesThemFromTheEnd) {
   EXPECT_EQ(pkBlocks->GetBlockCount(D3DFVF_XYZ), 0u);
 }
 
+// Region records and blocks come from process-wide pools that grow 32 at a
+// time, come back cleared, and are freed with the manager.
+TEST_F(GeometryGroupTest, BlockRecordsComeFromPoolsFreedWithTheManager) {
+  using Blocks = NiDX9BlockGeometryGroup;
+  ASSERT_EQ(Blocks::GetRegionRecordCapacity(), 0u);
+  NiGeometryGroup* pkGroup = m_pkManager->CreateGroup(NiGeometryGroupManager::BLOCK_GROUP);
+  std::vector<NiGeometryBufferData*> kBuffers;
+  for (int i = 0; i < 33; ++i) {
+    kBuffers.push_back(&Add(pkGroup, 1, {12}));
+    ASSERT_TRUE(pkGroup->CreateRegion(*kBuffers.back(), 0));
+    if (i == 0) {
+      EXPECT_EQ(Blocks::GetRegionRecordCapacity(), 32u);
+      EXPECT_EQ(Blocks::GetFreeRegionRecords(), 31u);
+      EXPECT_EQ(Blocks::GetBlockRecordCapacity(), 32u);
+    }
+  }
+  EXPECT_EQ(Blocks::GetRegionRecordCapacity(), 64u);
+  EXPECT_EQ(Blocks::GetFreeRegionRecords(), 31u);
+  // A record given back is taken again, cleared, by the next region.
+  NiDX9VertexRegion* pkLast = kBuffers.back()->GetRegion(0);
+  pkGroup->ReleaseRegion(*kBuffers.back(), 0);
+  EXPECT_EQ(Blocks::GetFreeRegionRecords(), 32u);
+  NiGeometryBufferData& kAgain = Prepare(m_kData.back(), {24});
+  ASSERT_TRUE(pkGroup->CreateRegion(kAgain, 0));
+  EXPECT_EQ(kAgain.GetRegion(0), pkLast);
+  EXPECT_EQ(kAgain.GetRegion(0)->uiLength, 24u);
+  // Records still out keep the pools; the manager frees them once all are
+  // back.
+  NiDX9BlockGeometryGroup::ReleaseRecordPools();
+  EXPECT_EQ(Blocks::GetRegionRecordCapacity(), 64u);
+  for (NiGeometryData* pkData : m_kData) m_pkManager->RemoveObjectFromGroup(pkData);
+  m_kData.clear();
+  EXPECT_EQ(Blocks::GetFreeRegionRecords(), 64u);
+  delete m_pkManager;
+  m_pkManager = new NiDX9GeometryGroupManager(m_pkDevice);
+  EXPECT_EQ(Blocks::GetRegionRecordCapacity(), 0u);
+  EXPECT_EQ(Blocks::GetBlockRecordCapacity(), 0u);
+}
+
 TEST_F(GeometryGroupTest, PurgedBlockRegionsAreGivenBackSafely) {
   NiGeometryGroup* pkGroup = m_pkManager->CreateGroup(NiGeometryGroupManager::BLOCK_GROUP);
   NiGeometryBufferData& kBuffer = Add(pkGroup, 10, {12});
