@@ -48,11 +48,8 @@ class NiD3DDefaultShader : public NiD3DShader {
  private:
   using Map = NiTexturingProperty::Map;
 
-  // The passes of the last build become spares; each draw builds again.
+  // The passes of the last build go; each draw builds again from the pools.
   void RecyclePasses();
-  // A spare (empty as new), or a new one.
-  NiPointer<NiD3DPass> NewPass();
-  NiPointer<NiD3DTextureStage> NewStage();
 
   // A new stage at the next index of the current pass, or null when the pass
   // has no stage (or, for a textured stage, no texture) left.
@@ -96,10 +93,8 @@ class NiD3DDefaultShader : public NiD3DShader {
   const NiTextureEffect* m_pkEnvironment = nullptr;
   const NiTextureEffect* m_pkFogMap = nullptr;
 
-  // Passes and stages of earlier builds that nothing else holds: filling
-  // them again spares an allocation and a release of each per draw.
-  std::vector<NiPointer<NiD3DPass>> m_kSparePasses;
-  std::vector<NiPointer<NiD3DTextureStage>> m_kSpareStages;
+  // Stages of this build that its pass refused.
+  std::vector<NiPointer<NiD3DTextureStage>> m_kRefusedStages;
 
   // Build state.
   NiPointer<NiD3DPass> m_spPass;

@@ -36,20 +36,28 @@ struct NiDX9BlockGeometryGroup::Pool {
 
 namespace {
 
-using BlockRegionRecords = NiDX9RecordPool<NiDX9VertexRegion, NiDX9BlockGeometryGroup::RECORD_POOL_GROWTH>;
-
-BlockRegionRecords& RegionRecords() {
-  static BlockRegionRecords s_kRecords;
+NiDX9RecordPool<NiDX9VertexRegion>& RegionRecords() {
+  static NiDX9RecordPool<NiDX9VertexRegion> s_kRecords(NiDX9BlockGeometryGroup::RECORD_POOL_GROWTH, false);
   return s_kRecords;
+}
+
+// Records go back to their pools as new ones.
+void GiveRegionRecord(NiDX9VertexRegion* pkRegion) {
+  *pkRegion = NiDX9VertexRegion();
+  RegionRecords().Give(pkRegion);
 }
 
 }  // namespace
 
 // The block pool's type is the group's own.
-NiDX9RecordPool<NiDX9BlockGeometryGroup::Block, NiDX9BlockGeometryGroup::RECORD_POOL_GROWTH>&
-NiDX9BlockGeometryGroup::BlockRecords() {
-  static NiDX9RecordPool<Block, RECORD_POOL_GROWTH> s_kRecords;
+NiDX9RecordPool<NiDX9BlockGeometryGroup::Block>& NiDX9BlockGeometryGroup::BlockRecords() {
+  static NiDX9RecordPool<Block> s_kRecords(RECORD_POOL_GROWTH, false);
   return s_kRecords;
+}
+
+void NiDX9BlockGeometryGroup::GiveBlockRecord(Block* pkBlock) {
+  *pkBlock = Block();
+  BlockRecords().Give(pkBlock);
 }
 
 void NiDX9BlockGeometryGroup::ReleaseRecordPools() {
@@ -66,7 +74,7 @@ NiDX9BlockGeometryGroup::NiDX9BlockGeometryGroup() = default;
 NiDX9BlockGeometryGroup::~NiDX9BlockGeometryGroup() {
   ReleaseMembers();
   Purge();
-  for (NiDX9VertexRegion* pkOrphan : m_kOrphans) RegionRecords().Give(pkOrphan);
+  for (NiDX9VertexRegion* pkOrphan : m_kOrphans) GiveRegionRecord(pkOrphan);
 }
 
 // The regions of the destroyed blocks stay with their members, without
@@ -81,7 +89,7 @@ void NiDX9BlockGeometryGroup::Purge() {
         pkRegion->pkBuffer = nullptr;
         m_kOrphans.push_back(pkRegion);
       }
-      BlockRecords().Give(pkBlock);
+      GiveBlockRecord(pkBlock);
     }
   }
   m_kPools.clear();
@@ -177,7 +185,7 @@ void NiDX9BlockGeometryGroup::ReleaseRegion(NiGeometryBufferData& kData, uint32_
     auto kOrphan = std::find(m_kOrphans.begin(), m_kOrphans.end(), pkRegion);
     if (kOrphan != m_kOrphans.end()) {
       m_kOrphans.erase(kOrphan);
-      RegionRecords().Give(pkRegion);
+      GiveRegionRecord(pkRegion);
     }
     return;
   }
@@ -186,7 +194,7 @@ void NiDX9BlockGeometryGroup::ReleaseRegion(NiGeometryBufferData& kData, uint32_
   const bool bAtEnd = pkRegion->uiOffset + pkRegion->uiLength == pkBlock->uiUsedEnd;
   pkBlock->uiFreeBytes += pkRegion->uiLength;
   pkBlock->kRegions[pkRegion->usSlot] = nullptr;
-  RegionRecords().Give(pkRegion);
+  GiveRegionRecord(pkRegion);
   if (bAtEnd) {
     pkBlock->uiUsedEnd = 0;
     for (const NiDX9VertexRegion* pkOther : pkBlock->kRegions) {
@@ -198,7 +206,7 @@ void NiDX9BlockGeometryGroup::ReleaseRegion(NiGeometryBufferData& kData, uint32_
   if (pkBlock->uiFreeBytes == pkBlock->uiSize) {
     pkBlock->pkBuffer->Release();
     kPool.kBlocks.erase(std::find(kPool.kBlocks.begin(), kPool.kBlocks.end(), pkBlock));
-    BlockRecords().Give(pkBlock);
+    GiveBlockRecord(pkBlock);
   } else {
     Offer(kPool, *pkBlock);
   }

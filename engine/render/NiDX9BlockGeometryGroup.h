@@ -45,7 +45,8 @@ class NiDX9BlockGeometryGroup : public NiGeometryGroup {
   struct Block;
   struct Pool;
 
-  static NiDX9RecordPool<Block, RECORD_POOL_GROWTH>& BlockRecords();
+  static NiDX9RecordPool<Block>& BlockRecords();
+  static void GiveBlockRecord(Block* pkBlock);
   Block* NewBlock(Pool& kPool, uint32_t uiSize);
   void Offer(Pool& kPool, Block& kBlock);
   void Withdraw(Pool& kPool, Block& kBlock);
