@@ -150,7 +150,7 @@ void FillMultisamples(HWND hDialog) {
   win32::SendDlgItemMessageW(hDialog, DeviceDialogIds::MULTISAMPLE, win32::CB_SETCURSEL, 0, 0);
   const NiDX9DisplayFormatDesc* pkEntry = kState.pkDevice->GetDisplayFormat(eFormat);
   if (!pkEntry) return;
-  const D3DFORMAT eDepth = pkEntry->GetDepthStencilFormat(eFormat, uiBits == 32 ? 24 : 16, 0, bWindowed);
+  const D3DFORMAT eDepth = pkEntry->GetDepthStencilFormat(eFormat, uiBits == 32 ? 24 : 16, 0);
   const uint32_t uiLevels = pkEntry->GetQualityLevels(bWindowed, eFormat, eDepth);
   for (uint32_t uiLevel = 0; uiLevel < uiLevels; ++uiLevel) {
     wchar_t acText[64];

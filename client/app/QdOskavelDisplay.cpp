@@ -13,8 +13,8 @@
 #include "engine/render/NiDX9DeviceDesc.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9SystemDesc.h"
+#include "engine/scene/NiMaterial.h"
 #include "engine/system/NiColor.h"
-#include "engine/system/NiGeneratedShaderFolder.h"
 #include "engine/system/NiLogger.h"
 #include "platform/d3d9/IDirect3D9.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
@@ -80,7 +80,7 @@ void QdOskavel::PlaceStartWindow(int32_t iWidth, int32_t iHeight) {
 
 bool QdOskavel::CreateRenderer() {
   win32::GetMonitorInfoW(win32::MonitorFromWindow(GetWindowReference(), 2), &m_kMonitor);
-  NiSetGeneratedShaderFolder("../Shader/Generated");
+  NiMaterial::SetDefaultWorkingDirectory("../Shader/Generated");
   LogDisplayAdapters();
   m_uiBitDepth = GetFullscreen() ? 32 : 0;
   m_bRefRast = m_bNVPerfHUD ? true : m_bRefRast;

@@ -28,7 +28,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/ui/QdTextTable.h"
 #include "engine/render/NiDX9Renderer.h"
-#include "engine/system/NiGeneratedShaderFolder.h"
+#include "engine/scene/NiMaterial.h"
 #include "engine/system/NiLogger.h"
 #include "rules/tables/CTableDataManager.h"
 
@@ -155,7 +155,7 @@ bool RunStep2() {
 
 bool RunStep4() {
   StepLine("Start Shader Initialization\n");
-  NiSetGeneratedShaderFolder("../Shader/Generated");
+  NiMaterial::SetDefaultWorkingDirectory("../Shader/Generated");
   if (QdStartUpRegistry::Instance().IsFilled(QdStartUpRegistry::SHADER_SYSTEM))
     StepLine("Start SetupShaderSystem Initialization\n");
   if (!RunStartUpSlot(QdStartUpRegistry::SHADER_SYSTEM)) return false;

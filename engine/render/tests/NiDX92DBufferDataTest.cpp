@@ -17,9 +17,10 @@ TEST(DX9PixelFormatTest, DirectFormatsBecomePredefinedRecords) {
   } const akCases[] = {
       {D3DFMT_X8R8G8B8, &NiPixelFormatDesc::FMT_X8R8G8B8},
       {D3DFMT_D16_LOCKABLE, &NiPixelFormatDesc::FMT_D16},
-      {D3DFMT_D24FS8, &NiPixelFormatDesc::FMT_D24FS8},
-      {D3DFMT_D32F_LOCKABLE, &NiPixelFormatDesc::FMT_D32},
-      {D3DFMT_A16B16G16R16, &NiPixelFormatDesc::FMT_OPAQUE64},
+      {D3DFMT_D24FS8, &NiPixelFormatDesc::FMT_OPAQUE32},
+      {D3DFMT_D32F_LOCKABLE, &NiPixelFormatDesc::FMT_OPAQUE32},
+      {D3DFMT_A16B16G16R16, &NiPixelFormatDesc::FMT_A16B16G16R16F},
+      {D3DFMT_Q16W16V16U16, &NiPixelFormatDesc::FMT_OPAQUE64},
       {D3DFMT_A16B16G16R16F, &NiPixelFormatDesc::FMT_A16B16G16R16F},
       {D3DFMT_CxV8U8, &NiPixelFormatDesc::FMT_OPAQUE16},
       {D3DFMT_DXT3, &NiPixelFormatDesc::FMT_DXT3},
@@ -33,8 +34,8 @@ TEST(DX9PixelFormatTest, DirectFormatsBecomePredefinedRecords) {
     EXPECT_EQ(spFormat->GetRendererExtra(), 0u);
     EXPECT_EQ(NiDX92DBufferData::GetD3DFormat(*spFormat), kCase.eFormat);
   }
-  // The float depth formats still carry a depth channel.
-  EXPECT_GT(NiDX92DBufferData::CreatePixelFormat(D3DFMT_D24FS8)->GetChannelBits(NiPixelFormatDesc::CHAN_DEPTH), 0u);
+  // The float depth formats are opaque words: no depth channel.
+  EXPECT_EQ(NiDX92DBufferData::CreatePixelFormat(D3DFMT_D24FS8)->GetChannelBits(NiPixelFormatDesc::CHAN_DEPTH), 0u);
 }
 
 TEST(DX9PixelFormatTest, PixelFormatsWithoutRendererCodeAreMatchedByLayout) {

@@ -168,6 +168,18 @@ TEST_F(RendererTest, CapabilitiesDecideVersionsAndFlags) {
   EXPECT_EQ(LastError(), "Creation failed: Device does not support single-pass multi-texture");
 }
 
+// The creation function is known once loaded; shutting Direct3D down
+// forgets it, and the next creation loads it again.
+TEST_F(RendererTest, DirectXIsLoadedAgainAfterItsShutDown) {
+  EXPECT_TRUE(NiDX9Renderer::LoadDirect3DLibrary());
+  EXPECT_TRUE(NiDX9Renderer::LoadDirect3DLibrary());
+  EXPECT_EQ(NiDX9Renderer::CreateDirect3D(), 0);
+  NiDX9Renderer::ShutdownDirect3D();
+  EXPECT_EQ(NiDX9Renderer::CreateDirect3D(), 0);
+  EXPECT_NE(NiDX9Renderer::GetSystemDescription(), nullptr);
+  ASSERT_TRUE(Create());
+}
+
 TEST_F(RendererTest, DirectXMissing) {
   D3D9Machine::Get().m_kFaults.Arm(D3D9Call::Direct3DCreate);
   EXPECT_FALSE(Create());
