@@ -293,7 +293,7 @@ void* AllocateAligned(uint32_t uiBytes) {
 
 }  // namespace
 
-void NiDX9Renderer::CalculateBoneMatrices(NiSkinInstance& kSkin, const NiTransform& kWorld, bool bTranspose,
+void NiDX9Renderer::CalculateBoneMatrices(NiSkinInstance& kSkin, const NiTransform& /*kWorld*/, bool bTranspose,
                                           uint32_t uiRegisters, bool bWithSkinToWorld) {
   const uint32_t uiFrame = m_spVertexBuffers->GetFrameID();
   if (kSkin.GetFrameID() == uiFrame && kSkin.GetBoneMatrixRegisters() == uiRegisters) return;
