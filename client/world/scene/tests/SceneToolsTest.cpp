@@ -170,6 +170,7 @@ class PartitionLogFolder {
 
 TEST(QdStaticNodePartition, ABorderPointGoesToTheLowerCell) {
   QdStaticNodePartition kPartition;
+  PartitionLogFolder kFolder;
   int32_t iColumn = -1, iRow = -1;
   EXPECT_TRUE(kPartition.FindCell(iColumn, iRow, NiPoint3(100, 100, 0), 100, 100, 0, 0));
   EXPECT_EQ(iColumn, 0);
@@ -177,6 +178,7 @@ TEST(QdStaticNodePartition, ABorderPointGoesToTheLowerCell) {
   EXPECT_FALSE(kPartition.FindCell(iColumn, iRow, NiPoint3(5000, 50, 0), 100, 100, 0, 0));
   EXPECT_EQ(iColumn, 0);
   EXPECT_EQ(iRow, 0);
+  EXPECT_EQ(kFolder.Log(), "========= ERROR =============== \n") << "the point outside the grid";
 }
 
 TEST(QdStaticNodePartition, CellsOfThreeDissolveAndCellsOfFourStay) {
