@@ -1,5 +1,7 @@
 #include "tools/testserver/MonsterDrop.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,7 +40,17 @@ void MonsterDrop::Register(WorldPacketTable& table) {
   table.AddLeave([this](const Kt::GUID& session) { m_kLying.erase(session); });
 }
 
-void MonsterDrop::Drop(WorldStep& step, const POINT3& place) {
+POINT3 MonsterDrop::BoxPlace(const POINT3& fell, const POINT3& striker) {
+  const double dx = double{striker.x} - fell.x, dy = double{striker.y} - fell.y;
+  const double distance = std::hypot(dx, dy);
+  if (!(distance > 0.0)) return POINT3(fell.x + kBoxAside, fell.y, fell.z);
+  const double aside = std::min(double{kBoxAside}, distance);
+  return POINT3(static_cast<float>(fell.x + dx / distance * aside), static_cast<float>(fell.y + dy / distance * aside),
+                fell.z);
+}
+
+void MonsterDrop::Drop(WorldStep& step, const POINT3& fell, const POINT3& striker) {
+  const POINT3 place = BoxPlace(fell, striker);
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   Kt::GUID guid;
   guid.Generate();

@@ -1,7 +1,9 @@
 #pragma once
 // The drop boxes of the demo map. When a session's monster dies, a box
-// holding the monster's item lies where it died, the player's alone (the
-// add-unit notice 60 with the box's record). The player's pick-up request
+// holding the monster's item lies beside its body, on the side of the
+// player who struck it down, the player's alone (the add-unit notice 60
+// with the box's record): out of the body of the monster that stands there
+// again, within the pick-up key's reach of the player. The player's pick-up request
 // (12368: the looter's GUID, the box's GUID, nothing more) for a box lying
 // there is answered with the pick-up answer (12369: the box opens, the
 // looter recorded), the item change that puts the item into the player's
@@ -30,8 +32,16 @@ class MonsterDrop {
   MonsterDrop(int32_t item, PlayerBags& bags) : m_iItem(item), m_kBags(bags) {}
 
   void Register(WorldPacketTable& table);
-  // The session's monster died on the place: its box lies there.
-  void Drop(WorldStep& step, const POINT3& place);
+  // The session's monster fell on its place, struck from the striker's:
+  // its box lies beside it (BoxPlace).
+  void Drop(WorldStep& step, const POINT3& fell, const POINT3& striker);
+  // Where the box lies: kBoxAside from where the monster fell toward the
+  // striker across the ground (its height kept), no farther than the
+  // striker; along x when the striker stands on the place.
+  static POINT3 BoxPlace(const POINT3& fell, const POINT3& striker);
+  // The monster's body is 25 across its middle, the box 10 about its own:
+  // 45 leaves them apart.
+  static constexpr float kBoxAside = 45.0f;
 
  private:
   WorldAnswer OnPickUp(WorldStep& step, Kt::Stream& body);
