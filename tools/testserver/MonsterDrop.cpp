@@ -1,6 +1,5 @@
 #include "tools/testserver/MonsterDrop.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -43,9 +42,10 @@ void MonsterDrop::Register(WorldPacketTable& table) {
 POINT3 MonsterDrop::BoxPlace(const POINT3& fell, const POINT3& striker) {
   const double dx = double{striker.x} - fell.x, dy = double{striker.y} - fell.y;
   const double distance = std::hypot(dx, dy);
-  if (!(distance > 0.0)) return POINT3(fell.x + kBoxAside, fell.y, fell.z);
-  const double aside = std::min(double{kBoxAside}, distance);
-  return POINT3(static_cast<float>(fell.x + dx / distance * aside), static_cast<float>(fell.y + dy / distance * aside),
+  const double wayX = distance > 0.0 ? dx / distance : 1.0, wayY = distance > 0.0 ? dy / distance : 0.0;
+  constexpr double kCos = 0.6, kSin = 0.8;
+  const double asideX = wayX * kCos + wayY * kSin, asideY = -wayX * kSin + wayY * kCos;
+  return POINT3(static_cast<float>(fell.x + asideX * kBoxAside), static_cast<float>(fell.y + asideY * kBoxAside),
                 fell.z);
 }
 

@@ -130,10 +130,11 @@ TEST_F(MonsterDropTest, APickUpOfAnotherLooterOrOfABoxNotLyingThereIsRefused) {
   EXPECT_TRUE(m_kServer.Logged("refused: no such box lies on the map", 3)) << "the left session's boxes are gone";
 }
 
-// The box lies 45 from where the monster fell toward the striker, on the
-// ground between them: clear of the body (25 about its middle) that
-// stands there again, within the pick-up key's 70 of a striker 80 away.
-TEST(MonsterDropPlaceTest, TheBoxLiesBesideTheBodyTowardTheStriker) {
+// The box lies 50 from where the monster fell, the way to the striker
+// turned clockwise by (0.6, 0.8): clear of the body (25 about its middle)
+// that stands there again, out of the striker's walking reach of 30 and
+// within the pick-up key's 70.
+TEST(MonsterDropPlaceTest, TheBoxLiesBesideTheBodyOffTheWayToTheStriker) {
   struct PlaceCase {
     const char* what;
     POINT3 striker;
@@ -141,10 +142,14 @@ TEST(MonsterDropPlaceTest, TheBoxLiesBesideTheBodyTowardTheStriker) {
   };
   const POINT3 fell(-100.0f, 200.0f, 26.0f);
   const PlaceCase cases[] = {
-      {"from the left, 70 away", POINT3(-170.0f, 200.0f, 1.0f), POINT3(-145.0f, 200.0f, 26.0f)},
-      {"from down the right, 3-4-5 across", POINT3(-52.0f, 136.0f, 1.0f), POINT3(-73.0f, 164.0f, 26.0f)},
-      {"closer than the box's way", POINT3(-100.0f, 230.0f, 1.0f), POINT3(-100.0f, 230.0f, 26.0f)},
-      {"on the place itself", POINT3(-100.0f, 200.0f, 1.0f), POINT3(-55.0f, 200.0f, 26.0f)},
+      // The way (-1, 0) turned: (-0.6, 0.8).
+      {"from the left, 70 away", POINT3(-170.0f, 200.0f, 1.0f), POINT3(-130.0f, 240.0f, 26.0f)},
+      // (0.6, -0.8): (0.36 - 0.64, -0.48 - 0.48).
+      {"from down the right, 80 away", POINT3(-52.0f, 136.0f, 1.0f), POINT3(-114.0f, 152.0f, 26.0f)},
+      // (0, 1): (0.8, 0.6), 40 from the striker 30 away.
+      {"from above, 30 away", POINT3(-100.0f, 230.0f, 1.0f), POINT3(-60.0f, 230.0f, 26.0f)},
+      // Along x: (0.6, -0.8).
+      {"on the place itself", POINT3(-100.0f, 200.0f, 1.0f), POINT3(-70.0f, 160.0f, 26.0f)},
   };
   for (const PlaceCase& c : cases) {
     SCOPED_TRACE(c.what);
