@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "testing/JpegImage.h"
+#include "testing/TempDir.h"
 #include "tools/demodata/tests/RoadRun.h"
 
 namespace demodata {
@@ -72,6 +73,13 @@ bool NearColour(uint32_t pixel, int red, int green, int blue, int levels) {
   return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - red) <= levels &&
          std::abs(static_cast<int>((pixel >> 8) & 0xFF) - green) <= levels &&
          std::abs(static_cast<int>(pixel & 0xFF) - blue) <= levels;
+}
+
+bool SlimeOfOneBlow(const std::string& monsterTable) {
+  const std::string monsters = vtest::ReadFile(monsterTable);
+  if (monsters.find(" HP=\"300\"") == std::string::npos) return false;
+  vtest::WriteFile(monsterTable, std::regex_replace(monsters, std::regex(" HP=\"300\""), " HP=\"12\""));
+  return true;
 }
 
 bool MiniMapMarkRed(uint32_t pixel) {

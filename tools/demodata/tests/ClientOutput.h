@@ -64,6 +64,10 @@ int PixelsNotNear(const vtest::PngImage& picture, uint32_t left, uint32_t top, u
 int LightPixels(const vtest::PngImage& picture, uint32_t left, uint32_t top, uint32_t width, uint32_t height,
                 int above = 180);
 
+// One blow (12 or more) kills the slime of the run folder's monster table:
+// its 300 hit points become 12. False when the table holds no such slime.
+bool SlimeOfOneBlow(const std::string& monsterTable);
+
 // The bounding box of the slime: the largest region of pixels in its teal
 // (its colour (0.2, 0.85, 0.75), at least (26, 108, 105) under the fill
 // light (0.5, 0.5, 0.55) and brighter where more light reaches it, keeps
