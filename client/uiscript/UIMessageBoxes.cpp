@@ -25,7 +25,9 @@ XUI::CXUI_MsgBox* ShowCommonMsgYesNoBox(const std::wstring& text, int32_t okText
                                         bool withCancel) {
   const std::wstring templateId = withCancel ? L"OK_CANCEL_BOX" : L"OK_CANCEL_BOX_CLOSE";
   const std::wstring name = templateId + L"_" + std::to_wstring(type);
-  if (XUI::CXUI_Wnd* earlier = BoxManager().FindActive(name)) earlier->VClose();
+  // Modal boxes may share a name: the earlier one goes. A box that is not
+  // modal stands once per name, and asked again is filled anew.
+  if (XUI::CXUI_Wnd* earlier = BoxManager().FindActive(name); earlier != nullptr && priority) earlier->VClose();
   auto* box = dynamic_cast<XUI::CXUI_MsgBox*>(BoxManager().Activate(templateId, priority, name));
   if (box == nullptr) return nullptr;
   if (XUI::CXUI_Wnd* message = box->GetControl(L"FRM_MESSAGE")) {
@@ -51,7 +53,7 @@ void Register(lua_State* L) {
 }
 
 bool AskToQuit() {
-  return ShowCommonMsgYesNoBox(TTW(201300), 96, 97, nullptr, true, kQuitBoxType, nullptr, true) != nullptr;
+  return ShowCommonMsgYesNoBox(TTW(201300), 96, 97, nullptr, false, kQuitBoxType, nullptr, true) != nullptr;
 }
 
 void CallMessageBox(lwWString text, lwWString, int32_t) {

@@ -20,7 +20,8 @@ class CXUI_MsgBox;
 
 // A yes/no box named "<template>_<type>" ("OK_CANCEL_BOX" with a cancel
 // button, else "OK_CANCEL_BOX_CLOSE") carrying the packet for its answer. A
-// box of that name already open closes first. Null without the template.
+// modal box of that name already open closes first; one that is not modal
+// is the same box, filled again. Null without the template.
 XUI::CXUI_MsgBox* ShowCommonMsgYesNoBox(const std::wstring& text, int32_t okTextNo, int32_t cancelTextNo,
                                         const Kt::Stream* packet, bool priority, int32_t type, const char* cancelData,
                                         bool withCancel);
@@ -32,7 +33,8 @@ namespace UIMessageBoxes {
 constexpr int32_t kQuitBoxType = 94;
 
 // The close question (text 201300) as a yes/no box; false when the box
-// cannot open.
+// cannot open. Not a modal one: a click on an edit behind it still gives
+// the edit the keyboard. Asked again while it stands, it stays the one box.
 bool AskToQuit();
 
 void Register(lua_State* L);

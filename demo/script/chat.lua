@@ -33,10 +33,13 @@ function Demo_OpenChat()
 end
 
 -- Enter in the chat bar: a typed line goes out and the keys go back to the
--- map; the Enter that opened the bar finds it empty and keeps it open.
+-- map; on an empty line the keys go back alone. (The Enter that opened the
+-- bar ends its press on the map: its release is not the bar's.)
 function Demo_ChatEnter(edit)
   local text = edit:GetEditText()
   if text:Length() == 0 then
+    ClearEditFocus()
+    ODS("[Demo] the chat bar gives the keys back\n", false, 0)
     return
   end
   ODS("[Demo] the chat bar sends a line of " .. tostring(text:Length()) .. " characters\n", false, 0)

@@ -27,12 +27,23 @@ function Demo_OnCallLoginDlg(window)
   ODS("[Demo] the log-in window opens\n", false, 0)
 end
 
--- Tab and Enter move the keyboard to the other box, its text kept.
+-- Tab moves the keyboard to the other box, its text kept.
 function Demo_FocusControl(form, control)
   local edit = form:GetControl(control)
   if not edit:IsNil() then
     edit:SetEditFocus(true)
   end
+end
+
+-- Enter in the account box logs in as Enter in the password box does;
+-- with no password typed yet it moves the keyboard there instead.
+function Demo_AccountEnter(dialog)
+  local password = dialog:GetControl("PW")
+  if not password:IsNil() and password:GetEditText():Length() == 0 then
+    Demo_FocusControl(dialog, "PW")
+    return false
+  end
+  return Demo_TryLogin(dialog)
 end
 
 -- A new try answers the refusal still shown: its notice goes, or it would

@@ -1,10 +1,13 @@
 -- The guide's quest talk. On the map T asks the guide for the quest he
 -- offers (12435); the server's dialog opens the quest talk panel
 -- (xml/UI/Quest.xml), whose quest panel shows the offer's answers; its
--- buttons send the answer chosen (12436). While the event quest's window
--- is open, T talks to the guide of the event quest instead: he says its
--- talk and takes the asked items (17402), and the server's completion
--- (17409) shows the quest completion window.
+-- buttons send the answer chosen (12436). Once the player runs the quest
+-- the guide offers it no more: T shows it in the list of quests in
+-- progress (numpad 9's), which stays open, instead of talking (a talk
+-- would close that list). While the event quest's window is open, T talks
+-- to the guide of the event quest instead: he says its talk and takes the
+-- asked items (17402), and the server's completion (17409) shows the quest
+-- completion window.
 
 -- The guide of w_demo_01 and the one quest he offers.
 local Demo_Guide = "6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01"
@@ -22,6 +25,11 @@ function Demo01_Talk(world, pressed)
   end
   if IsVisible("FRM_EVENT_QUEST") and IsNowEventQuest() then
     Demo_HandInEventQuest()
+    return true
+  end
+  if IsIngQuest(Demo_GuideQuest) then
+    Show_IngQuestInterface(Demo_GuideQuest)
+    ODS("[Demo] the guide's errand shows in the quest list\n", false, 0)
     return true
   end
   ODS("[Demo] the player talks to the guide\n", false, 0)

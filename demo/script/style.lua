@@ -1,9 +1,9 @@
--- The style change of the demo (xml/UI/StyleEdit.xml): F11 opens the working
+-- The style change of the demo (xml/UI/StyleEdit.xml): numpad . opens the working
 -- slots of the three style items (workslots.lua); the window, its tabs,
 -- its grid, the choices and the requests are the client's own; the
 -- demo's log is told what the player chose.
 
--- F11 opens the working slots and closes them with the window.
+-- Numpad . opens the working slots and closes them with the window.
 function Demo01_StyleChange(world, pressed)
   if not pressed then return true end
   if IsVisible("InvStyleWork") then

@@ -78,14 +78,23 @@ void CashShop::Register(WorldPacketTable& table) {
   // The purchase window outside the shop buys and renews as the shop does.
   table.Add(kStaticBuy, [this](WorldStep& step, Kt::Stream& body) { return OnBuy(step, body); });
   table.Add(kStaticRenew, [this](WorldStep& step, Kt::Stream& body) { return OnRenew(step, body); });
-  table.AddLeave([this](const Kt::GUID& session) { m_kAccounts.erase(session); });
+}
+
+CashShop::Account& CashShop::AccountOf(const WorldStep& step) {
+  for (const DemoAccount& account : m_kCharacters) {
+    for (const DemoCharacter& character : account.characters) {
+      if (character.guid == step.character.guid) return m_kAccounts[FoldCase(account.id)];
+    }
+  }
+  // Every player plays an account's character; one that does not has a record of its own.
+  return m_kAccounts[step.character.guid.str()];
 }
 
 WorldAnswer CashShop::OnEnter(WorldStep& step, Kt::Stream& body) {
   Kt::GUID catalogue;
   if (!ReadClientValue(body, catalogue) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
   SendBalances(step);
-  const Account& account = m_kAccounts[step.key.SessionGuid];
+  const Account& account = AccountOf(step);
   const std::vector<Gift>& gifts = m_kGiftBoxes[step.character.guid];
   Kt::Stream entered(kCashShopEntered);
   entered.Push(int32_t{kBought});
@@ -118,7 +127,7 @@ WorldAnswer CashShop::OnBuy(WorldStep& step, Kt::Stream& body) {
   }
   step.Log("cash shop purchase of " + std::to_string(bytes) + " bytes, kind " + std::to_string(kind) + ", " +
            std::to_string(count) + " goods");
-  Account& account = m_kAccounts[step.key.SessionGuid];
+  const Account& account = AccountOf(step);
   std::vector<const DemoArticle*> goods;
   int64_t total = 0;
   for (const Entry& entry : entries) {
@@ -137,9 +146,10 @@ WorldAnswer CashShop::OnBuy(WorldStep& step, Kt::Stream& body) {
              " held (16209)");
     return WorldAnswer::Taken;
   }
-  if (CanSell(step.key.SessionGuid, total, goods.size()) == kCashBagFull) {
+  if (CanSell(step, total, goods.size()) == kCashBagFull) {
     step.Send(MakeBought(kCashBagFull, kind));
-    step.Log("purchase refused: the cash inventory has " + std::to_string(CashBagSlots() - account.nextSlot) +
+    step.Log("purchase refused: the cash inventory has " +
+             std::to_string(m_kBags.FreeSlotsOf(step.key.SessionGuid, kCashInventory, CashBagSlots())) +
              " free slots for " + std::to_string(goods.size()) + " goods (16209)");
     return WorldAnswer::Taken;
   }
@@ -169,7 +179,7 @@ WorldAnswer CashShop::OnGift(WorldStep& step, Kt::Stream& body) {
   step.Log("cash shop gift of " + std::to_string(bytes) + " bytes to \"" + MB(receiver) + "\"");
   const DemoArticle* article = FindGoods(entry.goodsNo, entry.timeUnit, entry.period);
   const DemoCharacter* taker = FindCharacterNamed(m_kCharacters, receiver);
-  Account& account = m_kAccounts[step.key.SessionGuid];
+  Account& account = AccountOf(step);
   int32_t result = kBought;
   if (article == nullptr) {
     result = kNoSuchGoods;
@@ -225,7 +235,7 @@ WorldAnswer CashShop::OnTakeGift(WorldStep& step, Kt::Stream& body) {
   std::vector<Gift>& box = m_kGiftBoxes[step.character.guid];
   const auto found =
       std::find_if(box.begin(), box.end(), [&](const Gift& gift) { return gift.received && gift.guid == guid; });
-  int32_t result = found == box.end() ? kNoSuchItem : CanSell(step.key.SessionGuid, 0, 1);
+  int32_t result = found == box.end() ? kNoSuchItem : CanSell(step, 0, 1);
   Kt::Stream taken(kCashShopGiftTaken);
   taken.Push(result);
   taken.Push(guid);
@@ -255,11 +265,11 @@ WorldAnswer CashShop::OnRenew(WorldStep& step, Kt::Stream& body) {
   }
   step.Log("cash shop renew of " + std::to_string(bytes) + " bytes, item " + PosText(pos));
   const DemoArticle* article = FindGoods(entry.goodsNo, entry.timeUnit, entry.period);
-  Account& account = m_kAccounts[step.key.SessionGuid];
+  Account& account = AccountOf(step);
   int32_t result = kBought;
   if (article == nullptr) {
     result = kNoSuchGoods;
-  } else if (pos.x != kCashInventory || pos.y >= account.nextSlot) {
+  } else if (pos.x != kCashInventory || pos.y >= CashBagSlots() || m_kBags.At(step.key.SessionGuid, pos).IsEmpty()) {
     result = kNoSuchItem;
   } else if (article->renew > account.cash) {
     result = kTooLittleCash;
@@ -277,19 +287,19 @@ WorldAnswer CashShop::OnRenew(WorldStep& step, Kt::Stream& body) {
 }
 
 void CashShop::SendBalances(WorldStep& step) {
-  const Account& account = m_kAccounts[step.key.SessionGuid];
+  const Account& account = AccountOf(step);
   step.Send(MakeBalances(step.character.guid, account.cash, account.mileage));
 }
 
-int32_t CashShop::CanSell(const Kt::GUID& session, int64_t total, size_t items) {
-  const Account& account = m_kAccounts[session];
+int32_t CashShop::CanSell(const WorldStep& step, int64_t total, size_t items) {
+  const Account& account = AccountOf(step);
   if (total > account.cash) return kTooLittleCash;
-  if (items > CashBagSlots() - account.nextSlot) return kCashBagFull;
+  if (items > m_kBags.FreeSlotsOf(step.key.SessionGuid, kCashInventory, CashBagSlots())) return kCashBagFull;
   return kBought;
 }
 
 std::string CashShop::Sell(WorldStep& step, int64_t total, const std::vector<int32_t>& items, bool timed) {
-  Account& account = m_kAccounts[step.key.SessionGuid];
+  Account& account = AccountOf(step);
   account.cash -= total;
   std::vector<QdItemChangeEvent> events;
   std::string placed;
@@ -297,7 +307,8 @@ std::string CashShop::Sell(WorldStep& step, int64_t total, const std::vector<int
     QdBase_Item item = NewItem(itemNo);
     // The period counts from the sale, by the game clock's date.
     if (timed) item.SetUseTime(kArticleTimeUnit, static_cast<uint32_t>(kArticleDays));
-    const SItemPos pos(kCashInventory, static_cast<uint8_t>(account.nextSlot++));
+    const SItemPos pos = *m_kBags.FirstFree(step.key.SessionGuid, kCashInventory, CashBagSlots());  // CanSell saw room
+    m_kBags.Place(step.key.SessionGuid, pos, item);
     events.emplace_back(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),
                         QdItemWrapper(item, pos));
     placed += " (item " + std::to_string(itemNo) + " into " + PosText(pos) + ")";

@@ -12,17 +12,19 @@
 // gift lies in the receiver's gift box as received and in the giver's as
 // sent, both listed by the enter answer, and the receiver takes it (16222)
 // into the cash inventory (12348) with its answer (16225). The gift boxes
-// are the characters', kept while the server runs. A
-// renew (16234) of an item the shop sold this session into the cash
-// inventory takes the price again for another period (12441) and succeeds
-// (16236); the shop keeps no items, so the item's end is not moved. Each
-// sold item is time-limited for its article's period from the sale. A
-// purchase outside the shop (16241) is opened (16246, result 0) for the
-// player's own pilot, refused (result 1) for another; its window buys
-// (16243) as a purchase and renews (16244) as a renew in the shop, with the
-// same answers (16209, 16236); its window's end (16242) is logged. Each
-// session starts with kStartCash; nothing else is kept when it leaves. Other
-// sellers for cash (the in-game gacha) sell through the same account.
+// are the characters', kept while the server runs. A renew (16234) of an
+// item the cash inventory holds takes the price again for another period
+// (12441) and succeeds (16236); the item's end is not moved. Each sold item
+// is time-limited for its article's period from the sale and goes into the
+// character's bags, kept as they are. A purchase outside the shop (16241)
+// is opened (16246, result 0) for the player's own pilot, refused (result
+// 1) for another; its window buys (16243) as a purchase and renews (16244)
+// as a renew in the shop, with the same answers (16209, 16236); its
+// window's end (16242) is logged. The cash and mileage are the account's:
+// it starts with kStartCash, and what it spends stays spent while the
+// server runs, whichever of its characters plays and however often it logs
+// in. Other sellers for cash (the in-game gacha) sell through the same
+// account.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -32,6 +34,7 @@
 #include "base/text/TimeStamp.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoInventoryFile.h"
+#include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/WorldPacketTable.h"
 
 namespace testserver {
@@ -50,29 +53,29 @@ class CashShop {
   static constexpr uint16_t kCashAbil = 570;
   static constexpr uint16_t kMileageAbil = 600;
 
-  // The gifts' receivers are the characters of the accounts.
-  CashShop(const DemoInventoryFile& catalogue, const std::vector<DemoAccount>& accounts)
-      : m_kCatalogue(catalogue), m_kCharacters(accounts) {}
+  // The gifts' receivers are the characters of the accounts; what is sold
+  // goes into the bags.
+  CashShop(const DemoInventoryFile& catalogue, const std::vector<DemoAccount>& accounts, PlayerBags& bags)
+      : m_kCatalogue(catalogue), m_kCharacters(accounts), m_kBags(bags) {}
 
   void Register(WorldPacketTable& table);
 
   // Tells the session's cash and mileage (12441).
   void SendBalances(WorldStep& step);
-  // kBought when the session's cash covers the total and its cash inventory
-  // has room for the items, else the refusal's result; nothing changes.
-  int32_t CanSell(const Kt::GUID& session, int64_t total, size_t items);
-  // Takes the total from the cash and puts the items into the next cash
-  // slots, then tells the balances (12441) and the items (12348); what went
-  // where, for the log. Only after CanSell answered kBought. Timed items
-  // (the shop's) last the catalogue's period from the sale and can be
-  // renewed.
+  // kBought when the account's cash covers the total and the character's
+  // cash inventory has room for the items, else the refusal's result;
+  // nothing changes.
+  int32_t CanSell(const WorldStep& step, int64_t total, size_t items);
+  // Takes the total from the cash and puts the items into the first free
+  // cash slots, then tells the balances (12441) and the items (12348); what
+  // went where, for the log. Only after CanSell answered kBought. Timed
+  // items (the shop's) last the catalogue's period from the sale.
   std::string Sell(WorldStep& step, int64_t total, const std::vector<int32_t>& items, bool timed);
 
  private:
   struct Account {
     int64_t cash = kStartCash;
     int64_t mileage = 0;
-    size_t nextSlot = 0;
   };
   // A gift as a gift box holds it: the other party's name, the goods and
   // the item they deliver.
@@ -99,10 +102,13 @@ class CashShop {
   static WorldAnswer OnStaticOpen(WorldStep& step, Kt::Stream& body);
   static WorldAnswer OnStaticClose(WorldStep& step, Kt::Stream& body);
   const DemoArticle* FindGoods(uint32_t goodsNo, uint8_t timeUnit, int32_t period) const;
+  // The account of the character the step's session plays.
+  Account& AccountOf(const WorldStep& step);
 
   const DemoInventoryFile& m_kCatalogue;
   const std::vector<DemoAccount>& m_kCharacters;
-  std::map<Kt::GUID, Account> m_kAccounts;  // by session GUID
+  PlayerBags& m_kBags;
+  std::map<std::wstring, Account> m_kAccounts;  // by the account's ID, its case folded
   std::map<Kt::GUID, std::vector<Gift>> m_kGiftBoxes;  // by character GUID
 };
 

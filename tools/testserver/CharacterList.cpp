@@ -7,6 +7,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/util/POINT3.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/QdBaseItemContainer.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
 #include "rules/player/QdPlayer.h"
@@ -35,6 +36,23 @@ constexpr size_t kStatSlots[4] = {1, 2, 4, 3};
 // Where a worn weapon lies: the worn items (inventory 7) at its equipment
 // position, 6 (region bit 0x40).
 const SItemPos kWornWeapon(7, 6);
+constexpr uint8_t kWornKind = 7;
+
+// Puts what the character holds into the unit's inventory, each item onto
+// its place while that is free and lies in its container (the pet slot
+// stays the demo's pet's); whether any of them is worn.
+bool PutHeldItems(const CharacterHoldings& held, QdInventory& inventory) {
+  bool worn = false;
+  for (const auto& [pos, item] : held.items) {
+    QdBaseItemContainer* container = nullptr;
+    if (pos == QdInventory::kPetSlot || inventory.GetContainer(pos.x, container) != 0 ||
+        static_cast<int32_t>(pos.y) >= container->GetMaxIDX() || container->AddItemDirect(item, pos) != 0) {
+      continue;
+    }
+    worn = worn || pos.x == kWornKind;
+  }
+  return worn;
+}
 
 }  // namespace
 
@@ -52,7 +70,8 @@ int32_t FullHitPoints(const DemoCharacter& character, const std::vector<DemoLeve
   return FullHitPoints(character, levels, static_cast<int16_t>(character.level));
 }
 
-QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place) {
+QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place,
+                         const CharacterHoldings* held) {
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   auto* player = dynamic_cast<QdPlayer*>(factory.CreateUnit(UT_PLAYER, character.guid));
   if (player == nullptr) return nullptr;
@@ -65,6 +84,12 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoL
   basic.wLevel = static_cast<uint16_t>(character.level);
   basic.i64Abil512 = character.experience;
   basic.iHP = fullHP;
+  if (held != nullptr) {
+    // Ability 103 is the money's low 32 bits: the unit sets it after the
+    // whole amount, so both must agree.
+    basic.i64Money = held->money;
+    basic.iAbil103 = static_cast<int32_t>(static_cast<uint32_t>(held->money & 0xFFFFFFFF));
+  }
   basic.byAbil3 = character.gender;
   basic.byAbil5 = character.element;
   basic.byAbil283 = static_cast<uint8_t>(character.slot);
@@ -85,12 +110,8 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoL
     factory.ReleaseFlush();
     return nullptr;
   }
-  if (character.weapon != 0) {
-    // The client dresses a player from its record only when the record's
-    // extra GUID is set.
-    Kt::GUID dressed;
-    dressed.Generate();
-    player->SetExtraGuid(dressed);
+  bool wears = false;
+  if (character.weapon != 0 && (held == nullptr || !held->worn)) {
     QdBase_Item weapon;
     weapon.SetItemNo(character.weapon);
     weapon.SetCount(1);
@@ -99,6 +120,15 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoL
       factory.ReleaseFlush();
       return nullptr;
     }
+    wears = true;
+  }
+  if (held != nullptr) wears = PutHeldItems(*held, *player->GetInven()) || wears;
+  if (wears) {
+    // The client dresses a player from its record only when the record's
+    // extra GUID is set.
+    Kt::GUID dressed;
+    dressed.Generate();
+    player->SetExtraGuid(dressed);
   }
   if (!DemoPet::Carry(*player->GetInven())) {
     factory.ReleaseUnit(player);
@@ -115,8 +145,8 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoL
 }
 
 bool WriteCharacter(const DemoCharacter& character, const std::vector<DemoLevel>& levels, Kt::Stream& packet,
-                    const POINT3& place, uint16_t flags) {
-  QdPlayer* player = MakePlayerUnit(character, levels, place);
+                    const POINT3& place, uint16_t flags, const CharacterHoldings* held) {
+  QdPlayer* player = MakePlayerUnit(character, levels, place, held);
   if (player == nullptr) return false;
   player->WriteToPacket(packet, flags);
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();

@@ -3,16 +3,29 @@
 // made by the unit factory, then the empty lists of worn items, the option
 // word and the two absent premium records.
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "base/text/Stream.h"
 #include "base/util/POINT3.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SItemPos.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoLevels.h"
 
 class QdPlayer;
 
 namespace testserver {
+
+// What the server keeps of a character from one of its sessions to the
+// next, which its own record carries: its money and its items by place;
+// with `worn` the items hold all it wears, its weapon too (or its move
+// away), else it wears the weapon of its account record besides.
+struct CharacterHoldings {
+  int64_t money = 0;
+  std::map<SItemPos, QdBase_Item> items;
+  bool worn = false;
+};
 
 // The own form, whole: the class, level and slot are in its basic record.
 // Only the character's own client is sent it.
@@ -33,15 +46,20 @@ int32_t FullHitPoints(const DemoCharacter& character, const std::vector<DemoLeve
 int32_t FullHitPoints(const DemoCharacter& character, const std::vector<DemoLevel>& levels);
 // The character as a player unit of the unit factory, at the place, with
 // its stat points, wearing its weapon and carrying the demo's pet in its
-// pet slot, its hit points full (FullHitPoints); null when the factory makes
-// no player units. The caller gives it back to the factory.
-QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place);
+// pet slot, its hit points full (FullHitPoints), and with what it holds
+// when given (an item its container has no slot for is left out); null
+// when the factory makes no player units. The caller gives it back to the
+// factory.
+QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place,
+                         const CharacterHoldings* held = nullptr);
 
 // One character's player record, at the place (the origin on the
 // character list), in the form the flags choose (the own form unless
-// given); false when the unit factory makes no player units.
+// given), with what it holds when given; false when the unit factory makes
+// no player units.
 bool WriteCharacter(const DemoCharacter& character, const std::vector<DemoLevel>& levels, Kt::Stream& packet,
-                    const POINT3& place = POINT3(), uint16_t flags = kCharacterRecordFlags);
+                    const POINT3& place = POINT3(), uint16_t flags = kCharacterRecordFlags,
+                    const CharacterHoldings* held = nullptr);
 // The add-unit notice (60) of one player as the others' clients are shown
 // it: its record in the public form at the place; false when the unit
 // factory makes no player units.

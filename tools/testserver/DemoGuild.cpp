@@ -79,8 +79,10 @@ void PushGuildInfo(Kt::Stream& packet, const Kt::GUID& guild, const DemoCharacte
   EmporiaBattle::WriteGuildRecord(packet, EmporiaBattle::kJoinable);
 }
 
-void PushMember(Kt::Stream& packet, const DemoCharacter& member, uint8_t grade, bool online) {
-  packet.Push(member.guid);
+// A member as the guild's member record holds it: its character, name,
+// grade, level and class, where it is (the demo map's ground, or offline),
+// its channel and no house.
+void PushMemberRecord(Kt::Stream& packet, const DemoCharacter& member, uint8_t grade, bool online) {
   packet.Push(member.guid);
   packet.Push(member.name);
   packet.Push(grade);
@@ -97,10 +99,10 @@ void PushMember(Kt::Stream& packet, const DemoCharacter& member, uint8_t grade, 
 
 void DemoGuild::Register(WorldPacketTable& table) {
   table.Add(kGuildCommand, [this](WorldStep& step, Kt::Stream& body) { return OnGuild(step, body); });
+  table.AddTick([this](WorldStep& step) { OnTick(step); });
   table.AddLeave([this](const Kt::GUID& session) {
-    m_kChanges.erase(session);
     m_kInvitations.erase(session);
-    m_kJoined.erase(session);
+    m_kListed.erase(session);
   });
 }
 
@@ -119,7 +121,7 @@ WorldAnswer DemoGuild::OnGuild(WorldStep& step, Kt::Stream& body) {
   Kt::GUID guild;
   if (!ReadClientValue(body, guild) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
   const std::string what = "guild command " + std::to_string(command) + " for " + MB(guild.str());
-  if (guild.IsNull() || guild != GuildOf(step) || Members(step).empty()) {
+  if (guild.IsNull() || guild != GuildOf(step.character)) {
     step.Log(what + " refused: not the player's guild");
     if (command == kGuildBrief) {
       Kt::Stream answer(kGuildAnswer);
@@ -138,16 +140,21 @@ WorldAnswer DemoGuild::OnGuild(WorldStep& step, Kt::Stream& body) {
 WorldAnswer DemoGuild::OnLeave(WorldStep& step, Kt::Stream& body) {
   if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
   const DemoCharacter& player = step.character;
-  const std::vector<const DemoCharacter*> members = Members(step);
+  const Kt::GUID guild = GuildOf(player);
   const std::string who = "guild leave of " + MB(player.name);
-  if (members.empty() || members.front()->guid == player.guid) {
-    step.Log(who + " refused: " + (members.empty() ? "in no guild" : "the leader stays"));
+  if (guild.IsNull() || Leader(guild)->guid == player.guid) {
+    step.Log(who + " refused: " + (guild.IsNull() ? "in no guild" : "the leader stays"));
     Exit(step, kLeave, kNoRight, player.guid, nullptr);
     return WorldAnswer::Taken;
   }
-  m_kChanges[step.key.SessionGuid].out.insert(player.guid);
-  step.Log(who + " from " + MB(player.guild));
+  TakeOut(player.guid);
   Exit(step, kLeave, kOwnExit, player.guid, nullptr);
+  const std::vector<const MapPlayer*> told = OthersOnTheMap(step, guild);
+  for (const MapPlayer* member : told) {
+    WorldStep to = MapPlayers::StepOf(*member, step);
+    Exit(to, kLeave, kMemberExit, player.guid, &player.name);
+  }
+  step.Log(who + " from " + MB(Leader(guild)->guild) + " (50102 7 1" + SessionNames(told) + ")");
   return WorldAnswer::Taken;
 }
 
@@ -155,8 +162,8 @@ WorldAnswer DemoGuild::OnKick(WorldStep& step, Kt::Stream& body) {
   Kt::GUID target;
   if (!ReadClientValue(body, target) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
   const DemoCharacter& player = step.character;
-  const std::vector<const DemoCharacter*> members = Members(step);
-  if (members.empty() || members.front()->guid != player.guid) {
+  const Kt::GUID guild = GuildOf(player);
+  if (guild.IsNull() || Leader(guild)->guid != player.guid) {
     step.Log("guild kick of " + MB(target.str()) + " refused: " + MB(player.name) + " leads no guild");
     Exit(step, kKick, kNoRight, target, nullptr);
     return WorldAnswer::Taken;
@@ -166,11 +173,21 @@ WorldAnswer DemoGuild::OnKick(WorldStep& step, Kt::Stream& body) {
     Exit(step, kKick, kNotYourself, target, nullptr);
     return WorldAnswer::Taken;
   }
-  for (const DemoCharacter* member : members) {
+  for (const DemoCharacter* member : Members(guild)) {
     if (member->guid != target) continue;
-    m_kChanges[step.key.SessionGuid].out.insert(target);
-    step.Log("guild kick of " + MB(member->name) + " by " + MB(player.name));
-    Exit(step, kKick, kMemberExit, target, &member->name);
+    const std::wstring name = member->name;
+    const std::vector<const MapPlayer*> told = OthersOnTheMap(step, guild);
+    TakeOut(target);
+    Exit(step, kKick, kMemberExit, target, &name);
+    for (const MapPlayer* other : told) {
+      WorldStep to = MapPlayers::StepOf(*other, step);
+      if (other->character.guid == target) {
+        Exit(to, kKick, kOwnExit, target, nullptr);
+      } else {
+        Exit(to, kKick, kMemberExit, target, &name);
+      }
+    }
+    step.Log("guild kick of " + MB(name) + " by " + MB(player.name) + " (50102 13 3" + SessionNames(told) + ")");
     return WorldAnswer::Taken;
   }
   step.Log("guild kick of " + MB(target.str()) + " refused: no member of " + MB(player.guild));
@@ -181,15 +198,21 @@ WorldAnswer DemoGuild::OnDestroy(WorldStep& step, Kt::Stream& body) {
   Kt::GUID guild;
   if (!ReadClientValue(body, guild) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
   const DemoCharacter& player = step.character;
-  const std::vector<const DemoCharacter*> members = Members(step);
-  if (guild.IsNull() || guild != GuildOf(step) || members.empty() || members.front()->guid != player.guid) {
+  if (guild.IsNull() || guild != GuildOf(player) || Leader(guild)->guid != player.guid) {
     step.Log("guild destruction of " + MB(guild.str()) + " refused: not led by " + MB(player.name));
     Exit(step, kDestroy, kNoRight, player.guid, nullptr);
     return WorldAnswer::Taken;
   }
-  m_kChanges[step.key.SessionGuid].ended = true;
-  step.Log("guild " + MB(player.guild) + " destroyed by " + MB(player.name));
+  const std::vector<const MapPlayer*> told = OthersOnTheMap(step, guild);
+  m_kEnded.insert(guild);
   Exit(step, kDestroy, kOwnExit, player.guid, nullptr);
+  // Each member's client is told the end as its own exit.
+  for (const MapPlayer* member : told) {
+    WorldStep to = MapPlayers::StepOf(*member, step);
+    Exit(to, kDestroy, kOwnExit, member->character.guid, nullptr);
+  }
+  step.Log("guild " + MB(player.guild) + " destroyed by " + MB(player.name) + " (50102 14 1" + SessionNames(told) +
+           ")");
   return WorldAnswer::Taken;
 }
 
@@ -203,9 +226,15 @@ void DemoGuild::Exit(WorldStep& step, uint8_t command, uint8_t result, const Kt:
   step.Send(std::move(answer));
 }
 
-void DemoGuild::Answer(WorldStep& step, uint8_t command) const {
-  const Kt::GUID guild = GuildOf(step);
-  const std::vector<const DemoCharacter*> members = Members(step);
+std::string DemoGuild::SessionNames(const std::vector<const MapPlayer*>& players) {
+  std::string names;
+  for (const MapPlayer* player : players) names += (names.empty() ? "; told to " : ", ") + player->sessionName;
+  return names;
+}
+
+void DemoGuild::Answer(WorldStep& step, uint8_t command) {
+  const Kt::GUID guild = GuildOf(step.character);
+  const std::vector<const DemoCharacter*> members = Members(guild);
   const DemoCharacter& leader = *Leader(guild);
   Kt::Stream answer(kGuildAnswer);
   answer.Push(command);
@@ -219,9 +248,13 @@ void DemoGuild::Answer(WorldStep& step, uint8_t command) const {
     for (const wchar_t* name : kGradeNames) answer.Push(std::wstring(name));
     answer.Push(uint32_t{0});
     answer.Push(static_cast<int32_t>(members.size()));
+    std::map<Kt::GUID, bool>& listed = m_kListed[step.key.SessionGuid];
+    listed.clear();
     for (const DemoCharacter* member : members) {
-      PushMember(answer, *member, member == &leader ? kLeaderGrade : kMemberGrade,
-                 member->guid == step.character.guid);
+      const bool online = Online(*member);
+      answer.Push(member->guid);
+      PushMemberRecord(answer, *member, member == &leader ? kLeaderGrade : kMemberGrade, online);
+      listed[member->guid] = online;
     }
   } else if (command == kApplicantList) {
     answer.Push(int32_t{0});
@@ -236,35 +269,70 @@ void DemoGuild::Answer(WorldStep& step, uint8_t command) const {
   step.Send(std::move(answer));
 }
 
-std::vector<const DemoCharacter*> DemoGuild::Members(const WorldStep& step) const {
-  const Kt::GUID guild = GuildOf(step);
-  std::vector<const DemoCharacter*> members;
-  if (guild.IsNull()) return members;
-  const auto changed = m_kChanges.find(step.key.SessionGuid);
-  const Changes none;
-  const Changes& changes = changed != m_kChanges.end() ? changed->second : none;
-  for (const DemoAccount& account : m_kAccounts) {
-    for (const DemoCharacter& character : account.characters) {
-      if (character.guildGuid == guild && changes.out.count(character.guid) == 0) members.push_back(&character);
-    }
+void DemoGuild::OnTick(WorldStep& step) {
+  const auto found = m_kListed.find(step.key.SessionGuid);
+  if (found == m_kListed.end()) return;
+  const Kt::GUID guild = GuildOf(step.character);
+  if (guild.IsNull()) {
+    m_kListed.erase(found);
+    return;
   }
-  // Then those who joined it on the map.
-  for (const auto& [session, joined] : m_kJoined) {
-    const MapPlayer* player = m_kPlayers.OfSession(session);
-    if (joined == guild && player != nullptr && changes.out.count(player->character.guid) == 0) {
-      members.push_back(&player->character);
+  const DemoCharacter& leader = *Leader(guild);
+  std::map<Kt::GUID, bool>& listed = found->second;
+  for (const DemoCharacter* member : Members(guild)) {
+    const auto told = listed.find(member->guid);
+    const bool online = Online(*member);
+    if (told == listed.end() || told->second == online) continue;
+    told->second = online;
+    Kt::Stream update(kGuildAnswer);
+    update.Push(kMemberList);
+    update.Push(kListUpdate);
+    update.Push(int32_t{1});
+    update.Push(member->guid);
+    PushMemberRecord(update, *member, member == &leader ? kLeaderGrade : kMemberGrade, online);
+    step.Send(std::move(update));
+    step.Log("guild member " + MB(member->name) + " told " + (online ? "online" : "offline") + " (50102 2 18)");
+  }
+}
+
+std::vector<const DemoCharacter*> DemoGuild::Members(const Kt::GUID& guild) const {
+  std::vector<const DemoCharacter*> members;
+  if (guild.IsNull() || m_kEnded.count(guild) != 0) return members;
+  // Those of the accounts' guild first, then those who joined it on the map.
+  for (const bool joined : {false, true}) {
+    for (const DemoAccount& account : m_kAccounts) {
+      for (const DemoCharacter& character : account.characters) {
+        if (GuildOf(character) == guild && (m_kJoined.count(character.guid) != 0) == joined) {
+          members.push_back(&character);
+        }
+      }
     }
   }
   return members;
 }
 
-Kt::GUID DemoGuild::GuildOf(const Kt::GUID& session, const DemoCharacter& character) const {
-  const auto changed = m_kChanges.find(session);
-  if (changed != m_kChanges.end() && (changed->second.ended || changed->second.out.count(character.guid) != 0)) {
-    return Kt::GUID();
+Kt::GUID DemoGuild::GuildOf(const DemoCharacter& character) const {
+  const auto joined = m_kJoined.find(character.guid);
+  const Kt::GUID guild = joined != m_kJoined.end() ? joined->second
+                         : m_kOut.count(character.guid) != 0 ? Kt::GUID()
+                                                              : character.guildGuid;
+  // A guild whose leader's character was deleted is no more either.
+  return m_kEnded.count(guild) != 0 || (!guild.IsNull() && Leader(guild) == nullptr) ? Kt::GUID() : guild;
+}
+
+std::vector<const MapPlayer*> DemoGuild::OthersOnTheMap(const WorldStep& step, const Kt::GUID& guild) const {
+  std::vector<const MapPlayer*> others;
+  for (const MapPlayer* player : m_kPlayers.All()) {
+    if (player->key.SessionGuid != step.key.SessionGuid && GuildOf(player->character) == guild) {
+      others.push_back(player);
+    }
   }
-  const auto joined = m_kJoined.find(session);
-  return joined != m_kJoined.end() ? joined->second : character.guildGuid;
+  return others;
+}
+
+void DemoGuild::TakeOut(const Kt::GUID& character) {
+  m_kJoined.erase(character);
+  m_kOut.insert(character);
 }
 
 WorldAnswer DemoGuild::OnInvite(WorldStep& step, Kt::Stream& body, uint8_t command) {
@@ -274,13 +342,13 @@ WorldAnswer DemoGuild::OnInvite(WorldStep& step, Kt::Stream& body, uint8_t comma
   if (!read || !AtBodyEnd(body)) return WorldAnswer::Malformed;
   const MapPlayer* invited = command == kInviteByName ? m_kPlayers.Named(name) : m_kPlayers.OfCharacter(guid);
   const std::string who = "guild invitation of " + (command == kInviteByName ? MB(name) : MB(guid.str()));
-  const Kt::GUID guild = GuildOf(step);
+  const Kt::GUID guild = GuildOf(step.character);
   uint8_t result = kInvited;
-  if (guild.IsNull() || Members(step).empty()) {
+  if (guild.IsNull()) {
     result = kNotAMember;
   } else if (invited == nullptr || invited->character.guid == step.character.guid) {
     result = kNobodyThere;
-  } else if (!GuildOf(invited->key.SessionGuid, invited->character).IsNull()) {
+  } else if (!GuildOf(invited->character).IsNull()) {
     result = kInAGuild;
   }
   if (result != kInvited) {
@@ -328,19 +396,24 @@ WorldAnswer DemoGuild::OnInviteAnswer(WorldStep& step, Kt::Stream& body) {
     step.Log(what + ": the inviter told (50102 6 2)");
     return WorldAnswer::Taken;
   }
-  if (!GuildOf(step).IsNull()) {
+  if (!GuildOf(step.character).IsNull()) {
     step.Log(what + " refused: in a guild already");
+    return WorldAnswer::Taken;
+  }
+  if (m_kEnded.count(asked.guild) != 0 || Leader(asked.guild) == nullptr) {
+    step.Log(what + " refused: the guild is no more");
     return WorldAnswer::Taken;
   }
   Join(step, asked.guild);
   return WorldAnswer::Taken;
 }
 
-// The joiner is told its guild's short record; the members on the map, as
-// their sessions have the guild, the new member.
+// The joiner is told its guild's short record; the other members on the
+// map, the new member, whom their lists hold from then on.
 void DemoGuild::Join(WorldStep& step, const Kt::GUID& guild) {
   const DemoCharacter& leader = *Leader(guild);
-  m_kJoined[step.key.SessionGuid] = guild;
+  const std::vector<const MapPlayer*> told = OthersOnTheMap(step, guild);
+  m_kJoined[step.character.guid] = guild;
   Kt::Stream joined(kGuildAnswer);
   joined.Push(kInviteAnswer);
   joined.Push(kDone);
@@ -350,18 +423,24 @@ void DemoGuild::Join(WorldStep& step, const Kt::GUID& guild) {
   joined.Push(uint8_t{0});  // mark
   joined.Push(uint8_t{0});
   step.Send(std::move(joined));
-  for (const MapPlayer* member : m_kPlayers.All()) {
-    if (member->key.SessionGuid == step.key.SessionGuid ||
-        GuildOf(member->key.SessionGuid, member->character) != guild) {
-      continue;
-    }
+  for (const MapPlayer* member : told) {
     Kt::Stream added(kGuildAnswer);
     added.Push(kInviteAnswer);
     added.Push(kNewMember);
-    PushMember(added, step.character, kMemberGrade, true);
+    PushMemberRecord(added, step.character, kMemberGrade, true);
     MapPlayers::StepOf(*member, step).Send(std::move(added));
+    const auto listed = m_kListed.find(member->key.SessionGuid);
+    if (listed != m_kListed.end()) listed->second[step.character.guid] = true;
   }
-  step.Log("guild " + MB(leader.guild) + " joined by " + MB(step.character.name) + " (50102 6 1, 6 3)");
+  step.Log("guild " + MB(leader.guild) + " joined by " + MB(step.character.name) + " (50102 6 1, 6 3" +
+           SessionNames(told) + ")");
+}
+
+DemoCharacter DemoGuild::Entering(const DemoCharacter& character) const {
+  DemoCharacter entering = character;
+  entering.guildGuid = GuildOf(character);
+  entering.guild = entering.guildGuid.IsNull() ? std::wstring() : Leader(entering.guildGuid)->guild;
+  return entering;
 }
 
 const DemoCharacter* DemoGuild::Leader(const Kt::GUID& guild) const {

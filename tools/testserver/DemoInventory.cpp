@@ -1,7 +1,7 @@
 #include "tools/testserver/DemoInventory.h"
 
+#include <algorithm>
 #include <set>
-
 #include <string>
 #include <utility>
 
@@ -98,7 +98,7 @@ SCashShopTables CatalogueTables(const DemoInventoryFile& file) {
 
 void DemoInventory::Register(WorldPacketTable& table) {
   table.Add(kSystemInventoryGet, [this](WorldStep& step, Kt::Stream& body) { return OnGet(step, body); });
-  table.AddLeave([this](const Kt::GUID& session) { m_kWaiting.erase(session); });
+  table.AddLeave([this](const Kt::GUID& session) { m_kTold.erase(session); });
 }
 
 Kt::Stream DemoInventory::Catalogue() const {
@@ -113,16 +113,18 @@ Kt::Stream DemoInventory::Catalogue() const {
 }
 
 void DemoInventory::HandOver(WorldStep& step) {
-  if (m_kWaiting.count(step.key.SessionGuid) != 0) return;
-  std::map<Kt::GUID, QdBase_Item>& waiting = m_kWaiting[step.key.SessionGuid];
+  if (!m_kTold.insert(step.key.SessionGuid).second) return;
+  const auto [found, first] = m_kWaiting.try_emplace(step.character.guid);
+  std::vector<QdBase_Item>& waiting = found->second;
+  if (first) {
+    for (const int32_t itemNo : m_kFile.items) waiting.push_back(NewItem(itemNo));
+  }
   Kt::Stream packet(kSystemInventoryList);
-  packet.Push(static_cast<uint32_t>(m_kFile.items.size()));
+  packet.Push(static_cast<uint32_t>(waiting.size()));
   std::string numbers;
-  for (const int32_t itemNo : m_kFile.items) {
-    const QdBase_Item item = NewItem(itemNo);
+  for (const QdBase_Item& item : waiting) {
     item.WriteToPacket(packet);
-    waiting.emplace(item.Guid(), item);
-    numbers += " " + std::to_string(itemNo);
+    numbers += " " + std::to_string(item.ItemNo());
   }
   step.Send(std::move(packet));
   step.Log("the system inventory holds items" + numbers + " (202)");
@@ -131,9 +133,12 @@ void DemoInventory::HandOver(WorldStep& step) {
 WorldAnswer DemoInventory::OnGet(WorldStep& step, Kt::Stream& body) {
   std::vector<GetRecord> records;
   if (!ReadGetRecords(body, records)) return WorldAnswer::Malformed;
-  std::map<Kt::GUID, QdBase_Item>& waiting = m_kWaiting[step.key.SessionGuid];
+  std::vector<QdBase_Item>& waiting = m_kWaiting[step.character.guid];
+  const auto waitingAs = [&waiting](const Kt::GUID& guid) {
+    return std::find_if(waiting.begin(), waiting.end(), [&guid](const QdBase_Item& item) { return item.Guid() == guid; });
+  };
   for (const GetRecord& record : records) {
-    if (waiting.count(record.item) != 0) continue;
+    if (waitingAs(record.item) != waiting.end()) continue;
     step.Send(MakeGetAnswer(kNotTaken, records));
     step.Log("system inventory get refused: no item " + MB(record.item.str()) + " waits (204)");
     return WorldAnswer::Taken;
@@ -146,8 +151,9 @@ WorldAnswer DemoInventory::OnGet(WorldStep& step, Kt::Stream& body) {
   }
   std::vector<QdItemChangeEvent> events;
   for (GetRecord& record : records) {
-    const QdBase_Item item = waiting.at(record.item);
-    waiting.erase(record.item);
+    const auto taken = waitingAs(record.item);
+    const QdBase_Item item = *taken;
+    waiting.erase(taken);
     record.target = *m_kBags.Put(step.key.SessionGuid, item, kFirstTakenSlot);
     record.autoPlace = 0;
     events.emplace_back(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),

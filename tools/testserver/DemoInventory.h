@@ -2,14 +2,17 @@
 // The demo's system inventory and cash-shop catalogue (inventory.xml). At
 // the switch log-in the catalogue goes out (4002: its categories and
 // articles, uncompressed). Once the player's map is applied, the items of
-// the file wait in a system inventory (202). A get request (203: records
-// of an item GUID, a target and the auto-place flag) for items still
-// waiting is answered with its result (204) and the item change that puts
-// them into the bag of other items (12348), from slot 20 on whatever the
-// target; a request naming an item that does not wait is refused (204
-// with result 1) with its reason. Nothing is kept when a session leaves.
+// the file wait in the character's system inventory (202), told once a
+// session: each character is given them once, and what it has not taken
+// waits for its next session. A get request (203: records of an item GUID,
+// a target and the auto-place flag) for items still waiting is answered
+// with its result (204) and the item change that puts them into the bag of
+// other items (12348), from slot 20 on whatever the target; a request
+// naming an item that does not wait is refused (204 with result 1) with
+// its reason.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -33,8 +36,8 @@ class DemoInventory {
   void Register(WorldPacketTable& table);
   Kt::Stream Catalogue() const;
   const DemoInventoryFile& File() const { return m_kFile; }
-  // The player's map is applied: the file's items wait for the player,
-  // once a session.
+  // The player's map is applied: what waits for the character is told,
+  // once a session; the file's items wait from its first session on.
   void HandOver(WorldStep& step);
 
  private:
@@ -42,7 +45,8 @@ class DemoInventory {
 
   const DemoInventoryFile m_kFile;
   PlayerBags& m_kBags;
-  std::map<Kt::GUID, std::map<Kt::GUID, QdBase_Item>> m_kWaiting;  // by session GUID, the items by their GUID
+  std::map<Kt::GUID, std::vector<QdBase_Item>> m_kWaiting;  // by character GUID, in the file's order
+  std::set<Kt::GUID> m_kTold;  // the sessions told what waits
 };
 
 }  // namespace testserver

@@ -80,7 +80,7 @@ WorldAnswer InGameGacha::OnDrawForCash(WorldStep& step, Kt::Stream& body) {
     step.Log("gacha draw refused: no gacha of type " + std::to_string(type) + " (17502)");
     return WorldAnswer::Taken;
   }
-  const int32_t refusal = m_kShop.CanSell(step.key.SessionGuid, kDrawPrice, 1);
+  const int32_t refusal = m_kShop.CanSell(step, kDrawPrice, 1);
   if (refusal != CashShop::kBought) {
     step.Send(MakeDrawn(refusal == CashShop::kTooLittleCash ? kTooLittleCash : kNoRoom));
     step.Log(std::string("gacha draw refused: ") +

@@ -39,10 +39,6 @@ QdItemChangeEvent MoveChange(const SItemPos& pos, const QdBase_Item& before, con
 
 void ItemMoves::Register(WorldPacketTable& table) {
   table.Add(kItemMove, [this](WorldStep& step, Kt::Stream& body) { return OnMove(step, body); });
-  table.AddLeave([this](const Kt::GUID& session) {
-    m_kBags.Leave(session);
-    m_kSeated.erase(session);
-  });
 }
 
 WorldAnswer ItemMoves::OnMove(WorldStep& step, Kt::Stream& body) {
@@ -72,7 +68,7 @@ WorldAnswer ItemMoves::OnMove(WorldStep& step, Kt::Stream& body) {
 
 void ItemMoves::SeatWornWeapon(const WorldStep& step) {
   const Kt::GUID& session = step.key.SessionGuid;
-  if (!m_kSeated.insert(session).second || step.character.weapon == 0) return;
+  if (!m_kSeated.insert(step.character.guid).second || step.character.weapon == 0) return;
   if (!m_kBags.At(session, kWeaponSeat).IsEmpty()) return;
   QdBase_Item weapon;
   weapon.SetItemNo(step.character.weapon);

@@ -28,11 +28,14 @@ class ItemMoves {
   ItemMoves(PlayerBags& bags, const DemoItemAmounts& items) : m_kBags(bags), m_kItems(items) {}
 
   void Register(WorldPacketTable& table);
+  // Whether the character's bags keep its worn weapon (from its first move
+  // on, in whichever session): then they hold all it wears.
+  bool Seated(const Kt::GUID& character) const { return m_kSeated.count(character) != 0; }
 
  private:
   WorldAnswer OnMove(WorldStep& step, Kt::Stream& body);
-  // The weapon the player enters the map wearing, kept with the bags from
-  // the first move on.
+  // The weapon the character first enters the map wearing, kept with the
+  // bags from its first move on.
   void SeatWornWeapon(const WorldStep& step);
   // Why the move is refused; empty when it is not.
   std::string Refusal(const WorldStep& step, const SItemPos& source, const SItemPos& target) const;
@@ -41,7 +44,7 @@ class ItemMoves {
 
   PlayerBags& m_kBags;
   const DemoItemAmounts& m_kItems;
-  std::set<Kt::GUID> m_kSeated;  // the sessions whose worn weapon the bags keep
+  std::set<Kt::GUID> m_kSeated;  // the characters whose worn weapon the bags keep
 };
 
 }  // namespace testserver

@@ -27,12 +27,11 @@ constexpr uint8_t kNoFlag = 0;
 void ItemWork::Register(WorldPacketTable& table) {
   table.Add(kPlusUpgrade, [this](WorldStep& step, Kt::Stream& body) { return OnPlusUpgrade(step, body); });
   table.Add(kBind, [this](WorldStep& step, Kt::Stream& body) { return OnBind(step, body); });
-  table.AddLeave([this](const Kt::GUID& session) { m_kGiven.erase(session); });
 }
 
 void ItemWork::GiveStartingBag(WorldStep& step) {
   const Kt::GUID& session = step.key.SessionGuid;
-  if (!m_kGiven.insert(session).second) return;
+  if (!m_kGiven.insert(step.character.guid).second) return;
   std::vector<QdItemChangeEvent> events;
   for (const DemoBagItem& entry : m_kStartingBag) {
     if (!m_kBags.At(session, entry.pos).IsEmpty()) continue;

@@ -36,8 +36,8 @@ class ItemWork {
 
   void Register(WorldPacketTable& table);
   // Puts the starting bag's items into the bags with their item change,
-  // once a session: a later map ready gives nothing, even where an item
-  // was moved away.
+  // once a character: a later map ready, of this session or a later one,
+  // gives nothing, even where an item was moved away (the bags are kept).
   void GiveStartingBag(WorldStep& step);
 
  private:
@@ -49,7 +49,7 @@ class ItemWork {
 
   PlayerBags& m_kBags;
   const std::vector<DemoBagItem> m_kStartingBag;
-  std::set<Kt::GUID> m_kGiven;  // the sessions given the starting bag
+  std::set<Kt::GUID> m_kGiven;  // the characters given the starting bag
 };
 
 }  // namespace testserver

@@ -108,7 +108,6 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kWalker->Register(m_kWorld);
   }
   m_kSight.Register(m_kWorld);
-  m_kPurse.Register(m_kWorld);
   // After the walker, whose first tick adds her beside the player.
   if (m_kMap.walker && m_kMap.walker->shop && m_kMap.walkerCharacter) {
     m_kVendor.emplace(*m_kMap.walker->shop, *m_kMap.walkerCharacter, m_kMap.itemAmounts, m_kBags, m_kPurse);
@@ -195,7 +194,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kSkills.Register(m_kWorld);
   m_kQuickSlots.Register(m_kWorld);
   if (m_kInventory) {
-    m_kCashShop.emplace(m_kInventory->File(), m_kAccounts);
+    m_kCashShop.emplace(m_kInventory->File(), m_kAccounts, m_kBags);
     m_kCashShop->Register(m_kWorld);
     m_kShopGacha.emplace(m_kInventory->File());
     m_kGacha.emplace(m_kInventory->File(), *m_kCashShop, *m_kShopGacha);
@@ -613,22 +612,41 @@ bool LoginRoad::OnSelectCharacter(Step& step, Kt::Stream& body) {
   if (!ReadClientValue(body, guid) || !ReadClientValue(body, skipTutorial) || !AtBodyEnd(body) || skipTutorial > 1) {
     return false;
   }
-  const DemoCharacter* character = FindCharacter(step.session.account, guid);
-  Kt::Stream loaded;
-  if (character == nullptr || !MakeMapLoaded(*character, m_kMap.levels, m_kMap.monster ? &*m_kMap.monster : nullptr, loaded)) {
+  const DemoCharacter* found = FindCharacter(step.session.account, guid);
+  if (found == nullptr) {
     step.Send(Kt::Stream(kStartRefused, kNoWorldYet));
-    Log(step, (character == nullptr ? std::string("no such character") : "character " + MB(character->name)) +
-                  "; start refused, there is no world to enter (4131)");
+    Log(step, "no such character; start refused, there is no world to enter (4131)");
     return true;
   }
-  step.Send(MakeMapMove(*character));
+  // As the server keeps it: in the guild it is in now, holding what it held.
+  const DemoCharacter character = m_kGuild.Entering(*found);
+  const CharacterHoldings held = HoldingsOf(character);
+  Kt::Stream loaded;
+  if (!MakeMapLoaded(character, m_kMap.levels, m_kMap.monster ? &*m_kMap.monster : nullptr, loaded, &held)) {
+    step.Send(Kt::Stream(kStartRefused, kNoWorldYet));
+    Log(step, "character " + MB(character.name) + "; start refused, there is no world to enter (4131)");
+    return true;
+  }
+  step.Send(MakeMapMove(character));
   step.Send(std::move(loaded));
   step.Send(m_kQuests.GuideNotice(true));
   step.session.stage = Stage::InWorld;
-  step.session.character = *character;
-  m_kPlayers.Enter(step.session.key, step.session.name, *character);
-  Log(step, "character " + MB(character->name) + " enters " + kDemoMap + " (13010, 13011)");
+  step.session.character = character;
+  m_kPlayers.Enter(step.session.key, step.session.name, character);
+  const std::string kept = held.items.empty() && held.money == 0
+                               ? std::string()
+                               : ", holding " + std::to_string(held.items.size()) + " items and " + Copper(held.money) +
+                                     " from before";
+  Log(step, "character " + MB(character.name) + " enters " + kDemoMap + " (13010, 13011)" + kept);
   return true;
+}
+
+CharacterHoldings LoginRoad::HoldingsOf(const DemoCharacter& character) const {
+  CharacterHoldings held;
+  held.money = m_kPurse.OfCharacter(character.guid);
+  held.items = m_kBags.HeldBy(character.guid);
+  held.worn = m_kItemMoves.Seated(character.guid);
+  return held;
 }
 
 WorldAnswer LoginRoad::OnMapReady(WorldStep& step, Kt::Stream& body) {

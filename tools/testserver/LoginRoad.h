@@ -33,6 +33,7 @@
 #include "tools/testserver/InGameGacha.h"
 #include "tools/testserver/ChannelMove.h"
 #include "tools/testserver/CostumeMix.h"
+#include "tools/testserver/CharacterList.h"
 #include "tools/testserver/ChatRoom.h"
 #include "tools/testserver/Community.h"
 #include "tools/testserver/DemoAccounts.h"
@@ -223,6 +224,8 @@ class LoginRoad {
   bool OnCheckName(Step& step, Kt::Stream& body);
   bool OnSlotAssignment(Step& step, Kt::Stream& body);
   bool OnSelectCharacter(Step& step, Kt::Stream& body);
+  // What the server keeps of the character, for its record at the entry.
+  CharacterHoldings HoldingsOf(const DemoCharacter& character) const;
   // On the demo map: the client has applied the map-entry notice.
   WorldAnswer OnMapReady(WorldStep& step, Kt::Stream& body);
 
@@ -250,7 +253,7 @@ class LoginRoad {
   MapPlayers m_kPlayers;
   PlayerFight m_kFight;
   ProjectileHits m_kProjectileHits{m_kFight};
-  PlayerBags m_kBags;
+  PlayerBags m_kBags{&m_kPlayers};
   ItemMoves m_kItemMoves{m_kBags, m_kMap.itemAmounts};
   ItemWork m_kItemWork;
   ItemRepair m_kItemRepair{m_kBags, m_kMap.itemAmounts};
@@ -276,7 +279,7 @@ class LoginRoad {
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,
                        m_kMap.walker && m_kMap.walkerCharacter ? m_kMap.walkerCharacter->guid : Kt::GUID()};
-  PlayerPurse m_kPurse;
+  PlayerPurse m_kPurse{m_kPlayers};
   std::optional<WalkerVendor> m_kVendor;  // with a walker keeping a shop
   PlayerMoves m_kMoves;
   ChatRoom m_kChat{m_kPlayers};

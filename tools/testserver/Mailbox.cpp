@@ -45,13 +45,12 @@ void Mailbox::Register(WorldPacketTable& table) {
   table.Add(kMailListRequest, [this](WorldStep& step, Kt::Stream& body) { return OnList(step, body); });
   table.Add(kMailSend, [this](WorldStep& step, Kt::Stream& body) { return OnSend(step, body); });
   table.Add(kMailAction, [this](WorldStep& step, Kt::Stream& body) { return OnAction(step, body); });
-  table.AddLeave([this](const Kt::GUID& session) { m_kBoxes.erase(session); });
 }
 
-Mailbox::Box& Mailbox::BoxOf(const WorldStep& step) {
-  auto found = m_kBoxes.find(step.key.SessionGuid);
+Mailbox::Box& Mailbox::BoxOf(const Kt::GUID& character) {
+  auto found = m_kBoxes.find(character);
   if (found != m_kBoxes.end()) return found->second;
-  Box& box = m_kBoxes[step.key.SessionGuid];
+  Box& box = m_kBoxes[character];
   // Long enough to fill more than the letter window's box.
   Add(box, L"Demo", L"Welcome to the meadow",
       L"Welcome, traveller! The slimes of the meadow are waiting. Take these coins for the road. The guide stands "
@@ -59,12 +58,6 @@ Mailbox::Box& Mailbox::BoxOf(const WorldStep& step) {
       L"pond, twenty copper a piece; they heal a bite or two. Keep to the grass, mind the pond's edge at night, and "
       L"come back to the mailbox now and then: letters find you here. Good hunting!",
       kWelcomeMoney);
-  // Then the letters that came while the character was elsewhere.
-  const auto waiting = m_kWaiting.find(step.character.guid);
-  if (waiting != m_kWaiting.end()) {
-    for (const Waiting& letter : waiting->second) Add(box, letter.sender, letter.title, letter.contents, 0);
-    m_kWaiting.erase(waiting);
-  }
   return box;
 }
 
@@ -88,7 +81,7 @@ WorldAnswer Mailbox::OnList(WorldStep& step, Kt::Stream& body) {
   int64_t key = 0;
   int8_t count = 0;
   if (!ReadClientValue(body, key) || !ReadClientValue(body, count) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
-  Box& box = BoxOf(step);
+  Box& box = BoxOf(step.character.guid);
   std::vector<const Letter*> listed;
   const size_t wanted = count < 0 ? static_cast<size_t>(-int{count}) : static_cast<size_t>(count);
   for (auto it = box.letters.rbegin(); it != box.letters.rend() && listed.size() < wanted; ++it) {
@@ -157,13 +150,12 @@ uint8_t Mailbox::Refusal(const Kt::GUID& postBox, const DemoCharacter* receiver,
 
 std::string Mailbox::Deliver(WorldStep& step, const DemoCharacter& receiver, const std::wstring& title,
                              const std::wstring& contents) {
+  const Letter& letter = Add(BoxOf(receiver.guid), step.character.name, title, contents, 0);
   const MapPlayer* online = m_kPlayers.OfCharacter(receiver.guid);
   if (online == nullptr) {
-    m_kWaiting[receiver.guid].push_back(Waiting{step.character.name, title, contents});
     return "letter \"" + MB(title) + "\" sent to " + MB(receiver.name) + ", kept for the character's next session";
   }
   WorldStep to = MapPlayers::StepOf(*online, step);
-  const Letter& letter = Add(BoxOf(to), step.character.name, title, contents, 0);
   Kt::Stream arrived(kNewMail);
   PushLetter(arrived, letter);
   to.Send(std::move(arrived));
@@ -172,12 +164,9 @@ std::string Mailbox::Deliver(WorldStep& step, const DemoCharacter& receiver, con
 }
 
 size_t Mailbox::LettersOf(const DemoCharacter& character) const {
-  const MapPlayer* online = m_kPlayers.OfCharacter(character.guid);
-  const auto box = online != nullptr ? m_kBoxes.find(online->key.SessionGuid) : m_kBoxes.end();
-  const auto waiting = m_kWaiting.find(character.guid);
-  const size_t kept = waiting != m_kWaiting.end() ? waiting->second.size() : 0;
+  const auto box = m_kBoxes.find(character.guid);
   // A mailbox not made yet starts with the welcome letter.
-  return box != m_kBoxes.end() ? box->second.letters.size() : 1 + kept;
+  return box != m_kBoxes.end() ? box->second.letters.size() : 1;
 }
 
 WorldAnswer Mailbox::OnAction(WorldStep& step, Kt::Stream& body) {
@@ -187,7 +176,7 @@ WorldAnswer Mailbox::OnAction(WorldStep& step, Kt::Stream& body) {
       !AtBodyEnd(body)) {
     return WorldAnswer::Malformed;
   }
-  Box& box = BoxOf(step);
+  Box& box = BoxOf(step.character.guid);
   auto found = std::find_if(box.letters.begin(), box.letters.end(), [&](const Letter& letter) { return letter.guid == guid; });
   const std::string what = "mail action " + std::to_string(action) + " on " + MB(guid.str());
   if (postBox != m_kPostBox || found == box.letters.end()) {

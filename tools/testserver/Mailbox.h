@@ -1,12 +1,12 @@
 #pragma once
-// The demo's mailbox: each session on the map has a list of letters, made
-// at its first list request (16006) with one welcome letter from "Demo"
-// carrying 100 copper, and gone when the session leaves. The list (16009)
+// The demo's mailbox: each character has a list of letters, made when it is
+// first needed (its first list request, 16006, or the first letter to it)
+// with one welcome letter from "Demo" carrying 100 copper, and kept while
+// the server runs, from one of its sessions to the next. The list (16009)
 // holds the newest letters asked for; a letter sent (16002) to a demo
-// character, named whatever its case, succeeds (16005): a receiver on the
-// map has it added to its mailbox and told (16033 the letter, to its
-// client), one elsewhere finds it in the mailbox its next session makes,
-// after the welcome letter (kept while the server runs); reading a
+// character, named whatever its case, succeeds (16005) and goes into its
+// mailbox: a receiver on the map is told (16033 the letter, to its
+// client), one elsewhere finds it at its next session; reading a
 // letter and taking its money (16010, actions 1 and 8) are answered with its
 // new state (16013), the money also with the player's new money (12441).
 // Deleting a letter whose money is taken is answered too; returning and
@@ -70,12 +70,6 @@ class Mailbox {
     std::vector<Letter> letters;  // oldest first
     int64_t nextKey = 1;
   };
-  // A letter to a character no session on the map plays yet.
-  struct Waiting {
-    std::wstring sender;
-    std::wstring title;
-    std::wstring contents;
-  };
 
   WorldAnswer OnList(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnSend(WorldStep& step, Kt::Stream& body);
@@ -83,13 +77,13 @@ class Mailbox {
   // kSent when the letter can go, else the refusal's code and why.
   uint8_t Refusal(const Kt::GUID& postBox, const DemoCharacter* receiver, const SItemPos& item, int64_t money,
                   uint8_t payment, std::string& why) const;
-  // Into the receiver's mailbox and told to it, or kept for its next
-  // session; what became of it, for the log.
+  // Into the receiver's mailbox, and told to it when it is on the map;
+  // what became of it, for the log.
   std::string Deliver(WorldStep& step, const DemoCharacter& receiver, const std::wstring& title,
                       const std::wstring& contents);
   // How many letters the character's mailbox holds or will hold.
   size_t LettersOf(const DemoCharacter& character) const;
-  Box& BoxOf(const WorldStep& step);
+  Box& BoxOf(const Kt::GUID& character);
   Letter& Add(Box& box, const std::wstring& sender, const std::wstring& title, const std::wstring& contents,
               int64_t money);
   void Take(WorldStep& step, Letter& letter);
@@ -100,8 +94,7 @@ class Mailbox {
   const std::vector<DemoAccount>& m_kAccounts;
   const MapPlayers& m_kPlayers;
   const Kt::GUID m_kPostBox;
-  std::map<Kt::GUID, Box> m_kBoxes;  // by session GUID
-  std::map<Kt::GUID, std::vector<Waiting>> m_kWaiting;  // by character GUID
+  std::map<Kt::GUID, Box> m_kBoxes;  // by character GUID
 };
 
 }  // namespace testserver

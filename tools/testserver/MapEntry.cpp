@@ -15,11 +15,11 @@ Kt::Stream MakeMapMove(const DemoCharacter& character, const char* map) {
 }
 
 bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const DemoMonster* monster,
-                   Kt::Stream& packet) {
+                   Kt::Stream& packet, const CharacterHoldings* held) {
   return MakeMapLoaded(character, levels, POINT3(kDemoSpawn[0], kDemoSpawn[1], kDemoSpawn[2]),
                        monster != nullptr ? 1u : 0u,
                        [monster](Kt::Stream& units) { return monster == nullptr || WriteMonster(*monster, units); },
-                       packet);
+                       [](Kt::Stream&) {}, packet, held);
 }
 
 bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place,
@@ -29,13 +29,16 @@ bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>&
 
 bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place,
                    uint32_t otherUnits, const std::function<bool(Kt::Stream&)>& writeOthers,
-                   const std::function<void(Kt::Stream&)>& writeGround, Kt::Stream& packet) {
+                   const std::function<void(Kt::Stream&)>& writeGround, Kt::Stream& packet,
+                   const CharacterHoldings* held) {
   packet = Kt::Stream(kMapLoaded);
   packet.Push(uint32_t{0});  // entry flags
   packet.Push(uint32_t{0});  // shine stones
   packet.Push(uint8_t{0});   // no owner
   packet.Push(1u + otherUnits);  // the units: the character first
-  if (!WriteCharacter(character, levels, packet, place) || !writeOthers(packet)) return false;
+  if (!WriteCharacter(character, levels, packet, place, kCharacterRecordFlags, held) || !writeOthers(packet)) {
+    return false;
+  }
   packet.Push(uint32_t{0});  // world events
   packet.Push(uint32_t{0});  // world-event objects
   packet.Push(int32_t{0});   // dynamic attribute

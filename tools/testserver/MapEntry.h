@@ -11,6 +11,7 @@
 
 #include "base/text/Stream.h"
 #include "base/util/POINT3.h"
+#include "tools/testserver/CharacterList.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoLevels.h"
 #include "tools/testserver/DemoMonster.h"
@@ -22,10 +23,11 @@ constexpr const char* kDemoMap = "w_demo_01";
 constexpr float kDemoSpawn[3] = {120.0f, 80.0f, 26.0f};
 
 Kt::Stream MakeMapMove(const DemoCharacter& character, const char* map = kDemoMap);
-// The character with the hit points of its level among the levels. False
-// when the unit factory makes no player or monster units.
+// The character with the hit points of its level among the levels, and
+// what it holds when given. False when the unit factory makes no player or
+// monster units.
 bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const DemoMonster* monster,
-                   Kt::Stream& packet);
+                   Kt::Stream& packet, const CharacterHoldings* held = nullptr);
 // The notice of another map: the character at the place, then the units the
 // writer adds (their count given); false when the character or the writer
 // writes nothing.
@@ -35,6 +37,7 @@ bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>&
 // emporia gates (the battle square's state), which the writer adds.
 bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place,
                    uint32_t otherUnits, const std::function<bool(Kt::Stream&)>& writeOthers,
-                   const std::function<void(Kt::Stream&)>& writeGround, Kt::Stream& packet);
+                   const std::function<void(Kt::Stream&)>& writeGround, Kt::Stream& packet,
+                   const CharacterHoldings* held = nullptr);
 
 }  // namespace testserver

@@ -40,6 +40,11 @@ const MapPlayer* MapPlayers::OfSession(const Kt::GUID& session) const {
   return found == m_kPlayers.end() ? nullptr : &found->second;
 }
 
+Kt::GUID MapPlayers::HolderOf(const Kt::GUID& session) const {
+  const MapPlayer* player = OfSession(session);
+  return player != nullptr ? player->character.guid : session;
+}
+
 std::vector<const MapPlayer*> MapPlayers::All() const {
   std::vector<const MapPlayer*> all;
   for (const auto& entry : m_kPlayers) all.push_back(&entry.second);

@@ -38,6 +38,10 @@ class MapPlayers {
   const MapPlayer* Named(const std::wstring& name) const;
   const MapPlayer* OfCharacter(const Kt::GUID& character) const;
   const MapPlayer* OfSession(const Kt::GUID& session) const;
+  // Whose holdings (bags, money) the session's requests reach: the
+  // character it plays on the map, kept from one of its sessions to the
+  // next; the session itself when it plays none (a module's own test).
+  Kt::GUID HolderOf(const Kt::GUID& session) const;
   // Every player on the map, in no order that means anything.
   std::vector<const MapPlayer*> All() const;
   // The players standing on the map but the session's.

@@ -8,19 +8,15 @@ namespace testserver {
 
 std::string Copper(int64_t money) { return std::to_string(money) + " copper"; }
 
-void PlayerPurse::Register(WorldPacketTable& table) {
-  table.AddLeave([this](const Kt::GUID& session) { m_kMoney.erase(session); });
-}
-
-int64_t PlayerPurse::Of(const Kt::GUID& session) const {
-  const auto found = m_kMoney.find(session);
+int64_t PlayerPurse::OfCharacter(const Kt::GUID& character) const {
+  const auto found = m_kMoney.find(character);
   return found != m_kMoney.end() ? found->second : 0;
 }
 
 bool PlayerPurse::Change(WorldStep& step, int64_t amount) {
-  int64_t money = Of(step.key.SessionGuid);
+  int64_t money = OfCharacter(step.character.guid);
   if (__builtin_add_overflow(money, amount, &money) || money < 0) return false;
-  m_kMoney[step.key.SessionGuid] = money;
+  m_kMoney[step.character.guid] = money;
   Kt::Stream told(kAbilityChanges64);
   told.Push(step.character.guid);
   told.Push(uint8_t{1});

@@ -96,8 +96,8 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   // the keyboard meanwhile.
   void GiveKeyboardBack();
   // Whether a shown window takes the key's release (by a key script of its
-  // own or of a child) before the windows behind a modal one: a message
-  // box's Enter is the box's.
+  // own or of a child) before the windows behind a modal one or a message
+  // box: a message box's Enter is the box's.
   bool WindowTakesKey(int32_t key) const;
   // A key that went down while an edit had the keyboard (its key message
   // reached the input window) belongs to the edit until it comes up: the
@@ -143,6 +143,9 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   void MoveForScreen(CXUI_Wnd* window, POINT2 offset);
   bool ProcessMouse(int32_t message, POINT3INT delta, int32_t value);
   bool ProcessKeyUp(int32_t message, int32_t value, const int32_t* key);
+  // A key pressed while a message box stands is the box's, its release
+  // with it; true when one stands.
+  bool HoldKeyPress(int32_t key);
   // After the window was called while the edit was typed into: when the
   // edit lost the keyboard by it, the window gives it back as it closes.
   static void NoteKeyboardTaken(CXUI_Wnd* window, CXUI_Wnd* typing);
@@ -150,6 +153,7 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   CXUI_LayoutReader reader_;
   bool globalHotKeysBlocked_ = false;
   std::bitset<256> editKeys_;
+  std::bitset<256> heldKeys_;
   WndList activeList_;
   uint32_t lastCleanupTime_ = 0;
   std::list<std::wstring> savedActiveIds_;

@@ -56,6 +56,13 @@ int32_t ImeKeyCallback(uint32_t key, CS::CCSIME*, int32_t phase) {
   }
 }
 
+// A message box shown over the others, modal or not, holds the keyboard:
+// the windows behind it, the hot keys and the game get none of the keys
+// pressed while it stands.
+bool HoldsKeys(const CXUI_Wnd& window) {
+  return window.VType() == TYPE_MSG_BOX && window.VIsVisible() && !window.IsClosed();
+}
+
 }  // namespace
 
 bool CXUI_Manager::VProcessInput(int32_t message, POINT3INT point, int32_t value, const int32_t* key) {
@@ -84,9 +91,11 @@ bool CXUI_Manager::VProcessInput(int32_t message, POINT3INT point, int32_t value
       if (key != nullptr && g.hotKeyModifier != nullptr && g.hotKeyModifier->IsModifierKey(*key)) {
         return g.hotKeyModifier->SetModifierState(*key, true);
       }
-      return false;
+      return key != nullptr && HoldKeyPress(*key);
+    case KEY_REPEAT:
+      return key != nullptr && *key >= 0 && static_cast<size_t>(*key) < heldKeys_.size() && heldKeys_.test(*key);
     default:
-      // Unbound keys (kind 0), repeats and unknown kinds are not taken.
+      // Unbound keys (kind 0) and unknown kinds are not taken.
       return false;
   }
 }
@@ -138,8 +147,25 @@ bool CXUI_Manager::ProcessMouse(int32_t message, POINT3INT delta, int32_t value)
   return handled;
 }
 
+bool CXUI_Manager::HoldKeyPress(int32_t key) {
+  if (key < 0 || static_cast<size_t>(key) >= heldKeys_.size()) return false;
+  const bool held = std::any_of(activeList_.begin(), activeList_.end(), [](const CXUI_Wnd* window) {
+    return HoldsKeys(*window);
+  });
+  heldKeys_.set(static_cast<size_t>(key), held);
+  return held;
+}
+
 bool CXUI_Manager::ProcessKeyUp(int32_t message, int32_t value, const int32_t* key) {
   CXUI_Globals& g = Globals();
+  // Its press was held by a box: the release is the box's too, even when
+  // the box has gone since. A key pressed before the box came keeps its
+  // release for the game.
+  bool held = false;
+  if (key != nullptr && *key >= 0 && static_cast<size_t>(*key) < heldKeys_.size()) {
+    held = heldKeys_.test(static_cast<size_t>(*key));
+    heldKeys_.reset(static_cast<size_t>(*key));
+  }
   if (key != nullptr) {
     int32_t code = *key;
     if (g.editingEdit != nullptr && g.editingEdit->VPeekEvent(message, POINT3INT(), code)) return true;
@@ -150,8 +176,9 @@ bool CXUI_Manager::ProcessKeyUp(int32_t message, int32_t value, const int32_t* k
     for (CXUI_Wnd* window : windows) {
       code = *key;
       if (window->VPeekEvent(message, POINT3INT(), code)) return true;
-      if (window->IsModal()) return false;
+      if (HoldsKeys(*window) || window->IsModal()) return held;
     }
+    if (held) return true;
     if (g.focused != nullptr && g.editingEdit != nullptr) return true;
   }
   if (g.editingEdit == nullptr) RunGlobalHotKey(std::to_wstring(value));
@@ -220,6 +247,9 @@ bool CXUI_Manager::VProcessWindowMessage(void* window, uint32_t& message, uintpt
   if (message == ime::WM_KEYDOWN && (static_cast<uint32_t>(lparam) & kPreviousStateBit) == 0) {
     editKeys_.set(wparam & 0xFF);
   }
+  // The release of a key pressed before the typing began is not the edit's:
+  // the Enter whose press opened a chat line sends nor ends the line.
+  if (message == ime::WM_KEYUP && !editKeys_.test(wparam & 0xFF)) return false;
   if (!target->FilterMessage(static_cast<ime::HWND>(window), message, wparam, lparam, false, handled)) return false;
   if (g.editingEdit != nullptr && g.editingEdit != edit) {
     g.editingEdit->VSyncText();
@@ -259,7 +289,7 @@ bool CXUI_Manager::WindowTakesKey(int32_t key) const {
   const std::wstring keyText = std::to_wstring(static_cast<uint32_t>(key));
   for (const CXUI_Wnd* window : activeList_) {
     if (window->AnswersKey(keyText)) return true;
-    if (window->IsModal()) return false;
+    if (HoldsKeys(*window) || window->IsModal()) return false;
   }
   return false;
 }

@@ -75,6 +75,7 @@ class FocusTest : public xuitest::XuiTest {
       <FORM ID="Chat" X="10" Y="700" W="300" H="40" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
         <EDIT ID="LINE" X="0" Y="10" W="300" H="20">
           <SCRIPT ID="1">clear</SCRIPT>
+          <SCRIPT ID="ON_KEY_ENTER">send</SCRIPT>
         </EDIT>
       </FORM>
     </XUI>)"));
@@ -266,6 +267,22 @@ TEST_F(FocusTest, KeysTypedIntoAnEditStayTheEdits) {
   TapKey('B');
   EXPECT_FALSE(manager->TakeEditKey('B', true)) << "no edit had the keyboard";
   EXPECT_FALSE(manager->TakeEditKey(999, true));
+}
+
+// The Enter whose press gave a line the keyboard (the chat bar opened on
+// it) ends that press on the game's side: its release fires no Enter of
+// the line and is the game's, so that the line's Enter is the next one.
+TEST_F(FocusTest, TheReleaseOfAKeyPressedBeforeTheTypingIsNotTheEdits) {
+  ASSERT_NE(manager->Activate(L"Chat", false, L""), nullptr);
+  KeyMessage(ime::WM_KEYDOWN, ime::VK_RETURN, kFirstPress);
+  ASSERT_TRUE(manager->SetEditFocus(L"Chat", L"LINE"));
+  xuitest::ScriptRuns().clear();
+  KeyMessage(ime::WM_KEYUP, ime::VK_RETURN, kFirstPress | (1u << 31));
+  EXPECT_EQ(xuitest::ScriptLog(), "");
+  EXPECT_FALSE(manager->TakeEditKey(ime::VK_RETURN, false)) << "the game's release";
+  EXPECT_EQ(Globals().editingEdit, manager->FindActive(L"Chat")->GetControl(L"LINE"));
+  TapKey(ime::VK_RETURN);
+  EXPECT_EQ(xuitest::ScriptLog(), "send@LINE ");
 }
 
 }  // namespace

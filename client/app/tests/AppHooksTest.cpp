@@ -117,6 +117,12 @@ TEST_F(QuitQuestionTest, ClosingTheWindowAsksTheQuestionAndItsYesClosesIt) {
   ASSERT_NE(pkBox, nullptr);
   EXPECT_EQ(pkBox->Record().kind, 94);
   EXPECT_EQ(pkBox->GetControl(L"FRM_MESSAGE")->Text(), L"Leave the game?");
+  // Not modal: an edit behind it can still be clicked and typed into (the
+  // box holds the other keys). Asked again, it stays the one box.
+  EXPECT_FALSE(pkBox->IsModal());
+  Close();
+  XUI::CXUI_Manager::Instance().VDisplay();
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindOpen(L"OK_CANCEL_BOX_94"), pkBox);
   lwUIWnd(pkBox->GetControl(L"BTN_OK")).OnOk();
   m_spApp->MainLoop();
   EXPECT_FALSE(win32::IsWindow(m_hWindow));

@@ -67,7 +67,7 @@ TEST_F(MessageBoxesTest, YesNoBoxIsNamedByTypeAndCarriesThePacket) {
   EXPECT_EQ(Manager().FindActive(L"OK_CANCEL_BOX_CLOSE_27")->GetControl(L"BTN_OK")->Text(), L"Yes");
 }
 
-TEST_F(MessageBoxesTest, ASecondBoxOfTheTypeClosesTheFirst) {
+TEST_F(MessageBoxesTest, ASecondBoxOfTheTypeTakesThePlaceOfTheFirst) {
   RunScript("CallCommonMsgYesNoBox('one', NewPacket(1), true, 5, 'undo', true)");
   XUI::CXUI_Wnd* first = Manager().FindActive(L"OK_CANCEL_BOX_5");
   ASSERT_NE(first, nullptr);
@@ -81,6 +81,14 @@ TEST_F(MessageBoxesTest, ASecondBoxOfTheTypeClosesTheFirst) {
     if (window->ID() == L"OK_CANCEL_BOX_5" && !window->IsClosed()) ++open;
   }
   EXPECT_EQ(open, 1);
+  // One that is not modal stands once per name: asked again, the same box
+  // stays open with the new text.
+  RunScript("CallCommonMsgYesNoBox('three', NewPacket(3), false, 7, nil, true)");
+  XUI::CXUI_Wnd* plain = Manager().FindActive(L"OK_CANCEL_BOX_7");
+  ASSERT_NE(plain, nullptr);
+  RunScript("CallCommonMsgYesNoBox('four', NewPacket(4), false, 7, nil, true)");
+  EXPECT_EQ(Manager().FindOpen(L"OK_CANCEL_BOX_7"), plain);
+  EXPECT_EQ(plain->GetControl(L"FRM_MESSAGE")->Text(), L"four");
   // A nil text opens nothing.
   RunScript("CallCommonMsgYesNoBox(nil, NewPacket(2), true, 6, nil, true)");
   EXPECT_EQ(Manager().FindActive(L"OK_CANCEL_BOX_6"), nullptr);

@@ -18,9 +18,9 @@ namespace {
 // Of the 1024 x 768 window: the coin's working slot at (50, 400), 40 wide;
 // the antique window at (40, 120), its material slot at (30, 44) in it, 40
 // wide, Up 60 x 24 at (236, 100), Change 140 x 36 at (20, 170); the
-// question's Yes 120 x 36 at (372, 412).
+// question's Yes 120 x 36 at (372, 339).
 constexpr int kCoinX = 70, kCoinY = 420, kMaterialX = 90, kMaterialY = 184;
-constexpr int kUpX = 306, kUpY = 232, kChangeX = 130, kChangeY = 308, kYesX = 432, kYesY = 430;
+constexpr int kUpX = 306, kUpY = 232, kChangeX = 130, kChangeY = 308, kYesX = 432, kYesY = 357;
 
 TEST(AntiqueEndToEndTest, TheDraggedCoinBecomesTheChosenTarget) {
   StepRun run;

@@ -15,7 +15,8 @@
 // scroll's 100 cash,
 // so the scroll's buy dialog shows the cash left (200). Y again ends the
 // visit; the chat served the shop's screen meanwhile, and a line typed
-// back on the map is said.
+// back on the map is said. What was bought stays: at the next entry of the
+// character the potion lies in its slot and the cash is what was left.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,12 +38,12 @@ namespace {
 // 160 x 26, its button where the buy dialog's is; the first slot's pick
 // box at (24, 294) of the shop, 40 x 20, the renew button at (460, 250),
 // 100 x 36, the renew dialog's button where the buy dialog's is; the
-// question box at (312, 304), its yes at (60, 108), 120 x 36; the message
+// question box at (312, 231), its yes at (60, 108), 120 x 36; the message
 // box where the question box is, its button at (140, 108), 120 x 36.
 constexpr int kGoodsBuyX = 322, kGoodsBuyY = 308, kDialogBuyX = 512, kDialogBuyY = 418, kSecondTabX = 392,
               kSecondTabY = 186, kGoodsGiftX = 392, kGoodsGiftY = 310, kGiftNameX = 562, kGiftNameY = 307,
-              kPickX = 256, kPickY = 438, kRenewX = 722, kRenewY = 402, kYesX = 432, kYesY = 430, kMessageOkX = 512,
-              kMessageOkY = 430;
+              kPickX = 256, kPickY = 438, kRenewX = 722, kRenewY = 402, kYesX = 432, kYesY = 357, kMessageOkX = 512,
+              kMessageOkY = 357;
 
 // The potion's red (200, 40, 40) fills its flask, 12..27 across and 12..31
 // down of the icon at (236, 384); the points read lie in 8 x 8 JPEG blocks
@@ -106,6 +107,46 @@ TEST(CashShopEndToEndTest, TheFirstGoodsBoughtLowersTheCashAndFillsTheCashInvent
   EXPECT_FALSE(CashSlotHoldsPotion(pictures[0])) << "the cash inventory is empty before the purchase";
   EXPECT_TRUE(CashSlotHoldsPotion(pictures[1]))
       << "the bought potion in the cash inventory's first slot, in colour: its use time is not over";
+}
+
+// The character window at (20, 130): its Characters button 12 x 196 into
+// it, 90 x 22. The character list at (434, 104): its Start button 90 x 490
+// into it, 120 x 36.
+constexpr int kCharactersX = 20 + 12 + 45, kCharactersY = 130 + 196 + 11;
+constexpr int kStartX = 434 + 90 + 60, kStartY = 104 + 470 + 20 + 18;
+// The second cell's buy button, 190 to the right of the first's.
+constexpr int kSecondGoodsBuyX = kGoodsBuyX + 190;
+
+// The potion bought (600 of the 1000 cash), then back to the character
+// selection and onto the map again: a new session of the character, whose
+// record carries the potion in the cash inventory's first slot (drawn in
+// colour in the shop), and the blue potion's buy dialog shows the 400 cash
+// left.
+TEST(CashShopEndToEndTest, WhatWasBoughtStaysBoughtAtTheNextEntry) {
+  StepRun run;
+  ASSERT_TRUE(run.Start());
+  run.Tap(XK_y).Await("[Demo] the cash shop lists Potions: 101 102", 20000);
+  run.Settle(1000).Click(kGoodsBuyX, kGoodsBuyY).Await("[Demo] the buy dialog shows cash 1000", 20000);
+  run.Click(kDialogBuyX, kDialogBuyY).Await("OnRecvFromSwitch(12348,", 20000);
+  run.Tap(XK_y).Await("[Demo] the cash shop closes", 20000);
+  run.Settle(1000).Tap(XK_c).Await("[Demo] the character window opens", kProcessWaitMs);
+  const size_t back = run.Mark();
+  run.Click(kCharactersX, kCharactersY).Await("[Demo] the player goes back to the character selection", 20000);
+  run.AwaitSince(back, "[Demo] the character list shows", 60000);
+  run.Settle(1500).Click(kStartX, kStartY).Await("Demo_MapLoaded Action from Network start", 60000);
+  run.Settle(1000).Tap(XK_y).Await("[Demo] the cash shop lists Potions: 101 102", 20000);
+  run.Move(300, 650).Settle(1500).Picture();
+  run.Click(kSecondGoodsBuyX, kGoodsBuyY).Await("[Demo] the buy dialog shows cash 400", 20000);
+  ASSERT_TRUE(run.End());
+
+  run.ExpectServed("16206: the player buys goods 101 (item 30301 into (4, 0)) for 600 cash, 400 left");
+  EXPECT_EQ(CountOf(run.Served(), " 4128: character Aldric enters w_demo_01 (13010, 13011), holding "), 1u)
+      << run.Served();
+  run.ExpectServed("16218: the cash shop opens with cash 400 and mileage 0 (12441, 16221)");
+  run.ExpectNoTrouble();
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  EXPECT_TRUE(CashSlotHoldsPotion(pictures[0])) << "the potion kept in the cash inventory's first slot";
 }
 
 }  // namespace

@@ -24,10 +24,10 @@ namespace {
 // The shop lies at (212, 134): its quick buy button at (30, 350), its quick
 // renew button at (140, 350), each 100 x 36; the purchase window at
 // (362, 254), its button at (100, 190), 100 x 36; the question box at
-// (312, 304), its yes at (60, 108), 120 x 36; the message box where the
+// (312, 231), its yes at (60, 108), 120 x 36; the message box where the
 // question box is, its button at (140, 108), 120 x 36.
 constexpr int kQuickBuyX = 292, kQuickBuyY = 502, kQuickRenewX = 402, kQuickRenewY = 502, kWindowBuyX = 512,
-              kWindowBuyY = 462, kYesX = 432, kYesY = 430, kMessageOkX = 512, kMessageOkY = 430;
+              kWindowBuyY = 462, kYesX = 432, kYesY = 357, kMessageOkX = 512, kMessageOkY = 357;
 
 TEST(CashShopStaticEndToEndTest, ThePurchaseWindowBuysThePotionAndRenewsIt) {
   StepRun run;

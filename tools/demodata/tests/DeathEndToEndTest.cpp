@@ -9,7 +9,10 @@
 // its join button) and the way into the house (H, then the board's Go in);
 // none of them reaches the server. A click on the dialog's button then asks
 // for the revival for money, the server revives the player on the spawn
-// point, the client's gauge of him is full again and the dialog closes.
+// point, the client's gauge of him is full again and the dialog closes. In
+// a second run Enter answers the dialog as its button does: the revival is
+// asked for, and the chat bar stays shut (its preview line still drawn; I
+// then opens the bag, typed nowhere).
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "testing/Fixture.h"
+#include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/StepRun.h"
@@ -56,21 +60,32 @@ bool ClickRevive(Display* x, vtest::ChildProcess& client, std::string& output) {
   return false;
 }
 
-TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDialogRevivesHim) {
-  StepRun run;
-  // Twenty-four bites kill the player (5 damage each of his level's 120 HP);
-  // this run's slime bites every half second.
+// Twenty-four bites kill the player (5 damage each of his level's 120 HP);
+// the run's slime bites every half second. Before the start.
+bool BiteEveryHalfSecond(StepRun& run) {
   const std::string monster = vtest::ReadFile(run.Run() / "server/monster.xml");
-  ASSERT_NE(monster.find("ATTACK_MS=\"1500\""), std::string::npos);
+  if (monster.find("ATTACK_MS=\"1500\"") == std::string::npos) return false;
   vtest::WriteFile(run.Run() / "server/monster.xml",
                    std::regex_replace(monster, std::regex("ATTACK_MS=\"1500\""), "ATTACK_MS=\"500\""));
-  std::string player, slime;
-  ASSERT_TRUE(run.Start(player, slime));
-  // From the spawn point (120, 80) to the slime's right, (-100, 200), as
-  // the fight walks; one strike provokes it.
+  return true;
+}
+
+// From the spawn point (120, 80) to the slime's right, (-100, 200), as the
+// fight walks; one strike provokes it. The line the client writes of the
+// player's hit points.
+std::string ProvokeTheSlime(StepRun& run, const std::string& player) {
   run.Walk(kSlimesSide);
   const std::string playerHP = "[QdActor::RefreshHPGaugeBar] Actor:" + player + " Current HP : ";
   run.StrikeUntil(playerHP);
+  return playerHP;
+}
+
+TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDialogRevivesHim) {
+  StepRun run;
+  ASSERT_TRUE(BiteEveryHalfSecond(run));
+  std::string player, slime;
+  ASSERT_TRUE(run.Start(player, slime));
+  const std::string playerHP = ProvokeTheSlime(run, player);
   // No hit points left, the client's death handling runs (the demo's
   // PilotDieCloseUI writes its line) on the ability change, which may come
   // before or after the last bite's notice has played.
@@ -146,6 +161,37 @@ TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDi
   // The low-health warning on the way found its script, and neither the
   // death nor the revival wrote a trouble line.
   EXPECT_EQ(output.find("(not a function)"), std::string::npos) << output;
+  run.ExpectNoTrouble();
+}
+
+// The chat bar's edit at (8, 732), 400 x 26, of the 1024 x 768 window:
+// its preview line, light on the dark edit, from (14, 737) while the bar
+// is shut; an open bar shows an empty edit.
+constexpr uint32_t kChatPreviewX = 14, kChatPreviewY = 735, kChatPreviewW = 160, kChatPreviewH = 18;
+
+TEST(DeathEndToEndTest, EnterAnswersTheDeathDialogAndOpensNoChatBar) {
+  StepRun run;
+  ASSERT_TRUE(BiteEveryHalfSecond(run));
+  std::string player, slime;
+  ASSERT_TRUE(run.Start(player, slime));
+  ProvokeTheSlime(run, player);
+  run.Await("[Demo] the death dialog opens", kProcessWaitMs);
+  run.Settle(1000).Tap(XK_Return).Await("[Demo] the player asks to revive", 20000);
+  run.Await("[Demo] the death dialog closes", kProcessWaitMs);
+  run.Settle(1500).Picture();
+  run.Tap(XK_i).Await("[Demo] the bag opens", 20000);
+  run.Settle(500);
+  const bool revived = run.End();
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  ASSERT_TRUE(revived);
+  ASSERT_EQ(pictures.size(), 1u);
+
+  EXPECT_GT(LightPixels(pictures[0], kChatPreviewX, kChatPreviewY, kChatPreviewW, kChatPreviewH), 40)
+      << "the chat bar's preview line";
+  EXPECT_NE(run.Served().find("the player revives with 120 HP on the spawn point (65, 63)"), std::string::npos)
+      << run.Served();
+  EXPECT_EQ(CountOf(run.Served(), " 50003: chat mode"), 0u) << run.Served();
   run.ExpectNoTrouble();
 }
 

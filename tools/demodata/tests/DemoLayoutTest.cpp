@@ -70,7 +70,8 @@ const std::vector<ScreenLayout>& StartUpLayouts() {
         {L"FRM_CHAR_LIST", 434, 104, 300, 560},
         {L"FRM_BACK_IMAGE", 20, 304, 320, 160},
         {L"FRM_LOADING_IMG", 0, 0, 1025, 769},
-        {L"CommonMsgBox", 312, 231, 400, 160}}},
+        {L"CommonMsgBox", 312, 231, 400, 160},
+        {L"OK_CANCEL_BOX", 312, 231, 400, 160}}},
       // f = 1.875; offset (896, 312).
       {"1920 x 1080",
        {1920, 1080},
@@ -85,7 +86,8 @@ const std::vector<ScreenLayout>& StartUpLayouts() {
         {L"FRM_CHAR_LIST", 972, 260, 300, 560},
         {L"FRM_BACK_IMAGE", 20, 460, 320, 160},
         {L"FRM_LOADING_IMG", 0, -180, 1921, 1441},
-        {L"CommonMsgBox", 760, 349, 400, 160}}},
+        {L"CommonMsgBox", 760, 349, 400, 160},
+        {L"OK_CANCEL_BOX", 760, 349, 400, 160}}},
       // f = 1.25; offset (256, 32).
       {"1280 x 800",
        {1280, 800},
@@ -100,7 +102,8 @@ const std::vector<ScreenLayout>& StartUpLayouts() {
         {L"FRM_CHAR_LIST", 588, 120, 300, 560},
         {L"FRM_BACK_IMAGE", 20, 320, 320, 160},
         {L"FRM_LOADING_IMG", 0, -80, 1281, 961},
-        {L"CommonMsgBox", 440, 243, 400, 160}}},
+        {L"CommonMsgBox", 440, 243, 400, 160},
+        {L"OK_CANCEL_BOX", 440, 243, 400, 160}}},
   };
   return layouts;
 }
@@ -210,6 +213,32 @@ TEST_F(DemoLayoutTest, TheStartUpWindowsAreMadeForTheScreen) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->TotalLocation().x, layout.screen.x / 2);
   }
+}
+
+// Escape closes the top window: the front of the open windows, where a
+// window opened last stands among those of its priority. So every window
+// that Escape closes stands at least at the feature windows' priority
+// (20), or one opened after another would stay behind it.
+TEST(DemoEscapeOrderTest, EveryWindowThatEscapeClosesStandsAmongTheFeatureWindows) {
+  size_t closing = 0;
+  for (const std::string& file : DemoLayoutFiles()) {
+    TiXmlDocument layout;
+    ASSERT_TRUE(Kt::ParseXmlText(vtest::ReadFile(file), layout) && layout.RootElement() != nullptr) << file;
+    for (const TiXmlElement* window = layout.RootElement()->FirstChildElement(); window != nullptr;
+         window = window->NextSiblingElement()) {
+      bool escape = false;
+      for (const TiXmlElement* script = window->FirstChildElement("SCRIPT"); script != nullptr;
+           script = script->NextSiblingElement("SCRIPT")) {
+        escape = escape || (script->Attribute("ID") != nullptr && std::string(script->Attribute("ID")) == "1");
+      }
+      if (!escape) continue;
+      ++closing;
+      int priority = 0;
+      window->QueryIntAttribute("PRIORITY", &priority);
+      EXPECT_GE(priority, 20) << file << ": " << window->Attribute("ID");
+    }
+  }
+  EXPECT_GT(closing, 100u);
 }
 
 // The windows open at 1024 x 768 when the player picks another size.

@@ -18,11 +18,7 @@ DisplayRun::~DisplayRun() {
   if (m_pkKeys != nullptr) XCloseDisplay(m_pkKeys);
 }
 
-void DisplayRun::LogChatLines() {
-  const std::string config = vtest::ReadFile(m_kRun / "Config.ini");
-  vtest::WriteFile(m_kRun / "Config.ini",
-                   std::regex_replace(config, std::regex("LogLevel=FULL_LOG\\b"), "LogLevel=FULL_LOG2"));
-}
+void DisplayRun::LogChatLines() { m_kRun.LogChatLines(); }
 
 void DisplayRun::AddSecondPlayer() {
   std::string accounts = vtest::ReadFile(m_kRun / "server/accounts.xml");
@@ -47,12 +43,12 @@ bool DisplayRun::DressAldric(const std::string& attributes) {
 }
 
 bool DisplayRun::Start() {
-  const uint16_t port = m_kRun.StartServer();
-  if (port == 0) {
+  m_uiPort = m_kRun.StartServer();
+  if (m_uiPort == 0) {
     ADD_FAILURE() << "the test server gave no port";
     return false;
   }
-  m_spClient = m_kRun.StartDisplayClient(port, Pictures(), m_bAccount);
+  m_spClient = m_kRun.StartDisplayClient(m_uiPort, Pictures(), m_bAccount);
   m_pkKeys = XOpenDisplay(m_kDisplay.Display().c_str());
   if (m_pkKeys == nullptr) ADD_FAILURE() << "the display " << m_kDisplay.Display() << " takes no connection";
   return m_pkKeys != nullptr;
@@ -65,7 +61,8 @@ std::string DisplayRun::StopServer() {
 }
 
 bool DisplayRun::StartServerAgain() {
-  if (m_kRun.StartServer() != 0) return true;
+  m_uiPort = m_kRun.StartServer();
+  if (m_uiPort != 0) return true;
   ADD_FAILURE() << "the test server gave no port the second time";
   return false;
 }

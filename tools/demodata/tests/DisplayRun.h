@@ -3,6 +3,7 @@
 // test server on it and the client drawing to the display, the keys' and
 // the pointer's connection to the display, and at the end the client and
 // the server stopped, the client's exit checked.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,8 @@ class DisplayRun {
   // takes no connection.
   bool Start();
   vtest::ChildProcess& Client() { return *m_spClient; }
+  // The test server's log-in port, once started; 0 before.
+  uint16_t ServerPort() const { return m_uiPort; }
   Display* Keys() { return m_pkKeys; }
   // The client's output read so far.
   std::string& Output() { return m_kOutput; }
@@ -92,6 +95,7 @@ class DisplayRun {
   Display* m_pkKeys = nullptr;
   std::string m_kOutput;
   bool m_bAccount = true;
+  uint16_t m_uiPort = 0;
 };
 
 }  // namespace demodata

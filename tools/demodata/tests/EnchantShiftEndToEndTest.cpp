@@ -22,10 +22,10 @@ namespace {
 // and 13) lie at (50, 460) and (106, 460) of the 1024 x 768 window, the
 // shift window's source and target slots at (60, 140) and (140, 140), each
 // 40 wide; Shift is 140 x 36 at (240, 380), the question's Yes 120 x 36 at
-// (372, 412).
+// (372, 339).
 constexpr int kSourceItemX = 70, kTargetItemX = 126, kItemY = 480;
 constexpr int kSourceSlotX = 80, kTargetSlotX = 160, kSlotY = 160;
-constexpr int kShiftX = 310, kShiftY = 398, kYesX = 432, kYesY = 430;
+constexpr int kShiftX = 310, kShiftY = 398, kYesX = 432, kYesY = 357;
 
 // E opens the window, the +5 blade goes onto the source slot and the +0
 // one onto the target slot: the window is ready to shift.

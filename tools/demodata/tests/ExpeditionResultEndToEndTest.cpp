@@ -34,7 +34,7 @@ constexpr int kRewardX = 1000, kRewardY = 372;
 constexpr int kNeedX = 195, kNeedY = 150;
 constexpr int kTenderX = 30, kTenderY = 175;
 // The message box's Yes.
-constexpr int kYesX = 432, kYesY = 430;
+constexpr int kYesX = 432, kYesY = 357;
 
 TEST(ExpeditionResultEndToEndTest, TheWonItemIsShownAndLeavingEndsTheExpedition) {
   StepRun run;

@@ -7,16 +7,21 @@
 // and Oswin; Disband ends the guild (14 with its GUID; 14, result 1) and the
 // page shows no guild. The member Oswin clicks Leave and answers Yes (7):
 // told of his own exit (7, result 1), he has no guild either. Each is told
-// in the chat log.
+// in the chat log. With the leader on the map as a second client, the
+// member's page lists him online, and his client is told the member left.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <regex>
 #include <string>
 
 #include "base/text/GUID.h"
 #include "base/text/HexText.h"
 #include "base/text/TextConvert.h"
+#include "testing/ChildProcess.h"
 #include "testing/Fixture.h"
+#include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/RoadRun.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/StepRun.h"
 
@@ -26,10 +31,10 @@ namespace {
 // The guild page lies at (724, 422), 300 x 240, of the 1024 x 768 window:
 // its member rows from (736, 512), 18 high, a member's name 150 wide; its
 // Kick or Leave (120 x 36) at (736, 618), Disband at (892, 618). The
-// question's Yes, 120 x 36, at (372, 412).
+// question's Yes, 120 x 36, at (372, 339).
 constexpr int kNameX = 811, kSecondRowY = 539;
 constexpr int kKickX = 796, kLeaveX = 796, kDisbandX = 952, kButtonY = 636;
-constexpr int kYesX = 432, kYesY = 430;
+constexpr int kYesX = 432, kYesY = 357;
 
 const char* const kCharacters =
     "<CHARACTER NAME=\"Bryn\" CLASS=\"2\" GENDER=\"2\" ELEMENT=\"4\" LEVEL=\"5\" SLOT=\"1\" GUILD=\"Dawnwatch\"/>";
@@ -100,6 +105,54 @@ TEST(GuildEndToEndTest, AMemberLeavesTheGuild) {
 
   run.ExpectServed(" 50101: body 07\n");
   run.ExpectServed(" 50101: guild leave of Oswin from Dawnwatch");
+  run.ExpectShown("You left the guild.");
+  run.ExpectNotShown("(not a function)");
+  run.ExpectNoTrouble();
+}
+
+// Oswin plays here, Aldric (of the account founders, the guild's first and
+// so its leader) on a second client without a window, from a run folder of
+// its own; Bryn plays nowhere. As
+// Aldric comes onto the map Oswin is told so (2, result 18), and his page
+// lists the online members first, the leader before him, Bryn offline
+// after them: before, the page listed Aldric offline, after Oswin. Oswin
+// leaves (Leave, Yes): Aldric's client is told Oswin left (7, result 3,
+// his GUID and name).
+TEST(GuildEndToEndTest, TheMembersOnTheMapSeeEachOtherAndAreToldWhenOneLeaves) {
+  StepRun run;
+  vtest::WriteFile(run.Run() / "server/accounts.xml",
+                   "<ACCOUNTS>\n<ACCOUNT ID=\"founders\" PASSWORD=\"founding\">\n" + Character("Aldric", "1") +
+                       "\n</ACCOUNT>\n" + Account("demo", Character("Oswin", "2")) + Account("friends", kCharacters) +
+                       "</ACCOUNTS>\n");
+  run.LogChatLines();
+  ASSERT_TRUE(run.Start());
+  RoadRun second(true);
+  second.ShareServer(run.Run().Folder());
+  std::unique_ptr<vtest::ChildProcess> aldric = second.StartClient(
+      {"/ID:founders/PW:founding/ServerAddr:127.0.0.1/ServerPort:" + std::to_string(run.Run().ServerPort()),
+       "--headless", "--frames", "1000000"});
+  // Each client waits while its output is not read: Aldric's is read until
+  // he stands on the map, and again for what he is told.
+  std::string told;
+  run.Require(ReadUntil(*aldric, told, "Demo_MapLoaded Action from Network start", kProcessWaitMs),
+              "the second client does not reach the map");
+  run.Await("Aldric of your guild is online now.", kProcessWaitMs);
+  run.Tap(XK_f).Await("[Demo] the guild page shows Dawnwatch level 1: Aldric 1 Leader, Oswin 2 Member, Bryn 5 Member",
+                      30000);
+  run.Settle(500).Click(kLeaveX, kButtonY).Await("[Demo] the box asks: Leave the guild?", 10000);
+  const size_t asked = run.Mark();
+  run.Settle(500).Click(kYesX, kYesY).AwaitSince(asked, "[Demo] the guild page shows No guild level -: ", 20000);
+  const bool heard = run.Passed() && ReadUntil(*aldric, told, "Oswin left the guild.", kProcessWaitMs);
+  aldric->Terminate();
+  told += aldric->ReadRest(kProcessWaitMs);
+  const int code = aldric->Wait(kProcessWaitMs);
+  const std::string lastTold = told.substr(told.size() > 4000 ? told.size() - 4000 : 0);
+  EXPECT_TRUE(heard) << lastTold;
+  EXPECT_EQ(code, 0) << lastTold;
+  ASSERT_TRUE(run.End());
+
+  run.ExpectServed(" guild member Aldric told online (50102 2 18)");
+  run.ExpectServed(" 50101: guild leave of Oswin from Dawnwatch (50102 7 1; told to switch#2)");
   run.ExpectShown("You left the guild.");
   run.ExpectNotShown("(not a function)");
   run.ExpectNoTrouble();

@@ -19,9 +19,9 @@ namespace {
 // exchange 140 x 36 at (166, 170); the exchange window in its place, its
 // material slot at (30, 44), 40 wide, Trade 140 x 36 at (90, 170); the
 // shards' working slot at (50, 400), 40 wide; the question's Yes 120 x 36
-// at (372, 412).
+// at (372, 339).
 constexpr int kExchangeX = 276, kExchangeY = 308, kShardsX = 70, kShardsY = 420, kMaterialX = 90, kMaterialY = 184;
-constexpr int kTradeX = 200, kTradeY = 308, kYesX = 432, kYesY = 430;
+constexpr int kTradeX = 200, kTradeY = 308, kYesX = 432, kYesY = 357;
 
 TEST(ItemExchangeEndToEndTest, ThreeDraggedShardsTradeForASocketCard) {
   StepRun run;

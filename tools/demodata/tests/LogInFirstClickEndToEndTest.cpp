@@ -45,7 +45,7 @@ TEST(LogInFirstClickEndToEndTest, TheFirstClickOnABoxTakesTheKeys) {
     run.Type(kPasswordStart);
     if (c.question) {
       run.TapWith(XK_Alt_L, XK_F4).Await("[Demo] the box asks", 20000);
-      run.Settle(1000).Click(kQuestionNoX, kQuestionNoY).Settle(1000);
+      run.Settle(1000).Click(kQuestionNoX, kQuestionY).Settle(1000);
     }
     run.Type(kPasswordEnd).Settle(500);
     const size_t typed = run.Mark();

@@ -14,8 +14,9 @@ constexpr int kLogInBoxX = 452, kAccountBoxY = 444, kPasswordBoxY = 482, kLogInB
 // The message box at (312, 231), above the log-in dialog: its OK at (452,
 // 339), 120 x 36.
 constexpr int kMessageOkX = 512, kMessageOkY = 357;
-// The yes/no box at (312, 304): its No at (532, 412), 120 x 36.
-constexpr int kQuestionNoX = 592, kQuestionNoY = 430;
+// The yes/no box where the message box stands, at (312, 231): its Yes at
+// (372, 339), its No at (532, 339), 120 x 36.
+constexpr int kQuestionYesX = 432, kQuestionNoX = 592, kQuestionY = 357;
 // The channel window at (252, 290), 8 under the realm list: Channel 3's row
 // at (272, 420), 440 x 28; Connect at (602, 668), 140 x 36.
 constexpr int kChannel3X = 400, kChannel3Y = 434, kConnectX = 671, kConnectY = 685;

@@ -18,10 +18,10 @@ namespace {
 // The working slots of the clover and the blade lie at (50, 460) and
 // (106, 460) of the 1024 x 768 window, the changer's slot at (60, 140),
 // each 40 wide; OK is 140 x 36 at (240, 310), the question's Yes 120 x 36
-// at (372, 412).
+// at (372, 339).
 constexpr int kCloverX = 70, kBladeX = 126, kSlotY = 480;
 constexpr int kChangerX = 80, kChangerY = 160;
-constexpr int kOkX = 310, kOkY = 328, kYesX = 432, kYesY = 430;
+constexpr int kOkX = 310, kOkY = 328, kYesX = 432, kYesY = 357;
 
 TEST(LuckyChangerEndToEndTest, TheCloverRollsTheBladesChosenSoulOption) {
   StepRun run;

@@ -28,7 +28,7 @@ namespace {
 // and the yes/no box's "yes" (xml/UI/Mission.xml).
 constexpr int kEnterX = 512, kEnterY = 308;
 constexpr int kInstallX = 530, kInstallY = 418;
-constexpr int kYesX = 432, kYesY = 430;
+constexpr int kYesX = 432, kYesY = 357;
 // Inside "Guardian_00", 100 wide round (300, -150): below its upper edge,
 // past its left one.
 constexpr float kInsideY = -110.0f;

@@ -5,9 +5,15 @@
 // gold, silver and copper each written with its coin),
 // and Upgrade sends the request (19111: the egg's place, the server time);
 // the server raises the ember to class 911 in an item change of its place.
+// Numpad 5 again closes the window with the bag it opened; a bag opened
+// before (I) stays when the window closes.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "testing/PngImage.h"
+#include "tools/demodata/tests/ClientOutput.h"
 
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/StepRun.h"
@@ -20,6 +26,11 @@ namespace {
 // (140, 120); the egg's working slot at (470, 450), 40 wide.
 constexpr int kEggX = 490, kEggY = 470, kSlotX = 460 + 40, kSlotY = 240 + 60;
 constexpr int kUpgradeX = 460 + 140 + 70, kUpgradeY = 240 + 120 + 18;
+
+// The bag's panel (24, 28, 48) right of its slots and below them.
+bool ShowsBag(const vtest::PngImage& picture) {
+  return NearColour(picture.At(960, 260), 24, 28, 48, 12) && NearColour(picture.At(900, 330), 24, 28, 48, 12);
+}
 
 // A zero of each coin: the system emoticon font's characters U+E101 to
 // U+E103 in UTF-8.
@@ -36,8 +47,25 @@ TEST(PetUpgradeEndToEndTest, TheEmberEggRisesToItsNextClass) {
   run.Settle(1000).Drag(kEggX, kEggY, kSlotX, kSlotY)
       .Await("[Demo] the pet upgrade window shows SFRM_PRICE_BG: " + kFreePrice, 10000);
   run.Settle(500).Click(kUpgradeX, kUpgradeY).Await("[Demo] the pet upgrade request leaves", 10000);
-  run.Settle(1500);
-  ASSERT_TRUE(run.End());
+  run.Settle(1500).Picture();
+  run.Tap(XK_KP_5).Await("[Demo] the pet upgrade closes", 20000);
+  run.Settle(1000).Picture();
+  // The bag opened first stays.
+  run.Tap(XK_i).Await("[Demo] the bag opens", 20000);
+  run.Settle(500).Tap(XK_KP_5).Await("[Demo] the pet upgrade opens", 20000);
+  const size_t second = run.Mark();
+  run.Settle(500).Tap(XK_KP_5).Await("[Demo] the pet upgrade closes", 20000);
+  run.Settle(1000).Picture();
+  const bool acted = run.End();
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  ASSERT_TRUE(acted);
+  ASSERT_EQ(pictures.size(), 3u);
+  EXPECT_TRUE(ShowsBag(pictures[0])) << "beside the window: " << std::hex << pictures[0].At(960, 260);
+  EXPECT_FALSE(ShowsBag(pictures[1])) << "closed with it: " << std::hex << pictures[1].At(960, 260);
+  EXPECT_TRUE(ShowsBag(pictures[2])) << "opened before it: " << std::hex << pictures[2].At(960, 260);
+  run.ExpectShown("[Demo] the bag closes");
+  EXPECT_EQ(run.Output().find("[Demo] the bag closes", second), std::string::npos);
   run.ExpectServed(" 19111: body 021F");
   run.ExpectServed("pet upgrade at (2, 31): class 910 to 911 at level 20 (12348)");
   run.ExpectNoTrouble();

@@ -19,9 +19,9 @@ namespace {
 
 // Of the 1024 x 768 window: the mission entry window's Enter; the panel at
 // (700, 120), its Exchange and Kill 140 x 36 at (10, 96) and (150, 96);
-// the question's Yes 120 x 36 at (372, 412).
+// the question's Yes 120 x 36 at (372, 339).
 constexpr int kEnterX = 512, kEnterY = 308;
-constexpr int kExchangeX = 780, kKillX = 920, kButtonY = 234, kYesX = 432, kYesY = 430;
+constexpr int kExchangeX = 780, kKillX = 920, kButtonY = 234, kYesX = 432, kYesY = 357;
 
 TEST(PointCopyMachineEndToEndTest, TheDefencesMachineKillsAndExchangesItsPoints) {
   StepRun run;

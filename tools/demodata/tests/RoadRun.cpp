@@ -110,6 +110,16 @@ uint16_t RoadRun::StartServer() {
   return static_cast<uint16_t>(std::stoi(port[1]));
 }
 
+void RoadRun::ShareServer(const RoadRun& other) {
+  vtest::WriteFile(m_kCopy / "Config.ini", vtest::ReadFile(other / "Config.ini"));
+}
+
+void RoadRun::LogChatLines() {
+  const std::string config = vtest::ReadFile(m_kCopy / "Config.ini");
+  vtest::WriteFile(m_kCopy / "Config.ini",
+                   std::regex_replace(config, std::regex("LogLevel=FULL_LOG\\b"), "LogLevel=FULL_LOG2"));
+}
+
 std::vector<std::string> RoadRun::StopServer() {
   m_pkServer->Stop();
   std::vector<std::string> lines;

@@ -45,8 +45,15 @@ class RoadRun {
   // of this region reads the port, and the ranking endpoint's address, from
   // its Config.ini.
   uint16_t StartServer();
+  // The client of this copy talks to the other copy's server, as the
+  // other's client does (its Config.ini names the server's ports).
+  void ShareServer(const RoadRun& other);
   // Stops the server; what it wrote after its three addresses.
   std::vector<std::string> StopServer();
+
+  // The client logs its chat text too, a line for each routed chat or
+  // warning line. Before its start.
+  void LogChatLines();
 
   // The OpenAL Soft drivers the client plays its sound to, "null" unless a
   // test names others, and OpenAL Soft's configuration file for them.

@@ -323,7 +323,7 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   // The key set is newer than the options: a player's file of an older
   // version (from before the keys of this version's windows) takes the
   // bindings in.
-  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 19);
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 20);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("MOVIE", "OPENING"), 1);
   for (const char* kind : {"AUTOITEM_MONEY", "AUTOITEM_EQUIP", "AUTOITEM_CONSUME", "AUTOITEM_ETC"})
     EXPECT_EQ(QdOption::Instance().GetDefaultValue("ETC", kind), 1) << kind << ": the player picks up every kind";
@@ -343,6 +343,32 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "11"), 1011) << "the new-quest notice";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "2"), 1002) << "the monster-kill counter";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "78"), 1078) << "the thrown dagger";
+  // F11 is the client's frame-rate key; the style change has numpad . of
+  // its own.
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "85"), 1085) << "the frame-rate display";
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "83"), 1083) << "the style change";
+}
+
+// The client acts on some keys by itself whatever the map does with them:
+// Escape and Tab, the switch that hides the world (1061) and the
+// frame-rate display (1085). No script of the map's keys sits on one, or
+// a person's key would do two things at once.
+TEST_F(RunFolderTest, TheMapsKeysStayOffTheClientsOwnKeys) {
+  TiXmlDocument map;
+  ASSERT_TRUE(map.LoadFile(Run("XML/World/w_demo_01.xml").c_str()));
+  const TiXmlElement* input = map.RootElement()->FirstChildElement("INPUT");
+  ASSERT_NE(input, nullptr);
+  size_t slots = 0;
+  for (const TiXmlElement* slot = input->FirstChildElement("SLOT"); slot != nullptr;
+       slot = slot->NextSiblingElement("SLOT")) {
+    ++slots;
+    const char* key = slot->Attribute("KEY");
+    ASSERT_NE(key, nullptr);
+    for (const char* own : {"1001", "1015", "1061", "1085"}) {
+      EXPECT_STRNE(key, own) << slot->Attribute("SCRIPT");
+    }
+  }
+  EXPECT_GT(slots, 50u);
 }
 
 // Texts the client itself names, not the demo's scripts: the mission

@@ -39,7 +39,7 @@ namespace {
 constexpr int kRowX = 214, kRowY = 238;
 constexpr int kTakeX = 688, kTakeY = 333;
 constexpr int kBalloonX = 560, kBalloonY = 204;
-constexpr int kYesX = 432, kYesY = 430;
+constexpr int kYesX = 432, kYesY = 357;
 constexpr int kSlotX = 400, kSlotY = 266;
 constexpr int kBuyX = 442, kBuyY = 552;
 constexpr int kThreeX = 580, kThreeY = 342;

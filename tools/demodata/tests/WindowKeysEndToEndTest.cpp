@@ -1,7 +1,8 @@
 // The demo's window keys through the real client on a display of its own:
 // each key opens its window and closes it again, and opened again, Escape
 // closes it; Escape closes the top window first, the one behind at its
-// second press; a working slot shows its title and Close. Once every
+// second press, and the combo window opened after the bag is the top one;
+// a working slot shows its title and Close. Once every
 // window has been opened and closed, the middle of the screen shows the
 // meadow as it did before the first.
 #include <gtest/gtest.h>
@@ -96,6 +97,15 @@ constexpr uint32_t kTitleX = 50, kTitleY = 428, kCloseX = 214, kCloseY = 424, kL
 constexpr uint32_t kMiddleLeft = 420, kMiddleRight = 820, kMiddleTop = 200, kMiddleBottom = 520;
 constexpr uint32_t kPlayerLeft = 450, kPlayerRight = 580, kPlayerTop = 260, kPlayerBottom = 520;
 
+// Pixels of the whole picture near the colour.
+int PixelsNear(const vtest::PngImage& picture, int red, int green, int blue) {
+  int near = 0;
+  for (uint32_t y = 0; y < picture.uiHeight; ++y) {
+    for (uint32_t x = 0; x < picture.uiWidth; ++x) near += NearColour(picture.At(x, y), red, green, blue, 10) ? 1 : 0;
+  }
+  return near;
+}
+
 // Pixels of the middle that differ between the two pictures by more than
 // JPEG blocks and the light's flicker do.
 int ChangedInTheMiddle(const vtest::PngImage& before, const vtest::PngImage& after) {
@@ -148,15 +158,25 @@ TEST(WindowKeysEndToEndTest, EveryWindowKeyTogglesItsWindowAndEscapeClosesTheTop
   run.Settle(1000);
   const bool bagStayed = run.Output().find(Said("the bag closes"), stacked) == std::string::npos;
   run.Tap(XK_Escape).Await(Said("the bag closes"), 20000);
+  // The bag, then the combo window: Escape closes the combo window, opened
+  // last, and the bag stays.
+  run.Settle(300).Tap(XK_i).Await(Said("the bag opens"), 20000);
+  run.Settle(300).Tap(XK_7).Await(Said("the combo window opens"), 20000);
+  const size_t combo = run.Mark();
+  run.Settle(300).Tap(XK_Escape).Await(Said("the combo window closes"), 20000);
+  run.Settle(1500).Picture();
+  const bool bagStayedForCombo = run.Output().find(Said("the bag closes"), combo) == std::string::npos;
+  run.Tap(XK_Escape).Await(Said("the bag closes"), 20000);
   run.Settle(2000).Picture();
   ASSERT_TRUE(run.End());
   EXPECT_TRUE(bagStayed) << "the first Escape closed the window behind as well";
+  EXPECT_TRUE(bagStayedForCombo) << "Escape closed the bag before the combo window";
   run.ExpectNotShown("(not a function)");
   run.ExpectNoTrouble();
 
   std::vector<vtest::PngImage> pictures;
   ASSERT_TRUE(run.Pictures(pictures));
-  ASSERT_EQ(pictures.size(), 3u);
+  ASSERT_EQ(pictures.size(), 4u);
   // The working slot's title, its Close and its line.
   const vtest::PngImage& slot = pictures[1];
   EXPECT_GT(LightPixels(slot, kTitleX, kTitleY, 150, 18, 160), 20) << "the title";
@@ -164,8 +184,14 @@ TEST(WindowKeysEndToEndTest, EveryWindowKeyTogglesItsWindowAndEscapeClosesTheTop
       << "Close's up cell " << std::hex << slot.At(kCloseX + 4, kCloseY + 12);
   EXPECT_GT(LightPixels(slot, kCloseX + 12, kCloseY + 4, 36, 16), 10) << "the word on Close";
   EXPECT_GT(LightPixels(slot, kLineX, kLineY, 118, 40), 20) << "the line";
+  // The bag's panel alone left: the windows' fill (24, 28, 48) covers the
+  // bag's 220 x 100 less its four slots, not the combo window's 420 x 200
+  // (wherever the windows before moved the bag).
+  const int panel = PixelsNear(pictures[2], 24, 28, 48);
+  EXPECT_GT(panel, 8000) << "the bag's panel";
+  EXPECT_LT(panel, 30000) << "the combo window still drawn";
   // Every window closed: the middle of the screen as before the first.
-  const int changed = ChangedInTheMiddle(pictures[0], pictures[2]);
+  const int changed = ChangedInTheMiddle(pictures[0], pictures[3]);
   EXPECT_LT(changed, 100) << "pixels changed in the middle of the screen";
 }
 

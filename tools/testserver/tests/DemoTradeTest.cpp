@@ -18,12 +18,6 @@
 namespace roadtest {
 namespace {
 
-// The player holds one plus stone (item 30002) in the other items' slot 11.
-const char* const kTradeBagXml = R"(<BAG>
-  <ITEM NO="30002" KIND="3" SLOT="11" COUNT="1"/>
-</BAG>
-)";
-
 const Bytes kAsk = {0x9A, 0x33};        // 13210
 const Bytes kHalf = {0x9E, 0x33};       // 13214
 const Bytes kTold = {0x9F, 0x33};       // 13215
@@ -100,7 +94,7 @@ class DemoTradeTest : public testing::Test {
                        "",
                        testserver::ServerLimits(),
                        [] { return uint64_t{5000}; },
-                       {{"walker.xml", kStillWalkerXml}, {"bag.xml", kTradeBagXml}}};
+                       {{"walker.xml", kStillWalkerXml}, {"bag.xml", kOneStoneBagXml}}};
   RoadClient m_kClient;
   Tesk::SESSION_KEY m_kSession;
   Kt::GUID m_kPlayer;

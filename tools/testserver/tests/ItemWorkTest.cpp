@@ -185,9 +185,10 @@ TEST_F(ItemWorkTest, WorkOnAnEmptyPlaceIsRefusedAndAShortBodyClosesTheSession) {
     RoadClient other;
     Tesk::SESSION_KEY session;
     Kt::GUID player;
-    Bytes entry, start;
+    Bytes entry;
+    // The character's starting bag was given in the first session: this
+    // one's record carries it, and no item change comes.
     ASSERT_TRUE(WalkToDemoMap(other, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), session, player, entry));
-    ASSERT_TRUE(other.Next(session, start));
     ASSERT_TRUE(other.Send(session, cut));
     EXPECT_TRUE(other.WaitClosed(session));
   }

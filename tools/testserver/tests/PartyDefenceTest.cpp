@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kPotionBagXml = "<BAG>\n<ITEM NO=\"31305\" KIND=\"3\" SLOT=\"29\" COUNT=\"2\"/>\n</BAG>\n";
 
 const Bytes kOpen = {0x1c, 0x3e};
-const Bytes kEnter = {0x1e, 0x3e};
+const Bytes kPartyDefenceEnter = {0x1e, 0x3e};
 const Bytes kCancel = {0x20, 0x3e};
 // 12422: the place, the client's server time.
 Bytes UseAt(uint8_t slot) { return {0x86, 0x30, 0x03, slot, 0x10, 0x27, 0x00, 0x00}; }
@@ -35,7 +35,7 @@ TEST_F(PartyDefenceTest, TheEntryTiresAndThePotionsRestore) {
   ASSERT_TRUE(m_kClient.Next(m_kSession, answer));
   EXPECT_EQ(answer, (Bytes{0x1d, 0x3e}));
 
-  ASSERT_TRUE(m_kClient.Send(m_kSession, kEnter));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, kPartyDefenceEnter));
   ASSERT_TRUE(m_kClient.Next(m_kSession, fatigue));
   EXPECT_EQ(fatigue, Fatigue({0xdc, 0x05, 0x00, 0x00}));
   ASSERT_TRUE(m_kClient.Next(m_kSession, answer));
@@ -71,7 +71,7 @@ TEST_P(PartyDefenceBrokenTest, ARequestWithABodyClosesTheSession) {
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, PartyDefenceBrokenTest, testing::Values(kOpen, kEnter, kCancel));
+INSTANTIATE_TEST_SUITE_P(Requests, PartyDefenceBrokenTest, testing::Values(kOpen, kPartyDefenceEnter, kCancel));
 
 }  // namespace
 }  // namespace roadtest

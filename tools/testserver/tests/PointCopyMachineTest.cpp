@@ -13,14 +13,14 @@ namespace roadtest {
 namespace {
 
 // 13436: mission 30801 (0x7851), level 1.
-const Bytes kEnter = {0x7c, 0x34, 0x51, 0x78, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00};
+const Bytes kMachineMissionEntry = {0x7c, 0x34, 0x51, 0x78, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00};
 const Bytes kKill = {0xdf, 0x34};
 const Bytes kExchange = {0xdd, 0x34};
 
 class PointCopyMachineTest : public FightTest {};
 
 TEST_F(PointCopyMachineTest, TheDefenceSetsItGoingAndTheExchangeEndsIt) {
-  ASSERT_TRUE(m_kClient.Send(m_kSession, kEnter));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, kMachineMissionEntry));
   Bytes use;
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 13530, use));
   // "Aldric" (6 units), 3 charges, 120 and 200 points, 5 kills.

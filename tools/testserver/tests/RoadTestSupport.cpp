@@ -46,6 +46,11 @@ const char* const kWalkerAccountsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 </ACCOUNTS>
 )";
 
+const char* const kOneStoneBagXml = R"(<BAG>
+  <ITEM NO="30002" KIND="3" SLOT="11" COUNT="1"/>
+</BAG>
+)";
+
 const char* const kStillWalkerXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <WALKER ACCOUNT="other" X="150" Y="300" Z="26">
   <STOP MS="60000"/>
@@ -275,11 +280,10 @@ bool WalkToDemoMap(RoadClient& client, const Tesk::tagAddress& loginAddress, con
          client.Send(switchSession, {0x0e, 0x53});
 }
 
-RoadServer::RoadServer(const std::string& accountsXml, const std::string& realmsXml, const std::string& monsterXml,
-                       const testserver::ServerLimits& limits, testserver::RoadClock clock, const MapFiles& mapFiles) {
-  // The server's files lie in a folder of their own, as in the run folder,
-  // where the table dump is its sibling (a map file "../Table/TB.BIN").
-  const std::string folder = m_kFolder / "server";
+std::unique_ptr<testserver::LoginRoad> MakeRoad(const std::string& folder, testserver::RoadLog& log,
+                                                const std::string& accountsXml, const std::string& realmsXml,
+                                                const std::string& monsterXml, const testserver::ServerLimits& limits,
+                                                testserver::RoadClock clock, const MapFiles& mapFiles) {
   vtest::WriteFile(folder + "/accounts.xml", accountsXml);
   vtest::WriteFile(folder + "/realms.xml", realmsXml);
   std::vector<testserver::DemoAccount> accounts;
@@ -292,10 +296,20 @@ RoadServer::RoadServer(const std::string& accountsXml, const std::string& realms
       !testserver::LoadDemoRealms(folder + "/realms.xml", realms, error) ||
       !testserver::LoadDemoMap(folder, accounts, map, error)) {
     ADD_FAILURE() << error;
-    return;
+    return nullptr;
   }
-  m_pkRoad = std::make_unique<testserver::LoginRoad>(std::move(accounts), realms, m_kLog, std::move(map), limits,
-                                                     std::move(clock));
+  return std::make_unique<testserver::LoginRoad>(std::move(accounts), realms, log, std::move(map), limits,
+                                                 std::move(clock));
+}
+
+RoadServer::RoadServer(const std::string& accountsXml, const std::string& realmsXml, const std::string& monsterXml,
+                       const testserver::ServerLimits& limits, testserver::RoadClock clock, const MapFiles& mapFiles) {
+  // The server's files lie in a folder of their own, as in the run folder,
+  // where the table dump is its sibling (a map file "../Table/TB.BIN").
+  m_pkRoad = MakeRoad(m_kFolder / "server", m_kLog, accountsXml, realmsXml, monsterXml, limits, std::move(clock),
+                      mapFiles);
+  if (m_pkRoad == nullptr) return;
+  std::string error;
   m_pkServer = std::make_unique<testserver::TestServer>(Centre(), *m_pkRoad);
   m_bStarted = m_pkServer->Listen(0, 0, error);
   if (!m_bStarted) ADD_FAILURE() << error;

@@ -62,8 +62,20 @@ extern const char* const kDemoSkillsXml;
 // level 1 (a magician's first) and 999 at level 4, reached with 10.
 extern const char* const kDemoLevelsXml;
 
+// A starting bag of one plus stone (item 30002) in the other items' slot 11.
+extern const char* const kOneStoneBagXml;
+
 // Further files of the demo map by name ("levels.xml", "walker.xml").
 using MapFiles = std::vector<std::pair<std::string, std::string>>;
+
+// The road of a test server on the files written to the folder: a monster
+// on the demo map when its file is given, the other map files as given;
+// its limits and clock as given. Null, with the failure added, when a file
+// does not load.
+std::unique_ptr<testserver::LoginRoad> MakeRoad(const std::string& folder, testserver::RoadLog& log,
+                                                const std::string& accountsXml, const std::string& realmsXml,
+                                                const std::string& monsterXml, const testserver::ServerLimits& limits,
+                                                testserver::RoadClock clock, const MapFiles& mapFiles = {});
 
 // A test server on free ports, with the files written to a folder of its own;
 // a monster on the demo map when its file is given, the other map files as

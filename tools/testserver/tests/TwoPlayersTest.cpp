@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/text/TextConvert.h"
 #include "testing/Fixture.h"
@@ -21,8 +23,8 @@ namespace roadtest {
 namespace twoplayers {
 namespace {
 
-// Aldric leads Dawnwatch; Mirelle is in no guild; Oswin is played by
-// nobody here.
+// Aldric leads Dawnwatch, of which Oswin is a member; Mirelle is in no
+// guild. Oswin is played only where a test says so.
 const char* const kTwoPlayersAccountsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <ACCOUNTS>
   <ACCOUNT ID="ab" PASSWORD="x">
@@ -32,15 +34,9 @@ const char* const kTwoPlayersAccountsXml = R"(<?xml version="1.0" encoding="UTF-
     <CHARACTER NAME="Mirelle" CLASS="2" GENDER="2" ELEMENT="3" LEVEL="1" SLOT="1"/>
   </ACCOUNT>
   <ACCOUNT ID="far" PASSWORD="far">
-    <CHARACTER NAME="Oswin" CLASS="1" GENDER="1" ELEMENT="1" LEVEL="2" SLOT="1"/>
+    <CHARACTER NAME="Oswin" CLASS="1" GENDER="1" ELEMENT="1" LEVEL="2" SLOT="1" GUILD="Dawnwatch"/>
   </ACCOUNT>
 </ACCOUNTS>
-)";
-
-// Every player holds one plus stone (item 30002) in the other items' slot 11.
-const char* const kStoneBagXml = R"(<BAG>
-  <ITEM NO="30002" KIND="3" SLOT="11" COUNT="1"/>
-</BAG>
 )";
 
 // Names as wide texts: the count, then the UTF-16 units.
@@ -48,6 +44,7 @@ const Bytes kAldricName = {0x06, 0, 0, 0, 'A', 0, 'l', 0, 'd', 0, 'r', 0, 'i', 0
 const Bytes kMirelleName = {0x07, 0, 0, 0, 'M', 0, 'i', 0, 'r', 0, 'e', 0, 'l', 0, 'l', 0, 'e', 0};
 const Bytes kMirelleLower = {0x07, 0, 0, 0, 'm', 0, 'i', 0, 'r', 0, 'e', 0, 'l', 0, 'l', 0, 'e', 0};
 const Bytes kDawnwatch = {0x09, 0, 0, 0, 'D', 0, 'a', 0, 'w', 0, 'n', 0, 'w', 0, 'a', 0, 't', 0, 'c', 0, 'h', 0};
+const Bytes kOswinName = {0x05, 0, 0, 0, 'O', 0, 's', 0, 'w', 0, 'i', 0, 'n', 0};
 const Bytes kNoText = {0, 0, 0, 0};
 
 // One player's client on the demo map.
@@ -55,6 +52,7 @@ struct Player {
   RoadClient client;
   Tesk::SESSION_KEY session;
   Kt::GUID guid;
+  Bytes entry;  // the map-entry notice
 
   bool Send(const Bytes& body) { return client.Send(session, body); }
   Bytes Next(uint16_t type) {
@@ -67,16 +65,16 @@ class TwoPlayersTest : public testing::Test {
  protected:
   TwoPlayersTest()
       : m_kServer{kTwoPlayersAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
-                  &testserver::SteadyMilliseconds, {{"inventory.xml", kShopInventoryXml}, {"bag.xml", kStoneBagXml}}} {}
+                  &testserver::SteadyMilliseconds, {{"inventory.xml", kShopInventoryXml}, {"bag.xml", kOneStoneBagXml}}} {}
 
   void SetUp() override { ASSERT_TRUE(m_kServer.Started()); }
 
   // The player of the account walks onto the map (its log-in fixtures'
   // name) and stands there.
   bool Enter(Player& player, const std::string& account) {
-    Bytes entry, catalogue;
+    Bytes catalogue;
     return WalkToDemoMap(player.client, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), player.session,
-                         player.guid, entry, &catalogue, account);
+                         player.guid, player.entry, &catalogue, account);
   }
   // Both stand on the map, each shown the other.
   void EnterBoth() {
@@ -89,6 +87,7 @@ class TwoPlayersTest : public testing::Test {
   RoadServer m_kServer;
   Player m_kAldric;
   Player m_kMirelle;
+  Player m_kOswin;
 };
 
 // The add-unit notice of one player as the other is shown it: the public
@@ -262,6 +261,46 @@ TEST_F(TwoPlayersTest, APartyInvitationReachesTheOtherPlayerAndItsAnswerComesBac
 
 // 50101 of the command and its body.
 Bytes Guild(uint8_t command, const Bytes& body) { return Join({0xB5, 0xC3, command}, body); }
+// 50102 of the command and result, then its body.
+Bytes GuildTold(uint8_t command, uint8_t result, const Bytes& body) { return Join({0xB6, 0xC3, command, result}, body); }
+
+// A member record as the guild's answers carry it: the character's GUID,
+// its name, grade, level (16 bits), class, where it is (the map number, 1
+// on the demo map, 0 offline, and a null ground GUID), its channel (16
+// bits, 1 or 0) and its house (16-bit town and 32-bit house, none).
+Bytes MemberRecord(const Kt::GUID& guid, const Bytes& name, uint8_t grade, uint8_t level, uint8_t classNo,
+                   bool online) {
+  const uint8_t at = online ? 1 : 0;
+  return Join(Join(GuidBytes(guid), name),
+              Join({grade, level, 0x00, classNo, at, 0, 0, 0}, Join(Bytes(16, 0x00), {at, 0, 0, 0, 0, 0, 0, 0})));
+}
+
+// The full member list (2, result 1) of the guild: one record of grade
+// names (the guild, block 0, "Leader" to "Recruit", no time), then the
+// members' count and each member behind its GUID.
+Bytes MemberList(const Bytes& guild, const std::vector<std::pair<Kt::GUID, Bytes>>& members) {
+  const Bytes grades = Join(Join(Join(Wide("Leader"), Wide("Officer")), Join(Wide("Member"), Wide("Novice"))),
+                            Wide("Recruit"));
+  Bytes list = Join(Join(Join(GuildTold(2, 1, {0x01}), guild), Join({0x00}, grades)),
+                    {0, 0, 0, 0, static_cast<uint8_t>(members.size()), 0, 0, 0});
+  for (const auto& [guid, record] : members) list = Join(Join(list, GuidBytes(guid)), record);
+  return list;
+}
+
+// The update of one member of the list (2, result 18): a count of one,
+// the member's GUID and record.
+Bytes MemberUpdate(const Kt::GUID& guid, const Bytes& record) {
+  return Join(Join(GuildTold(2, 18, {0x01, 0, 0, 0}), GuidBytes(guid)), record);
+}
+
+// Aldric invites Mirelle by name (5) into the guild his entry names; her
+// yes joins her.
+void JoinMirelle(Player& aldric, Player& mirelle) {
+  ASSERT_TRUE(aldric.Send(Guild(5, kMirelleLower)));
+  ASSERT_FALSE(mirelle.Next(50102).empty());
+  ASSERT_TRUE(mirelle.Send(Guild(6, Join(GuidBytes(aldric.guid), {0x01}))));
+  ASSERT_FALSE(mirelle.Next(50102).empty());
+}
 
 // Mirelle, of no guild, cannot invite; Aldric invites "mirelle" into
 // Dawnwatch (5): she is asked (50102 4, result
@@ -282,18 +321,17 @@ TEST_F(TwoPlayersTest, AGuildInvitationReachesTheOtherPlayerAndItsAnswerComesBac
   ASSERT_EQ(joined.size(), 4u + 16 + 16 + kDawnwatch.size() + 2);
   EXPECT_EQ(Slice(joined, 0, 20), Join({0xB6, 0xC3, 0x06, 0x01}, GuidBytes(m_kMirelle.guid)));
   const Bytes guild = Slice(joined, 20, 16);
+  EXPECT_EQ(guild, GuildInEntry(m_kAldric.entry, m_kAldric.guid));
   EXPECT_EQ(Slice(joined, 36, kDawnwatch.size() + 2), Join(kDawnwatch, {0x00, 0x00}));
-  // Her GUID twice, her name, the member grade 2, level 1, class 2, on the
-  // demo map's ground 1, channel 1.
-  const Bytes member = Join(Join(Join(Bytes{0xB6, 0xC3, 0x06, 0x03}, GuidBytes(m_kMirelle.guid)),
-                                 GuidBytes(m_kMirelle.guid)),
-                            Join(kMirelleName, Join({0x02, 0x01, 0x00, 0x02, 0x01, 0, 0, 0},
-                                                    Join(Bytes(16, 0), {0x01, 0, 0, 0, 0, 0, 0, 0}))));
-  EXPECT_EQ(m_kAldric.Next(50102), member);
+  // Her record alone, as the client reads a new member: her GUID once, her
+  // name, the member grade 2, level 1, class 2, on the demo map's ground 1,
+  // channel 1.
+  const Bytes mirelle = MemberRecord(m_kMirelle.guid, kMirelleName, 2, 1, 2, true);
+  EXPECT_EQ(m_kAldric.Next(50102), GuildTold(6, 3, mirelle));
   ASSERT_TRUE(m_kAldric.Send(Guild(2, guild)));
   EXPECT_TRUE(m_kServer.Logged(" 50101: guild command 2 for "));
   const Bytes list = m_kAldric.Next(50102);
-  EXPECT_NE(std::search(list.begin(), list.end(), kMirelleName.begin(), kMirelleName.end()), list.end());
+  EXPECT_TRUE(Holds(list, Join(GuidBytes(m_kMirelle.guid), mirelle))) << "her GUID, then her record";
 
   // In a guild now: a second invitation is refused to the inviter (4, 13).
   ASSERT_TRUE(m_kAldric.Send(Guild(4, GuidBytes(m_kMirelle.guid))));
@@ -301,6 +339,81 @@ TEST_F(TwoPlayersTest, AGuildInvitationReachesTheOtherPlayerAndItsAnswerComesBac
   // Nobody of that name on the map (4, 2).
   ASSERT_TRUE(m_kAldric.Send(Guild(5, vtest::HexBytes(UnitBytes("Oswin")))));
   EXPECT_EQ(m_kAldric.Next(50102), (Bytes{0xB6, 0xC3, 0x04, 2}));
+}
+
+// Aldric's list shows Oswin offline, then told online as he comes onto the
+// map (2, 18) and offline as he leaves it; Mirelle's joining reaches both
+// members, and her leaving (7: told to her as her own exit, result 1) both
+// as another member's exit with her name (result 3); the list holds her no
+// more.
+TEST_F(TwoPlayersTest, EveryMemberOnTheMapIsToldWhoJoinsLeavesAndStandsThere) {
+  EnterBoth();
+  const Bytes guild = GuildInEntry(m_kAldric.entry, m_kAldric.guid);
+  ASSERT_EQ(guild.size(), 16u);
+  const Bytes aldric = MemberRecord(m_kAldric.guid, kAldricName, 0, 3, 1, true);
+  ASSERT_TRUE(m_kAldric.Send(Guild(2, guild)));
+  const Bytes first = m_kAldric.Next(50102);
+  const auto named = std::search(first.begin(), first.end(), kOswinName.begin(), kOswinName.end());
+  ASSERT_NE(named, first.end());
+  const Kt::GUID oswin = GuidOf(Bytes(named - 16, named));
+  EXPECT_EQ(first, MemberList(guild, {{m_kAldric.guid, aldric},
+                                      {oswin, MemberRecord(oswin, kOswinName, 2, 2, 1, false)}}));
+
+  ASSERT_TRUE(Enter(m_kOswin, "far_far"));
+  ASSERT_EQ(m_kOswin.guid, oswin);
+  EXPECT_EQ(m_kAldric.Next(50102), MemberUpdate(oswin, MemberRecord(oswin, kOswinName, 2, 2, 1, true)));
+  EXPECT_TRUE(m_kServer.Logged("guild member Oswin told online (50102 2 18)"));
+
+  JoinMirelle(m_kAldric, m_kMirelle);
+  const Bytes mirelle = MemberRecord(m_kMirelle.guid, kMirelleName, 2, 1, 2, true);
+  EXPECT_EQ(m_kAldric.Next(50102), GuildTold(6, 3, mirelle));
+  EXPECT_EQ(m_kOswin.Next(50102), GuildTold(6, 3, mirelle));
+
+  ASSERT_TRUE(m_kMirelle.Send({0xB5, 0xC3, 0x07}));
+  EXPECT_EQ(m_kMirelle.Next(50102), GuildTold(7, 1, GuidBytes(m_kMirelle.guid)));
+  const Bytes left = GuildTold(7, 3, Join(GuidBytes(m_kMirelle.guid), kMirelleName));
+  EXPECT_EQ(m_kAldric.Next(50102), left);
+  EXPECT_EQ(m_kOswin.Next(50102), left);
+  ASSERT_TRUE(m_kOswin.Send(Guild(2, guild)));
+  EXPECT_EQ(m_kOswin.Next(50102), MemberList(guild, {{m_kAldric.guid, aldric},
+                                                     {oswin, MemberRecord(oswin, kOswinName, 2, 2, 1, true)}}));
+
+  Centre().Terminate(m_kOswin.session);
+  ASSERT_TRUE(m_kOswin.client.WaitClosed(m_kOswin.session));
+  EXPECT_EQ(m_kAldric.Next(50102), MemberUpdate(oswin, MemberRecord(oswin, kOswinName, 2, 2, 1, false)));
+}
+
+// With Oswin and Mirelle members on the map, Aldric expels Oswin (13): he
+// is told his own exit (result 1), Aldric and Mirelle his exit with his
+// name (result 3); Aldric ends the guild (14) and each member left is told
+// it as its own exit (result 1, its own GUID). Oswin, out before, is told
+// nothing; his next session's record names no guild.
+TEST_F(TwoPlayersTest, AnExpulsionAndTheGuildsEndAreToldToEveryMemberOnTheMap) {
+  EnterBoth();
+  ASSERT_TRUE(Enter(m_kOswin, "far_far"));
+  const Bytes guild = GuildInEntry(m_kAldric.entry, m_kAldric.guid);
+  JoinMirelle(m_kAldric, m_kMirelle);
+  ASSERT_FALSE(m_kAldric.Next(50102).empty());
+  ASSERT_FALSE(m_kOswin.Next(50102).empty());
+
+  ASSERT_TRUE(m_kAldric.Send(Guild(13, GuidBytes(m_kOswin.guid))));
+  const Bytes expelled = GuildTold(13, 3, Join(GuidBytes(m_kOswin.guid), kOswinName));
+  EXPECT_EQ(m_kAldric.Next(50102), expelled);
+  EXPECT_EQ(m_kMirelle.Next(50102), expelled);
+  EXPECT_EQ(m_kOswin.Next(50102), GuildTold(13, 1, GuidBytes(m_kOswin.guid)));
+
+  ASSERT_TRUE(m_kAldric.Send(Guild(14, guild)));
+  EXPECT_EQ(m_kAldric.Next(50102), GuildTold(14, 1, GuidBytes(m_kAldric.guid)));
+  EXPECT_EQ(m_kMirelle.Next(50102), GuildTold(14, 1, GuidBytes(m_kMirelle.guid)));
+  ASSERT_TRUE(m_kOswin.Send(Guild(22, guild)));
+  EXPECT_EQ(m_kOswin.Next(50102), GuildTold(22, 0, guild)) << "his first guild answer since his own exit";
+
+  Centre().Terminate(m_kOswin.session);
+  ASSERT_TRUE(m_kOswin.client.WaitClosed(m_kOswin.session));
+  ASSERT_TRUE(Enter(m_kOswin, "far_far"));
+  EXPECT_EQ(GuildInEntry(m_kOswin.entry, m_kOswin.guid), Bytes(16, 0x00)) << "his record names no guild";
+  ASSERT_TRUE(m_kOswin.Send(Guild(22, guild)));
+  EXPECT_EQ(m_kOswin.Next(50102), GuildTold(22, 0, guild));
 }
 
 // 50006 of the command with one entry: no group, the GUID, no flags, the
@@ -440,6 +553,50 @@ TEST_F(TwoPlayersTest, AWhisperReachesTheOtherAndTheGatheringsEventQuestStateIsW
     EXPECT_EQ(player->Next(17401), EventQuestState(false));
   }
 }
+
+// A text of so many UTF-16 units "A", its count first.
+Bytes LongText(uint32_t units) {
+  Bytes text = {static_cast<uint8_t>(units), static_cast<uint8_t>(units >> 8), static_cast<uint8_t>(units >> 16),
+                static_cast<uint8_t>(units >> 24)};
+  for (uint32_t unit = 0; unit < units; ++unit) text.insert(text.end(), {'A', 0});
+  return text;
+}
+
+struct OverLongRequest {
+  const char* what;
+  Bytes body;
+  const char* logged;  // the close's line
+};
+
+// Invitations naming somebody by a name of 10 kB, and a letter of 64 kB:
+// nothing the client's windows could send, and no answer of these requests
+// refuses an over-long text, so the session closes as at any body past the
+// road's text limit; the other player's session goes on.
+class OverLongRequestTest : public TwoPlayersTest, public testing::WithParamInterface<OverLongRequest> {};
+
+TEST_P(OverLongRequestTest, ClosesOnlyTheSenderSession) {
+  EnterBoth();
+  ASSERT_TRUE(m_kMirelle.Send(GetParam().body));
+  EXPECT_TRUE(m_kMirelle.client.WaitClosed(m_kMirelle.session));
+  EXPECT_TRUE(m_kServer.Logged(GetParam().logged));
+  ASSERT_TRUE(m_kAldric.Send(Guild(5, kOswinName)));
+  EXPECT_EQ(m_kAldric.Next(50102), (Bytes{0xB6, 0xC3, 0x04, 2})) << "the other session goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoPlayers, OverLongRequestTest,
+    testing::Values(
+        OverLongRequest{"guild invitation of a 10 kB name", Guild(5, LongText(5120)), "switch#2 50101: closed: malformed body"},
+        OverLongRequest{"party invitation of a 10 kB name", Join({0x99, 0x3A, 0x02}, LongText(5120)),
+                        "switch#2 15001: closed: malformed body"},
+        OverLongRequest{"friend request of a 10 kB name", FriendCommand(2, Bytes(16, 0), LongText(5120)),
+                        "switch#2 50006: closed: malformed body"},
+        OverLongRequest{"letter of 64 kB",
+                        Join(Join(Join({0x82, 0x3E}, vtest::HexBytes("C5 B0 11 5A 3E 0D 21 4F 8C 47 2E 6B 9D 0A 1F 01")),
+                                  kAldricName),
+                             Join(Join({0x02, 0, 0, 0, 'H', 0, 'i', 0}, LongText(32768)), Bytes(2 + 8 + 1, 0))),
+                        "switch#2 16002: closed: malformed body"}),
+    [](const testing::TestParamInfo<OverLongRequest>& info) { return CaseName(info.param.what); });
 
 }  // namespace
 }  // namespace twoplayers
