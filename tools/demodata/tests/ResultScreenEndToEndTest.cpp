@@ -52,10 +52,10 @@ struct ResultScreen {
   // 140 x 36 at 116, 62 in, Exit at 264, 62 in.
   int RewardX() const { return (width - 420) / 2; }
   int RewardY() const { return (height - 124) * 95 / 100; }
-  // The quit question: 400 x 160 in the middle; its No 120 x 36 at 220,
-  // 108 in.
+  // The quit question: 400 x 160, centred, ALIGN_Y 38; its No 120 x 36 at
+  // 220, 108 in.
   int QuestionNoX() const { return (width - 400) / 2 + 220; }
-  int QuestionNoY() const { return (height - 160) / 2 + 108; }
+  int QuestionNoY() const { return (height - 160) * 38 / 100 + 108; }
   // The world map: 600 x 400 in the middle (ALIGN 50, 50).
   int MapX() const { return (width - 600) / 2; }
   int MapY() const { return (height - 400) / 2; }
