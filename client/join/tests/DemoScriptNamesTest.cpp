@@ -438,11 +438,8 @@ TEST(DemoScriptNamesTest, EveryTextTheClientShowsInTheDemosWindowsIsInItsTextTab
   // The walk found the numbers of each kind: a text, a formatted one, a
   // warning, a PvP line.
   for (const long known : {340L, 926L, 951L, 400406L}) ASSERT_EQ(named.count(known), 1u) << known;
-  // The PvP room's refusals of a room name and of a short password, which
-  // the demo's texts do not hold yet.
-  const std::set<long> missing = {200000L, 400406L};
   for (const auto& [number, where] : named) {
-    EXPECT_EQ(texts.count(number) + missing.count(number), 1u) << number << ", named in " << where;
+    EXPECT_EQ(texts.count(number), 1u) << number << ", named in " << where;
   }
 }
 
