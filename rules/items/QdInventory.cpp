@@ -288,8 +288,7 @@ bool QdInventory::RestoreReducedSlots(uint8_t type, uint8_t count) {
 
 bool QdInventory::ExtendSlots(uint8_t type, uint8_t count) {
   QdBaseItemContainer* container = nullptr;
-  // The cash safe and the additional safe have fixed counts.
-  if (type == 6 || type == 25 || GetContainer(type, container) != 0) return false;
+  if (GetContainer(type, container) != 0) return false;
   if (container->GetLimitIDX() < container->GetMaxIDX() + count) return false;
   container->SetExtendedCount(static_cast<uint8_t>(container->GetExtendedCount() + count));
   return true;

@@ -106,7 +106,7 @@ class QdInventory : public CAbilObject {
   // a kind it does not hold.
   uint8_t GetContainerExtendByte(uint8_t type) const;
   bool RestoreReducedSlots(uint8_t type, uint8_t count);
-  // Refused for the kinds whose slot count is fixed.
+  // Refused beyond the absolute maximum (the additional safe's is 0).
   bool ExtendSlots(uint8_t type, uint8_t count);
   bool GetReducedSlotTable(uint8_t (&out)[kSlotTableSize]) const;
   bool GetExtendedSlotTable(uint8_t (&out)[kSlotTableSize]) const;

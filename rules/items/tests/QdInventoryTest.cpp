@@ -139,7 +139,11 @@ TEST(QdInventory, MoneyAndBalance) {
 TEST(QdInventory, SlotCounts) {
   QdInventory inventory;
   EXPECT_FALSE(inventory.ExtendSlots(25, 1));
-  EXPECT_FALSE(inventory.ExtendSlots(6, 1));
+  // The cash safe takes an extension up to its absolute maximum (36 beyond
+  // its 36), though its slot count stays fixed.
+  EXPECT_FALSE(inventory.ExtendSlots(6, 37));
+  EXPECT_TRUE(inventory.ExtendSlots(6, 36));
+  EXPECT_EQ(inventory.GetMaxIDX(6), 36);
   EXPECT_TRUE(inventory.ExtendSlots(16, 3));
   EXPECT_EQ(inventory.GetMaxIDX(16), 15);
   EXPECT_FALSE(inventory.ExtendSlots(1, 37));
