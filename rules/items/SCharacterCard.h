@@ -14,11 +14,6 @@ class IDBQuery;
 class IDBResult;
 
 struct SCharacterCard {
-  // Longest texts a card keeps from a packet, in UTF-16 units: a character
-  // name, and a comment of a few lines; longer ones are cut.
-  static constexpr uint32_t kMaxNameLength = 20;
-  static constexpr uint32_t kMaxCommentLength = 256;
-
   Kt::GUID CharGuid;
   std::wstring Name;
   uint8_t Age = 0;

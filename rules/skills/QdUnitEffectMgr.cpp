@@ -153,6 +153,23 @@ CEffect* QdUnitEffectMgr::AddEffect(SEffectCreateInfo& info, uint8_t& result) {
   return effect;
 }
 
+int32_t QdUnitEffectMgr::WrittenItemNo(const CEffect* effect, const char* function) {
+  const auto* item = dynamic_cast<const CItemEffect*>(effect);
+  if (item == nullptr) {
+    rulelog::VerifyInfo(5, function, __LINE__,
+                        L"EFFECT_TYPE_ITEM but cannot dynamic_cast<CItemEffect*> EffectID[" +
+                            std::to_wstring(effect->GetEffectNo()) + L"]");
+  }
+  const int32_t itemNo = item != nullptr ? item->GetItemNo() : 0;
+  if (itemNo == 0) {
+    LogItemNo(itemNo, effect->GetType(), effect->GetEffectNo(), effect->GetValue(), effect->GetElapsedTime(),
+              effect->GetTickTime());
+  }
+  return itemNo;
+}
+
+// An item effect found by its key (the item number) goes, and then the
+// first one whose effect number is the key: only that second one answers true.
 bool QdUnitEffectMgr::DeleteEffect(int32_t key) {
   auto found = m_kEffect.find(key);
   if (found != m_kEffect.end()) {
@@ -161,19 +178,17 @@ bool QdUnitEffectMgr::DeleteEffect(int32_t key) {
     return true;
   }
   found = m_kItemEffect.find(key);
-  if (found == m_kItemEffect.end()) {
-    // An item effect named by its effect number.
-    for (auto it = m_kItemEffect.begin(); it != m_kItemEffect.end(); ++it) {
-      if (it->second->GetEffectNo() == key) {
-        found = it;
-        break;
-      }
-    }
+  if (found != m_kItemEffect.end()) {
+    ReturnToPool(found->second);
+    m_kItemEffect.erase(found);
   }
-  if (found == m_kItemEffect.end()) return false;
-  ReturnToPool(found->second);
-  m_kItemEffect.erase(found);
-  return true;
+  for (auto it = m_kItemEffect.begin(); it != m_kItemEffect.end(); ++it) {
+    if (it->second->GetEffectNo() != key) continue;
+    ReturnToPool(it->second);
+    m_kItemEffect.erase(it);
+    return true;
+  }
+  return false;
 }
 
 CEffect* QdUnitEffectMgr::GetEffect(int32_t key) const {
@@ -255,15 +270,7 @@ void QdUnitEffectMgr::WriteToPacket(Kt::Stream& stream, bool summary) {
       stream.Push(effect->GetEndTime());
       stream.Push(effect->GetExpireTime());
     }
-    if (type == CItemEffect::kItemEffectType) {
-      const auto* item = dynamic_cast<const CItemEffect*>(effect);
-      const int32_t itemNo = item != nullptr ? item->GetItemNo() : 0;
-      if (itemNo == 0) {
-        LogItemNo(itemNo, type, effect->GetEffectNo(), effect->GetValue(), effect->GetElapsedTime(),
-                  effect->GetTickTime());
-      }
-      stream.Push(itemNo);
-    }
+    if (type == CItemEffect::kItemEffectType) stream.Push(WrittenItemNo(effect, "QdUnitEffectMgr::WriteToPacket"));
     int32_t carried = 0;
     effect->GetActArg(kCarriedValue, carried);
     stream.Push(carried);

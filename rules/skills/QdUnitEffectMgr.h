@@ -83,6 +83,9 @@ class QdUnitEffectMgr : public CAbilObject {
 
  private:
   static void ReturnToPool(CEffect* effect);
+  // The item number an item-type effect travels with (0, and logged, when
+  // there is none).
+  static int32_t WrittenItemNo(const CEffect* effect, const char* function);
   // Takes an effect off its list and back to its pool.
   void Discard(CEffect* effect);
   // 0, or the error code that ended the records; loaded counts the records.

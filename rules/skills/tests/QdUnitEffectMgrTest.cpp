@@ -164,8 +164,16 @@ TEST_F(QdUnitEffectMgrTest, ItemEffectsLiveUnderTheirItemNumber) {
   EXPECT_TRUE(effects_mgr_.DeleteEffect(5000));
   EXPECT_EQ(effects_mgr_.GetEffect(90), nullptr);
   EXPECT_NE(effects_mgr_.GetEffect(91), nullptr);
-  EXPECT_TRUE(effects_mgr_.DeleteEffect(91));
+  // By its item number it goes too, but only an effect numbered 91 would answer true.
   EXPECT_FALSE(effects_mgr_.DeleteEffect(91));
+  EXPECT_EQ(effects_mgr_.GetEffect(91), nullptr);
+  // A key that is one effect's item number and another's effect number takes both.
+  ASSERT_NE(Add(5000, 6, result, 0, 5000), nullptr);
+  ASSERT_NE(Add(5000, 6, result, 0, 93), nullptr);
+  EXPECT_TRUE(effects_mgr_.DeleteEffect(5000));
+  EXPECT_EQ(effects_mgr_.GetEffect(5000), nullptr);
+  EXPECT_EQ(effects_mgr_.GetEffect(93), nullptr);
+  EXPECT_FALSE(effects_mgr_.DeleteEffect(5000));
 }
 
 TEST_F(QdUnitEffectMgrTest, PendingEffectsAreThoseWhoseStartIsStillToCome) {
