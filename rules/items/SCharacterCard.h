@@ -14,6 +14,10 @@ class IDBQuery;
 class IDBResult;
 
 struct SCharacterCard {
+  // The longest character name the card windows' other packets take, in
+  // UTF-16 units; the card record itself reads its texts whole.
+  static constexpr uint32_t kMaxNameLength = 20;
+
   Kt::GUID CharGuid;
   std::wstring Name;
   uint8_t Age = 0;
