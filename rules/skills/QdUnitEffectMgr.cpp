@@ -280,44 +280,53 @@ void QdUnitEffectMgr::WriteToPacket(Kt::Stream& stream, bool summary) {
   if (summary) CAbilObject::WriteToPacket(stream);
 }
 
+// A failed read inside a record does not stop the reader: each record is
+// offered with what was read. Only a count the stream cannot hold is not
+// walked, so that a peer cannot make the reader spin.
 bool QdUnitEffectMgr::ReadFromPacket(Kt::Stream& stream, bool summary) {
   Clear();
   int32_t accept = 0;
   uint32_t count = 0;
-  if (!stream.Pop(accept) || !stream.PopCount(count, kMinEntrySize)) return false;
+  stream.Pop(accept);
+  if (!stream.PopCount(count, kMinEntrySize)) count = 0;
   for (uint32_t i = 0; i < count; ++i) {
     SEffectCreateInfo info;
     if (accept != 0) info.kActArg.Set(kAcceptKey, accept);
     uint8_t type = 0;
     uint32_t listCount = 0;
+    stream.Pop(type);
+    stream.Pop(info.iEffectNo);
+    stream.Pop(info.iValue);
     std::vector<int32_t> linked;
-    if (!stream.Pop(type) || !stream.Pop(info.iEffectNo) || !stream.Pop(info.iValue) ||
-        !stream.PopCount(listCount, sizeof(int32_t))) {
-      return false;
+    if (stream.PopCount(listCount, sizeof(int32_t)) && listCount != 0) {
+      linked.resize(listCount);
+      stream.Pop(linked.data(), listCount * sizeof(int32_t));
     }
-    linked.resize(listCount);
-    if (listCount != 0 && !stream.Pop(linked.data(), listCount * sizeof(int32_t))) return false;
     info.iType = type;
-    if (!summary && (!stream.Pop(info.iElapsedTime) || !stream.Pop(info.iTickTime) || !stream.Pop(info.iStartTime) ||
-                     !stream.Pop(info.iEndTime) || !stream.Pop(info.kExpireTime))) {
-      return false;
+    if (!summary) {
+      stream.Pop(info.iElapsedTime);
+      stream.Pop(info.iTickTime);
+      stream.Pop(info.iStartTime);
+      stream.Pop(info.iEndTime);
+      stream.Pop(info.kExpireTime);
     }
     bool refused = false;
     if (type == CItemEffect::kItemEffectType) {
       int32_t itemNo = 0;
-      if (!stream.Pop(itemNo)) return false;
+      stream.Pop(itemNo);
       info.kActArg.Set(SActArg::kItemNo, itemNo);
       refused = itemNo <= 0;
       if (refused) LogItemNo(itemNo, type, info.iEffectNo, info.iValue, info.iElapsedTime, info.iTickTime);
     }
     int32_t carried = 0;
-    if (!stream.Pop(carried)) return false;
+    stream.Pop(carried);
     if (carried > 0) info.kActArg.Set(kCarriedValue, carried);
     if (refused) continue;
     uint8_t result = 0;
     if (CEffect* effect = AddEffect(info, result)) effect->SetLinkedEffects(linked);
   }
-  return !summary || CAbilObject::ReadFromPacket(stream);
+  if (summary) CAbilObject::ReadFromPacket(stream);
+  return true;
 }
 
 NEUTRAL_HOOK(QdUnitEffectMgr, SetEffectGoneHook, [] { return EffectGoneHook() != nullptr; });

@@ -58,7 +58,7 @@ class QdUnitEffectMgr : public CAbilObject {
   CEffect* NextEffect(SIterator& it) const;
 
   void WriteToPacket(Kt::Stream& stream, bool summary);
-  // Stops at the first entry the stream cannot hold; what was read stays.
+  // Never fails as a whole: true.
   bool ReadFromPacket(Kt::Stream& stream, bool summary);
 
   // The saved effects (save kinds 1 and 2) that fit the buffer; their count.
