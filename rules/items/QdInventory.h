@@ -76,10 +76,12 @@ class QdInventory : public CAbilObject {
   void ClearContainer(uint8_t type);
 
   void WriteToPacket(Kt::Stream& stream, uint16_t flags) const;
-  // False, with the inventory unchanged, when the record cannot be read
-  // whole (a short stream, a count beyond the bytes left, a repeated key).
+  // Inner read results are not reported: true. A part the stream cannot
+  // give (a short stream, a count beyond the bytes left, a repeated key)
+  // keeps what was read of it, and the following parts are still read.
   bool ReadFromPacket(Kt::Stream& stream, uint16_t flags);
   bool WriteContainerToPacket(uint8_t type, Kt::Stream& stream) const;
+  // False only for a type without container.
   bool ReadContainerFromPacket(uint8_t type, Kt::Stream& stream);
 
   // Above kMaxMoney stores kMaxMoney.
@@ -226,7 +228,7 @@ class QdInventory : public CAbilObject {
 
  private:
   void ForEachContainer(const std::function<void(QdBaseItemContainer&)>& visit);
-  bool ReadItemPart(Kt::Stream& stream);
+  void ReadItemPart(Kt::Stream& stream);
   bool GetSlotTable(uint8_t (&out)[kSlotTableSize], bool extended) const;
   // Visits the items of one type in position order, leaving out expired
   // ones when asked; E_FAIL for a type without container.
