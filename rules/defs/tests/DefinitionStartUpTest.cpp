@@ -11,6 +11,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/DefinitionTableSample.h"
 #include "rules/items/CItemDefUtil.h"
+#include "rules/items/ItemCost.h"
 #include "rules/items/QdEquipListIndex.h"
 #include "rules/skills/CombatRates.h"
 #include "rules/tables/CTableDataManager.h"
@@ -45,6 +46,8 @@ class DefinitionStartUpTest : public ::testing::Test {
     SetUnitDefinitions(nullptr);
     SetClassAbilFunc(nullptr);
     CItemDefUtil::SetCollectErrors(true);
+    SetItemCostTables({});
+    Hub().GetItemOptionMgr().SetTables({});
     Kt::TSingleton<CTableDataManager>::Instance().Clear();
   }
 
@@ -97,6 +100,28 @@ TEST_F(DefinitionStartUpTest, EveryManagerOfTheStartUpMaskIsBuilt) {
 TEST_F(DefinitionStartUpTest, TheRulesWaitingForDefinitionsGetThem) {
   ASSERT_TRUE(LoadTBData(vtest::Wide(dir_.Path() + "/")));
   QdControlDefMgr& hub = Hub();
+
+  // The amplify costs come from the rarity amplify table's first five fields.
+  const SAmplifyRow* amplify = GetAmplifyRow(2, 20, 1);
+  ASSERT_NE(amplify, nullptr);
+  EXPECT_EQ(amplify->iMoney, 200);
+  EXPECT_EQ(amplify->iStoneCount, 201);
+  EXPECT_EQ(amplify->iMaterialNo, 202);
+  EXPECT_EQ(amplify->iMaterialCount, 203);
+  EXPECT_EQ(amplify->iInsureNo, 204);
+  EXPECT_EQ(GetAmplifyRow(2, 20, 2), nullptr);
+
+  // The rarity grades: grade, basic options, minimum and maximum rarity.
+  const CONT_DEF_ITEM_RARITY_GRADE* grades = hub.GetItemOptionMgr().GetTables().pkRarityGrade;
+  ASSERT_NE(grades, nullptr);
+  ASSERT_EQ(grades->count(2), 1u);
+  EXPECT_EQ(grades->at(2).iGrade, 2);
+  EXPECT_EQ(grades->at(2).iBasicOptionCount, 3);
+  EXPECT_EQ(grades->at(2).nMinRarity, 20);
+  EXPECT_EQ(grades->at(2).nMaxRarity, 29);
+  int32_t options = 0;
+  EXPECT_TRUE(hub.GetItemOptionMgr().GetOptionCountOfGrade(2, options));
+  EXPECT_EQ(options, 3);
 
   // The monsters drop their items on their grounds.
   EXPECT_EQ(hub.GetItemDefMgr().GetDef(2)->GetDropGround(), (std::set<int32_t>{defsample::GroundOfMonster(2)}));
