@@ -45,7 +45,7 @@ TEST(TableDataPacketTest, EveryTableSurvivesThePacket) {
   CTableDataManager manager;
   Kt::Stream in;
   in.Push(packet.data(), packet.size());
-  ASSERT_TRUE(manager.DataFromPacket(in));
+  manager.DataFromPacket(in);
   EXPECT_EQ(in.RemainSize(), 0u);
   EXPECT_TRUE(manager.IsFilledFromPacket());
   EXPECT_TRUE(manager.IsLoaded());
@@ -137,24 +137,73 @@ TEST(TableDataPacketTest, KeptTablesTakeOnlyNewKeysFromAPacket) {
   EXPECT_EQ(manager.Table<206>().size(), 3u);
 }
 
-TEST(TableDataPacketTest, ShortOrOversizedPacketsStopAtTheirFirstBadTable) {
+// A short packet fills its tables up to the cut and leaves the later ones
+// empty, and counts as read all the same.
+TEST(TableDataPacketTest, AShortPacketFillsTheTablesUpToItsCut) {
   const Bytes packet = tabletest::PacketOf(Filled());
   CTableDataManager manager;
   Kt::Stream cut;
   cut.Push(packet.data(), packet.size() / 2);
-  EXPECT_FALSE(manager.DataFromPacket(cut));
-  EXPECT_FALSE(manager.IsFilledFromPacket());
+  manager.DataFromPacket(cut);
+  EXPECT_TRUE(manager.IsFilledFromPacket());
+  EXPECT_TRUE(manager.IsLoaded());
   EXPECT_EQ(manager.Table<1>().size(), 2u);
   EXPECT_TRUE(manager.Table<208>().empty());
+}
 
-  // The nested event table's own count: far more entries than bytes.
-  Bytes empty = tabletest::PacketOf(DefTables{});
+// The nested event table (key -> key -> rows) checks its count against
+// eight bytes an entry: a count far above the bytes left reads no entries
+// and the read goes on with the next table; a count that fits reads its
+// entries, a key already held keeping its inner table.
+TEST(TableDataPacketTest, TheNestedEventTableReadsNoEntriesForACountTheBytesCannotHold) {
   const size_t at = 4 * 199;  // the counts of tables 1 to 199 come first
-  empty[at + 3] = 0x10;
-  Kt::Stream oversized;
-  oversized.Push(empty.data(), empty.size());
-  EXPECT_FALSE(manager.DataFromPacket(oversized));
-  EXPECT_TRUE(manager.Table<200>().empty());
+  // Its count 0x10000000, then tables 201 to 207 empty and table 208 with
+  // one row of five ints 1 to 5.
+  Bytes oversized(at, 0);
+  for (const char* hex : {"00 00 00 10", "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
+                          "01 00 00 00 01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00 05 00 00 00"}) {
+    const Bytes piece = vtest::HexBytes(hex);
+    oversized.insert(oversized.end(), piece.begin(), piece.end());
+  }
+  CTableDataManager manager;
+  Kt::Stream stream;
+  stream.Push(oversized.data(), oversized.size());
+  manager.DataFromPacket(stream);
+  EXPECT_TRUE(manager.Table<tablepos::kNestedEvents>().empty());
+  EXPECT_TRUE(manager.IsFilledFromPacket());
+  EXPECT_EQ(stream.RemainSize(), 0u);
+  ASSERT_EQ(manager.Table<208>().size(), 1u) << "the read goes on after the nested table";
+  EXPECT_EQ(manager.Table<208>()[0].f1[4], 5);
+
+  // Two entries: key 5 with an empty inner table, key 9 with one row (key
+  // 3, the two ints 1 and 2, no elements); then key 5 again from a second
+  // packet, whose inner row does not replace the kept empty table.
+  Bytes first(at, 0);
+  for (const char* hex : {"02 00 00 00", "05 00 00 00 00 00 00 00",
+                          "09 00 00 00 01 00 00 00 03 00 00 00 01 00 00 00 02 00 00 00 00 00 00 00"}) {
+    const Bytes piece = vtest::HexBytes(hex);
+    first.insert(first.end(), piece.begin(), piece.end());
+  }
+  first.resize(first.size() + 4 * 8, 0);
+  Kt::Stream firstStream;
+  firstStream.Push(first.data(), first.size());
+  manager.DataFromPacket(firstStream);
+  EXPECT_EQ(firstStream.RemainSize(), 0u);
+  const auto& nested = manager.Table<tablepos::kNestedEvents>();
+  ASSERT_EQ(nested.size(), 2u);
+  EXPECT_TRUE(nested.at(5).empty());
+  ASSERT_EQ(nested.at(9).size(), 1u);
+  EXPECT_EQ(nested.at(9).at(3).f1[1], 2);
+
+  Bytes again(at, 0);
+  const Bytes entry = vtest::HexBytes("01 00 00 00 05 00 00 00 01 00 00 00 03 00 00 00 01 00 00 00 02 00 00 00 00 00 00 00");
+  again.insert(again.end(), entry.begin(), entry.end());
+  again.resize(again.size() + 4 * 8, 0);
+  Kt::Stream againStream;
+  againStream.Push(again.data(), again.size());
+  manager.DataFromPacket(againStream);
+  EXPECT_TRUE(manager.Table<tablepos::kNestedEvents>().at(5).empty());
+  EXPECT_EQ(manager.Table<tablepos::kNestedEvents>().size(), 2u) << "kept by Clear";
 }
 
 }  // namespace
