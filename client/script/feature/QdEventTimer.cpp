@@ -75,6 +75,8 @@ void tagTimerEvent::Resume(float fNow) {
   paused = false;
 }
 
+// A paused timer holds the time it has left, to which Resume adds the clock:
+// a due time there would put it twice the clock ahead.
 void tagTimerEvent::Reset(float fNow, int32_t iCount) {
   time = paused ? interval : fNow + interval;
   if (iCount == 0) return;

@@ -206,4 +206,53 @@ TEST(TableDataPacketTest, TheNestedEventTableReadsNoEntriesForACountTheBytesCann
   EXPECT_EQ(manager.Table<tablepos::kNestedEvents>().size(), 2u) << "kept by Clear";
 }
 
+// The towers' destinations (96) and the 16-byte records of 97 are sets: a
+// record given twice is kept once, and they are held in ascending order
+// whatever the order on the wire.
+TEST(TableDataPacketTest, TheTwoSetTablesKeepEachRecordOnceInOrder) {
+  Bytes packet(4 * 95, 0);  // tables 1 to 95 empty
+  for (const char* hex : {
+           // 96: one tower (a 16-byte GUID of 0x11) with three destinations:
+           // ground 9 / 2 / 9 again, each 20 bytes (ground, destination
+           // number, 64-bit fare, name number, display order).
+           "01 00 00 00 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 03 00 00 00",
+           "09 00 00 00 01 00 64 00 00 00 00 00 00 00 05 00 00 00 01 00",
+           "02 00 00 00 03 00 0a 00 00 00 00 00 00 00 06 00 00 00 02 00",
+           "09 00 00 00 01 00 64 00 00 00 00 00 00 00 05 00 00 00 01 00",
+           // 97: key 7 with three records: (2 0 0 0), (1 9 9 9), (2 0 0 0).
+           "01 00 00 00 07 00 00 00 03 00 00 00",
+           "02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
+           "01 00 00 00 09 00 00 00 09 00 00 00 09 00 00 00",
+           "02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"}) {
+    const Bytes piece = vtest::HexBytes(hex);
+    packet.insert(packet.end(), piece.begin(), piece.end());
+  }
+  packet.resize(packet.size() + 4 * 111, 0);  // tables 98 to 208 empty
+  CTableDataManager manager;
+  Kt::Stream stream;
+  stream.Push(packet.data(), packet.size());
+  manager.DataFromPacket(stream);
+  EXPECT_EQ(stream.RemainSize(), 0u);
+
+  ASSERT_EQ(manager.Table<96>().size(), 1u);
+  const auto& destinations = manager.Table<96>().begin()->second;
+  ASSERT_EQ(destinations.size(), 2u);
+  // Copies of the fields: the rows are packed.
+  const tagTblDefTable096 first = *destinations.begin(), last = *destinations.rbegin();
+  EXPECT_EQ(uint32_t{first.groundNo}, 2u);
+  EXPECT_EQ(uint16_t{first.destinationNo}, 3);
+  EXPECT_EQ(int64_t{first.price}, 10);
+  EXPECT_EQ(uint32_t{last.groundNo}, 9u);
+  EXPECT_EQ(uint32_t{last.nameNo}, 5u);
+  EXPECT_EQ(int16_t{last.displayOrder}, 1);
+
+  ASSERT_EQ(manager.Table<97>().count(7), 1u);
+  const auto& records = manager.Table<97>().at(7);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(int32_t{records.begin()->value[0]}, 1);
+  EXPECT_EQ(int32_t{records.begin()->value[3]}, 9);
+  EXPECT_EQ(int32_t{records.rbegin()->value[0]}, 2);
+  EXPECT_EQ(int32_t{records.rbegin()->value[1]}, 0);
+}
+
 }  // namespace
