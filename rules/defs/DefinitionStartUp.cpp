@@ -1,5 +1,6 @@
 #include "rules/defs/DefinitionStartUp.h"
 
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -24,6 +25,7 @@ constexpr int kSuperGroundTable = 171;
 constexpr int kJobSkillSaveIdxTable = 186;
 constexpr int kRarityAmplifyTable = 174;
 constexpr int kRarityGradeTable = 140;
+constexpr int kSoulRateTable = 146;
 
 QdControlDefMgr& StartUpHub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
 
@@ -89,11 +91,24 @@ void FillRarityGrades(const CTableDataManager& tables, CONT_DEF_ITEM_RARITY_GRAD
   }
 }
 
+// Per soul-rate key: the success-rate control number, ten soul types, then
+// the control number of the soul level, the row's fields in order.
+void FillSoulRates(const CTableDataManager& tables, std::map<int32_t, tagSoulRate>& rates) {
+  rates.clear();
+  for (const auto& [key, row] : tables.Table<kSoulRateTable>()) {
+    tagSoulRate& rate = rates[key];
+    rate.iControlNo = row.m0;
+    std::memcpy(rate.iSoulType, row.m4, sizeof(rate.iSoulType));
+    rate.iLevelControlNo = row.m44;
+  }
+}
+
 // Installed before the builds, since the item build checks its definitions.
 void InstallItemTables() {
   static SItemCheckViews views;
   static CONT_AMPLIFY_ROW amplifyRows;
   static CONT_DEF_ITEM_RARITY_GRADE rarityGrades;
+  static std::map<int32_t, tagSoulRate> soulRates;
   const CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
   views.Fill(tables);
   StartUpHub().GetItemDefMgr().SetCheckTables(views.Tables());
@@ -105,6 +120,8 @@ void InstallItemTables() {
   FillRarityGrades(tables, rarityGrades);
   SItemOptionTables options = StartUpHub().GetItemOptionMgr().GetTables();
   options.pkRarityGrade = &rarityGrades;
+  FillSoulRates(tables, soulRates);
+  options.pkSoulRate = &soulRates;
   StartUpHub().GetItemOptionMgr().SetTables(options);
 }
 
