@@ -41,6 +41,18 @@ TEST_F(AbilChangeTest, AnUnchangedValueIsNotStoredButItsReactionsRun) {
   EXPECT_EQ(ports.Log(), "pilot.setabil(101,30) | me.hpgauge(50,30,-,0) | charinfoview");
 }
 
+// The script takes booleans: in Lua a number 0 would read as true.
+TEST_F(AbilChangeTest, TheLevelWindowHearsTrueForType8AndFalseForALevelUp) {
+  MakeMine();
+  Process_State_Change(pilot_, 1, SAbilValue(8, 5));
+  Process_State_Change(pilot_, 1, SAbilValue(1, 2));
+  const std::string calls = ScriptCalls();
+  EXPECT_NE(calls.find("UpdateLevelUI(true)"), std::string::npos) << calls;
+  EXPECT_NE(calls.find("UpdateLevelUI(false)"), std::string::npos) << calls;
+  EXPECT_EQ(calls.find("UpdateLevelUI(1)"), std::string::npos) << calls;
+  EXPECT_EQ(calls.find("UpdateLevelUI(0)"), std::string::npos) << calls;
+}
+
 TEST_F(AbilChangeTest, EffectSumChangesOnlyTheEffectManager) {
   Process_State_Change(pilot_, 2, SAbilValue(7001, 400));
   EXPECT_EQ(unit_.GetEffectMgr().GetAbil(7001), 400);
