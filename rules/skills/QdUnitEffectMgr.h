@@ -86,8 +86,6 @@ class QdUnitEffectMgr : public CAbilObject {
   // The item number an item-type effect travels with (0, and logged, when
   // there is none).
   static int32_t WrittenItemNo(const CEffect* effect, const char* function);
-  // Takes an effect off its list and back to its pool.
-  void Discard(CEffect* effect);
   // 0, or the error code that ended the records; loaded counts the records.
   int32_t LoadVersion1(Kt::Stream& stream, int& loaded);
   int32_t LoadVersion2(Kt::Stream& stream, int& loaded, bool& stopped);
