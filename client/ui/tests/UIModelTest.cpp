@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "client/ui/QdUIModel.h"
 #include "client/ui/QdUIModelContainer.h"
@@ -87,6 +88,8 @@ TEST_F(UIModelTest, TheLastAxisTurnsAndTheAnglesStopAtTheirLimits) {
   EXPECT_NEAR(std::fabs(side.y), 1.0f, 1e-5);
 
   view->SetRotationLimit(45, 45, 45);
+  view->Rotate(0, 0, 20);
+  ASSERT_EQ(view->RotationAngles().z, 20.0f);
   ASSERT_TRUE(view->AddNIF("box", Model(), false, true, false));
   EXPECT_EQ(view->RotationAngles(), NiPoint3(0, 0, 0)) << "a camera fit starts the angles over";
   box = view->GetNIF("box");
@@ -100,6 +103,44 @@ TEST_F(UIModelTest, TheLastAxisTurnsAndTheAnglesStopAtTheirLimits) {
   const NiPoint3 x = box->GetRotate() * NiPoint3(1, 0, 0);
   EXPECT_NEAR(x.x, std::cos(0.7853982f), 1e-5);
   EXPECT_NEAR(std::fabs(x.y), std::sin(0.7853982f), 1e-5);
+}
+
+// Only an axis with a limit counts its angle: free turns before a limit is
+// set, or while it is lifted, do not count against it.
+TEST_F(UIModelTest, AnAxisCountsItsAngleOnlyWhileItHasALimit) {
+  struct Step {
+    float limit;  // the x limit set before the turn
+    float turn;   // about x, in degrees
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    float angle;   // the x angle at the end
+    float turned;  // the model's whole turn about x
+  };
+  const Case cases[] = {
+      {"free, then limited", {{0, 100}, {45, 10}}, 10, 110},
+      {"free backwards, then limited", {{0, -120}, {45, -10}}, -10, -130},
+      {"limited from the start", {{45, 30}, {45, 30}, {45, -100}}, -45, -45},
+      {"a lifted limit keeps its angle", {{45, 40}, {0, 100}, {45, 10}}, 45, 145},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QdUIModelContainer::Instance().Clear();
+    QdUIModel* view = View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->AddNIF("box", Model(), false, false, false));
+    NiNode* box = view->GetNIF("box");
+    for (const Step& step : c.steps) {
+      view->SetRotationLimit(step.limit, 0, 0);
+      view->Rotate(step.turn, 0, 0);
+    }
+    EXPECT_FLOAT_EQ(view->RotationAngles().x, c.angle);
+    // A turn of a about x takes +y to (0, cos a, -sin a).
+    const NiPoint3 y = box->GetRotate() * NiPoint3(0, 1, 0);
+    EXPECT_NEAR(y.x, 0.0f, 1e-5);
+    EXPECT_NEAR(std::atan2(-y.z, y.y) * 180.0f / 3.14159265f, c.turned, 1e-3);
+  }
 }
 
 TEST_F(UIModelTest, TheGlowArgumentSwitchesTheModelsGlowMaps) {
