@@ -216,7 +216,7 @@ bool QdUIModel::AddActorByID(const std::string& kName, const std::string& kID, b
   if (!pkDocument) return false;
   if (const TiXmlElement* pkPath = FindModelElement(pkDocument->FirstChild(), "KFMPATH")) {
     NiPointer<NiActorManager> spManager(OverlayServices().LoadActorManager(pkPath->GetText() ? pkPath->GetText() : ""));
-    AddActor(kName, spManager, false, bGlow);
+    AddActor(kName, spManager, false, false);
   }
   const auto kPairs = TextureReplacements(*pkDocument);
   NiAVObject* pkRoot = ActorRoot(kName);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "client/ui/QdUIModel.h"
 #include "client/ui/QdUIModelContainer.h"
 #include "client/ui/tests/OverlayTestSupport.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "engine/animation/NiKFMTool.h"
 #include "engine/scene/NiRenderedTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
@@ -143,18 +146,49 @@ TEST_F(UIModelTest, AnAxisCountsItsAngleOnlyWhileItHasALimit) {
   }
 }
 
+// Each way a model comes into a view switches its glow maps to the argument,
+// whatever the switch was.
 TEST_F(UIModelTest, TheGlowArgumentSwitchesTheModelsGlowMaps) {
   QdUIModel* view = View();
   ASSERT_NE(view, nullptr);
-  for (bool glow : {true, false}) {
-    SCOPED_TRACE(glow);
-    NiNode* node = Model();
-    auto* texturing = new NiTexturingProperty;
-    texturing->SetMapAt(NiTexturingProperty::GLOW_INDEX, new NiTexturingProperty::Map(nullptr, 0));
-    texturing->GetMapAt(NiTexturingProperty::GLOW_INDEX)->SetEnabled(!glow);
-    node->GetAt(0)->AttachProperty(texturing);
-    ASSERT_TRUE(view->AddNIF("glow", node, false, false, glow));
-    EXPECT_EQ(texturing->GetMapAt(NiTexturingProperty::GLOW_INDEX)->GetEnabled(), glow);
+  ClientServicesRecorder client;
+  client.AddDocument("c_glow", "<ACTOR ID=\"c_glow\"><MODEL><KFMPATH>glow.kfm</KFMPATH></MODEL></ACTOR>");
+  enum class Way { Nif, Actor, ActorById };
+  struct Case {
+    const char* name;
+    Way way;
+  };
+  const Case cases[] = {{"AddNIF", Way::Nif}, {"AddActor", Way::Actor}, {"AddActorByID", Way::ActorById}};
+  for (const Case& c : cases) {
+    for (bool glow : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (glow ? " glow" : " no glow"));
+      NiNode* node = Model();
+      node->SetName("Root");
+      auto* texturing = new NiTexturingProperty;
+      texturing->SetMapAt(NiTexturingProperty::GLOW_INDEX, new NiTexturingProperty::Map(nullptr, 0));
+      texturing->GetMapAt(NiTexturingProperty::GLOW_INDEX)->SetEnabled(!glow);
+      node->GetAt(0)->AttachProperty(texturing);
+      NiPointer<NiActorManager> manager;
+      if (c.way != Way::Nif) {
+        NiPointer<NiKFMTool> tool = new NiKFMTool;
+        tool->SetModelRoot(NiFixedString("Root"));
+        manager = new NiActorManager(tool, false);
+        ASSERT_TRUE(manager->ChangeNIFRoot(node));
+        services_.actorManagers["glow.kfm"] = manager;
+      }
+      switch (c.way) {
+        case Way::Nif:
+          ASSERT_TRUE(view->AddNIF("glow", node, false, false, glow));
+          break;
+        case Way::Actor:
+          ASSERT_TRUE(view->AddActor("glow", manager, false, glow));
+          break;
+        case Way::ActorById:
+          ASSERT_TRUE(view->AddActorByID("glow", "c_glow", glow));
+          break;
+      }
+      EXPECT_EQ(texturing->GetMapAt(NiTexturingProperty::GLOW_INDEX)->GetEnabled(), glow);
+    }
   }
 }
 
