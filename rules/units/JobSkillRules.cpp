@@ -294,10 +294,13 @@ Kt::HRESULT JobSkill_CheckMaterials(const QdInventory* inven, int32_t recipeNo, 
   if (recipe == nullptr) return E_JOBSKILL_NO_RECIPE;
   int32_t remaining[4];
   for (int s = 0; s < 4; ++s) remaining[s] = recipe->material[s].count;
+  // A material without a row of its own is matched by the previous
+  // material's row (an empty row for the first).
+  const tagTblDefTable185 emptyRow{};
+  const tagTblDefTable185* material = &emptyRow;
   for (const auto& [itemNo, count] : materials) {
     if (count < 0) return Kt::E_FAIL;
-    // A material without a row of its own fills no class slot.
-    const tagTblDefTable185* material = JsMaterialRow(itemNo);
+    if (const tagTblDefTable185* own = JsMaterialRow(itemNo); own != nullptr) material = own;
     for (int s = 0; s < 4; ++s) {
       if (remaining[s] <= 0 || !JsSlotFits(recipe->material[s], itemNo, material)) continue;
       remaining[s] -= count;
