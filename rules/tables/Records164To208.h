@@ -201,6 +201,8 @@ struct tagTblDefTable164 : FieldRecord<tagTblDefTable164> {
 
 // Monster grades, keyed by grade number.
 struct tagTblDefTable169 : FieldRecord<tagTblDefTable169> {
+  // Count checks take 56 bytes a row (its smallest form is 72).
+  static constexpr uint64_t kDeclaredMinSize = 56;
   using Self = tagTblDefTable169;
   int32_t grade = 0;  // a monster of this grade holds it as its ability 4012
   int32_t f2 = 0;
@@ -213,6 +215,8 @@ struct tagTblDefTable169 : FieldRecord<tagTblDefTable169> {
 };
 
 struct tagTblDefTable170 : FieldRecord<tagTblDefTable170> {
+  // Count checks take 12 bytes a row (its smallest form is 8).
+  static constexpr uint64_t kDeclaredMinSize = 12;
   using Self = tagTblDefTable170;
   int32_t f1 = 0;
   std::vector<tagTblDefTable170Elem> f2;
@@ -244,6 +248,8 @@ struct tagTblDefTable184Elem : FieldRecord<tagTblDefTable184Elem> {
 
 // Results of job-skill crafting, keyed by the result group a recipe names.
 struct tagTblDefTable184 : FieldRecord<tagTblDefTable184> {
+  // Count checks take 20 bytes a row (its smallest form is 24).
+  static constexpr uint64_t kDeclaredMinSize = 20;
   using Self = tagTblDefTable184;
   int32_t f1 = 0;
   int32_t f2 = 1;
