@@ -42,7 +42,16 @@ struct tagTblDefTable172 : RawRecord<tagTblDefTable172> {
 };
 
 struct tagTblDefTable173Elem : Int32Row<tagTblDefTable173Elem, 4> {};
-struct tagTblDefTable174 : Int32Row<tagTblDefTable174, 11> {};
+// The cost of one amplify step of an item, keyed by (equip category, item
+// level, target amplify level).
+struct tagTblDefTable174 : RawRecord<tagTblDefTable174> {
+  int32_t iMoney = 0;
+  int32_t iStoneCount = 0;  // pieces of the amplify stone, item 79000030
+  int32_t iMaterialNo = 0;
+  int32_t iMaterialCount = 0;
+  int32_t iInsureNo = 0;
+  int32_t m20[6] = {};
+};
 
 struct tagTblDefTable178 : RawRecord<tagTblDefTable178> {
   Kt::GUID m0;
