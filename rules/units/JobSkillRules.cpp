@@ -67,7 +67,9 @@ bool JsSlotFits(const RecipeMaterial& slot, int32_t itemNo, const tagTblDefTable
   return material != nullptr && material->materialKind == slot.valueA && material->grade >= slot.valueB;
 }
 
-// The job skill a tool serves: the first of the skills its row names.
+// The job skill the use and wear checks take a tool by: the first skill its
+// row requires (offset 8), not the skill the row names at offset 4, which
+// the tooltip shows.
 int32_t JsToolSkill(const tagTblDefTable190& row) { return row.need[0].jobSkillNo; }
 
 int32_t JsSaturated(int64_t value) {
