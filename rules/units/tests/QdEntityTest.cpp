@@ -87,12 +87,8 @@ TEST_F(EntityUnit, TheRecordCarriesTheCallerFieldItself) {
   QdEntity entity;
   ASSERT_EQ(entity.Create(&info), Kt::S_OK);
   EXPECT_EQ(entity.GetCaller(), entity.GetID());
-  Kt::Stream stream;
-  entity.WriteToPacket(stream, 0);
-  const vtest::Bytes bytes = WrittenBytes(stream);
   const size_t callerAt = 34 + 2;  // base record, level
-  ASSERT_GE(bytes.size(), callerAt + 16);
-  EXPECT_EQ(vtest::Bytes(bytes.begin() + callerAt, bytes.begin() + callerAt + 16), vtest::Bytes(16, 0));
+  EXPECT_EQ(RecordBytesAt(entity, callerAt, 16), vtest::Bytes(16, 0));
 }
 
 TEST_F(EntityUnit, CreateFailsWithoutRecordOrClass) {

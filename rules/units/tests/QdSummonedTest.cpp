@@ -95,12 +95,8 @@ TEST_F(SummonedUnit, TheRecordCarriesTheCallerFieldItself) {
   QdSummoned unit;
   ASSERT_EQ(unit.Create(&info), Kt::S_OK);
   EXPECT_EQ(unit.GetCaller(), unit.GetID());
-  Kt::Stream stream;
-  unit.WriteToPacket(stream, 0);
-  const vtest::Bytes bytes = WrittenBytes(stream);
   const size_t callerAt = 34 + 4 + 2;  // base record, class, level
-  ASSERT_GE(bytes.size(), callerAt + 16);
-  EXPECT_EQ(vtest::Bytes(bytes.begin() + callerAt, bytes.begin() + callerAt + 16), vtest::Bytes(16, 0));
+  EXPECT_EQ(RecordBytesAt(unit, callerAt, 16), vtest::Bytes(16, 0));
 }
 
 TEST_F(SummonedUnit, SkillSlotsFromTheAbilities) {
