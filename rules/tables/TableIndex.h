@@ -240,9 +240,6 @@ template <>
 struct TableAt<94> : TableEntry<94, kNotInDump, TableMap<tagTBL_KEY<int>, tagTblDefTable094>> {};
 template <>
 struct TableAt<95> : TableEntry<95, 72, std::multimap<tagTBL_KEY<int>, tagTblDefTable095>> {};
-// The servers hold 96 and 97 as sets of their records, but those records
-// have no order of their own: the vectors keep the wire's order, which is
-// the sets' ascending order as the servers write them.
 template <>
 struct TableAt<96> : TableEntry<96, 73, TableMap<Kt::GUID, std::set<tagTblDefTable096>>> {};
 template <>
