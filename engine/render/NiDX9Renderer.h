@@ -391,7 +391,9 @@ class NiDX9Renderer : public NiRenderer {
   static D3DMATRIX WorldMatrix(const NiTransform& kTransform);
   // The instance's bone matrices (bone world x skin-to-bone) as that many
   // 4-float registers per bone, once per frame; with the skin-to-world
-  // flag the world transform is kept with them.
+  // flag a skin-to-world record is kept with them, the identity: the bones
+  // carry each vertex into world space already. The geometry's world
+  // transform, which the shaders pass, is left unused for that reason.
   void CalculateBoneMatrices(NiSkinInstance& kSkin, const NiTransform& kWorld, bool bTranspose,
                              uint32_t uiRegisters, bool bWithSkinToWorld);
   // The world matrix (not sent) and, for a partition of at most four

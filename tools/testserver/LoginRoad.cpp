@@ -87,11 +87,21 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kWorld.Add(kMapReady, [this](WorldStep& step, Kt::Stream& body) { return OnMapReady(step, body); });
   // The fight first: the moves take every action request it leaves.
   m_kFight.Register(m_kWorld);
+  // What the player gained on the map stays his for the session's later
+  // map entries and results.
+  m_kFight.OnProgress([this](const Kt::GUID& session, int32_t level, int64_t experience) {
+    const auto found = m_kSessions.find(session);
+    if (found == m_kSessions.end()) return;
+    found->second.character.level = level;
+    found->second.character.experience = experience;
+  });
   m_kProjectileHits.Register(m_kWorld);
   if (m_kMap.monster) {
     m_kDrops.emplace(m_kMap.monster->dropItem, m_kBags);
     m_kDrops->Register(m_kWorld);
-    m_kFight.OnKill([this](WorldStep& step, const POINT3& place) { m_kDrops->Drop(step, place); });
+    m_kFight.OnKill([this](WorldStep& step, const POINT3& fell, const POINT3& striker) {
+      m_kDrops->Drop(step, fell, striker);
+    });
   }
   if (m_kMap.walker) {
     m_kWalker.emplace(*m_kMap.walker, m_kMap.walkerCharacter, m_kMap.levels, m_kClock);

@@ -271,6 +271,21 @@ TEST_F(RendererTest, TextureFormatRowsFollowTheDevice) {
   EXPECT_EQ(pkImage->GetPixels()[63], 0xFF);
 }
 
+// The render-target rows (1 and 3) ask with no usage as the plain rows do:
+// a format the device refuses only as a render target is still listed.
+TEST_F(RendererTest, RenderTargetRowsListAFormatRefusedOnlyAsARenderTarget) {
+  D3D9Machine& kMachine = D3D9Machine::Get();
+  kMachine.m_kRefusedRenderTargetFormats = {D3DFMT_A8R8G8B8, D3DFMT_DXT1};
+  ASSERT_TRUE(Create());
+  for (uint32_t uiRow : {1u, 3u}) {
+    for (uint32_t uiSlot : {5u, 8u}) {
+      const NiPixelFormatDesc* pkFormat = m_spRenderer->GetTextureFormat(uiRow, uiSlot);
+      ASSERT_NE(pkFormat, nullptr) << "row " << uiRow << " slot " << uiSlot;
+      EXPECT_EQ(pkFormat->GetRendererFormat(), uiSlot == 5 ? D3DFMT_A8R8G8B8 : D3DFMT_DXT1);
+    }
+  }
+}
+
 // Geometry grouped by a renderer that went ends under the next one.
 TEST_F(RendererTest, GeometryEndsAfterTheRendererThatGroupedItWent) {
   NiPointer<NiTriShapeData> spData =

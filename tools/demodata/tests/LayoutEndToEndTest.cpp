@@ -51,37 +51,17 @@ int ChatLetters(const vtest::PngImage& picture, int top, int bottom) {
   return LightPixels(picture, 8, uint32_t(top), 400, uint32_t(bottom - top));
 }
 
-// A dialog of the skin's dark style: a frame of (200, 200, 220), two
-// pixels wide, around its dark blue (24, 28, 48) at alpha 235. The four
-// edges are looked for at their middles, one pixel in, so the whole window
-// lies on the frame; the inside at a place no text or icon covers.
+// A dialog of the skin's dark style where the layout puts it.
 void ExpectDarkDialog(const vtest::PngImage& picture, const char* what, int left, int top, int width, int height,
                       int insideX, int insideY) {
-  const int right = left + width - 1, bottom = top + height - 1;
-  const std::pair<int, int> edges[] = {{left + 1, top + height / 2},  {right - 1, top + height / 2},
-                                       {left + width / 2, top + 1}, {left + width / 2, bottom - 1}};
-  for (const auto& [x, y] : edges) {
-    EXPECT_TRUE(NearColour(picture.At(uint32_t(x), uint32_t(y)), 200, 200, 220, 40))
-        << what << "'s frame at " << x << ", " << y << ": " << std::hex << picture.At(uint32_t(x), uint32_t(y));
-  }
-  EXPECT_TRUE(NearColour(picture.At(uint32_t(insideX), uint32_t(insideY)), 26, 32, 50, 24))
-      << what << " inside at " << insideX << ", " << insideY << ": " << std::hex
-      << picture.At(uint32_t(insideX), uint32_t(insideY));
+  EXPECT_EQ(DarkDialogMisses(picture, left, top, width, height, insideX, insideY), "") << what;
 }
 
 // The yellow (255, 224, 128) of a window's title in the rectangle: light
 // and warm, its red 30 or more above its blue, as the picture's JPEG
 // leaves its small letters; the dark panel's blue is above its red.
 int TitleYellow(const vtest::PngImage& picture, int left, int top, int width, int height) {
-  int count = 0;
-  for (int y = top; y < top + height; ++y) {
-    for (int x = left; x < left + width; ++x) {
-      const uint32_t pixel = picture.At(uint32_t(x), uint32_t(y));
-      const int red = int((pixel >> 16) & 0xFF), blue = int(pixel & 0xFF);
-      count += red > 180 && red - blue >= 30 ? 1 : 0;
-    }
-  }
-  return count;
+  return FindPixels(picture, {left, top, left + width, top + height}, WarmYellow).count;
 }
 
 // The chat's lists in their places over the chat bar: the system list's
@@ -205,10 +185,14 @@ int WhiteLetters(const vtest::PngImage& picture, int left, int top, int width, i
 //   down), its white letters there and none at the 1024 x 768 place (312);
 // - after the pick: the title "BOSS CLEAR" (400 x 60, centred, dropped to
 //   300 - 60 = 240) in yellow, none where a 1024 x 768 form put its words
-//   (440 to 590, clear of the map's yellow flag); the exit (140 x 36 at 890, 640) with its
-//   fill (70, 90, 150) 6 in; the player's panel at the left edge (0, 200,
-//   360 x 300) and the other members' at the right (1920 - 300 = 1620, 200,
-//   300 x 300), each a dark dialog, the latter empty: the player is alone.
+//   (440 to 590, clear of the map's yellow flag); the exit's panel, a dark
+//   dialog of 200 x 56 in the middle ((1920 - 200) / 2 = 860) and low,
+//   (1080 - 56) x 0.92 = 942 down, below the player, and the exit inside
+//   it (140 x 36 at 890, 952) with its fill (70, 90, 150) 6 in, none where
+//   the 1024 x 768 place put it (890, 640: on the player); the player's
+//   panel at the left edge (0, 200, 360 x 300) and the other members' at
+//   the right (1920 - 300 = 1620, 200, 300 x 300), each a dark dialog, the
+//   latter empty: the player is alone.
 // The second cube's middle: 30 right of the camera's axis at 240 ahead, 23
 // up with its bob; the frustum at distance 1 is 0.3857143 up and 16 / 9 of
 // that across: x = 960 - 30 / 240 / 0.6857143 x 960 = 785, y = 540 - 22.9
@@ -226,7 +210,8 @@ TEST(LayoutEndToEndTest, OnAWideScreenTheBossResultStandsInItsMiddleAndAtItsEdge
   run.Await("QdBossComplete::ReadFromPacketOpen", 20000);
   // The cube opens, the white flash, the panels and the bonus: the exit
   // shows.
-  run.Settle(6000).Picture();
+  run.AwaitSince(picking, "[Demo] the result's exit shows", 60000);
+  run.Settle(500).Picture();
   ASSERT_TRUE(run.End());
   run.ExpectNoTrouble();
   std::vector<vtest::PngImage> pictures;
@@ -237,7 +222,9 @@ TEST(LayoutEndToEndTest, OnAWideScreenTheBossResultStandsInItsMiddleAndAtItsEdge
   const vtest::PngImage& result = pictures[1];
   EXPECT_GT(TitleLetters(result, 760, 240, 400, 60), 20) << "the title in the middle";
   EXPECT_EQ(TitleLetters(result, 440, 240, 150, 60), 0) << "no title at the 1024 x 768 place";
-  EXPECT_TRUE(NearColour(result.At(896, 646), 70, 90, 150, 30)) << "the exit " << std::hex << result.At(896, 646);
+  EXPECT_TRUE(NearColour(result.At(896, 958), 70, 90, 150, 30)) << "the exit " << std::hex << result.At(896, 958);
+  EXPECT_FALSE(NearColour(result.At(896, 646), 70, 90, 150, 30)) << "no exit on the player";
+  ExpectDarkDialog(result, "the exit's panel", 860, 942, 200, 56, 870, 970);
   ExpectDarkDialog(result, "the player's panel", 0, 200, 360, 300, 340, 480);
   ExpectDarkDialog(result, "the other members' panel", 1620, 200, 300, 300, 1770, 350);
 }
