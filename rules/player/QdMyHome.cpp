@@ -153,6 +153,8 @@ void QdMyHome::ReadFullForm(Kt::Stream& stream, SReadState& state) {
   uint8_t team = 0;
   int32_t abil50201 = 0;
   if (stream.Pop(team)) SetAbil(505, team, false, false);
+  // A container's record adds to what it holds: the record replaces it.
+  GetInven()->ClearContainer(kHomeContainer);
   GetInven()->ReadContainerFromPacket(kHomeContainer, stream);
   if (stream.Pop(abil50201)) SetAbil(50201, abil50201, false, false);
   RebuildClassAbil(tagTypeValue{m_kBasicInfo.iClass, static_cast<int16_t>(m_kBasicInfo.wLevel)});
