@@ -118,8 +118,10 @@ class WorldScriptTest : public ScriptFixture {
   void TearDown() override {
     world.reset();
     QdWorldEventClientMgr::Get().Clear();
-    // Units dropped by a record that did not read whole wait for the flush.
+    // The units the map entries made wait for the flush.
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+    // Entering the battle square locks the player's input.
+    for (const bool bMove : {true, false}) Kt::TSingleton<QdPilotMan>::Instance().UnlockPlayerInput({26, bMove});
     ScriptFixture::TearDown();
   }
 
