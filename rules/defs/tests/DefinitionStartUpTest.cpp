@@ -115,17 +115,10 @@ TEST_F(DefinitionStartUpTest, TheRulesWaitingForDefinitionsGetThem) {
   EXPECT_EQ(amplify->iInsureNo, 204);
   EXPECT_EQ(GetAmplifyRow(2, 20, 2), nullptr);
 
-  // The rarity grades: grade, basic options, minimum and maximum rarity.
-  const CONT_DEF_ITEM_RARITY_GRADE* grades = hub.GetItemOptionMgr().GetTables().pkRarityGrade;
-  ASSERT_NE(grades, nullptr);
-  ASSERT_EQ(grades->count(2), 1u);
-  EXPECT_EQ(grades->at(2).iGrade, 2);
-  EXPECT_EQ(grades->at(2).iBasicOptionCount, 3);
-  EXPECT_EQ(grades->at(2).nMinRarity, 20);
-  EXPECT_EQ(grades->at(2).nMaxRarity, 29);
+  // The item conversions are not rarity grades: no grade table is installed.
+  EXPECT_EQ(hub.GetItemOptionMgr().GetTables().pkRarityGrade, nullptr);
   int32_t options = 0;
-  EXPECT_TRUE(hub.GetItemOptionMgr().GetOptionCountOfGrade(2, options));
-  EXPECT_EQ(options, 3);
+  EXPECT_FALSE(hub.GetItemOptionMgr().GetOptionCountOfGrade(2, options));
 
   // The soul rates come with the table packet (the dump does not hold them)
   // and are taken at the next definition update: control 7, ten soul types,

@@ -109,11 +109,12 @@ inline void FillRules(DefTables& tables, int32_t i) {
   amplifyKey.value[2] = 1;
   tagTblDefTable174& amplify = tables.At<174>()[amplifyKey];
   for (int field = 0; field < 11; ++field) amplify.value[field] = 100 * i + field;
-  tagTblDefTable140& grade = tables.At<140>()[i];
-  grade.m0[0] = i;
-  grade.m0[1] = i + 1;
-  grade.m8[0] = static_cast<int16_t>(10 * i);
-  grade.m8[1] = static_cast<int16_t>(10 * i + 9);
+  // An item conversion: soul item, scroll item, soul count, scroll count.
+  tagTblDefTable140& convert = tables.At<140>()[i];
+  convert.m0[0] = i;
+  convert.m0[1] = i + 1;
+  convert.m8[0] = static_cast<int16_t>(10 * i);
+  convert.m8[1] = static_cast<int16_t>(10 * i + 9);
   tables.At<25>()[tagTBL_KEY<int>(i)].m0 = i;
   tables.At<31>()[tagTBL_KEY<int>(i)].f1[0] = i;
   tables.At<71>()[tagTBL_KEY<int>(i)].m0[0] = i;
