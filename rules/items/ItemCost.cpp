@@ -6,7 +6,6 @@
 #include "base/memory/TSingleton.h"
 #include "base/util/Saturate.h"
 #include "rules/defs/QdControlDefMgr.h"
-#include "rules/items/GetRateValue.h"
 #include "rules/items/ItemCreation.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/units/CAbilObject.h"
@@ -62,17 +61,20 @@ Kt::HRESULT GetRepairCost(const QdBase_Item& item, int32_t rateAdjust, int32_t& 
   const bool broken = item.EnchantInfo().IsBroken();
   if ((max <= 0 || item.Count() >= max) && !broken) return E_REPAIR_NOT_NEEDED;
   const int32_t current = broken ? 0 : item.Count();
-  // A broken item without durability left to restore costs the least.
-  const float base = max <= 0 ? 0.0f
+  // A broken item whose maximum durability is exactly 0 would divide by zero:
+  // it costs the least.
+  const float base = max == 0 ? 0.0f
                               : static_cast<float>(def->GetPrice()) / static_cast<float>(max) *
                                     static_cast<float>(max - current) * 0.7f;
   const float rarity = static_cast<float>(item.EnchantInfo().GetRarity());
   int32_t result = static_cast<int32_t>(base * (rarity / 70.0f + 1.0f) * 0.1f);
   if (result <= 1) result = 1;
-  // A negative rate never takes the cost below 0; a raised cost stays
-  // within 32 bits.
-  if (rateAdjust != 0)
-    result = Kt::SaturateToInt32(int64_t{result} + std::max(-result, GetRateValue(result, rateAdjust)));
+  // A negative rate never takes the cost below 0; the 64-bit sum keeps its
+  // low 32 bits, as the servers narrow it.
+  if (rateAdjust != 0) {
+    const int64_t change = int64_t{result} * rateAdjust / 10000;
+    result = static_cast<int32_t>(static_cast<uint32_t>(int64_t{result} + std::max(-int64_t{result}, change)));
+  }
   cost = result;
   return 0;
 }

@@ -11,7 +11,8 @@
 namespace {
 
 // Item 900: a repairable weapon at equip position 3, price 1000, maximum
-// durability 100, level 14. Item 901: an amount item.
+// durability 100, level 14. Item 901: an amount item. Item 902: item 900 at
+// price 2,000,000,000.
 class ItemCostTest : public ::testing::Test {
  protected:
   ItemCostTest() {
@@ -38,6 +39,10 @@ class ItemCostTest : public ::testing::Test {
     amount.abilValue[1] = 99;
     items[tagTBL_KEY<int>(1)] = weapon;
     items[tagTBL_KEY<int>(2)] = potion;
+    tagTblDefItem dear = weapon;
+    dear.m0[0] = 902;
+    dear.m14[0] = 2000000000;
+    items[tagTBL_KEY<int>(3)] = dear;
     abils[tagTBL_KEY<int>(1)] = abil;
     abils[tagTBL_KEY<int>(2)] = amount;
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(items, abils);
@@ -85,6 +90,18 @@ TEST_F(ItemCostTest, RepairCost) {
   spent.EnchantInfo().SetBroken(true);
   EXPECT_EQ(GetRepairCost(spent, 0, cost), 0);
   EXPECT_EQ(cost, 1);
+
+  // A loss above the maximum leaves max = -50: 1000 / -50 x -50 x 0.7 x 0.1.
+  spent.EnchantInfo().SetDurabilityLoss(150);
+  EXPECT_EQ(GetRepairCost(spent, 0, cost), 0);
+  EXPECT_EQ(cost, 70);
+
+  // 2e9 / 100 x 60 x 0.7 x 0.1 = 84,000,000; raised by 30 times itself the
+  // sum 2,604,000,000 keeps its low 32 bits.
+  EXPECT_EQ(GetRepairCost(Item(902, 40), 0, cost), 0);
+  EXPECT_EQ(cost, 84000000);
+  EXPECT_EQ(GetRepairCost(Item(902, 40), 300000, cost), 0);
+  EXPECT_EQ(cost, -1690967296);
 }
 
 class Premium : public IStoreSellPremium {
