@@ -23,6 +23,7 @@ constexpr int kGambleTable = 134;
 constexpr int kSuperGroundTable = 171;
 constexpr int kJobSkillSaveIdxTable = 186;
 constexpr int kRarityAmplifyTable = 174;
+constexpr int kAmplifyAbilRateTable = 175;
 constexpr int kSoulRateTable = 146;
 
 QdControlDefMgr& StartUpHub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
@@ -76,6 +77,16 @@ void FillAmplifyRows(const CTableDataManager& tables, CONT_AMPLIFY_ROW& rows) {
   }
 }
 
+// Per equip category (the row's key): ability type to a rate in
+// ten-thousandths, the row's map; its leading number is not read.
+void FillAmplifyAbilRates(const CTableDataManager& tables, std::map<int32_t, std::map<uint16_t, int32_t>>& rates) {
+  rates.clear();
+  for (const auto& [key, row] : tables.Table<kAmplifyAbilRateTable>()) {
+    std::map<uint16_t, int32_t>& byType = rates[key];
+    for (const auto& [type, rate] : row.f2) byType[static_cast<uint16_t>(type)] = rate;
+  }
+}
+
 // Per soul-rate key: the success-rate control number, ten soul types, then
 // the control number of the soul level, the row's fields in order.
 void FillSoulRates(const CTableDataManager& tables, std::map<int32_t, tagSoulRate>& rates) {
@@ -92,6 +103,7 @@ void FillSoulRates(const CTableDataManager& tables, std::map<int32_t, tagSoulRat
 void InstallItemTables() {
   static SItemCheckViews views;
   static CONT_AMPLIFY_ROW amplifyRows;
+  static std::map<int32_t, std::map<uint16_t, int32_t>> amplifyAbilRates;
   static std::map<int32_t, tagSoulRate> soulRates;
   const CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
   views.Fill(tables);
@@ -100,6 +112,8 @@ void InstallItemTables() {
   FillAmplifyRows(tables, amplifyRows);
   SItemCostTables costs = GetItemCostTables();
   costs.pkAmplifyRows = &amplifyRows;
+  FillAmplifyAbilRates(tables, amplifyAbilRates);
+  costs.pkAmplifyAbilRate = &amplifyAbilRates;
   SetItemCostTables(costs);
   SItemOptionTables options = StartUpHub().GetItemOptionMgr().GetTables();
   FillSoulRates(tables, soulRates);

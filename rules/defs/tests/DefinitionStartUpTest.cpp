@@ -115,6 +115,12 @@ TEST_F(DefinitionStartUpTest, TheRulesWaitingForDefinitionsGetThem) {
   EXPECT_EQ(amplify->iInsureNo, 204);
   EXPECT_EQ(GetAmplifyRow(2, 20, 2), nullptr);
 
+  // The amplification ability rates by equip category, 16-bit types unsigned.
+  const auto* abilRates = GetItemCostTables().pkAmplifyAbilRate;
+  ASSERT_NE(abilRates, nullptr);
+  ASSERT_EQ(abilRates->count(2), 1u);
+  EXPECT_EQ(abilRates->at(2), (std::map<uint16_t, int32_t>{{0, 200}, {7, 140}, {65535, 2}}));
+
   // The item conversions are not rarity grades: no grade table is installed.
   EXPECT_EQ(hub.GetItemOptionMgr().GetTables().pkRarityGrade, nullptr);
   int32_t options = 0;

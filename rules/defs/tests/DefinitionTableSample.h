@@ -109,6 +109,11 @@ inline void FillRules(DefTables& tables, int32_t i) {
   amplifyKey.value[2] = 1;
   tagTblDefTable174& amplify = tables.At<174>()[amplifyKey];
   for (int field = 0; field < 11; ++field) amplify.value[field] = 100 * i + field;
+  // Amplification ability rates of equip category i: type 0 (every other
+  // type), 7 and 65535.
+  tagTblDefTable175& abilRates = tables.At<175>()[i];
+  abilRates.f1 = i;
+  abilRates.f2 = {{0, 100 * i}, {7, 70 * i}, {-1, i}};
   // An item conversion: soul item, scroll item, soul count, scroll count.
   tagTblDefTable140& convert = tables.At<140>()[i];
   convert.m0[0] = i;
