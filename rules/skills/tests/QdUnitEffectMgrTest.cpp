@@ -327,12 +327,8 @@ TEST_F(QdUnitEffectMgrTest, SavedBlobsKeepSavedEffects) {
 // function and line.
 TEST_F(QdUnitEffectMgrTest, ItemEffectsWithoutItemNumberAreLogged) {
   uint8_t result = 0;
-  SEffectCreateInfo info;
-  info.iType = 6;
-  info.iEffectNo = 5001;
-  info.iValue = 4321;
-  ASSERT_NE(effects_mgr_.AddEffect(info, result), nullptr);
-  const std::wstring line = L"EFFECT_TYPE_ITEM ItemNo == 0 ! Type:6 EffectNo:5001 Value:4321 ";
+  ASSERT_NE(Add(5001, 6, result), nullptr);
+  const std::wstring line = L"EFFECT_TYPE_ITEM ItemNo == 0 ! Type:6 EffectNo:5001 Value:0 ";
   RuleLogCapture log;
   Kt::Stream packet;
   effects_mgr_.WriteToPacket(packet, false);
