@@ -8,7 +8,6 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/CItemDefUtil.h"
-#include "rules/items/ItemCost.h"
 #include "rules/items/QdItemOptionMgr.h"
 #include "rules/skills/CombatRates.h"
 #include "rules/tables/CTableDataManager.h"
@@ -22,8 +21,6 @@ constexpr int kPlusLevelRateTable = 159;
 constexpr int kGambleTable = 134;
 constexpr int kSuperGroundTable = 171;
 constexpr int kJobSkillSaveIdxTable = 186;
-constexpr int kRarityAmplifyTable = 174;
-constexpr int kAmplifyAbilRateTable = 175;
 constexpr int kSoulRateTable = 146;
 
 QdControlDefMgr& StartUpHub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
@@ -62,31 +59,6 @@ struct SItemCheckViews {
   }
 };
 
-// The amplify costs by (equip category, item level, target amplify level):
-// money, amplify stones, material item and count, insurance item, the row's
-// first five fields in order.
-void FillAmplifyRows(const CTableDataManager& tables, CONT_AMPLIFY_ROW& rows) {
-  rows.clear();
-  for (const auto& [key, row] : tables.Table<kRarityAmplifyTable>()) {
-    SAmplifyRow& costs = rows[SAmplifyKey(key.value[0], key.value[1], key.value[2])];
-    costs.iMoney = row.value[0];
-    costs.iStoneCount = row.value[1];
-    costs.iMaterialNo = row.value[2];
-    costs.iMaterialCount = row.value[3];
-    costs.iInsureNo = row.value[4];
-  }
-}
-
-// Per equip category (the row's key): ability type to a rate in
-// ten-thousandths, the row's map; its leading number is not read.
-void FillAmplifyAbilRates(const CTableDataManager& tables, std::map<int32_t, std::map<uint16_t, int32_t>>& rates) {
-  rates.clear();
-  for (const auto& [key, row] : tables.Table<kAmplifyAbilRateTable>()) {
-    std::map<uint16_t, int32_t>& byType = rates[key];
-    for (const auto& [type, rate] : row.f2) byType[static_cast<uint16_t>(type)] = rate;
-  }
-}
-
 // Per soul-rate key: the success-rate control number, ten soul types, then
 // the control number of the soul level, the row's fields in order.
 void FillSoulRates(const CTableDataManager& tables, std::map<int32_t, tagSoulRate>& rates) {
@@ -102,19 +74,11 @@ void FillSoulRates(const CTableDataManager& tables, std::map<int32_t, tagSoulRat
 // Installed before the builds, since the item build checks its definitions.
 void InstallItemTables() {
   static SItemCheckViews views;
-  static CONT_AMPLIFY_ROW amplifyRows;
-  static std::map<int32_t, std::map<uint16_t, int32_t>> amplifyAbilRates;
   static std::map<int32_t, tagSoulRate> soulRates;
   const CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
   views.Fill(tables);
   StartUpHub().GetItemDefMgr().SetCheckTables(views.Tables());
   CItemDef::SetPlusLevelRateTable(&tables.Table<kPlusLevelRateTable>());
-  FillAmplifyRows(tables, amplifyRows);
-  SItemCostTables costs = GetItemCostTables();
-  costs.pkAmplifyRows = &amplifyRows;
-  FillAmplifyAbilRates(tables, amplifyAbilRates);
-  costs.pkAmplifyAbilRate = &amplifyAbilRates;
-  SetItemCostTables(costs);
   SItemOptionTables options = StartUpHub().GetItemOptionMgr().GetTables();
   FillSoulRates(tables, soulRates);
   options.pkSoulRate = &soulRates;

@@ -8,6 +8,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/ItemCreation.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/units/CAbilObject.h"
 #include "rules/units/CUnit.h"
 
@@ -20,8 +21,8 @@ const CItemDef* FindDef(const QdBase_Item& item) {
 }
 
 // The rate of an ability type within the category's ability-rate map.
-int32_t AbilRate(const std::map<uint16_t, int32_t>& rates, uint16_t type) {
-  auto found = rates.find(type);
+int32_t AbilRate(const std::map<int16_t, int32_t>& rates, uint16_t type) {
+  auto found = rates.find(static_cast<int16_t>(type));
   if (found == rates.end()) found = rates.find(0);
   return found == rates.end() ? 0 : found->second;
 }
@@ -31,10 +32,12 @@ int32_t ScaledRate(int32_t rate, int32_t per) {
   return per != 0 ? Kt::SaturateToInt32(int64_t{rate} * per / 10000) : rate;
 }
 
-const std::map<uint16_t, int32_t>* FindAbilRates(int32_t category) {
-  if (g_tables.pkAmplifyAbilRate == nullptr) return nullptr;
-  const auto found = g_tables.pkAmplifyAbilRate->find(category);
-  return found == g_tables.pkAmplifyAbilRate->end() ? nullptr : &found->second;
+// The amplification ability rates of an equip category: the loaded table's
+// row map of 16-bit ability type to rate.
+const std::map<int16_t, int32_t>* FindAbilRates(int32_t category) {
+  const auto& table = Kt::TSingleton<CTableDataManager>::Instance().Table<175>();
+  const auto found = table.find(category);
+  return found == table.end() ? nullptr : &found->second.f2;
 }
 
 }  // namespace
@@ -213,9 +216,13 @@ int32_t GetAmplifyRate(uint16_t type, int32_t category, int32_t level, int32_t a
 }
 
 const SAmplifyRow* GetAmplifyRow(int32_t category, int32_t level, int32_t amplifyLevel) {
-  if (g_tables.pkAmplifyRows == nullptr) return nullptr;
-  const auto row = g_tables.pkAmplifyRows->find(SAmplifyKey(category, level, amplifyLevel));
-  return row == g_tables.pkAmplifyRows->end() ? nullptr : &row->second;
+  const auto& table = Kt::TSingleton<CTableDataManager>::Instance().Table<174>();
+  tagTblDefTable174Key key;
+  key.value[0] = category;
+  key.value[1] = level;
+  key.value[2] = amplifyLevel;
+  const auto row = table.find(key);
+  return row == table.end() ? nullptr : &row->second;
 }
 
 const std::vector<int32_t>* FindTransferRow(int32_t itemNo, int32_t a, int32_t b) {

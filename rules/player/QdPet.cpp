@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "base/memory/TSingleton.h"
-#include "base/util/Clock.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdItem_PetInfo.h"
@@ -195,12 +194,8 @@ Kt::HRESULT QdPet::Create(const QdBase_Item& item, CUnit* caller, const SPetUnit
   SetTimedAbil4102(pet->GetAbil4102Time());
   SetTimedAbil4103(pet->GetAbil4103Time());
   LearnLevelSkills(def, pet);
-  const uint32_t now = Kt::TimeGetTime();
-  CSkill::CONT_COOLTIME coolTimes;
-  for (const auto& [skill, end] : info.kCoolTimes) {
-    if (static_cast<int32_t>(end - now) > 0) coolTimes.emplace(skill, end);
-  }
-  GetSkill().SetCoolTimeMap(coolTimes);
+  // The ends are game-clock times: the skill state drops those already past.
+  GetSkill().SetCoolTimeMap(info.kCoolTimes);
   QdInventory image(info.kInventory);
   GetInven()->Swap(image, false);
   RefreshInvenAbil();
@@ -215,7 +210,7 @@ Kt::HRESULT QdPet::Create(const QdBase_Item& item, CUnit* caller, const SPetUnit
   }
   SetState(4);
   SetPos(caller->GetPos());
-  SetFrontDir(caller->GetFrontDir());
+  SetFrontDirection(caller->GetFrontDirection());
   SetCaller(caller->GetID());
   SetAbil(813, caller->GetAbil(813), false, false);
   return 0;
@@ -273,51 +268,40 @@ void QdPet::WriteToPacket(Kt::Stream& stream, uint16_t flags) {
 }
 
 uint16_t QdPet::ReadFromPacket(Kt::Stream& stream) {
-  const bool failedBefore = stream.ReadFailed();
-  stream.ReadFailed(false);
+  // A field that does not read leaves its target as it was, and the reading
+  // goes on from where the stream stands.
   const uint16_t flags = QdControlUnit::ReadFromPacket(stream);
-  auto whole = [&stream] { return !stream.ReadFailed(); };
   int16_t level = 0;
+  if (stream.Pop(level)) CUnit::SetAbil(1, level, false, false);
+  RefreshClassDef();
   Kt::GUID caller;
+  if (stream.Pop(caller)) SetCaller(caller);
+  stream.Pop(m_i64ExpireTime);
   std::wstring name;
+  if (stream.Pop(name)) SetName(name);
   int64_t exp = 0;
+  if (stream.Pop(exp)) SetAbil64(512, exp, false, false);
   POINT3 pos;
+  if (stream.Pop(pos)) SetPos(pos);
   int32_t mp = 0;
-  bool read = whole() && stream.Pop(level);
-  if (read) {
-    CUnit::SetAbil(1, level, false, false);
-    RefreshClassDef();
-    read = stream.Pop(caller) && stream.Pop(m_i64ExpireTime) && stream.Pop(name) && stream.Pop(exp);
+  if (stream.Pop(mp)) SetAbil(105, mp, false, false);
+  for (const uint16_t type : {4102, 4103, 4100, 815, 820}) {
+    int8_t value = 0;
+    if (stream.Pop(value)) SetAbil(type, value, false, false);
   }
-  if (read) {
-    SetCaller(caller);
-    SetName(name);
-    SetAbil64(512, exp, false, false);
-    read = stream.Pop(pos) && stream.Pop(mp);
+  stream.Pop(m_i64ExpireTime);
+  stream.Pop(m_i64Abil4102EndTime);
+  stream.Pop(m_i64Abil4103EndTime);
+  GetMySkill().ReadFromPacket(stream);
+  GetSkill().ReadFromPacket(stream, flags);
+  GetInven()->SetOwnerGuid(GetID());
+  GetInven()->SetOwnerName(GetName());
+  if ((flags & 0xFF) == kPublicFormOfPet) {
+    GetInven()->ReadContainerFromPacket(kPetWornContainer, stream);
+  } else {
+    GetInven()->ReadFromPacket(stream, flags);
   }
-  if (read) {
-    SetPos(pos);
-    SetAbil(105, mp, false, false);
-    for (const uint16_t type : {4102, 4103, 4100, 815, 820}) {
-      int8_t value = 0;
-      if (!(read = stream.Pop(value))) break;
-      SetAbil(type, value, false, false);
-    }
-  }
-  read = read && stream.Pop(m_i64ExpireTime) && stream.Pop(m_i64Abil4102EndTime) &&
-         stream.Pop(m_i64Abil4103EndTime) && GetMySkill().ReadFromPacket(stream);
-  if (read) {
-    GetSkill().ReadFromPacket(stream, flags);
-    read = whole();
-  }
-  if (read) {
-    GetInven()->SetOwnerGuid(GetID());
-    GetInven()->SetOwnerName(GetName());
-    read = (flags & 0xFF) == kPublicFormOfPet ? GetInven()->ReadContainerFromPacket(kPetWornContainer, stream)
-                                              : GetInven()->ReadFromPacket(stream, flags);
-  }
-  if (read) RefreshInvenAbil();
-  stream.ReadFailed(failedBefore || !read || !whole());
+  RefreshInvenAbil();
   return flags;
 }
 

@@ -6,6 +6,8 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/ItemCreation.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/CAbilObject.h"
 
 namespace {
@@ -47,7 +49,17 @@ class ItemCostTest : public ::testing::Test {
     abils[tagTBL_KEY<int>(2)] = amount;
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(items, abils);
   }
-  ~ItemCostTest() override { SetItemCostTables({}); }
+  ~ItemCostTest() override {
+    SetItemCostTables({});
+    Kt::TSingleton<CTableDataManager>::Instance().Clear();
+  }
+
+  // The loaded amplification ability rates: one equip category's row.
+  static void SetAbilRates(int32_t category, const std::map<int16_t, int32_t>& rates) {
+    TableType<175> table;
+    table[category].f2 = rates;
+    ASSERT_TRUE(tabletest::SetTable<175>(Kt::TSingleton<CTableDataManager>::Instance(), table));
+  }
 
   static QdBase_Item Item(int32_t itemNo, uint16_t count) {
     QdBase_Item item;
@@ -170,8 +182,8 @@ TEST_F(ItemCostTest, Amplification) {
   EXPECT_EQ(abils.GetAbil(7), 150);
   EXPECT_EQ(abils.GetAbil64(512), 1500);
 
-  const std::map<int32_t, std::map<uint16_t, int32_t>> abilRates{{1, {{0, 5000}, {8, 0}}}};
-  SetItemCostTables({nullptr, nullptr, &table, &abilRates});
+  SetAbilRates(1, {{0, 5000}, {8, 0}});
+  SetItemCostTables({nullptr, nullptr, &table});
   abils.SetAbil(8, 100);
   ApplyAmplification(1, 10, 2, abils, table);
   EXPECT_EQ(abils.GetAbil(7), 187);  // 150 * 1.25
@@ -198,8 +210,8 @@ TEST_F(ItemCostTest, AmplificationOfLargeRatesSaturates) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     const CONT_AMPLIFY_RATE table{{{1, 10, 2}, c.row}};
-    const std::map<int32_t, std::map<uint16_t, int32_t>> abilRates{{1, {{7, c.per}}}};
-    SetItemCostTables({nullptr, nullptr, &table, &abilRates});
+    SetAbilRates(1, {{7, c.per}});
+    SetItemCostTables({nullptr, nullptr, &table});
     CAbilObject abils;
     abils.SetAbil(7, c.value);
     ApplyAmplification(1, 10, 2, abils, table);
