@@ -8,7 +8,6 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/CItemDefUtil.h"
-#include "rules/items/ItemRarity.h"
 #include "rules/items/QdItemOptionMgr.h"
 #include "rules/skills/CombatRates.h"
 #include "rules/tables/CTableDataManager.h"
@@ -22,7 +21,6 @@ constexpr int kPlusLevelRateTable = 159;
 constexpr int kGambleTable = 134;
 constexpr int kSuperGroundTable = 171;
 constexpr int kJobSkillSaveIdxTable = 186;
-constexpr int kRarityGradeTable = 140;
 constexpr int kSoulRateTable = 146;
 
 QdControlDefMgr& StartUpHub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
@@ -61,19 +59,6 @@ struct SItemCheckViews {
   }
 };
 
-// Per grade (the row's key): the grade, its number of basic options, then
-// its minimum and maximum rarity, the row's fields in order.
-void FillRarityGrades(const CTableDataManager& tables, CONT_DEF_ITEM_RARITY_GRADE& grades) {
-  grades.clear();
-  for (const auto& [key, row] : tables.Table<kRarityGradeTable>()) {
-    tagItemRarityGrade& grade = grades[key];
-    grade.iGrade = row.m0[0];
-    grade.iBasicOptionCount = row.m0[1];
-    grade.nMinRarity = row.m8[0];
-    grade.nMaxRarity = row.m8[1];
-  }
-}
-
 // Per soul-rate key: the success-rate control number, ten soul types, then
 // the control number of the soul level, the row's fields in order.
 void FillSoulRates(const CTableDataManager& tables, std::map<int32_t, tagSoulRate>& rates) {
@@ -89,15 +74,12 @@ void FillSoulRates(const CTableDataManager& tables, std::map<int32_t, tagSoulRat
 // Installed before the builds, since the item build checks its definitions.
 void InstallItemTables() {
   static SItemCheckViews views;
-  static CONT_DEF_ITEM_RARITY_GRADE rarityGrades;
   static std::map<int32_t, tagSoulRate> soulRates;
   const CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
   views.Fill(tables);
   StartUpHub().GetItemDefMgr().SetCheckTables(views.Tables());
   CItemDef::SetPlusLevelRateTable(&tables.Table<kPlusLevelRateTable>());
-  FillRarityGrades(tables, rarityGrades);
   SItemOptionTables options = StartUpHub().GetItemOptionMgr().GetTables();
-  options.pkRarityGrade = &rarityGrades;
   FillSoulRates(tables, soulRates);
   options.pkSoulRate = &soulRates;
   StartUpHub().GetItemOptionMgr().SetTables(options);

@@ -6,7 +6,6 @@
 #include "base/memory/TSingleton.h"
 #include "base/util/Saturate.h"
 #include "rules/defs/QdControlDefMgr.h"
-#include "rules/items/GetRateValue.h"
 #include "rules/items/ItemCreation.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/tables/CTableDataManager.h"
@@ -22,8 +21,8 @@ const CItemDef* FindDef(const QdBase_Item& item) {
 }
 
 // The rate of an ability type within the category's ability-rate map.
-int32_t AbilRate(const std::map<uint16_t, int32_t>& rates, uint16_t type) {
-  auto found = rates.find(type);
+int32_t AbilRate(const std::map<int16_t, int32_t>& rates, uint16_t type) {
+  auto found = rates.find(static_cast<int16_t>(type));
   if (found == rates.end()) found = rates.find(0);
   return found == rates.end() ? 0 : found->second;
 }
@@ -33,10 +32,12 @@ int32_t ScaledRate(int32_t rate, int32_t per) {
   return per != 0 ? Kt::SaturateToInt32(int64_t{rate} * per / 10000) : rate;
 }
 
-const std::map<uint16_t, int32_t>* FindAbilRates(int32_t category) {
-  if (g_tables.pkAmplifyAbilRate == nullptr) return nullptr;
-  const auto found = g_tables.pkAmplifyAbilRate->find(category);
-  return found == g_tables.pkAmplifyAbilRate->end() ? nullptr : &found->second;
+// The amplification ability rates of an equip category: the loaded table's
+// row map of 16-bit ability type to rate.
+const std::map<int16_t, int32_t>* FindAbilRates(int32_t category) {
+  const auto& table = Kt::TSingleton<CTableDataManager>::Instance().Table<175>();
+  const auto found = table.find(category);
+  return found == table.end() ? nullptr : &found->second.f2;
 }
 
 }  // namespace
@@ -63,17 +64,20 @@ Kt::HRESULT GetRepairCost(const QdBase_Item& item, int32_t rateAdjust, int32_t& 
   const bool broken = item.EnchantInfo().IsBroken();
   if ((max <= 0 || item.Count() >= max) && !broken) return E_REPAIR_NOT_NEEDED;
   const int32_t current = broken ? 0 : item.Count();
-  // A broken item without durability left to restore costs the least.
-  const float base = max <= 0 ? 0.0f
+  // A broken item whose maximum durability is exactly 0 would divide by zero:
+  // it costs the least.
+  const float base = max == 0 ? 0.0f
                               : static_cast<float>(def->GetPrice()) / static_cast<float>(max) *
                                     static_cast<float>(max - current) * 0.7f;
   const float rarity = static_cast<float>(item.EnchantInfo().GetRarity());
   int32_t result = static_cast<int32_t>(base * (rarity / 70.0f + 1.0f) * 0.1f);
   if (result <= 1) result = 1;
-  // A negative rate never takes the cost below 0; a raised cost stays
-  // within 32 bits.
-  if (rateAdjust != 0)
-    result = Kt::SaturateToInt32(int64_t{result} + std::max(-result, GetRateValue(result, rateAdjust)));
+  // A negative rate never takes the cost below 0; the 64-bit sum keeps its
+  // low 32 bits, as the servers narrow it.
+  if (rateAdjust != 0) {
+    const int64_t change = int64_t{result} * rateAdjust / 10000;
+    result = static_cast<int32_t>(static_cast<uint32_t>(int64_t{result} + std::max(-int64_t{result}, change)));
+  }
   cost = result;
   return 0;
 }

@@ -28,8 +28,6 @@ struct SItemCostTables {
   const std::map<int32_t, int32_t>* pkGradeUpgrade = nullptr;
   // Rates in 1/10000.
   const CONT_AMPLIFY_RATE* pkAmplify = nullptr;
-  // Equip category to ability type to a rate in 1/10000; type 0 serves the rest.
-  const std::map<int32_t, std::map<uint16_t, int32_t>>* pkAmplifyAbilRate = nullptr;
   const CONT_ENCHANT_TRANSFER* pkEnchantTransfer = nullptr;
 };
 void SetItemCostTables(const SItemCostTables& tables);

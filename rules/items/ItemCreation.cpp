@@ -19,8 +19,6 @@ namespace {
 constexpr int32_t kMaxCount = 65535;
 constexpr int32_t kCustomTypePet = 53;
 constexpr int32_t kCustomTypeExpCard = 59;
-// More items than any list of one request holds: a bound on the loop.
-constexpr int32_t kMaxListItems = kMaxCount;
 
 QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
 
@@ -140,17 +138,17 @@ bool CreateItemsToList(std::vector<QdBase_Item>& list, int32_t itemNo, int32_t a
   if (itemNo < 1 || amount < 1) return false;
   const CItemDef* def = Hub().GetItemDefMgr().GetDef(itemNo);
   if (def != nullptr && def->IsHugeMaxAmount()) {
-    // One stack after another until the amount is made.
+    // One stack after another until the amount is made; every stack holds
+    // at least one piece, so the walk ends.
     int32_t left = amount;
-    for (int32_t made = 0; left > 0 && made < kMaxListItems; ++made) {
+    while (left > 0) {
       QdBase_Item item;
       if (CreateSItem(itemNo, left, optionParam, item, false) != 0) return false;
       left -= item.Count();
       list.push_back(item);
     }
-    if (left > 0) return false;
   } else if (def != nullptr) {
-    for (int32_t i = 0; i < std::min(amount, kMaxListItems); ++i) {
+    for (int32_t i = 0; i < amount; ++i) {
       QdBase_Item item;
       if (CreateSItem(itemNo, 1, optionParam, item, false) != 0) return false;
       list.push_back(item);

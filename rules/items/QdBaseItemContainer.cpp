@@ -22,9 +22,6 @@ const CItemDef* ItemDefOf(int32_t itemNo) {
 
 bool CountsInAmounts(const CItemDef* def) { return def != nullptr && def->IsHugeMaxAmount(); }
 
-// Counts are stored in 16 bits, whatever the definition allows.
-int32_t StackLimit(const CItemDef& def) { return std::min<int32_t>(def.GetMaxAmount(), 0xFFFF); }
-
 constexpr uint8_t kPetState = 1;
 
 }  // namespace
@@ -210,8 +207,10 @@ Kt::HRESULT QdBaseItemContainer::MergeItem(QdItemWrapper& t, QdItemWrapper& n, u
   if (def == nullptr || n.ItemNo() != t.ItemNo() || !def->IsHugeMaxAmount() || !(t.EnchantInfo() == n.EnchantInfo())) {
     return E_ITEM_CANNOT_MERGE;
   }
-  const int32_t room = StackLimit(*def) - t.Count();
+  const int32_t room = def->GetMaxAmount() - t.Count();
   if (room <= 0) return E_ITEM_CANNOT_MERGE;
+  // Counts are stored as unsigned 16-bit values: a maximum above 65535 wraps
+  // the stored count, as the servers store it.
   QdBase_Item stack = t, rest = n;
   const int32_t moved = std::min<int32_t>(room, n.Count());
   stack.SetCount(static_cast<uint16_t>(t.Count() + moved));
@@ -274,7 +273,7 @@ Kt::HRESULT QdBaseItemContainer::ModifyCount(uint64_t cause, const SItemCountMod
   if (delta == 0) return 0;
   const CItemDef* def = ItemDefOf(stored.ItemNo());
   if (def == nullptr) return 0;
-  if (int64_t{count} + delta > StackLimit(*def)) return E_ITEM_BAD_COUNT;
+  if (int64_t{count} + delta > def->GetMaxAmount()) return E_ITEM_BAD_COUNT;
   if ((cause & kCauseRepair) != 0 && changed.EnchantInfo().IsBroken()) changed.EnchantInfo().SetBroken(false);
   changed.SetCount(static_cast<uint16_t>(count + delta));
   stored.AssignMarked(&changed);
@@ -296,15 +295,9 @@ bool QdBaseItemContainer::CollectCountModify(int32_t itemNo, int32_t delta, CONT
     int64_t take = 0;
     if (delta < 0) {
       take = std::max<int64_t>(left, -int64_t{stored.Count()});
-      // Removing whole items, each counts one piece, whatever its count
-      // (durability) holds: counted by that count, a wanted 3 would be
-      // covered by a single item of durability 3 or more.
-      if (!amounts && flag == 0) {
-        take = -1;
-        modify.byZero = 1;
-      }
+      if (!amounts && flag == 0) modify.byZero = 1;
     } else if (amounts) {
-      take = std::min<int64_t>(left, std::max<int64_t>(0, StackLimit(*def) - stored.Count()));
+      take = std::min<int64_t>(left, int64_t{def->GetMaxAmount()} - stored.Count());
     }
     if (take == 0) continue;
     left -= take;

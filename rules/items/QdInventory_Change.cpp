@@ -151,7 +151,7 @@ Kt::HRESULT QdInventory::AddItemByItemNo(uint64_t cause, int32_t itemNo, int32_t
   if (covered == amount) return 0;
   int32_t rest = amount - covered;
   const bool amounts = def->IsHugeMaxAmount();
-  const int32_t max = std::max(1, std::min(def->GetMaxAmount(), 0xFFFF));
+  const int32_t max = std::max(1, def->GetMaxAmount());  // a maximum of 0 would divide by zero
   const int needed = rest <= 0 ? 0 : amounts ? (rest + max - 1) / max : rest;
   std::list<SItemPos> free;
   if (needed > 0 && !container->CollectEmptyPos(free, needed)) return E_ITEM_NO_EMPTY_SLOT;

@@ -117,8 +117,9 @@ void QdInventory::SaveCoolTimes(uint32_t now, uint8_t (&blob)[kCoolTimeBlobSize]
     std::memcpy(record + 9, &remaining, 4);
     written += kBlobRecordSize;
   }
-  // The whole blob is written, so no stale bytes follow the records.
-  if (written > 0) std::memcpy(blob, records, sizeof(records));
+  // Only the records are written: the column the blob comes from is
+  // zero-filled, and the rest of it is left as it was.
+  if (written > 0) std::memcpy(blob, records, static_cast<size_t>(written));
 }
 
 void QdInventory::LoadCoolTimes(uint32_t elapsed, const uint8_t (&blob)[kCoolTimeBlobSize]) {

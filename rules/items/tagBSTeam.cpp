@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/text/Stream.h"
-#include "base/util/Saturate.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -47,10 +46,10 @@ bool tagBSTeam::GetMember(const Kt::GUID& guid, tagBSMember& out) const {
 void tagBSTeam::AddScore(const Kt::GUID& guid, int32_t point, uint16_t countA, uint16_t countB) {
   const auto found = kMembers.find(guid);
   if (found == kMembers.end()) return;
-  // Points and counts come from packets: they stop at their limits.
-  found->second.iPoint = Kt::SaturateToInt32(int64_t{found->second.iPoint} + point);
-  found->second.wCountA = static_cast<uint16_t>(std::min(found->second.wCountA + countA, 0xFFFF));
-  found->second.wCountB = static_cast<uint16_t>(std::min(found->second.wCountB + countB, 0xFFFF));
+  // The sums wrap as the map server's do (the point through unsigned 32 bits).
+  found->second.iPoint = static_cast<int32_t>(static_cast<uint32_t>(found->second.iPoint) + static_cast<uint32_t>(point));
+  found->second.wCountA = static_cast<uint16_t>(found->second.wCountA + countA);
+  found->second.wCountB = static_cast<uint16_t>(found->second.wCountB + countB);
 }
 
 int32_t tagBSTeam::AddMedal(const Kt::GUID& guid) {

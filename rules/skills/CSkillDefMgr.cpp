@@ -77,15 +77,16 @@ bool CSkillDefMgr::Build(const CONT_ROW& skills, const CONT_ABIL_ROW& skillAbils
       result = false;
     }
     if (m_bComboDelayFault) result = false;
-    const CSkillDef* kept = def;
-    const int32_t skillNo = def->SkillNo;
-    const std::wstring name = def->ActionName;
-    if (!InsertDef(tagTBL_KEY<int>(skillNo), def)) {
-      rulelog::VerifyInfo(1, "CSkillDefMgr::Build", 904, L"Duplicater SkillID [" + Num(skillNo) + L"]");
+    const tagTBL_KEY<int> skillKey(def->SkillNo);
+    if (TDefMgr::GetDef(skillKey) != nullptr) {
+      rulelog::VerifyInfo(1, "CSkillDefMgr::Build", 904, L"Duplicater SkillID [" + Num(def->SkillNo) + L"]");
       result = false;
-      continue;  // the duplicate is back in the pool: no map may point at it
+      m_kDuplicates.push_back(def);
+    } else {
+      InsertDef(skillKey, def);
     }
-    if (!name.empty() && name != L"0") m_kActionName.emplace(name, kept);
+    const std::wstring& name = def->ActionName;
+    if (!name.empty() && name != L"0") m_kActionName.emplace(name, def);
   }
   return result;
 }
@@ -106,12 +107,19 @@ void CSkillDefMgr::ApplyAbil(CSkillDef& def, uint16_t type, int32_t value) {
 
 void CSkillDefMgr::Clear() {
   m_kActionName.clear();
+  ReleaseDuplicates();
   TDefMgr::Clear();
+}
+
+void CSkillDefMgr::ReleaseDuplicates() {
+  for (CSkillDef*& def : m_kDuplicates) DeleteDef(&def);
+  m_kDuplicates.clear();
 }
 
 void CSkillDefMgr::Swap(CSkillDefMgr& other) {
   TDefMgr::Swap(other);
   m_kActionName.swap(other.m_kActionName);
+  m_kDuplicates.swap(other.m_kDuplicates);
 }
 
 int32_t CSkillDefMgr::GetAbil(int32_t skillNo, uint16_t type) const {

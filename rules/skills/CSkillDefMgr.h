@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "rules/defs/TDefMgr.h"
 #include "rules/skills/CSkillDef.h"
@@ -15,6 +16,8 @@ class CSkillDefMgr
     : public TDefMgr<tagTblDefSkill, tagTblDefSkillAbil, CSkillDef, tagTBL_KEY<int>, tagTBL_KEY<int>> {
  public:
   using CONT_ACTION_NAME = std::map<std::wstring, const CSkillDef*>;
+
+  ~CSkillDefMgr() override { ReleaseDuplicates(); }
 
   bool Build(const CONT_ROW& skills, const CONT_ABIL_ROW& skillAbils) override;
   void Clear() override;
@@ -41,7 +44,11 @@ class CSkillDefMgr
 
  private:
   void FillDef(CSkillDef& def, const tagTblDefSkill& row) const;
+  void ReleaseDuplicates();
 
   CONT_ACTION_NAME m_kActionName;
+  // Definitions refused for a taken skill number: the action-name map may
+  // point at them, so they live until the next Clear.
+  std::vector<CSkillDef*> m_kDuplicates;
   bool m_bComboDelayFault = false;
 };

@@ -37,11 +37,15 @@ QdUnitEffectMgr::EffectGone& EffectGoneHook() {
 
 const CEffectDefMgr& EffectDefs() { return Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr(); }
 
+std::wstring ItemNoLine(int32_t itemNo, uint8_t type, int32_t effectNo, int32_t value, int32_t elapsed,
+                        int32_t interval) {
+  return L"EFFECT_TYPE_ITEM ItemNo == " + std::to_wstring(itemNo) + L" ! Type:" + std::to_wstring(type) +
+         L" EffectNo:" + std::to_wstring(effectNo) + L" Value:" + std::to_wstring(value) + L" Time:" +
+         std::to_wstring(elapsed) + L" Interval:" + std::to_wstring(interval);
+}
+
 void LogItemNo(int32_t itemNo, uint8_t type, int32_t effectNo, int32_t value, int32_t elapsed, int32_t interval) {
-  rulelog::PostText(tablelog::kInfoLog, 5,
-                    L"EFFECT_TYPE_ITEM ItemNo == " + std::to_wstring(itemNo) + L" ! Type:" + std::to_wstring(type) +
-                        L" EffectNo:" + std::to_wstring(effectNo) + L" Value:" + std::to_wstring(value) + L" Time:" +
-                        std::to_wstring(elapsed) + L" Interval:" + std::to_wstring(interval));
+  rulelog::PostText(tablelog::kInfoLog, 5, ItemNoLine(itemNo, type, effectNo, value, elapsed, interval));
 }
 
 void LogTypeNone(int32_t effectNo) {
@@ -132,7 +136,7 @@ CEffect* QdUnitEffectMgr::AddEffect(SEffectCreateInfo& info, uint8_t& result) {
   return effect;
 }
 
-int32_t QdUnitEffectMgr::WrittenItemNo(const CEffect* effect, const char* function) {
+int32_t QdUnitEffectMgr::WrittenItemNo(const CEffect* effect, const char* function, bool groupZeroLine) {
   const auto* item = dynamic_cast<const CItemEffect*>(effect);
   if (item == nullptr) {
     rulelog::VerifyInfo(5, function, __LINE__,
@@ -141,8 +145,13 @@ int32_t QdUnitEffectMgr::WrittenItemNo(const CEffect* effect, const char* functi
   }
   const int32_t itemNo = item != nullptr ? item->GetItemNo() : 0;
   if (itemNo == 0) {
-    LogItemNo(itemNo, effect->GetType(), effect->GetEffectNo(), effect->GetValue(), effect->GetElapsedTime(),
-              effect->GetTickTime());
+    const std::wstring line = ItemNoLine(itemNo, effect->GetType(), effect->GetEffectNo(), effect->GetValue(),
+                                         effect->GetElapsedTime(), effect->GetTickTime());
+    if (groupZeroLine) {
+      rulelog::VerifyInfo(5, function, __LINE__, line);
+    } else {
+      rulelog::PostText(tablelog::kInfoLog, 5, line);
+    }
   }
   return itemNo;
 }
@@ -249,7 +258,7 @@ void QdUnitEffectMgr::WriteToPacket(Kt::Stream& stream, bool summary) {
       stream.Push(effect->GetEndTime());
       stream.Push(effect->GetExpireTime());
     }
-    if (type == CItemEffect::kItemEffectType) stream.Push(WrittenItemNo(effect, "QdUnitEffectMgr::WriteToPacket"));
+    if (type == CItemEffect::kItemEffectType) stream.Push(WrittenItemNo(effect, "QdUnitEffectMgr::WriteToPacket", false));
     int32_t carried = 0;
     effect->GetActArg(kCarriedValue, carried);
     stream.Push(carried);

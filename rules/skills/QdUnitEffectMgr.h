@@ -84,8 +84,8 @@ class QdUnitEffectMgr : public CAbilObject {
  private:
   static void ReturnToPool(CEffect* effect);
   // The item number an item-type effect travels with (0, and logged, when
-  // there is none).
-  static int32_t WrittenItemNo(const CEffect* effect, const char* function);
+  // there is none: a failure group when groupZeroLine, else one record).
+  static int32_t WrittenItemNo(const CEffect* effect, const char* function, bool groupZeroLine);
   // 0, or the error code that ended the records; loaded counts the records.
   int32_t LoadVersion1(Kt::Stream& stream, int& loaded);
   int32_t LoadVersion2(Kt::Stream& stream, int& loaded, bool& stopped);

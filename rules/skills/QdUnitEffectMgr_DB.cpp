@@ -59,7 +59,7 @@ int32_t QdUnitEffectMgr::SaveToDB(uint8_t* buffer, int32_t size) {
     } else {
       record.Push(Kt::PackedTime(effect->GetExpireTime()));
     }
-    if (effect->GetType() == CItemEffect::kItemEffectType) record.Push(WrittenItemNo(effect, "QdUnitEffectMgr::SaveToDB"));
+    if (effect->GetType() == CItemEffect::kItemEffectType) record.Push(WrittenItemNo(effect, "QdUnitEffectMgr::SaveToDB", true));
     if (size < static_cast<int64_t>(out.WrPos()) + record.WrPos()) {
       tablelog::Post(tablelog::kInfoLog, 5, "QdUnitEffectMgr::SaveToDB", __LINE__,
                      L"Buffer size is too small SavePacketSize=" + std::to_wstring(out.WrPos()) +

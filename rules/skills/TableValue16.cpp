@@ -1,15 +1,17 @@
 #include "rules/skills/TableValue16.h"
 
+#include "base/memory/TSingleton.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/TableNames.h"
+
 namespace {
 
-const CONT_TABLE_VALUE16* g_tableValue16 = nullptr;
+constexpr int kValue16Table = 153;
 
 }  // namespace
 
-void SetTableValue16(const CONT_TABLE_VALUE16* table) { g_tableValue16 = table; }
-
 int32_t GetTableValue16(uint16_t key) {
-  if (g_tableValue16 == nullptr) return 0;
-  const auto row = g_tableValue16->find(key);
-  return row == g_tableValue16->end() ? 0 : row->second;
+  const CONT_DEF_TELEPORT_CARD& kRows = Kt::TSingleton<CTableDataManager>::Instance().Table<kValue16Table>();
+  const auto kFound = kRows.find(static_cast<int16_t>(key));
+  return kFound == kRows.end() ? 0 : kFound->second;
 }

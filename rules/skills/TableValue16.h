@@ -1,10 +1,7 @@
 #pragma once
-// The value of a 16-bit key in the small table of one value per key.
+// The value of a 16-bit key in the table manager's table of one 32-bit
+// value per 16-bit key (the teleport-card table).
 #include <cstdint>
-#include <map>
 
-using CONT_TABLE_VALUE16 = std::map<uint16_t, int32_t>;
-// Installed once the tables are loaded; null reads as an empty table.
-void SetTableValue16(const CONT_TABLE_VALUE16* table);
-// 0 for a key without row.
+// 0 when the table has no row for the key.
 int32_t GetTableValue16(uint16_t key);

@@ -115,17 +115,28 @@ TEST_F(DefinitionStartUpTest, TheRulesWaitingForDefinitionsGetThem) {
   EXPECT_EQ(amplify->iInsureNo, 204);
   EXPECT_EQ(GetAmplifyRow(2, 20, 2), nullptr);
 
-  // The rarity grades: grade, basic options, minimum and maximum rarity.
-  const CONT_DEF_ITEM_RARITY_GRADE* grades = hub.GetItemOptionMgr().GetTables().pkRarityGrade;
-  ASSERT_NE(grades, nullptr);
-  ASSERT_EQ(grades->count(2), 1u);
-  EXPECT_EQ(grades->at(2).iGrade, 2);
-  EXPECT_EQ(grades->at(2).iBasicOptionCount, 3);
-  EXPECT_EQ(grades->at(2).nMinRarity, 20);
-  EXPECT_EQ(grades->at(2).nMaxRarity, 29);
+  // The amplification rate 5000 of (2, 20, 1) scaled by the loaded ability
+  // rates of category 2: 5000 x per / 10000 on 10000, per 140 for type 7,
+  // 2 for type 65535 and type 0's 200 for any other; category 9 has no
+  // ability rates (15000).
+  const CONT_AMPLIFY_RATE amplifyRates = {{SAmplifyKey(2, 20, 1), 5000}, {SAmplifyKey(9, 20, 1), 5000}};
+  SItemCostTables costs;
+  costs.pkAmplify = &amplifyRates;
+  SetItemCostTables(costs);
+  struct RateCase {
+    uint16_t type;
+    int32_t category;
+    int32_t rate;
+  };
+  for (const RateCase& c : {RateCase{7, 2, 10070}, RateCase{65535, 2, 10001}, RateCase{8, 2, 10100},
+                            RateCase{7, 9, 15000}}) {
+    EXPECT_EQ(GetAmplifyRate(c.type, c.category, 20, 1), c.rate) << c.type << " " << c.category;
+  }
+
+  // The item conversions are not rarity grades: no grade table is installed.
+  EXPECT_EQ(hub.GetItemOptionMgr().GetTables().pkRarityGrade, nullptr);
   int32_t options = 0;
-  EXPECT_TRUE(hub.GetItemOptionMgr().GetOptionCountOfGrade(2, options));
-  EXPECT_EQ(options, 3);
+  EXPECT_FALSE(hub.GetItemOptionMgr().GetOptionCountOfGrade(2, options));
 
   // The soul rates come with the table packet (the dump does not hold them)
   // and are taken at the next definition update: control 7, ten soul types,

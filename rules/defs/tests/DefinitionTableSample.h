@@ -114,11 +114,17 @@ inline void FillRules(DefTables& tables, int32_t i) {
   amplify.iMaterialCount = 100 * i + 3;
   amplify.iInsureNo = 100 * i + 4;
   for (int field = 0; field < 6; ++field) amplify.m20[field] = 100 * i + 5 + field;
-  tagTblDefTable140& grade = tables.At<140>()[i];
-  grade.m0[0] = i;
-  grade.m0[1] = i + 1;
-  grade.m8[0] = static_cast<int16_t>(10 * i);
-  grade.m8[1] = static_cast<int16_t>(10 * i + 9);
+  // Amplification ability rates of equip category i: type 0 (every other
+  // type), 7 and 65535.
+  tagTblDefTable175& abilRates = tables.At<175>()[i];
+  abilRates.f1 = i;
+  abilRates.f2 = {{0, 100 * i}, {7, 70 * i}, {-1, i}};
+  // An item conversion: soul item, scroll item, soul count, scroll count.
+  tagTblDefTable140& convert = tables.At<140>()[i];
+  convert.m0[0] = i;
+  convert.m0[1] = i + 1;
+  convert.m8[0] = static_cast<int16_t>(10 * i);
+  convert.m8[1] = static_cast<int16_t>(10 * i + 9);
   tables.At<25>()[tagTBL_KEY<int>(i)].m0 = i;
   tables.At<31>()[tagTBL_KEY<int>(i)].f1[0] = i;
   tables.At<71>()[tagTBL_KEY<int>(i)].m0[0] = i;

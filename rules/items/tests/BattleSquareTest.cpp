@@ -92,15 +92,15 @@ TEST(tagBSTeam, MembersScoresAndMedals) {
   EXPECT_FALSE(team.HasListMember(a.GetID()));
 }
 
-TEST(tagBSTeam, ScoresFromPacketsSaturate) {
+TEST(tagBSTeam, ScoresFromPacketsWrap) {
   struct Case {
     int32_t first, second, point;
     uint16_t countFirst, countSecond, count;
   };
   const Case cases[] = {
       {30, 12, 42, 1, 2, 3},
-      {INT32_MAX - 5, 10, INT32_MAX, 65530, 10, 65535},
-      {INT32_MIN + 5, -10, INT32_MIN, 65535, 65535, 65535},
+      {INT32_MAX - 5, 10, INT32_MIN + 4, 65530, 10, 4},
+      {INT32_MIN + 5, -10, INT32_MAX - 4, 65535, 65535, 65534},
   };
   for (const Case& c : cases) {
     FakeUnit a;

@@ -8,7 +8,6 @@
 #include "base/memory/TSingleton.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
-#include "rules/skills/TableValue16.h"
 #include "rules/units/tests/FakeUnit.h"
 
 namespace {
@@ -66,16 +65,6 @@ TEST_F(InvenGroupRulesTest, FurnitureOrTheTableGivesTheGroupValue) {
   EXPECT_DOUBLE_EQ(GetInvenGroupRate1(2, &unit_), 0.0);  // 1 - 0.9 x 4, never below 0
   EXPECT_DOUBLE_EQ(GetInvenGroupRate1(1, nullptr), 1.0);
   EXPECT_EQ(GetInvenGroupAmount(1, nullptr), 0);
-}
-
-TEST_F(InvenGroupRulesTest, SixteenBitKeyedValues) {
-  const CONT_TABLE_VALUE16 table = {{7, 70}, {65535, -1}};
-  EXPECT_EQ(GetTableValue16(7), 0);
-  SetTableValue16(&table);
-  EXPECT_EQ(GetTableValue16(7), 70);
-  EXPECT_EQ(GetTableValue16(65535), -1);
-  EXPECT_EQ(GetTableValue16(8), 0);
-  SetTableValue16(nullptr);
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/ItemCreation.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/CAbilObject.h"
 
 namespace {
 
 // Item 900: a repairable weapon at equip position 3, price 1000, maximum
-// durability 100, level 14. Item 901: an amount item.
+// durability 100, level 14. Item 901: an amount item. Item 902: item 900 at
+// price 2,000,000,000.
 class ItemCostTest : public ::testing::Test {
  protected:
   ItemCostTest() {
@@ -38,11 +41,25 @@ class ItemCostTest : public ::testing::Test {
     amount.abilValue[1] = 99;
     items[tagTBL_KEY<int>(1)] = weapon;
     items[tagTBL_KEY<int>(2)] = potion;
+    tagTblDefItem dear = weapon;
+    dear.m0[0] = 902;
+    dear.m14[0] = 2000000000;
+    items[tagTBL_KEY<int>(3)] = dear;
     abils[tagTBL_KEY<int>(1)] = abil;
     abils[tagTBL_KEY<int>(2)] = amount;
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(items, abils);
   }
-  ~ItemCostTest() override { SetItemCostTables({}); }
+  ~ItemCostTest() override {
+    SetItemCostTables({});
+    Kt::TSingleton<CTableDataManager>::Instance().Clear();
+  }
+
+  // The loaded amplification ability rates: one equip category's row.
+  static void SetAbilRates(int32_t category, const std::map<int16_t, int32_t>& rates) {
+    TableType<175> table;
+    table[category].f2 = rates;
+    ASSERT_TRUE(tabletest::SetTable<175>(Kt::TSingleton<CTableDataManager>::Instance(), table));
+  }
 
   static QdBase_Item Item(int32_t itemNo, uint16_t count) {
     QdBase_Item item;
@@ -85,6 +102,18 @@ TEST_F(ItemCostTest, RepairCost) {
   spent.EnchantInfo().SetBroken(true);
   EXPECT_EQ(GetRepairCost(spent, 0, cost), 0);
   EXPECT_EQ(cost, 1);
+
+  // A loss above the maximum leaves max = -50: 1000 / -50 x -50 x 0.7 x 0.1.
+  spent.EnchantInfo().SetDurabilityLoss(150);
+  EXPECT_EQ(GetRepairCost(spent, 0, cost), 0);
+  EXPECT_EQ(cost, 70);
+
+  // 2e9 / 100 x 60 x 0.7 x 0.1 = 84,000,000; raised by 30 times itself the
+  // sum 2,604,000,000 keeps its low 32 bits.
+  EXPECT_EQ(GetRepairCost(Item(902, 40), 0, cost), 0);
+  EXPECT_EQ(cost, 84000000);
+  EXPECT_EQ(GetRepairCost(Item(902, 40), 300000, cost), 0);
+  EXPECT_EQ(cost, -1690967296);
 }
 
 class Premium : public IStoreSellPremium {
@@ -153,8 +182,8 @@ TEST_F(ItemCostTest, Amplification) {
   EXPECT_EQ(abils.GetAbil(7), 150);
   EXPECT_EQ(abils.GetAbil64(512), 1500);
 
-  const std::map<int32_t, std::map<uint16_t, int32_t>> abilRates{{1, {{0, 5000}, {8, 0}}}};
-  SetItemCostTables({nullptr, nullptr, &table, &abilRates});
+  SetAbilRates(1, {{0, 5000}, {8, 0}});
+  SetItemCostTables({nullptr, nullptr, &table});
   abils.SetAbil(8, 100);
   ApplyAmplification(1, 10, 2, abils, table);
   EXPECT_EQ(abils.GetAbil(7), 187);  // 150 * 1.25
@@ -181,8 +210,8 @@ TEST_F(ItemCostTest, AmplificationOfLargeRatesSaturates) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     const CONT_AMPLIFY_RATE table{{{1, 10, 2}, c.row}};
-    const std::map<int32_t, std::map<uint16_t, int32_t>> abilRates{{1, {{7, c.per}}}};
-    SetItemCostTables({nullptr, nullptr, &table, &abilRates});
+    SetAbilRates(1, {{7, c.per}});
+    SetItemCostTables({nullptr, nullptr, &table});
     CAbilObject abils;
     abils.SetAbil(7, c.value);
     ApplyAmplification(1, 10, 2, abils, table);

@@ -103,6 +103,20 @@ TEST_F(ItemCreationTest, ListsSplitIntoStacks) {
   EXPECT_TRUE(CreateItemsToList(list, 9, 1, 0));  // the list already holds items
   list.clear();
   EXPECT_FALSE(CreateItemsToList(list, 9, 1, 0));
+
+  // No bound on the pieces: one item per piece, one stack per 99 pieces.
+  struct Case {
+    int32_t itemNo;
+    int32_t amount;
+    size_t items;
+    uint16_t lastCount;
+  };
+  for (const Case& c : {Case{100, 70000, 70000, 40}, Case{200, 99 * 65535 + 1, 65536, 1}}) {
+    list.clear();
+    ASSERT_TRUE(CreateItemsToList(list, c.itemNo, c.amount, 0)) << c.itemNo;
+    ASSERT_EQ(list.size(), c.items) << c.itemNo;
+    EXPECT_EQ(list.back().Count(), c.lastCount) << c.itemNo;
+  }
 }
 
 TEST_F(ItemCreationTest, PresetEnchant) {

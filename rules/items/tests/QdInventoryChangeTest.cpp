@@ -19,7 +19,8 @@ namespace {
 // (durability 40 to start, max 50, primary bag 1), 62 counted in amounts (max
 // 100, primary type 20: no container), 63 a pet counted in amounts (max 100,
 // primary bag 3) that cannot be made (no pet class), 64 one per item that
-// cannot be made (no amount).
+// cannot be made (no amount), 65 counted in amounts (max 100000, primary bag
+// 3).
 class QdInventoryChangeTest : public ::testing::Test {
  protected:
   QdInventoryChangeTest() {
@@ -28,6 +29,7 @@ class QdInventoryChangeTest : public ::testing::Test {
     Add(62, {{5014, 100000000}, {5010, 100}, {5015, 20}});
     Add(63, {{5014, 100000000}, {5010, 100}, {5015, 3}, {5019, 53}});
     Add(64, {{5015, 1}});
+    Add(65, {{5014, 100000000}, {5010, 100000}, {5015, 3}});
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(items_, abils_);
     const win32::SYSTEMTIME start{2024, 3, 0, 1, 0, 0, 0, 0};
     Kt::TSingleton<QdGameClock>::Instance().Begin(&start, &start);
@@ -81,10 +83,13 @@ TEST_F(QdInventoryChangeTest, RemovingAnAmountTakesBagsBeforeSafes) {
   Put(61, 40, 7, 1);
   Put(61, 40, 25, 0);
   Put(61, 40, 5, 3);
-  ASSERT_EQ(inventory_.RemoveItemByItemNo(0, 61, -2, events_, logs_), 0);
+  // Each takes at most its count (40) and leaves whole.
+  ASSERT_EQ(inventory_.RemoveItemByItemNo(0, 61, -41, events_, logs_), 0);
   EXPECT_EQ(CountAt(5, 3), 0);
   EXPECT_EQ(CountAt(7, 1), 0);
   EXPECT_EQ(CountAt(25, 0), 40);
+  ASSERT_EQ(inventory_.RemoveItemByItemNo(0, 61, -2, events_, logs_), 0);
+  EXPECT_EQ(CountAt(25, 0), 0);
 }
 
 TEST_F(QdInventoryChangeTest, AddingAnAmountFillsStacksThenNewOnes) {
@@ -124,6 +129,12 @@ TEST_F(QdInventoryChangeTest, ItemsThatCannotBeMadeAreLeftOut) {
   EXPECT_EQ(inventory_.AddItemByItemNo(0, 64, 2, events_, logs_), 0);
   EXPECT_EQ(CountAt(1, 0), 0);
   EXPECT_EQ(events_.size(), 1u);
+  // One new stack of the definition's maximum holds 70000, more than an item
+  // can be made with: it is counted off like any failed build.
+  EXPECT_EQ(inventory_.AddItemByItemNo(0, 65, 70000, events_, logs_), 0);
+  EXPECT_EQ(CountAt(3, 1), 0);
+  EXPECT_EQ(events_.size(), 1u);
+  EXPECT_TRUE(log.Saw(L"CraeteSItem Ret Amount Too Big   ===>ItemNo[65] Amount[70000]"));
 }
 
 TEST_F(QdInventoryChangeTest, MergeStackMovesWhatFits) {

@@ -109,8 +109,8 @@ TEST_F(QdInventoryCoolTimeTest, SaveBlobsHoldLongSavedGroupTimes) {
   inventory_.SaveCoolTimes(299999, blob);
   const uint8_t expected[13] = {5, 0, 0, 0, 3, 0xc0, 0x27, 0x09, 0, 0xe1, 0x93, 0x04, 0};
   EXPECT_EQ(std::memcmp(blob, expected, sizeof(expected)), 0);
-  EXPECT_EQ(blob[13], 0);  // the rest of the blob is zeroed
-  EXPECT_EQ(blob[255], 0);
+  EXPECT_EQ(blob[13], 0xee);  // the rest of the blob is left as it was
+  EXPECT_EQ(blob[255], 0xee);
 
   Kt::ManualClock clock;
   clock.SetTick(0);
@@ -126,8 +126,9 @@ TEST_F(QdInventoryCoolTimeTest, SaveBlobsHoldLongSavedGroupTimes) {
 
   QdInventory many;
   for (int32_t itemNo = 40; itemNo < 65; ++itemNo) many.AddCoolTime(itemNo, 1, 0, 0);
+  std::memset(blob, 0, sizeof(blob));  // a zero-filled column
   many.SaveCoolTimes(0, blob);
-  int32_t last = 0, past = 0;
+  int32_t last = 0, past = -1;
   std::memcpy(&last, blob + 18 * 13, 4);
   std::memcpy(&past, blob + 19 * 13, 4);
   EXPECT_EQ(last, 58);

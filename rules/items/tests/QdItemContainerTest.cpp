@@ -115,12 +115,13 @@ TEST_F(QdItemContainerTest, OnlyEqualStacksOfAmountItemsMerge) {
   ASSERT_EQ(bag_.InsertItem(0, single, true, events_, logs_), 0);
   EXPECT_EQ(CountAt(3), 1);
 
-  // Counts stay within 16 bits whatever the definition allows.
+  // The room is the definition's maximum; the count is stored in 16 bits
+  // (65000 + 1000 = 66000 stores 464) and nothing is left to insert.
   Put(Stack(11, 65000, 3, 4));
   QdItemWrapper many = Stack(11, 1000, 3, 9);
   ASSERT_EQ(bag_.InsertItem(0, many, true, events_, logs_), 0);
-  EXPECT_EQ(CountAt(4), 65535);
-  EXPECT_EQ(CountAt(5), 465);
+  EXPECT_EQ(CountAt(4), 464);
+  EXPECT_EQ(CountAt(5), 0);
 }
 
 TEST_F(QdItemContainerTest, SetItemChecksPositionsAndGuids) {
@@ -191,6 +192,23 @@ TEST_F(QdItemContainerTest, ModifyCountChangesOrRemovesAKnownStack) {
   SItemCountModify stale{Stack(10, 4, 3, 2), stack.Pos(), -1, 0};
   EXPECT_EQ(bag_.ModifyCount(0, stale, events_, logs_), E_ITEM_CANNOT_MERGE);
 
+  // A raise is bounded by the definition's maximum only; the count is
+  // stored in 16 bits (65000 + 1000 stores 464, 65000 + 35001 is refused).
+  struct Raise {
+    int32_t delta;
+    Kt::HRESULT result;
+    uint16_t count;
+  };
+  for (const Raise& r : {Raise{1000, 0, 464}, Raise{35000, 0, 34464}, Raise{35001, E_ITEM_BAD_COUNT, 65000}}) {
+    bag_.ClearItems();
+    const QdItemWrapper huge = Stack(11, 65000, 3, 2);
+    Put(huge);
+    SItemCountModify raise{huge, huge.Pos(), r.delta, 0};
+    EXPECT_EQ(bag_.ModifyCount(0, raise, events_, logs_), r.result) << r.delta;
+    EXPECT_EQ(CountAt(2), r.count) << r.delta;
+  }
+  bag_.ClearItems();
+
   // A repair raise clears the broken mark.
   QdItemWrapper broken = Stack(20, 10, 3, 5);
   broken.EnchantInfo().SetBroken(true);
@@ -213,17 +231,30 @@ TEST_F(QdItemContainerTest, ModifyCountByItemNoCarriesOutAWholePlanOnly) {
   EXPECT_EQ(events_.front().kBefore.Pos(), SItemPos(3, 1));
   EXPECT_TRUE(bag_.empty());
 
-  // Removing with flag 0, items counted by durability are one piece each
-  // and leave whole.
+  // Removing with flag 0, an item counted by durability takes at most its
+  // count and is planned to leave whole (zero flag).
   Put(Stack(20, 40, 3, 0));
   Put(Stack(20, 12, 3, 1));
   CONT_ITEM_COUNT_MODIFY plan;
   int32_t achieved = 0;
-  ASSERT_TRUE(bag_.CollectCountModify(20, -2, plan, achieved, 0));
-  EXPECT_EQ(achieved, -2);
-  ASSERT_EQ(plan.size(), 2u);
-  EXPECT_EQ(plan.front().iDelta, -1);
-  EXPECT_EQ(plan.front().byZero, 1);
+  struct Removal {
+    int32_t delta;
+    std::vector<int32_t> takes;
+  };
+  for (const Removal& r : {Removal{-2, {-2}}, Removal{-45, {-40, -5}}, Removal{-60, {-40, -12}}}) {
+    plan.clear();
+    ASSERT_TRUE(bag_.CollectCountModify(20, r.delta, plan, achieved, 0)) << r.delta;
+    std::vector<int32_t> takes;
+    for (const SItemCountModify& modify : plan) {
+      takes.push_back(modify.iDelta);
+      EXPECT_EQ(modify.byZero, 1) << r.delta;
+    }
+    EXPECT_EQ(takes, r.takes) << r.delta;
+    int32_t total = 0;
+    for (int32_t take : r.takes) total += take;
+    EXPECT_EQ(achieved, total) << r.delta;
+  }
+  plan.clear();
   // ModifyCountByItemNo plans with flag 1: the first item's count is lowered.
   ASSERT_EQ(bag_.ModifyCountByItemNo(0, 20, -2, events_, logs_), 0);
   QdBase_Item lowered;

@@ -90,6 +90,12 @@ TEST_F(CSkillDefMgrTest, BuildFaults) {
   EXPECT_TRUE(log.Saw(L"Can't Find Abil List Skill[602], AbilNo[99]"));
   EXPECT_EQ(mgr_.GetDef(600)->GetAbil(2099), -1);
   EXPECT_EQ(mgr_.GetDef(600)->GetAbil64(512), 9);
+  // The refused duplicate still enters its action name and lives until the
+  // next Clear.
+  EXPECT_EQ(mgr_.GetSkillNoFromActionName(L"dup", false), 600);
+  EXPECT_EQ(mgr_.GetPool().GetUseCount(), static_cast<int32_t>(mgr_.Size()) + 1);
+  rows_.erase(Key(601));
+  EXPECT_FALSE(mgr_.Build(rows_, abils_));
   EXPECT_EQ(mgr_.GetSkillNoFromActionName(L"dup", false), 0);
   EXPECT_EQ(mgr_.GetPool().GetUseCount(), static_cast<int32_t>(mgr_.Size()));
 }

@@ -4,7 +4,9 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
@@ -19,7 +21,8 @@ namespace {
 
 // Effects of family 1501: 1501 (level 1), 1503 (level 3), 1505 (level 5);
 // 1603 and 1613 (level 3, family 1601, 1613 keeps an equal effect); 1703
-// (type 3, never sent); 5000 (item effects). Items 90 and 91 (level 2).
+// (type 3, never sent); 5000 (item effects); 5001 (a saved item effect).
+// Items 90 and 91 (level 2).
 class QdUnitEffectMgrTest : public ::testing::Test {
  protected:
   QdUnitEffectMgrTest() {
@@ -31,6 +34,7 @@ class QdUnitEffectMgrTest : public ::testing::Test {
     AddEffect(1703, 3, {});
     AddEffect(5000, 6, {});
     AddEffect(1813, 1, {{592, 1}});
+    AddEffect(5001, 6, {{592, 1}});
     EXPECT_TRUE(Hub().GetEffectDefMgr().Build(effects_, effectAbils_));
     CItemDefMgr::CONT_ROW items;
     CItemDefMgr::CONT_ABIL_ROW itemAbils;
@@ -316,6 +320,35 @@ TEST_F(QdUnitEffectMgrTest, SavedBlobsKeepSavedEffects) {
   ASSERT_EQ(effects_mgr_.SaveToDB(blob, sizeof(blob)), 1);
   EXPECT_EQ(blob[8], units & 0xFF);
   EXPECT_EQ(blob[9], (units >> 8) & 0xFF);
+}
+
+// An item effect without item number is written with 0 and logged: the
+// packet writer as one record, the blob writer as a failure group with its
+// function and line.
+TEST_F(QdUnitEffectMgrTest, ItemEffectsWithoutItemNumberAreLogged) {
+  uint8_t result = 0;
+  ASSERT_NE(Add(5001, 6, result), nullptr);
+  const std::wstring line = L"EFFECT_TYPE_ITEM ItemNo == 0 ! Type:6 EffectNo:5001 Value:0 ";
+  RuleLogCapture log;
+  Kt::Stream packet;
+  effects_mgr_.WriteToPacket(packet, false);
+  ASSERT_TRUE(AwaitRuleLog(log));
+  const std::vector<std::wstring> packetLines = log.Lines(line);
+  ASSERT_EQ(packetLines.size(), 1u);
+  EXPECT_EQ(packetLines[0].find(L"QdUnitEffectMgr::"), std::wstring::npos) << packetLines[0];
+
+  // The group goes to the info log and then the caution log: banner, the
+  // function-and-line record, closing line, twice.
+  uint8_t blob[64] = {};
+  ASSERT_EQ(effects_mgr_.SaveToDB(blob, sizeof(blob)), 1);
+  EXPECT_TRUE(log.SawTimes(line, 3));
+  EXPECT_EQ(log.Count(L"[QdUnitEffectMgr::SaveToDB]-["), 2);
+  EXPECT_EQ(log.Count(L"VERIFY_INFO_LOG"), 2);
+  for (const std::wstring& text : log.Lines(L"[QdUnitEffectMgr::SaveToDB]-[")) {
+    EXPECT_NE(text.find(L"] " + line), std::wstring::npos);
+  }
+  // kind 1, type 6, effect 5001, elapsed 0, item number 0.
+  EXPECT_EQ(vtest::Bytes(blob, blob + 14), vtest::HexBytes("0200 01 06 89130000 0000 00000000"));
 }
 
 TEST_F(QdUnitEffectMgrTest, OlderAndExpiredBlobRecords) {
