@@ -80,8 +80,6 @@ class CXUI_Wnd {
   virtual void VOnCall();
   virtual CXUI_Wnd* VFocus(CXUI_Wnd* window);
   virtual void VLoseFocus(bool toParent);
-  // Whether the focused window is this one or lies inside it.
-  bool HoldsFocus() const;
   virtual void VUpWheal();
   virtual void VDownWheal();
   virtual void VSetLocation3(int32_t x, int32_t y, int32_t z, bool notify);

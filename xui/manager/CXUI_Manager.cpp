@@ -241,9 +241,7 @@ CXUI_Wnd* CXUI_Manager::Activate(const std::wstring& id, bool modal, const std::
     window = active;
   }
   window->SetTimeStamp(Kt::TimeGetTime());
-  // A control that took the keyboard while the window was called (its edit
-  // focused by its ON_CALL) keeps it.
-  if (!window->HoldsFocus()) VFocus(window);
+  VFocus(window);
   NoteKeyboardTaken(window, typing);
   return window;
 }
@@ -258,7 +256,7 @@ CXUI_Wnd* CXUI_Manager::Call(const std::wstring& id, bool modal, const std::wstr
     CXUI_Wnd* typing = Globals().editingEdit;
     window->VVisible(true);
     window->VOnCall();
-    if (!window->HoldsFocus()) window->VFocus(window);
+    window->VFocus(window);
     NoteKeyboardTaken(window, typing);
   }
   if (modal && !window->IsModal()) {
