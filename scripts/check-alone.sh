@@ -2,26 +2,35 @@
 # Checks that sources compile alone, as well as in their batch, in the built
 # test build (cmake/CheckAlone.cmake): syntax only, each with its batch's
 # flags.
-# Usage: scripts/check-alone.sh [--all | --since-passed | base-revision]
+# Usage: scripts/check-alone.sh [--all | --since-passed | --record | base-revision]
 #   --all           every source of a batch
 #   --since-passed  the sources changed since the nearest ancestor of HEAD
-#                   that this machine saw pass (the record below), or every
-#                   source when it saw none; a pass of a clean checkout
-#                   records HEAD. CI's fresh clone has no build of its own
-#                   to remember a pass in, so the record lives beside the
-#                   compiler cache, outside the checkout.
+#                   known to have passed: the commit the repository names in
+#                   cmake/alone-passed (so that a fresh clone on a new
+#                   machine checks only what came after it), or one this
+#                   machine saw pass (the record below) when that is nearer;
+#                   every source when neither is an ancestor of HEAD. A pass
+#                   of a clean checkout is added to this machine's record.
+#   --record        the same check; when it passes in a clean checkout,
+#                   HEAD is written into cmake/alone-passed, to be committed
+#                   (the lead does so when landing a branch, and any branch
+#                   may: the file only ever names a commit that passed)
 #   base-revision   the sources changed since it, and for each header
 #                   changed since it its own source (X.cpp beside X.h), or
 #                   when it has none the sources that include it (default
 #                   HEAD^1, the first parent: for a merge, everything the
 #                   merged branch brought)
-# A header with a source of its own that stops including what other sources
-# take from it is caught by --all only.
+# Every source includes its own header first, so a header that stops
+# compiling alone fails its own source's check. A header with a source of
+# its own that stops including what other sources take from it is caught
+# by --all only.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 cd "$root"
 build=build/test
-# Commits whose whole tree compiled alone, one a line, the newest last.
+# The repository's own record: one commit whose whole tree compiled alone.
+committed=cmake/alone-passed
+# This machine's: such commits, one a line, the newest last.
 passed="${VAELORN_ALONE_PASSED:-${XDG_CACHE_HOME:-$HOME/.cache}/vaelorn-alone-passed}"
 list="$(mktemp)"
 trap 'rm -f "$list"' EXIT
@@ -49,10 +58,11 @@ check_since() {
   cmake -DBUILD_DIR="$build" -DSOURCES_FILE="$list" -DJOBS="$jobs" -P cmake/CheckAlone.cmake
 }
 
-# The recorded ancestor of HEAD with the fewest commits after it; nothing
-# when there is none (a record of another machine's history, or none yet).
+# Of the recorded commits (both records), the ancestor of HEAD with the
+# fewest commits after it; nothing when there is none (a record of another
+# history, a shallow clone, or none yet). Lines other than a full commit id
+# are left out.
 nearest_passed() {
-  [ -f "$passed" ] || return 0
   local commit best="" fewest=-1 count
   while read -r commit; do
     [[ "$commit" =~ ^[0-9a-f]{40}$ ]] || continue
@@ -63,8 +73,23 @@ nearest_passed() {
       best="$commit"
       fewest="$count"
     fi
-  done <"$passed"
+  done < <(cat "$committed" "$passed" 2>/dev/null || true)
   echo "$best"
+}
+
+# Checks the changes since the nearest passed commit, or every source.
+check_since_passed() {
+  local base
+  base="$(nearest_passed)"
+  if [ -n "$base" ]; then
+    local where="on this machine"
+    grep -qx "$base" "$committed" 2>/dev/null && where="as $committed records"
+    echo "check-alone: the changes since $base, which passed $where"
+    check_since "$base"
+  else
+    echo "check-alone: no ancestor of HEAD is known to have passed; every source"
+    check_all
+  fi
 }
 
 # HEAD passed; kept only for a checkout that holds nothing but HEAD.
@@ -84,15 +109,19 @@ case "${1:-}" in
     check_all
     ;;
   --since-passed)
-    base="$(nearest_passed)"
-    if [ -n "$base" ]; then
-      echo "check-alone: the changes since $base, which passed on this machine"
-      check_since "$base"
-    else
-      echo "check-alone: no ancestor of HEAD passed on this machine; every source"
-      check_all
-    fi
+    check_since_passed
     record_passed
+    ;;
+  --record)
+    if [ -n "$(git status --porcelain)" ]; then
+      echo "check-alone: --record needs a clean checkout (HEAD is what it names)" >&2
+      exit 1
+    fi
+    check_since_passed
+    record_passed
+    { echo "# A commit whose every source compiled alone (scripts/check-alone.sh --record)."
+      git rev-parse HEAD; } >"$committed"
+    echo "check-alone: $committed names $(git rev-parse HEAD) now: commit it"
     ;;
   *)
     base="${1:-HEAD^1}"

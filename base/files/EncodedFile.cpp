@@ -34,7 +34,10 @@ bool InflateToSize(std::vector<uint8_t>& data, uint32_t contentSize) {
     return false;
   }
   std::vector<uint8_t> content(contentSize);
-  if (!UnCompress(content, data)) {
+  // A stream that gives fewer bytes than the size block claims is a damaged
+  // entry, not content padded with zeros.
+  size_t inflated = 0;
+  if (data.empty() || !UnCompress(content, data.data(), data.size(), inflated) || inflated != contentSize) {
     data.clear();
     return false;
   }

@@ -7,25 +7,10 @@
 namespace Kt {
 namespace {
 
-constexpr const wchar_t* kIniBlanks = L" \t";
-
-// The value of the key when the upper-case line assigns it: the rest of the
-// line after "=", in the line's own case.
-bool ReadAssignment(const std::wstring& line, std::wstring_view upperLine, std::wstring_view upperKey,
-                    std::wstring& value) {
-  const size_t start = upperLine.find_first_not_of(kIniBlanks);
-  if (start == std::wstring_view::npos || upperLine.compare(start, upperKey.size(), upperKey) != 0) return false;
-  const size_t equals = upperLine.find_first_not_of(kIniBlanks, start + upperKey.size());
-  if (equals == std::wstring_view::npos || upperLine[equals] != L'=') return false;
-  value = line.substr(equals + 1);
-  return true;
-}
-
-bool IsSectionHeader(std::wstring_view upperLine) {
-  const size_t start = upperLine.find_first_not_of(kIniBlanks);
-  return start != std::wstring_view::npos && upperLine[start] == L'[';
-}
-
+// The key is looked for as text, not as a name: its first occurrence after
+// the section's header line counts, at the start of a line or inside one, in
+// the section or in a later one. The value runs from the next "=" to the
+// next "\r\n", so a value on a last line without one is not found.
 bool FindIniValue(const std::wstring& section, const std::wstring& key, const std::wstring& text,
                   std::wstring& value) {
   std::wstring clean;
@@ -37,23 +22,19 @@ bool FindIniValue(const std::wstring& section, const std::wstring& key, const st
   crt::ToUpperCase(header);
   crt::ToUpperCase(upperKey);
 
-  bool inSection = false;
-  for (size_t begin = 0; begin < clean.size();) {
-    size_t end = clean.find(L'\n', begin);
-    if (end == std::wstring::npos) end = clean.size();
-    size_t length = end - begin;
-    if (length > 0 && clean[begin + length - 1] == L'\r') --length;
-    const std::wstring line = clean.substr(begin, length);
-    const std::wstring_view upperLine = std::wstring_view(upperText).substr(begin, length);
-    begin = end + 1;
-
-    if (IsSectionHeader(upperLine)) {
-      inSection = upperLine.substr(upperLine.find(L'[')).compare(0, header.size(), header) == 0;
-    } else if (inSection && ReadAssignment(line, upperLine, upperKey, value)) {
-      return true;
-    }
-  }
-  return false;
+  constexpr std::wstring_view kLineEnd = L"\r\n";
+  const size_t headerAt = upperText.find(header);
+  if (headerAt == std::wstring::npos) return false;
+  const size_t headerEnd = upperText.find(kLineEnd, headerAt + header.size());
+  if (headerEnd == std::wstring::npos) return false;
+  const size_t keyAt = upperText.find(upperKey, headerEnd + kLineEnd.size());
+  if (keyAt == std::wstring::npos) return false;
+  const size_t equals = upperText.find(L'=', keyAt + upperKey.size());
+  if (equals == std::wstring::npos) return false;
+  const size_t valueEnd = upperText.find(kLineEnd, equals + 1);
+  if (valueEnd == std::wstring::npos) return false;
+  value = clean.substr(equals + 1, valueEnd - equals - 1);
+  return true;
 }
 
 }  // namespace

@@ -15,14 +15,13 @@ void TrimLeft(std::wstring& text);
 // including, the next line feed, or to the end of the text.
 void StripIniComments(const std::wstring& text, std::wstring& out);
 
-// Looks the key up in the section of INI text: out becomes the value, with
-// leading blanks removed, or the default when the key is missing. Section
-// and key are matched without regard to case. A section starts at a line
-// that begins with its "[name]" and ends at the next line that begins with
-// "["; the key counts only as the whole name before the "=" at the start of
-// a line (blanks around it allowed). Lines end with a line feed, with or
-// without a carriage return before it, or with the text; comments are
-// removed first. Returns out read as a decimal integer (0 when it is none).
+// Looks the key up in INI text whose lines end with "\r\n": out becomes the
+// value, with leading blanks removed, or the default when the key is
+// missing. Section and key are matched without regard to case, and
+// comments are removed first. The key is the first occurrence of its text
+// after the "[section]" line, wherever it stands (inside a longer name or a
+// later section too); the value runs from the next "=" to the next "\r\n".
+// Returns out read as a decimal integer (0 when it is none).
 int32_t ReadIniText(const std::wstring& section, const std::wstring& key, vstring& out, const vstring& defaultValue,
                     const std::wstring& text);
 

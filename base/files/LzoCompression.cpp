@@ -33,7 +33,6 @@ bool LzoUnCompress(const std::vector<uint8_t>& source, std::vector<uint8_t>& out
   if (source.empty() || out.empty() ||
       lzo1x_decompress_safe(source.data(), source.size(), out.data(), &written, nullptr) != LZO_E_OK ||
       written != out.size()) {
-    out.clear();
     return false;
   }
   return true;

@@ -20,8 +20,8 @@ bool LzoCompress(const uint8_t* source, size_t length, std::vector<uint8_t>& out
 bool LzoCompress(const std::vector<uint8_t>& source, std::vector<uint8_t>& out);
 
 // Expands source into out, which the caller has sized to the uncompressed
-// length. True only when the block is sound and fills out exactly; on
-// failure out is emptied. False when either buffer is empty.
+// length. True only when the block is sound and fills out exactly; out
+// keeps its size either way. False when either buffer is empty.
 bool LzoUnCompress(const std::vector<uint8_t>& source, std::vector<uint8_t>& out);
 
 }  // namespace Kt

@@ -13,6 +13,7 @@
 #include "base/files/ToLowerInPlace.h"
 #include "base/files/WholeFile.h"
 #include "base/files/ZlibCompression.h"
+#include "platform/win32/File.h"
 #include "platform/win32/FileFinder.h"
 #include "platform/win32/Paths.h"
 
@@ -132,8 +133,9 @@ std::wstring SourcePath(const std::wstring& folderKey, const std::wstring& fileK
 }
 
 // Compresses (when that shrinks it) and enciphers (when flagged) one file,
-// appending its stored form to data and setting its stored size.
-bool StoreFile(const std::wstring& path, PackFileInfo& info, std::vector<uint8_t>& data) {
+// writes its stored form to the data file and sets its stored size. The
+// bytes written so far are counted: positions in a pack are signed 32-bit.
+bool StoreFile(const std::wstring& path, PackFileInfo& info, win32::File& data, uint64_t& written) {
   std::vector<uint8_t> content;
   if (!ReadWholeFile(path, content) || content.size() != info.contentSize) return false;
   std::vector<uint8_t> stored;
@@ -142,11 +144,28 @@ bool StoreFile(const std::wstring& path, PackFileInfo& info, std::vector<uint8_t
   info.storedSize = static_cast<uint32_t>(stored.size());
   if (info.encoded != 0) {
     std::vector<uint8_t> head;
-    if (!EncodeWithHead(stored, head)) return false;
-    data.insert(data.end(), head.begin(), head.end());
+    if (!EncodeWithHead(stored, head) || !data.Write(head.data(), head.size())) return false;
+    written += head.size();
   }
-  data.insert(data.end(), stored.begin(), stored.end());
-  return data.size() < kMaxPackSize;
+  written += stored.size();
+  return data.Write(stored.data(), stored.size()) && written < kMaxPackSize;
+}
+
+// Writes the stored form of every entry with bytes to the data file, in
+// folder and file order; the file is written from its start.
+bool WriteDataFile(PackFolderMap& map, const std::wstring& dataPath) {
+  win32::File data;
+  if (data.Open(dataPath, win32::FileAccess::ReadWrite, win32::FileCreation::OpenAlways) != 0) return false;
+  uint64_t written = 0;
+  for (const auto& [folderKey, folder] : map) {
+    for (auto& [fileKey, info] : folder->files) {
+      if (info.storedSize == 0) continue;
+      const std::wstring path = SourcePath(folderKey, fileKey, info);
+      if (!StoreFile(path, info, data, written)) return false;
+      QdDataPackManager::ReportProgress(QdDataPackManager::EProgress::Write, path);
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -250,24 +269,28 @@ uint32_t QdDataPackManager::WriteHeaderAndIndex(PackFolderMap& map, std::vector<
   return static_cast<uint32_t>(out.size());
 }
 
+// The stored data goes to a data file beside the pack ("<pack>x"), which
+// is read back and written after the header and index of the pack made anew.
+// A failed build leaves the data file behind, and, once the pack has been
+// made, a partly written pack.
 bool QdDataPackManager::WritePack(PackFolderMap& map, const std::wstring& packPath) {
   // Entries the configuration leaves out go before any data is stored, so
   // that the data area and the offsets laid out later agree.
   LayoutEntries(map);
+  const std::wstring dataPath = packPath + L"x";
   std::vector<uint8_t> data;
-  for (const auto& [folderKey, folder] : map) {
-    for (auto& [fileKey, info] : folder->files) {
-      if (info.storedSize == 0) continue;
-      const std::wstring path = SourcePath(folderKey, fileKey, info);
-      if (!StoreFile(path, info, data)) return false;
-      ReportProgress(EProgress::Write, path);
-    }
+  if (!WriteDataFile(map, dataPath) || !ReadWholeFile(dataPath, data) || data.empty()) return false;
+  win32::File pack;
+  if (pack.Open(packPath, win32::FileAccess::Write, win32::FileCreation::CreateAlways) != 0) return false;
+  std::vector<uint8_t> headerAndIndex;
+  const uint32_t dataStart = WriteHeaderAndIndex(map, headerAndIndex, true);
+  if (dataStart == 0 || uint64_t{dataStart} + data.size() > kMaxPackSize) return false;
+  if (!pack.Write(headerAndIndex.data(), headerAndIndex.size()) ||
+      pack.Seek(dataStart, win32::SeekOrigin::Begin) != dataStart || !pack.Write(data.data(), data.size())) {
+    return false;
   }
-  std::vector<uint8_t> pack;
-  if (data.empty() || WriteHeaderAndIndex(map, pack, true) == 0) return false;
-  if (pack.size() + data.size() > kMaxPackSize) return false;
-  pack.insert(pack.end(), data.begin(), data.end());
-  return WriteWholeFile(packPath, pack, false);
+  pack.Close();
+  return RemoveFile(dataPath);
 }
 
 bool QdDataPackManager::PackAllFolders(const std::wstring& root) {

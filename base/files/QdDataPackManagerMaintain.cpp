@@ -47,11 +47,13 @@ void DiffPass(const PackFolderMap& a, const PackFolderMap& b, PackFolderMap& out
 
 }  // namespace
 
+// The upgraded pack is written to "<pack>x", which then takes the old pack's
+// place: a failure before that leaves the old pack as it was.
 bool QdDataPackManager::UpgradePack(const std::wstring& packPath) {
   PackHeader header;
   if (!ReadHeader(packPath, header) || header.newForm != 0) return false;
   header.newForm = 1;
-  std::vector<uint8_t> pack;
+  const std::wstring newPath = packPath + L"x";
   {
     DataPack old;
     // Older packs carry 64-bit checksums; the upgraded one SHA-256 digests.
@@ -59,14 +61,20 @@ bool QdDataPackManager::UpgradePack(const std::wstring& packPath) {
     const uint32_t dataStart = old.ReadIndex(false);
     if (dataStart == 0) return false;
     ComputeDigests(old, true);
+    std::vector<uint8_t> pack;
     std::vector<uint8_t> index;
     if (!header.EncodeIndex(old.Folders(), true, index) || header.Write(pack) == 0) return false;
+    win32::File upgraded;
+    if (upgraded.Open(newPath, win32::FileAccess::Write, win32::FileCreation::CreateAlways) != 0) return false;
     pack.insert(pack.end(), index.begin(), index.end());
     const uint32_t dataSize = old.FileSize() - dataStart;
     pack.resize(pack.size() + dataSize);
-    if (!old.Read(dataStart, pack.data() + pack.size() - dataSize, dataSize)) return false;
+    if (!old.Read(dataStart, pack.data() + pack.size() - dataSize, dataSize) ||
+        !upgraded.Write(pack.data(), pack.size())) {
+      return false;
+    }
   }
-  return WriteWholeFile(packPath, pack, false);
+  return RemoveFile(packPath) && RenameFile(newPath, packPath);
 }
 
 bool QdDataPackManager::ComputeDigests(DataPack& pack, bool forceSha256) {

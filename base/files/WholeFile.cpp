@@ -91,5 +91,15 @@ bool WriteWholeFile(const std::wstring& path, const std::vector<uint8_t>& data, 
   return WriteWholeFile(path, data.data(), static_cast<uint32_t>(data.size()), makeFolders);
 }
 
-}  // namespace Kt
+bool RemoveFile(const std::wstring& path) {
+  const std::optional<std::string> target = win32::ResolveExistingPath(path);
+  return target && std::remove(target->c_str()) == 0;
+}
 
+bool RenameFile(const std::wstring& from, const std::wstring& to) {
+  const std::optional<std::string> source = win32::ResolveExistingPath(from);
+  const std::optional<std::string> target = win32::ResolvePathForCreate(to);
+  return source && target && std::rename(source->c_str(), target->c_str()) == 0;
+}
+
+}  // namespace Kt

@@ -23,4 +23,10 @@ bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>& out);
 bool WriteWholeFile(const std::wstring& path, const uint8_t* data, uint32_t length, bool makeFolders);
 bool WriteWholeFile(const std::wstring& path, const std::vector<uint8_t>& data, bool makeFolders);
 
+// Deletes the file; false when it does not exist or cannot be deleted.
+bool RemoveFile(const std::wstring& path);
+// Gives the file the new name; false when it does not exist, the new name's
+// folder does not, or the move fails.
+bool RenameFile(const std::wstring& from, const std::wstring& to);
+
 }  // namespace Kt

@@ -41,24 +41,25 @@ libdeflate_decompressor* ThreadDecompressor() {
 
 }  // namespace
 
-bool UnCompress(std::vector<uint8_t>& out, const uint8_t* source, size_t length) {
+bool UnCompress(std::vector<uint8_t>& out, const uint8_t* source, size_t length, size_t& inflated) {
+  inflated = 0;
   libdeflate_decompressor* decompressor = ThreadDecompressor();
+  if (decompressor == nullptr) return false;
   uint8_t none = 0;
   uint8_t* target = out.empty() ? &none : out.data();
-  // Without an actual-size pointer the stream must fill out exactly.
-  if (decompressor == nullptr ||
-      libdeflate_zlib_decompress(decompressor, source, length, target, out.size(), nullptr) != LIBDEFLATE_SUCCESS) {
-    out.clear();
-    return false;
-  }
-  return true;
+  // With the actual size asked for, a stream that ends before out is full
+  // still succeeds; one that needs more room than out has fails.
+  return libdeflate_zlib_decompress(decompressor, source, length, target, out.size(), &inflated) ==
+         LIBDEFLATE_SUCCESS;
+}
+
+bool UnCompress(std::vector<uint8_t>& out, const uint8_t* source, size_t length) {
+  size_t inflated = 0;
+  return UnCompress(out, source, length, inflated);
 }
 
 bool UnCompress(std::vector<uint8_t>& out, const std::vector<uint8_t>& source) {
-  if (source.empty()) {
-    out.clear();
-    return false;
-  }
+  if (source.empty()) return false;
   return UnCompress(out, source.data(), source.size());
 }
 

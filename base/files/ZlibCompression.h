@@ -14,10 +14,13 @@ bool Compress(const uint8_t* source, size_t length, std::vector<uint8_t>& out);
 bool Compress(const std::vector<uint8_t>& source, std::vector<uint8_t>& out);
 
 // Inflates into out, which the caller has sized to the exact uncompressed
-// length. True only when the stream is sound and fills out exactly; on
-// failure out is emptied, so a broken stream is never taken for content.
+// length. True when the stream is sound and fits; out keeps its size either
+// way, so a stream that ends early is not told apart here: callers that must
+// know compare the length they expect.
 bool UnCompress(std::vector<uint8_t>& out, const uint8_t* source, size_t length);
-// False, with out emptied, for an empty source.
+// As above, and tells how many bytes the stream gave.
+bool UnCompress(std::vector<uint8_t>& out, const uint8_t* source, size_t length, size_t& inflated);
+// False, out untouched, for an empty source.
 bool UnCompress(std::vector<uint8_t>& out, const std::vector<uint8_t>& source);
 
 }  // namespace Kt

@@ -6,7 +6,7 @@
 
 #include "base/files/EncodedFile.h"
 #include "base/files/IniText.h"
-#include "base/files/WholeFile.h"
+#include "base/files/ProfileString.h"
 #include "base/filter/RuntimeLocale.h"
 #include "base/text/ServiceRegion.h"
 #include "base/text/TextConvert.h"
@@ -57,26 +57,33 @@ std::wstring TextOf(const std::vector<uint8_t>& bytes) { return UNI(std::string(
 
 }  // namespace
 
+// The plain settings file is an INI file, read as the profile functions do.
 bool CLocal::Init(const std::wstring& path, const std::wstring& defaultLanguage) {
-  std::vector<uint8_t> bytes;
-  Kt::ReadWholeFile(path, bytes);
-  return Apply(ReadSettings(TextOf(bytes), defaultLanguage, true));
+  std::wstring text;
+  Kt::ReadProfileText(path, text);
+  const auto read = [&](const wchar_t* key, const std::wstring& defaultValue) {
+    return Kt::ProfileStringFromText(text, kLocalSection, key, defaultValue, kMaxTextUnits + 1);
+  };
+  Settings settings;
+  settings.language = read(L"LANGUAGE", defaultLanguage);
+  settings.nation = read(L"NATION_CODE", L"");
+  settings.region = read(L"SERVICE_REGION", L"");
+  settings.numeric = read(L"LC_NUMERIC", L"");
+  settings.serviceType = Kt::ProfileIntFromText(text, kLocalSection, L"SERVICE_TYPE", 0);
+  return Apply(settings);
 }
 
 bool CLocal::InitFromEncodedFile(const std::wstring& path, const std::wstring& defaultLanguage) {
   std::vector<uint8_t> bytes;
   if (!Kt::ReadEncodedFile(path, bytes)) bytes.clear();
-  return Apply(ReadSettings(TextOf(bytes), defaultLanguage, false));
+  return Apply(ReadSettings(TextOf(bytes), defaultLanguage));
 }
 
-CLocal::Settings CLocal::ReadSettings(const std::wstring& text, const std::wstring& defaultLanguage,
-                                      bool trimTrailing) {
+CLocal::Settings CLocal::ReadSettings(const std::wstring& text, const std::wstring& defaultLanguage) {
   const auto read = [&](const wchar_t* key, const std::wstring& defaultValue) {
     Kt::vstring value;
     Kt::ReadIniText(kLocalSection, key, value, Kt::vstring(defaultValue), text);
-    std::wstring result = value.str();
-    if (trimTrailing) result.erase(result.find_last_not_of(L" \t") + 1);
-    return CutText(result);
+    return CutText(value.str());
   };
   Settings settings;
   settings.language = read(L"LANGUAGE", defaultLanguage);

@@ -62,9 +62,9 @@ class CLocal {
  private:
   struct Settings;
 
-  // The settings of section "LOCAL_INFO" of INI text; the profile reader of
-  // a plain settings file also drops the blanks after a value.
-  static Settings ReadSettings(const std::wstring& text, const std::wstring& defaultLanguage, bool trimTrailing);
+  // The settings of section "LOCAL_INFO" of the INI text of an encoded
+  // settings file.
+  static Settings ReadSettings(const std::wstring& text, const std::wstring& defaultLanguage);
   bool Apply(const Settings& settings);
 
   int32_t m_nationCode = 0;

@@ -180,11 +180,10 @@ bool QdFilterString::MatchWholeWord(SFilterWord& text, const std::wstring& word)
   for (size_t p = text.upper.find(word); p != std::wstring::npos; p = text.upper.find(word, p + n + 1)) {
     const bool boundedBefore = p == 0 || IsIgnoreChar(text.upper[p - 1]);
     const bool boundedAfter = p + n >= text.upper.size() || IsIgnoreChar(text.upper[p + n]);
-    // Inside a longer word ("class") the word does not count.
-    if (boundedBefore && boundedAfter) {
-      text.source.replace(p, n, MakeMask(n));
-      hit = true;
-    }
+    // Every occurrence is a hit; only one standing as a word of its own
+    // ("ass hat", not "class") is masked.
+    if (boundedBefore && boundedAfter) text.source.replace(p, n, MakeMask(n));
+    hit = true;
   }
   return hit;
 }

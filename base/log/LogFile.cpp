@@ -6,8 +6,6 @@
 
 namespace Kt {
 
-bool LogFile::IsPlainName(const std::wstring& logName) { return logName.find_first_of(L"/\\:") == std::wstring::npos; }
-
 bool LogFile::NextName(const std::wstring& folder, const std::wstring& logName, std::wstring& name,
                        std::tm& openTime) {
   std::tm now{};

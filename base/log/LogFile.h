@@ -7,10 +7,6 @@ namespace Kt {
 
 class LogFile {
  public:
-  // A log name is a plain name: no separator or drive, so that the file
-  // stays in its folder.
-  static bool IsPlainName(const std::wstring& logName);
-
   // Reads the clock, makes the folder and its missing parents, and gives
   // "%s/%s_%02d%02d%02d_%02d%02d%02d.txt" (folder, log name, year modulo
   // 2000, month, day, hour, minute, second). False when the clock cannot be

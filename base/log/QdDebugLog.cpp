@@ -45,7 +45,7 @@ void QdDebugLog::CloseAll() {
 }
 
 HRESULT QdDebugLog::MakeLine(std::wstring& line, int32_t level, const std::wstring& text) const {
-  if (level > m_iMaxLevel || level < 0) return E_FAIL;
+  if (level > m_iMaxLevel) return E_FAIL;
   line.clear();
   if (m_byHeader == 1) {
     // The time goes at character 6 whatever the level's width, so a level of

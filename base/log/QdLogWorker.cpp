@@ -59,7 +59,7 @@ Kt::HRESULT QdLogWorker::RemoveStream(uint32_t logId, uint16_t streamId) {
 
 Kt::HRESULT QdLogWorker::Log(const tagDebugLogMessage& record) {
   Kt::QdDebugLog_Wrapper* log = Find(record.m_dwLogID);
-  if (log == nullptr || record.m_iLevel < 0) return Kt::E_FAIL;
+  if (log == nullptr) return Kt::E_FAIL;
   log->Log(record.m_iLevel, record.m_kText);
   return 0;
 }

@@ -17,10 +17,8 @@ int QdLogWorker_Wrapper_Task::Start(int n) {
 
 HRESULT QdLogWorker_Wrapper_Task::Post(const tagDebugLogMessage& record) {
   CAutoLock lock(m_kLock, false);
-  if (record.m_iLevel < 0 || !Get().IsRegistered(record.m_dwLogID)) return Kt::E_FAIL;
-  // A task shut down has drained its queue: waiting there for room would
-  // hold every caller a second per record.
-  if (IsClosed()) return Kt::E_FAIL;
+  if (!Get().IsRegistered(record.m_dwLogID)) return Kt::E_FAIL;
+  // A drained queue has no room: the record waits its second and fails.
   return Put(record, 0) ? 0 : Kt::E_FAIL;
 }
 

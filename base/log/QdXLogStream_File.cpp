@@ -50,7 +50,6 @@ QdXLogStream_File::~QdXLogStream_File() { Close(); }
 HRESULT QdXLogStream_File::Setup(const std::wstring& logName, const std::wstring& folder,
                                  const std::string& localeName, int32_t lineLimit) {
   win32::CriticalSectionLock lock(m_kLock);
-  if (!LogFile::IsPlainName(logName)) return E_FAIL;
   m_kLogName = logName;
   m_kFolder = folder;
   m_kLocale = FindLocale(localeName);

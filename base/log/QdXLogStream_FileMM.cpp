@@ -10,7 +10,6 @@ QdXLogStream_FileMM::~QdXLogStream_FileMM() { Close(); }
 
 HRESULT QdXLogStream_FileMM::Setup(const std::wstring& logName, const std::wstring& folder, int32_t lineLimit) {
   win32::CriticalSectionLock lock(m_kLock);
-  if (!LogFile::IsPlainName(logName)) return E_FAIL;
   m_kLogName = logName;
   m_kFolder = folder;
   m_iLineLimit = lineLimit;

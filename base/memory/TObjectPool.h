@@ -17,21 +17,21 @@ class TObjectPool : public CPoolObserver {
  public:
   TObjectPool() : CPoolObserver(std::string(PoolTypeKeyword<T>::kWord) + ' ' + TypeName(typeid(T))) {}
 
-  // Counts the object only once it exists: a failed allocation or a throwing
-  // constructor leaves the count as it was.
+  // Counts the object only once it exists: a throwing constructor leaves the
+  // count as it was (a null from the allocation is still counted).
   T* New() {
     T* object = Creation::template Create<T>();
     IncUseCount();
     return object;
   }
 
-  // Destroys the object and nulls the caller's pointer. A null pointer hands
-  // nothing back and leaves the count alone.
+  // Destroys the object and nulls the caller's pointer. Every call is
+  // counted as one object handed back, a null pointer too.
   bool Delete(T*& object) {
+    DecUseCount();
     if (object != nullptr) {
       Creation::Destroy(object);
       object = nullptr;
-      DecUseCount();
     }
     return true;
   }

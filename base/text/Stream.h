@@ -90,7 +90,8 @@ class Stream {
   void StopSignal(bool stop) { stop_ = stop; }
   // Set by every pop that answers false for want of bytes or for a bad
   // count, and kept until cleared: a record reader that goes on after a
-  // failed field can still tell that the record did not read whole.
+  // failed field can still tell that the record did not read whole. A text
+  // whose count is missing reads as empty and does not set it.
   bool ReadFailed() const { return readFailed_; }
   void ReadFailed(bool failed) { readFailed_ = failed; }
 
@@ -191,10 +192,7 @@ class Stream {
   bool PopTextCount(uint32_t& count, uint32_t maxCount, uint64_t unitSize) {
     count = 0;
     const uint32_t remain = RemainSize();
-    if (remain < sizeof(count)) {
-      Refuse();
-      return true;  // no count at all reads as an empty text
-    }
+    if (remain < sizeof(count)) return true;  // no count at all reads as an empty text
     std::memcpy(&count, ReadPtr(), sizeof(count));
     rdPos_ += sizeof(count);
     if (count > maxCount || count * unitSize > remain - sizeof(count)) return Refuse();

@@ -71,10 +71,11 @@ bool TimeStamp::IsNull() const {
   return *this == TimeStamp();
 }
 
+// Signed comparisons with upper bounds only: a negative field other than 0
+// passes.
 bool TimeStamp::IsCorrect() const {
-  // Negative fields are refused too: they are no date.
-  return year > 0 && year < 9999 && month > 0 && month <= 12 && day > 0 && day <= 31 && hour >= 0 && hour <= 24 &&
-         minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+  return year != 0 && year < 9999 && month != 0 && month <= 12 && day != 0 && day <= 31 && hour <= 24 &&
+         minute <= 59 && second <= 59;
 }
 
 bool TimeStamp::operator==(const TimeStamp& other) const { return TimeStampKey(*this) == TimeStampKey(other); }

@@ -27,6 +27,7 @@
 #include "engine/scene/NiRefObject.h"
 #include "engine/system/NiFile.h"
 #include "engine/system/NiStaticDataManager.h"
+#include "platform/dshow/DShow.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/Module.h"
 #include "platform/win32/User32.h"
@@ -99,11 +100,6 @@ ClientEntry::Size ClientEntry::ChooseWindowSize(const Size& kDesktop) {
   return kSize;
 }
 
-ClientEntry::Size ClientEntry::FitToDesktop(const Size& kChosen, const Size& kDesktop) {
-  if (kChosen.iWidth > kDesktop.iWidth || kChosen.iHeight > kDesktop.iHeight) return kDesktop;
-  return kChosen;
-}
-
 void ClientEntry::ApplyWindowSize(const Size& kSize) {
   XUI::CXUI_Globals& kGlobals = XUI::Globals();
   if (kSize.iWidth != kLayoutWidth || kSize.iHeight != kLayoutHeight) kGlobals.fixedResolution = false;
@@ -163,10 +159,12 @@ int ClientEntry::Run(HINSTANCE hInstance, const std::wstring& kCommandLine, int 
   if (kSettings.bOwnsEngine) StartEngine();
   if (kSettings.bUseProgramFolder) EnterProgramFolder();
   const Size kDesktop{win32::GetSystemMetrics(win32::SM_CXSCREEN), win32::GetSystemMetrics(win32::SM_CYSCREEN)};
-  ApplyWindowSize(FitToDesktop(ChooseWindowSize(kDesktop), kDesktop));
+  ApplyWindowSize(ChooseWindowSize(kDesktop));
   // The command-line object is read by other parts and logged: it keeps no
   // secret. The login settings take them from the line itself.
   NiAppCommandLine::CreateFromText(RedactLoginSecrets(CommandLineText(kCommandLine)).c_str());
+  // COM for the main thread, for the whole process: never uninitialised.
+  CoInitialize(nullptr);
   QdLoginSettings::Instance().ReadCommandLine(kCommandLine);
   auto* pkApp = static_cast<QdOskavel*>(NiApplication::Create());
   if (!pkApp) {

@@ -37,9 +37,6 @@ class ClientEntry {
   // says (RESOLUTION_WIDTH and _HEIGHT; BORDERLESS 1 takes the desktop and
   // ends the group); the desktop's size when the file cannot be read.
   static Size ChooseWindowSize(const Size& kDesktop);
-  // A chosen size wider or taller than the desktop takes the desktop's: a
-  // window kept from a larger screen would be scaled down past reading.
-  static Size FitToDesktop(const Size& kChosen, const Size& kDesktop);
   // Hands the size to the window library (and its layout offset).
   static void ApplyWindowSize(const Size& kSize);
   // The text for the command-line parser: the command line, or the text of

@@ -6,11 +6,15 @@ namespace {
 
 constexpr const char* kPrefix = "vaelorn: ";
 
-// A warning, an error, an assertion, a message box, a script's error, a
-// failure (some of the client's lines spell it "faild"), a leak.
+// A warning (the word as the client's warnings write it: "[WARNING]",
+// "WARNING:", "WARNING!", "WARNING>", "WARNING....."; not a name such as a
+// talk menu's WARNING entry), an error, an assertion, a message box, a
+// script's error, a failure (some of the client's lines spell it "faild"),
+// a leak.
 const std::regex& TroubleMark() {
   static const std::regex s_kMark(
-      "WARNING|ERROR[^_A-Za-z]|\\[ASSERT\\]|\\[MessageBox\\]|\\[Script\\] |[Ff]ail(e)?d|FAILED|Can't|Cannot|is leaking");
+      "WARNING[\\]:!>.]|ERROR[^_A-Za-z]|\\[ASSERT\\]|\\[MessageBox\\]|\\[Script\\] |[Ff]ail(e)?d|FAILED|Can't|Cannot|"
+      "is leaking");
   return s_kMark;
 }
 

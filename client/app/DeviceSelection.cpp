@@ -150,7 +150,7 @@ void FillMultisamples(HWND hDialog) {
   win32::SendDlgItemMessageW(hDialog, DeviceDialogIds::MULTISAMPLE, win32::CB_SETCURSEL, 0, 0);
   const NiDX9DisplayFormatDesc* pkEntry = kState.pkDevice->GetDisplayFormat(eFormat);
   if (!pkEntry) return;
-  const D3DFORMAT eDepth = pkEntry->GetDepthStencilFormat(eFormat, uiBits == 32 ? 24 : 16, 0, bWindowed);
+  const D3DFORMAT eDepth = pkEntry->GetDepthStencilFormat(eFormat, uiBits == 32 ? 24 : 16, 0);
   const uint32_t uiLevels = pkEntry->GetQualityLevels(bWindowed, eFormat, eDepth);
   for (uint32_t uiLevel = 0; uiLevel < uiLevels; ++uiLevel) {
     wchar_t acText[64];
@@ -237,10 +237,10 @@ intptr_t DeviceDialogProc(HWND hDialog, uint32_t uiMessage, win32::WPARAM wParam
     FillLocales(hDialog);
     FillAdapters(hDialog);
     FillResolutions(hDialog);
+    FillMultisamples(hDialog);
     win32::CheckDlgButton(hDialog, DeviceDialogIds::DEEP_Z, win32::BST_CHECKED);
     win32::CheckDlgButton(hDialog, DeviceDialogIds::PACK, win32::BST_CHECKED);
     win32::CheckDlgButton(hDialog, DeviceDialogIds::SOUND, win32::BST_CHECKED);
-    FillMultisamples(hDialog);
     return 1;
   }
   if (uiMessage != win32::WM_COMMAND) return 0;

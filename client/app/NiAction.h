@@ -1,7 +1,8 @@
 #pragma once
 // One action of an action map: which control of which kind of device
 // (semantic) stands for an application number, with reporting flags; a
-// mapping pass fills in the device's control number and a status.
+// mapping pass fills in the device's control number and a status. Actions
+// come from the action pool and go back to it with their last reference.
 #include <cstdint>
 #include <string>
 
@@ -48,8 +49,13 @@ class NiAction : public NiRefObject {
   int32_t m_iStatus = 0;
 
   bool HasFlag(uint32_t uiFlag) const { return (m_uiFlags & uiFlag) != 0; }
+  // Every field back to its start.
+  void Clear();
   // The value a report carries: with RANGE whether it is inside the range.
   bool IsInRange(int32_t iValue) const { return iValue >= m_iRangeLow && iValue <= m_iRangeHigh; }
+
+ protected:
+  void DeleteSelf() override;
 };
 
 using NiActionPtr = NiPointer<NiAction>;

@@ -1,7 +1,6 @@
 #include "client/app/NiActionMap.h"
 
-#include <new>
-
+#include "client/app/NiActionPool.h"
 #include "client/app/NiInputStatus.h"
 
 NiActionMap::NiActionMap(const char* pcName, void* pvAppPointer) : m_kName(pcName ? pcName : ""), m_pvAppPointer(pvAppPointer) {
@@ -12,10 +11,8 @@ NiAction* NiActionMap::AddAction(const char* pcName, uint32_t uiAppData, uint32_
                                  uint32_t uiDeviceID, int32_t iRangeLow, int32_t iRangeHigh, uint32_t uiContext,
                                  uint32_t uiKeyboardModifiers, uint32_t uiMouseModifiers,
                                  uint32_t uiGamePadModifiers) {
-  NiAction* pkAction = nullptr;
-  try {
-    pkAction = new NiAction;
-  } catch (const std::bad_alloc&) {
+  NiAction* pkAction = NiActionPool::Take();
+  if (!pkAction) {
     m_uiLastStatus = NiInputStatus::OUT_OF_MEMORY;
     return nullptr;
   }

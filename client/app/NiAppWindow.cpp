@@ -191,9 +191,13 @@ win32::LRESULT NiAppWindow::MainWindowProc(HWND hWindow, uint32_t uiMessage, win
     case win32::WM_CHAR:
       if (CurrentServiceRegion() == kRegionWithImeCharacters &&
           ((static_cast<uint32_t>(lParam) & kExtendedKeyBit) || kState.bPausePending)) {
-        kState.bPausePending = false;
-        XUI::CXUI_Manager::Instance().ActiveIme().Control()->Send(uiMessage, wParam, lParam);
-        return 0;
+        // Before the input method starts, or after it failed, there is no
+        // window to send to: the message goes on as any other.
+        ime::EditControl* pkIme = XUI::CXUI_Manager::Instance().ActiveIme().Control();
+        if (pkIme != nullptr) {
+          kState.bPausePending = false;
+          return pkIme->Send(uiMessage, wParam, lParam);
+        }
       }
       break;
     default:

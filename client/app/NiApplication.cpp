@@ -20,13 +20,13 @@
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiDevImageConverter.h"
 #include "engine/scene/NiDrawScene.h"
+#include "engine/scene/NiMaterial.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiScreenElements.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiVisibleArray.h"
 #include "engine/system/NiColor.h"
-#include "engine/system/NiGeneratedShaderFolder.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiPath.h"
 #include "engine/system/NiSystemClock.h"
@@ -296,7 +296,7 @@ bool NiApplication::CreateCamera() {
 }
 
 bool NiApplication::CreateRenderer() {
-  NiSetGeneratedShaderFolder(ConvertMediaFilename("Shader\\Generated"));
+  NiMaterial::SetDefaultWorkingDirectory(ConvertMediaFilename("Shader\\Generated"));
   HWND hDeviceWindow = m_bFullscreen ? GetWindowReference() : GetRenderWindowReference();
   bool bVerticalSync = true;
   m_spRenderer = SelectAndCreateRenderer(GetWindowReference(), hDeviceWindow, m_bShowAllDevices, m_uiBitDepth,

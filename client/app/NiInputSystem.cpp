@@ -1,5 +1,6 @@
 #include "client/app/NiInputSystem.h"
 
+#include "client/app/NiActionPool.h"
 #include "client/app/NiDI8InputSystem.h"
 #include "client/app/NiInputStatus.h"
 
@@ -52,6 +53,7 @@ NiInputSystem::~NiInputSystem() {
   m_spActionMap = nullptr;
   ClearActionData();
   m_spPool.reset();
+  NiActionPool::Destroy();
 }
 
 NiInputSystem* NiInputSystem::Create(CreateParams* pkParams) {

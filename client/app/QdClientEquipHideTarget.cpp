@@ -2,6 +2,9 @@
 
 #include "client/actor/QdActor.h"
 #include "client/features/login/QdMyActorViewMgr.h"
+#include "client/world/effects/IStatusEffectPilot.h"
+#include "client/world/effects/IStatusEffectWorld.h"
+#include "client/world/effects/QdStatusEffectMan.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
 #include "rules/units/CUnit.h"
@@ -34,6 +37,15 @@ void QdClientEquipHideTarget::HidePart(int32_t iContainer, int32_t iPosition) {
 
 void QdClientEquipHideTarget::EquipAgain(int32_t iContainer, int32_t iPosition) {
   m_kActor.EquipItemByPos(iContainer, iPosition, false);
+}
+
+// The effects live on the face the status-effect world keeps for the
+// actor's pilot; an actor without a pilot has none.
+void QdClientEquipHideTarget::RefreshFaceHide(bool bHelmetHidden) {
+  IStatusEffectWorld* pkWorld = IStatusEffectWorld::GetCurrent();
+  IStatusEffectPilot* pkPilot = pkWorld != nullptr ? pkWorld->FindPilot(m_kActor.GetPilotGuid()) : nullptr;
+  if (pkPilot == nullptr) return;
+  QdStatusEffectMan::Instance().RefreshFaceHide(pkPilot->GetActor(), bHelmetHidden);
 }
 
 void QdClientEquipHideTarget::RefreshCharacterView() {

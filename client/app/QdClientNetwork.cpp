@@ -408,8 +408,8 @@ void QdClientNetwork::OnRecv(Tesk::CSession_Base* pkSession, Kt::Stream* pkPacke
            usType, NetworkFrame());
   if (usType != kKeyExchangePacket) {
     // No queue before the remote manager exists or after it is gone: the
-    // packet is dropped. A full queue ends the session.
-    if (g_pkRemoteManager && !g_pkRemoteManager->AddPacket(*pkPacket)) pkSession->VTerminate();
+    // packet is dropped.
+    if (g_pkRemoteManager) g_pkRemoteManager->AddPacket(*pkPacket);
     return;
   }
   Kt::Stream kPacket(*pkPacket);

@@ -167,17 +167,17 @@ size_t QdClientWorkerThread::WorksWaiting() { return msg_queue()->message_count(
 bool QdClientWorkerThread::Place(tagWorkerThreadMessage* pkMessage, int iBase, int iRelative) {
   pkMessage->fEnqueueTime = NiSystemSeconds();
   auto* pkBlock = new ACE_Message_Block(reinterpret_cast<const char*>(pkMessage), kMessageBytes);
-  ACE_Time_Value kDeadline = WorkerDeadline(100);
+  // No time limit: a full queue holds the poster until a worker takes a work.
   int iResult = -1;
   if (iRelative == -3) {
     pkBlock->msg_priority(0);
-    iResult = msg_queue()->enqueue_tail(pkBlock, &kDeadline);
+    iResult = msg_queue()->enqueue_tail(pkBlock, nullptr);
   } else if (iRelative == 3) {
     pkBlock->msg_priority(0);
-    iResult = msg_queue()->enqueue_head(pkBlock, &kDeadline);
+    iResult = msg_queue()->enqueue_head(pkBlock, nullptr);
   } else {
     pkBlock->msg_priority(static_cast<unsigned long>(std::max(0, AdjustPriority(iBase, iRelative))));
-    iResult = msg_queue()->enqueue_prio(pkBlock, &kDeadline);
+    iResult = msg_queue()->enqueue_prio(pkBlock, nullptr);
   }
   if (iResult != -1) return true;
   pkBlock->release();
@@ -576,6 +576,11 @@ bool QdClientWorkerThread::WaitUntilRunning(std::chrono::milliseconds kLongest) 
     if (m_kCountDown.wait_until(kGuard, kEnd) == std::cv_status::timeout) return false;
   }
   return true;
+}
+
+void QdClientWorkerThread::WaitUntilRunning() {
+  std::unique_lock<std::mutex> kGuard(m_kCountLock);
+  m_kCountDown.wait(kGuard, [this] { return IsRunning(); });
 }
 
 bool QdClientWorkerThread::ClearAllWorks(bool bDiscardAll) {

@@ -6,8 +6,8 @@
 // their receivers (the world's add-unit and equipment queues, a pool entry's
 // list, the load job's owner).
 //
-// At most 5000 works wait; a post into a full queue waits a little over a
-// second and then is refused. Each thread keeps its own state, so the group
+// At most 5000 works wait; a post into a full queue waits, without a limit,
+// until a worker takes a work. Each thread keeps its own state, so the group
 // is busy while any of its threads runs a work; ClearAllWorks and Join never
 // wait for the calling thread itself.
 #include <ace/Task.h>
@@ -18,8 +18,11 @@
 #include <cstdint>
 #include <mutex>
 
+#include "base/memory/TObjectPool.h"
 #include "client/script/tagTimeStat.h"
 #include "client/app/tagWorkerThreadMessage.h"
+
+KT_POOLED_STRUCT(tagWorkerThreadMessage);
 
 class NiAVObject;
 class QdPilot;
@@ -36,6 +39,7 @@ class QdClientWorkerThread : public ACE_Task<ACE_MT_SYNCH> {
   ~QdClientWorkerThread() override;
 
   static QdClientWorkerThread& Group(GroupId eGroup);
+  const Kt::CPoolObserver& MessagePool() const { return m_kMessagePool; }
 
   // Starts the threads (0: as many as processors) below normal priority.
   bool Start(uint32_t uiThreads, int iPriority);
@@ -66,6 +70,8 @@ class QdClientWorkerThread : public ACE_Task<ACE_MT_SYNCH> {
   // Waits until some thread runs its loop; false when the time ran out
   // first.
   bool WaitUntilRunning(std::chrono::milliseconds kLongest);
+  // The same without a limit.
+  void WaitUntilRunning();
   int32_t WorksInProgress() const { return m_iWorksInProgress.load(); }
   size_t WorksWaiting();
   // Waits until the group's threads have left their loops (the calling
@@ -112,4 +118,7 @@ class QdClientWorkerThread : public ACE_Task<ACE_MT_SYNCH> {
   std::mutex m_kCountLock;
   std::condition_variable m_kCountDown;
   tagTimeStat m_akStats[tagWorkerThreadMessage::WTM_KIND_COUNT];
+  // Named in the pool registry under the message type; works are made one
+  // by one on the heap, not from it.
+  Kt::TObjectPool<tagWorkerThreadMessage> m_kMessagePool;
 };

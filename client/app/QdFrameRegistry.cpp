@@ -9,7 +9,7 @@ namespace {
 // The slots by name, in their order.
 const char* const kFrameRegistrySlotNames[] = {
     "SKILL_CAST_GAUGE", "SOUND_MANAGER", "RENDER_UPDATE", "ACTOR_MANAGER_POOL", "MOVIES", "CHAT", "BATTLE_SQUARE",
-    "ACHIEVEMENTS", "PLAY_TIME", "ITEM_PROCESSING", "DRAW", "SCRIPT_RELOAD", "ENGINE_AUDIO", "SCRIPTED_EVENTS",
+    "ACHIEVEMENTS", "PLAY_TIME", "DRAW", "SCRIPT_RELOAD", "ENGINE_AUDIO", "SCRIPTED_EVENTS",
     "DELAYED_LOGIN", "SCRIPT_DEBUGGER", "DISCONNECT_FLUSH",
 };
 static_assert(std::size(kFrameRegistrySlotNames) == QdFrameRegistry::SLOT_COUNT, "every slot is named");

@@ -23,7 +23,6 @@ class QdFrameRegistry {
     BATTLE_SQUARE,
     ACHIEVEMENTS,
     PLAY_TIME,
-    ITEM_PROCESSING,
     DRAW,             // skipped while a movie plays
     SCRIPT_RELOAD,
     ENGINE_AUDIO,     // only with sound on

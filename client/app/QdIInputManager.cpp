@@ -115,9 +115,7 @@ bool QdIInputManager::DispatchInput(QdInput* pkInput) {
   kLists.iDispatchCount = static_cast<int32_t>(kLists.kObservers.size());
   for (kLists.iDispatchCursor = 0; kLists.iDispatchCursor < kLists.iDispatchCount; ++kLists.iDispatchCursor) {
     QdIInputObserver* pkObserver = kLists.kObservers[kLists.iDispatchCursor];
-    // One that asked to leave may already be gone.
-    if (!pkObserver || Contains(kLists.kPendingRemovals, pkObserver)) continue;
-    if (pkObserver->ProcessInput(pkInput)) return true;
+    if (pkObserver && pkObserver->ProcessInput(pkInput)) return true;
   }
   return false;
 }

@@ -13,6 +13,7 @@ namespace {
 constexpr uint32_t kLastTableScanCode = 87;
 constexpr int32_t kRegionKeepingScanCode50 = 10;
 constexpr uint32_t kRefreshedModifierKeys[] = {0xA4, 0xA5, 0xA0, 0xA1, 0xA2, 0xA3};
+constexpr win32::WPARAM kNumpadMultiplyKey = 0x6A;
 
 }  // namespace
 
@@ -80,8 +81,10 @@ bool QdInputKeyboard::HandleKeyMessage(NiInputSystem* pkSystem, uint32_t uiMessa
   // edit it moved to must not also act on the map when the frame reads it.
   if (XUI::CXUI_Manager::Instance().TakeEditKey(static_cast<uint32_t>(wParam), bDown)) return false;
   if (bDown) return KeyDownByVirtualKey(pkSystem, uiVirtualKey);
-  // The print-screen key's release is the window's (it takes a screenshot).
-  if (wParam == win32::VK_SNAPSHOT) return false;
+  // The print-screen key's release is the window's (it takes a screenshot);
+  // the numeric-pad multiply key's release is not taken either: that key
+  // stays down until all input is released.
+  if (wParam == win32::VK_SNAPSHOT || wParam == kNumpadMultiplyKey) return false;
   return KeyUpByVirtualKey(pkSystem, uiVirtualKey);
 }
 

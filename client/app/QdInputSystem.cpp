@@ -6,7 +6,6 @@
 #include "client/app/QdInputKeyboard.h"
 #include "client/app/QdInputMouse.h"
 #include "client/app/QdOption.h"
-#include "platform/win32/GameWindow.h"
 
 NiImplementTypeRecord(QdInputSystem, NiInputSystem);
 
@@ -49,14 +48,6 @@ NiInputDevice* QdInputSystem::OpenMouse() {
   if (GetMouse()) return GetMouse();
   auto* pkMouse = new QdInputMouse;
   HoldMouse(pkMouse);
-  // The mouse reports a move only from its second place on: its first is
-  // where the cursor stands as it opens, as the window's first mouse
-  // message would tell it. The window's messages before it opened reached
-  // no mouse, and the player's first move after it must reach the windows,
-  // or a click straight after it lands where the windows last saw the
-  // cursor.
-  const win32::POINT kCursor = win32::GameWindow::ScreenToClient(win32::GameWindow::CursorPos());
-  pkMouse->HandleMouseMessage(this, win32::WM_MOUSEMOVE, 0, win32::MAKELPARAM(kCursor.x, kCursor.y));
   return pkMouse;
 }
 

@@ -105,20 +105,14 @@ size_t QdLoader::PendingSteps() const {
 bool QdLoader::RunLoadingScreen() {
   QdScreenUpdateThread& kScreen = QdScreenUpdateThread::Instance();
   kScreen.Start(this);
-  // A loader's pulse or a short turn must not draw faster than the cap:
-  // each frame is a whole UI draw.
-  const uint32_t uiPeriodMs = m_uiMaxFrameRate != 0 ? 1000 / m_uiMaxFrameRate : 0;
-  bool bDrawn = false;
-  uint32_t uiLastDraw = 0;
-  bool bQuit = false;
-  while (!bQuit && !IsComplete() && !IsClosed()) {
+  while (!IsComplete() && !IsClosed()) {
     win32::MSG kMessage;
     if (win32::PeekMessageW(&kMessage, nullptr, 0, 0, win32::PM_REMOVE)) {
       if (kMessage.message == win32::WM_QUIT) {
-        // The main loop must see it too, or it would never end.
+        // The main loop must see it too, or it would never end. The
+        // screen and the loader are left to the shut-down.
         win32::PostQuitMessage(static_cast<int>(kMessage.wParam));
-        bQuit = true;
-        break;
+        return false;
       }
       win32::TranslateMessage(&kMessage);
       win32::DispatchMessageW(&kMessage);
@@ -127,17 +121,10 @@ bool QdLoader::RunLoadingScreen() {
     // after the frame, so that the first frame is not held up by the work
     // handed over while the loader starts.
     QdMainThreadTasks::Instance().WaitForWork(kLoaderTurnWait);
-    const uint32_t uiNow = QdScreenUpdateThread::Now();
-    if (!bDrawn || uiNow - uiLastDraw >= uiPeriodMs) {
-      bDrawn = true;
-      uiLastDraw = uiNow;
-      kScreen.ThreadProcedure(nullptr);
-    }
+    kScreen.ThreadProcedure(nullptr);
     QdMainThreadTasks::Instance().RunPending();
   }
   kScreen.End();
-  // A step waiting on the main thread would hold the close up.
-  if (bQuit) QdMainThreadTasks::Instance().Close();
   Close();
-  return !bQuit;
+  return true;
 }

@@ -25,9 +25,6 @@ class QdLoader : public QdTask<tagLoadMessage> {
 
   void SetStepRunner(StepRunner kRunner) { m_kRunStep = std::move(kRunner); }
   void SetLogoCheck(LogoCheck kCheck) { m_kLogoOver = std::move(kCheck); }
-  // The player's frame-rate cap, which the loading screen keeps too; 0
-  // draws on every turn.
-  void SetMaxFrameRate(uint32_t uiRate) { m_uiMaxFrameRate = uiRate; }
 
   // Ready for a start-up: no step pending, every flag clear, the queue open.
   void Prepare();
@@ -39,10 +36,11 @@ class QdLoader : public QdTask<tagLoadMessage> {
   int svc() override;
 
   // The wait loop: pumps messages, waits at most 50 ms for the loader or for
-  // work the main thread must run, draws one loading-screen frame per turn,
-  // no sooner than the frame-rate cap allows, and then runs that work, until
-  // start-up is complete (true) or the quit message comes (false, the quit
-  // message left for the main loop). Stops the loader on the way out.
+  // work the main thread must run, draws one loading-screen frame per turn
+  // and then runs that work, until start-up is complete (true: the screen
+  // ended and the loader stopped) or the quit message comes (false at once,
+  // the quit message left for the main loop, the screen and the loader to
+  // the shut-down).
   bool RunLoadingScreen();
 
   void SetScriptReady();
@@ -64,5 +62,4 @@ class QdLoader : public QdTask<tagLoadMessage> {
   std::atomic<bool> m_bScreenTimeOver{false};
   StepRunner m_kRunStep;
   LogoCheck m_kLogoOver;
-  uint32_t m_uiMaxFrameRate = 0;
 };

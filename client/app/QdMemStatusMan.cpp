@@ -33,8 +33,9 @@ void QdMemStatusMan::Record(const NiAllocUnit& kUnit, int64_t llChange) {
     ++pkEntry->uiAllocations;
   }
   ++pkEntry->uiOperations;
-  const int64_t llCurrent = static_cast<int64_t>(pkEntry->uiCurrentBytes) + llChange;
-  pkEntry->uiCurrentBytes = llCurrent < 0 ? 0 : static_cast<uint32_t>(llCurrent);
+  // Unsigned and wrapping: a release of a block allocated before the switch
+  // went on takes the count below zero, far above any peak.
+  pkEntry->uiCurrentBytes += static_cast<uint32_t>(llChange);
   if (pkEntry->uiCurrentBytes <= pkEntry->uiPeakBytes) return;
   pkEntry->uiPeakBytes = pkEntry->uiCurrentBytes;
   char acLine[1000];

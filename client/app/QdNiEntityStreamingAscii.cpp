@@ -49,7 +49,7 @@ bool QdNiEntityStreamingAscii::Load(const char* pcFileName) {
   QdNiFile::FindPackFile(pcFileName, kPack, kPath);
   std::vector<uint8_t> kBytes;
   if (!Kt::QdDataPackManager::LoadFile(kPack, kPath, kBytes, true)) {
-    QdXmlLoader::LogPackReadFailure(kPack, kPath, pcFileName);
+    QdXmlLoader::LogPackReadFailure(pcFileName);
     return false;
   }
   if (kBytes.empty()) {

@@ -269,13 +269,13 @@ bool QdOption::Load() {
     bExists = true;
     std::string kText(kBytes.begin(), kBytes.end());
     TiXmlDocument kDocument(win32::ToUtf8(m_kFilePath).c_str());
-    // A declaration or comment before the root is no reason to drop the file;
-    // a file nested too deep to parse is a damaged one.
-    const TiXmlElement* pkRoot = Kt::ParseXmlText(kText, kDocument) ? kDocument.RootElement() : nullptr;
-    if (pkRoot) {
+    // The document's first node is read: a file that opens with an XML
+    // declaration or a comment fails, as does one nested too deep to parse.
+    const TiXmlNode* pkFirst = Kt::ParseXmlText(kText, kDocument) ? kDocument.FirstChild() : nullptr;
+    if (pkFirst) {
       const MapLock kLock(m_kMapLock);
       m_pkParseTarget = &m_kConfirmed;
-      bRead = ParseXml(pkRoot);
+      bRead = ParseXml(pkFirst);
       m_pkParseTarget = nullptr;
     }
   }

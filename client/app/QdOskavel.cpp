@@ -144,7 +144,7 @@ void QdOskavel::LoadGameSection() {
   kSwitches.iSideJobBoardMoveCost = ReadInt(L"Game", L"SideJobBoardMoveCost", L"50");
   kSwitches.bUseLoginFailExit = ReadBool(L"Game", L"UseLoginFailExit", L"1");
   const int iHideStage = ReadInt(L"Game", L"F7DamageHideStage", L"0");
-  if (iHideStage != 0) kSwitches.iHiddenDamageStage = iHideStage - 1;
+  if (iHideStage > 0) kSwitches.iHiddenDamageStage = iHideStage - 1;
   kSwitches.bUseImportActionData = ReadBool(L"Game", L"UseImportActionData", L"0");
   kSwitches.kFinishLinkURL = ReadText(L"GAME", L"FinishLinkURL", kUrlLength);
   m_kCashChargeAddress = ReadText(L"GAME", L"CashChargeURL", kUrlLength);

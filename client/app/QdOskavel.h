@@ -46,9 +46,6 @@ class QdOskavel : public NiApplication {
   // Window placement and display modes.
   void PlaceStartWindow(int32_t iWidth, int32_t iHeight);
   void ApplyDisplayOptions();
-  // A window size of the options larger than the desktop becomes the
-  // desktop's, as the entry chose for the window library.
-  void FitWindowOptionToDesktop();
   void ApplySiteAddresses();
   void DisableStickyKeys();
   void RestoreStickyKeys();

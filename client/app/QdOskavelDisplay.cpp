@@ -13,8 +13,8 @@
 #include "engine/render/NiDX9DeviceDesc.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9SystemDesc.h"
+#include "engine/scene/NiMaterial.h"
 #include "engine/system/NiColor.h"
-#include "engine/system/NiGeneratedShaderFolder.h"
 #include "engine/system/NiLogger.h"
 #include "platform/d3d9/IDirect3D9.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
@@ -35,14 +35,8 @@ constexpr uint32_t kMultisampleAntialias = 161;
 constexpr uint32_t kConditionalNonPow2 = 0x100;
 constexpr int32_t kLayoutWidth = 1024;
 constexpr int32_t kLayoutHeight = 768;
-// The layouts, written for 1024 x 768, are shifted onto any screen at least
-// this large; a 16:9 screen of 720 rows gets a window that fills it rather
-// than the 1024 x 768 picture scaled down with bars beside it.
-constexpr int32_t kSmallestLayoutHeight = 720;
-
-bool BelowSmallestLayout(int64_t iWidth, int64_t iHeight) {
-  return iWidth < kLayoutWidth || iHeight < kSmallestLayoutHeight;
-}
+// The layouts are written for 1024 x 768: a smaller window takes that size.
+bool BelowSmallestLayout(int64_t iWidth, int64_t iHeight) { return iWidth < kLayoutWidth || iHeight < kLayoutHeight; }
 
 POINT2 LayoutSize() { return XUI::Globals().screenSize; }
 
@@ -86,7 +80,7 @@ void QdOskavel::PlaceStartWindow(int32_t iWidth, int32_t iHeight) {
 
 bool QdOskavel::CreateRenderer() {
   win32::GetMonitorInfoW(win32::MonitorFromWindow(GetWindowReference(), 2), &m_kMonitor);
-  NiSetGeneratedShaderFolder("../Shader/Generated");
+  NiMaterial::SetDefaultWorkingDirectory("../Shader/Generated");
   LogDisplayAdapters();
   m_uiBitDepth = GetFullscreen() ? 32 : 0;
   m_bRefRast = m_bNVPerfHUD ? true : m_bRefRast;

@@ -144,8 +144,7 @@ void QdOskavel::OnIdle() {
   if (QdLocalManager* pkLocal = QdLocalManager::GetSelf()) pkLocal->UpdateInput();
   for (QdFrameRegistry::Slot eSlot : {QdFrameRegistry::RENDER_UPDATE, QdFrameRegistry::ACTOR_MANAGER_POOL,
                                       QdFrameRegistry::MOVIES, QdFrameRegistry::CHAT, QdFrameRegistry::BATTLE_SQUARE,
-                                      QdFrameRegistry::ACHIEVEMENTS, QdFrameRegistry::PLAY_TIME,
-                                      QdFrameRegistry::ITEM_PROCESSING})
+                                      QdFrameRegistry::ACHIEVEMENTS, QdFrameRegistry::PLAY_TIME})
     RunFrameSlot(eSlot, fAccum, fFrameTime);
   EndUpdate();
   BeginRender();

@@ -2,11 +2,12 @@
 #include <string>
 
 #include "base/files/PathUtil.h"
+#include "base/log/QdLogWorker_Wrapper_Task.h"
+#include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
 #include "client/app/QdOskavel.h"
 #include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiLogger.h"
-#include "platform/win32/Paths.h"
 #include "platform/win32/Utf8.h"
 #include "rules/realm/ProcessLog.h"
 
@@ -29,27 +30,17 @@ int32_t LogModeOf(const std::wstring& kText) {
 
 void EnableLogChannel(int iChannel) { NiLogger::SetOutputToDebugger(iChannel, true); }
 
-bool LogFileExists(const std::string& kName) {
-  return win32::ResolveExistingPath(win32::FromUtf8(kName)).has_value();
-}
-
-// The names of one start's log files: the start time, and when a file of
-// that time exists already (another start in the same second), a number
-// after it, so that no start truncates another's logs.
+// The names of one start's log files, by its start time: two starts in
+// the same second open the same names again.
 std::string LogFileName(const std::string& kStamp, LogFileKind eKind) {
   return "./Log/" + kStamp + "_" + kLogFileSuffixes[eKind] + ".txt";
 }
 
-std::string FreeLogStamp(const win32::SYSTEMTIME& kNow) {
+std::string LogStamp(const win32::SYSTEMTIME& kNow) {
   char acStamp[32];
   std::snprintf(acStamp, sizeof acStamp, "%04u%02u%02u%02u%02u%02u", kNow.wYear, kNow.wMonth, kNow.wDay, kNow.wHour,
                 kNow.wMinute, kNow.wSecond);
-  for (int iTry = 0;; ++iTry) {
-    const std::string kStamp = iTry == 0 ? std::string(acStamp) : std::string(acStamp) + "_" + std::to_string(iTry);
-    bool bTaken = false;
-    for (int i = 0; i < LOG_FILE_KINDS && !bTaken; ++i) bTaken = LogFileExists(LogFileName(kStamp, static_cast<LogFileKind>(i)));
-    if (!bTaken) return kStamp;
-  }
+  return acStamp;
 }
 
 }  // namespace
@@ -74,7 +65,7 @@ void QdOskavel::ConfigureLogs() {
   }
   if (eMode == WIN_LOG) EnableLogChannel(21);
   if (eMode > NO_LOG) {
-    const std::string kStamp = FreeLogStamp(Kt::ClockService::Current().LocalTime());
+    const std::string kStamp = LogStamp(Kt::ClockService::Current().LocalTime());
     Kt::MakeFolders(win32::FromUtf8(LogFileName(kStamp, CLIENT)));
     int aiFiles[LOG_FILE_KINDS];
     for (int& iFile : aiFiles) iFile = -1;
@@ -97,7 +88,7 @@ void QdOskavel::ConfigureLogs() {
       kOpen(ERROR_FILE, true);
       std::wstring kProcessLogFolder;
       InitProcessLog(kProcessLogFolder, L"Log", 2, 9, L"./");
-      SetAllLogLevels(iInfoLevel);
+      Kt::TSingleton<QdLogWorker_Wrapper_Task>::Instance().SetMaxLevel(processlog::kInfoLog, iInfoLevel);
     }
     if (eMode == WIN_LOG) kOpen(WINMESSAGE, false);
     if (eMode == FULL_LOG2) {

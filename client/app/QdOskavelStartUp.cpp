@@ -1,7 +1,6 @@
 #include <ace/Init_ACE.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "base/log/QdLogWorker_Wrapper_Task.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
-#include "client/app/ClientEntry.h"
 #include "client/app/GameTitle.h"
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/NiFrameRateDisplay.h"
@@ -31,7 +29,6 @@
 #include "client/app/QdScreenUpdateThread.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlLoader.h"
-#include "client/app/QdXmlObjectFactory.h"
 #include "client/app/ServiceRegionOf.h"
 #include "client/script/QdScripting.h"
 #include "client/ui/QdTextTable.h"
@@ -51,8 +48,6 @@ constexpr uint32_t kStartTimeLog = 3;
 constexpr int32_t kRegionWithoutFontPack = 3;
 constexpr int kLoaderThreads = 5;
 constexpr uint32_t kLastLoaderStep = 17;
-// The load group must report a running thread this soon.
-constexpr std::chrono::seconds kLoadGroupWait(10);
 
 struct StartUpPack {
   const char* pcPath;
@@ -75,20 +70,13 @@ Kt::ElapsedTimeLog StartUpTimer(int32_t iLine) {
                             L"QdOskavel::Initialize", iLine, 0);
 }
 
-// The object of a definition id, made only when some part of the client
-// knows its element.
 QdIXmlObject* CreateDefinition(const char* pcID) {
-  if (!QdXmlObjectFactory::Instance().Has(pcID)) return nullptr;
   QdXmlLoader* pkLoader = QdXmlLoader::Get();
   return pkLoader ? pkLoader->CreateObject(pcID) : nullptr;
 }
 
-// A pack that opens, has a size, and whose header and index read.
-bool IsPackFileUsable(const std::string& kPath) {
-  const std::wstring kWide = UNI(kPath);
-  if (Kt::GetFileLength(kWide) == 0) return false;
-  return Kt::QdDataPackManager::OpenPack(kWide, false) != nullptr;
-}
+// A pack that opens for reading and has a size; nothing of it is read.
+bool IsPackFileUsable(const std::string& kPath) { return Kt::GetFileLength(UNI(kPath)) != 0; }
 
 // The logo window has been open for more than three seconds.
 bool IsLogoTimeOver() {
@@ -154,7 +142,6 @@ bool QdOskavel::Initialize() {
       return false;
     }
     QdOption& kOptions = QdOption::Instance();
-    FitWindowOptionToDesktop();
     ChangeDisplayMode(kOptions.GetValue("GAME", "FULL_SCREEN") == 1, kOptions.GetValue("GAME", "BORDERLESS") == 1,
                       static_cast<uint32_t>(kOptions.GetValue("GAME", "RESOLUTION_WIDTH")),
                       static_cast<uint32_t>(kOptions.GetValue("GAME", "RESOLUTION_HEIGHT")), 0,
@@ -179,16 +166,12 @@ bool QdOskavel::Initialize() {
   QdClientWorkerThread& kLoadGroup = QdClientWorkerThread::Group(QdClientWorkerThread::LOAD);
   kLoadGroup.Start(static_cast<uint32_t>(std::max(1, QdComputerInfo::Get().iProcessorCount)), -1);
   // Woken by the group's first thread, not looked at in 10 ms turns: no
-  // sleep delays the first frame.
-  if (!kLoadGroup.WaitUntilRunning(kLoadGroupWait)) {
-    QdError("QdOskavel::Initialize", "Load worker threads did not start");
-    return false;
-  }
+  // sleep delays the first frame. The wait has no limit.
+  kLoadGroup.WaitUntilRunning();
   QdLoader& kLoader = QdLoader::Instance();
   kLoader.Prepare();
   kLoader.SetStepRunner([this](uint32_t uiStep) { return doInitializeWork(uiStep); });
   kLoader.SetLogoCheck(&IsLogoTimeOver);
-  kLoader.SetMaxFrameRate(GetMaxFrameRate());
   {
     Kt::ElapsedTimeLog kTimer = StartUpTimer(__LINE__);
     doInitializeWork(0);
@@ -278,19 +261,6 @@ bool QdOskavel::MountPacks() {
   for (int iPack : kExtraPackMountOrder) QdNiFile::RegisterPackFile(kExtraPacks[iPack].pcFolder, kExtraPacks[iPack].pcPath);
   if (CurrentServiceRegion() != kRegionWithoutFontPack) QdNiFile::RegisterPackFile("/Font/", "../font.dat");
   return true;
-}
-
-void QdOskavel::FitWindowOptionToDesktop() {
-  QdOption& kOptions = QdOption::Instance();
-  if (kOptions.GetValue("GAME", "FULL_SCREEN") == 1 || kOptions.GetValue("GAME", "BORDERLESS") == 1) return;
-  const ClientEntry::Size kChosen{kOptions.GetValue("GAME", "RESOLUTION_WIDTH"),
-                                  kOptions.GetValue("GAME", "RESOLUTION_HEIGHT")};
-  const ClientEntry::Size kDesktop{win32::GetSystemMetrics(win32::SM_CXSCREEN),
-                                   win32::GetSystemMetrics(win32::SM_CYSCREEN)};
-  const ClientEntry::Size kFitted = ClientEntry::FitToDesktop(kChosen, kDesktop);
-  if (kFitted.iWidth == kChosen.iWidth && kFitted.iHeight == kChosen.iHeight) return;
-  kOptions.SetValue("GAME", "RESOLUTION_WIDTH", kFitted.iWidth, nullptr);
-  kOptions.SetValue("GAME", "RESOLUTION_HEIGHT", kFitted.iHeight, nullptr);
 }
 
 void QdOskavel::ApplyDisplayOptions() {

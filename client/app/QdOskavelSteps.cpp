@@ -23,13 +23,12 @@
 #include "client/app/QdRemoteManager.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlLoader.h"
-#include "client/app/QdXmlObjectFactory.h"
 #include "client/app/ServiceRegionOf.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptCall.h"
 #include "client/ui/QdTextTable.h"
 #include "engine/render/NiDX9Renderer.h"
-#include "engine/system/NiGeneratedShaderFolder.h"
+#include "engine/scene/NiMaterial.h"
 #include "engine/system/NiLogger.h"
 #include "rules/tables/CTableDataManager.h"
 
@@ -50,10 +49,8 @@ bool RunStartUpSlot(QdStartUpRegistry::Slot eSlot) { return QdStartUpRegistry::I
 
 void StepLine(const char* pcLine) { NiLogger(kStepLogChannel, "%s", pcLine); }
 
-// Creates the definition object of the id (or every id of the type), only
-// when some part of the client knows its element.
+// Creates the definition object of the id (or every id of the type).
 void CreateStepDefinition(const char* pcID, bool bByType) {
-  if (!QdXmlObjectFactory::Instance().Has(pcID)) return;
   QdXmlLoader* pkLoader = QdXmlLoader::Get();
   if (!pkLoader) return;
   if (bByType) {
@@ -158,7 +155,7 @@ bool RunStep2() {
 
 bool RunStep4() {
   StepLine("Start Shader Initialization\n");
-  NiSetGeneratedShaderFolder("../Shader/Generated");
+  NiMaterial::SetDefaultWorkingDirectory("../Shader/Generated");
   if (QdStartUpRegistry::Instance().IsFilled(QdStartUpRegistry::SHADER_SYSTEM))
     StepLine("Start SetupShaderSystem Initialization\n");
   if (!RunStartUpSlot(QdStartUpRegistry::SHADER_SYSTEM)) return false;
@@ -270,7 +267,6 @@ bool QdOskavel::doInitScript() {
     StepLine("Start Script Initialization\n");
     if (!QdScripting::Init()) {
       QdError("QdOskavel::doInitScript", "Script System Init Failed");
-      QuitApplication();
       return false;
     }
   }
@@ -283,7 +279,6 @@ bool QdOskavel::doInitScript() {
     StepLine("End Sound Initialization\n");
   }
   char acScript[kStartScriptSize] = "init_basic.lua";
-  bool bScriptRan = false;
   {
     Kt::ElapsedTimeLog kTimer = ScriptTimer(__LINE__);
     StepLine("Start InitScript\n");
@@ -296,15 +291,13 @@ bool QdOskavel::doInitScript() {
   }
   {
     Kt::ElapsedTimeLog kTimer = ScriptTimer(__LINE__);
-    bScriptRan = QdScripting::DoFile(acScript);
+    QdScripting::DoFile(acScript);
     StepLine("End InitScript\n");
   }
-  // A start script that stopped at an error may never open the logo the
-  // loading screen waits for.
-  if (!bScriptRan || !CallLuaFuncBool("LoadingChecker")) {
+  if (!CallLuaFuncBool("LoadingChecker")) {
     QdError("QdOskavel::doInitScript", "%s Load Failed", acScript);
-    // Without its scripts the client would wait on the loading screen for
-    // ever.
+    // The loading screen would wait for ever for scripts that said they
+    // are not ready: the client closes instead.
     QuitApplication();
     return false;
   }
@@ -342,9 +335,9 @@ bool QdOskavel::LoadAllDefStringXML(const char* pcPath) {
                                  UNI(kEntry.second) + L" XML Load Error : " + UNI(kStrings.ErrorDesc()) + L" Row : " +
                                  std::to_wstring(kStrings.ErrorRow()) + L" Col : " + std::to_wstring(kStrings.ErrorCol());
       Kt::TSingleton<QdLogWorker_Wrapper_Task>::Instance().Post(tagDebugLogMessage(4, 1, kLine));
-      // A document that did not load has nothing to read.
-      continue;
     }
+    // Loaded or not: a document that did not load has no first node, which
+    // the reader refuses.
     if (!kTables.ParseDefStringNode(kStrings.FirstChild())) {
       NiLogger(kStepAssertChannel, "[ASSERT](%s-%d) NULL\n", "QdOskavel::LoadAllDefStringXML", __LINE__);
       QdXmlError("QdOskavel::LoadAllDefStringXML", &kStrings, "Can't Load XML:[%s]", kEntry.second.c_str());

@@ -83,23 +83,17 @@ size_t QdRemoteManager::PendingCount() const {
   return m_kPending.size();
 }
 
-bool QdRemoteManager::AddPacket(Kt::Stream& kPacket) {
-  if (PreProcessPacket(kPacket)) return true;
+void QdRemoteManager::AddPacket(Kt::Stream& kPacket) {
+  if (PreProcessPacket(kPacket)) return;
   std::lock_guard<std::recursive_mutex> kGuard(NetworkLock());
-  if (m_kPending.size() >= MAX_PENDING) {
-    NiLogger(kRemoteLogChannel, "[QdRemoteManager] queue full (%d packets), packet dropped and session closed\n",
-             static_cast<int>(m_kPending.size()));
-    return false;
-  }
   m_kPending.push_back(kPacket);
-  return true;
 }
 
-bool QdRemoteManager::AddDisconnectNotice(uint8_t bySwitch) {
+void QdRemoteManager::AddDisconnectNotice(uint8_t bySwitch) {
   Kt::Stream kNotice(PT_DISCONNECT_NOTICE);
   kNotice.Push(bySwitch);
   kNotice.Push(TakeDisconnectReason());
-  return AddPacket(kNotice);
+  AddPacket(kNotice);
 }
 
 std::wstring QdRemoteManager::TakeDisconnectReason() {
@@ -114,10 +108,11 @@ bool QdRemoteManager::PreProcessPacket(Kt::Stream& kPacket) {
   QdGameClock& kClock = Kt::TSingleton<QdGameClock>::Instance();
   switch (usType) {
     case PT_DISCONNECT_REASON: {
+      // A field the packet lacks reads as 0; error numbers start at 100.
       uint32_t uiText = 0;
       uint8_t byError = 0;
-      // A reason cut short is dropped; error numbers start at 100.
-      if (!kPacket.Pop(uiText) || !kPacket.Pop(byError)) return true;
+      kPacket.Pop(uiText);
+      kPacket.Pop(byError);
       std::wstring kReason;
       if (byError != 0) {
         if (g_pkErrorCodeTable && byError >= 100)
@@ -237,12 +232,6 @@ void QdRemoteManager::OnDisconnectNotice(Kt::Stream& kPacket) {
 void QdRemoteManager::OnClockReply(Kt::Stream& kPacket) {
   uint32_t uiServerTime = 0;
   kPacket.Pop(uiServerTime);
-  // A reply nobody asked for would set the latency from a stamp of 0.
-  if (!m_bSyncOutstanding) {
-    NiLogger(kRemoteLogChannel, "[QdRemoteManager] clock reply without a request ignored\n");
-    return;
-  }
-  m_bSyncOutstanding = false;
   QdActorSyncClock::OnSyncAnswer(uiServerTime);
 }
 
@@ -251,7 +240,6 @@ void QdRemoteManager::RequestSyncTime(uint32_t uiInterval) {
   if (m_uiLastSyncRequest != 0 && uiNow - m_uiLastSyncRequest < uiInterval) return;
   Kt::Stream kRequest = QdActorSyncClock::MakeSyncRequest(uiNow);
   m_uiLastSyncRequest = uiNow;
-  m_bSyncOutstanding = true;
   g_kNetwork.SendPacket(kRequest);
 }
 

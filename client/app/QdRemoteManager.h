@@ -7,9 +7,6 @@
 // order: the disconnect notice and the clock reply here, everything else in
 // the packet dispatcher; a packet nobody handles goes to the script bound to
 // it (REMOTEINPUT) and then, as an input event, to the input observers.
-//
-// The queue holds at most MAX_PENDING packets: a packet beyond that is
-// refused (logged), and the network side closes the session that sent it.
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -22,7 +19,6 @@
 
 class QdRemoteManager : public QdIInputManager, public QdIXmlObject {
  public:
-  static constexpr size_t MAX_PENDING = 65536;
   static constexpr uint32_t REMOTE_KEY_BASE = 100000;
   static constexpr uint32_t SYNC_INTERVAL_MS = 10000;
 
@@ -36,11 +32,11 @@ class QdRemoteManager : public QdIInputManager, public QdIXmlObject {
   QdRemoteManager();
   ~QdRemoteManager() override;
 
-  // Any thread. False when the queue is full and the packet was dropped.
-  bool AddPacket(Kt::Stream& kPacket);
+  // Any thread: handled at once, or a copy queued for the next frame.
+  void AddPacket(Kt::Stream& kPacket);
   // The disconnect notice of a session (0 login, 1 switch), carrying the
   // last disconnect reason the servers gave.
-  bool AddDisconnectNotice(uint8_t bySwitch);
+  void AddDisconnectNotice(uint8_t bySwitch);
   // True when the packet was handled here; false with the packet's
   // positions covering it whole again.
   bool PreProcessPacket(Kt::Stream& kPacket);
@@ -71,7 +67,6 @@ class QdRemoteManager : public QdIInputManager, public QdIXmlObject {
   bool m_bSyncTime = false;
   uint32_t m_uiLastSyncRequest = 0;
   // A clock request is out and not yet answered.
-  bool m_bSyncOutstanding = false;
   uint32_t m_uiLastSendTime = 0;
   std::deque<Kt::Stream> m_kPending;
   std::map<int32_t, std::string> m_kSlots;

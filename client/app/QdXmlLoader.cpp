@@ -66,11 +66,9 @@ bool ReadsLooseXmlFirst() { return !ClientSwitches().bUsePack || ClientSwitches(
 std::wstring LooseXmlPath(const std::string& kPath) { return UNI("../XML/" + kPath); }
 
 // Reads the pack entry "./" + path; false (logged) when it cannot be read.
-// A path the pack does not hold is no parse failure and is not told as one.
 bool ReadPackedXml(const std::wstring& kPath, std::vector<uint8_t>& kBytes) {
-  const std::wstring kEntry = L"./" + kPath;
-  if (Kt::QdDataPackManager::LoadFile(QdXmlLoader::GetPackName(), kEntry, kBytes, true)) return true;
-  QdXmlLoader::LogPackReadFailure(QdXmlLoader::GetPackName(), kEntry, MB(kPath));
+  if (Kt::QdDataPackManager::LoadFile(QdXmlLoader::GetPackName(), L"./" + kPath, kBytes, true)) return true;
+  QdXmlLoader::LogPackReadFailure(MB(kPath));
   return false;
 }
 
@@ -229,9 +227,8 @@ bool QdXmlLoader::LoadFile(TiXmlDocument& kDocument, const std::wstring& kPath) 
   return false;
 }
 
-void QdXmlLoader::LogPackReadFailure(const std::wstring& kPack, const std::wstring& kEntry, const std::string& kShown) {
-  const char* pcWhy = Kt::QdDataPackManager::IsInPack(kPack, kEntry) ? "xml parse failed" : "not found";
-  NiLogger(kLoaderErrorChannel, "[QdXmlLoader] LoadFromPack failed, %s %s\n", kShown.c_str(), pcWhy);
+void QdXmlLoader::LogPackReadFailure(const std::string& kShown) {
+  NiLogger(kLoaderErrorChannel, "[QdXmlLoader] LoadFromPack failed, %s xml parse failed\n", kShown.c_str());
 }
 
 bool QdXmlLoader::IsExistXml(const char* pcPath) {

@@ -82,9 +82,9 @@ class QdXmlLoader : public QdIClientWorker {
   // Loads a file of the XML folder, loose or from the pack.
   static bool LoadFile(TiXmlDocument& kDocument, const std::wstring& kPath);
   static bool IsExistXml(const char* pcPath);
-  // Logs why a pack entry could not be read: "not found" when the pack does
-  // not hold it, else "xml parse failed".
-  static void LogPackReadFailure(const std::wstring& kPack, const std::wstring& kEntry, const std::string& kShown);
+  // Logs a pack entry that could not be read, whatever the reason, as one
+  // that failed to parse.
+  static void LogPackReadFailure(const std::string& kShown);
 
   // Queues every document of the path table on the load group.
   void LoadAllDocumentToCache();

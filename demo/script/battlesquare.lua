@@ -4,7 +4,8 @@
 -- join moves the player onto the square's own map (xml/World/w_demo_bs.xml),
 -- where the team lists open; the running game's timer opens the battle
 -- display, the points update flies its numbers into it, and the game's end
--- shows the result with its reward. Leaving the map closes the display.
+-- shows the result with its reward, which Close or Escape takes away.
+-- Leaving the map closes the display.
 
 -- The square's map is a battle-square ground.
 function DemoBS_Init(world)
@@ -99,6 +100,13 @@ end
 
 function ClearBSReward()
   CloseUI("FRM_BS_RESULT_ITEM")
+end
+
+-- The result's Close, or Escape on it or on its rewards, takes both away.
+function Demo_CloseBattleSquareResult()
+  CloseUI("FRM_BS_RESULT")
+  CloseUI("FRM_BS_RESULT_ITEM")
+  ODS("[Demo] the battle square's result closes\n", false, 0)
 end
 
 function AddBSRewardItem(index, itemNo, count, total)

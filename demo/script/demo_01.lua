@@ -242,3 +242,6 @@ function Demo01_KillCount(world, pressed)
   if pressed then Demo_ToggleKillCount(world) end
   return true
 end
+
+-- The map's keys are held while a result shows (result.lua).
+Demo_HoldMapKeysDuringResults()

@@ -89,6 +89,7 @@ DoFile("antique.lua")
 DoFile("pointcopy.lua")
 DoFile("defence.lua")
 DoFile("eventquesteffect.lua")
+DoFile("absent.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

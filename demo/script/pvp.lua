@@ -66,27 +66,16 @@ function Demo_LeavePvPLobby()
   ODS("[Demo] the PvP lobby is left\n", false, 0)
 end
 
--- The room's windows open: the room serves the chat as a content screen,
--- whose outputs open again (the room closed every window) and take the
--- room's place under it.
+-- The room's windows open: the room serves the chat as a content screen
+-- (its filter and buttons), whose outputs open again (the room closed
+-- every window); the room is a window over the map with no chat place of
+-- its own, so the outputs, which the content screen's preset centred, go
+-- back over the chat bar.
 function Demo_PvPRoomOpens()
   Demo_OpenChat()
   CallChatWindow(1)
-  Demo_KeepRoomChatAboveBar()
+  Demo_PlaceChat()
   ODS("[Demo] the PvP room opens\n", false, 0)
-end
-
--- On a screen too low for the room's chat place the chat bar would cover
--- the output's newest lines: both outputs rise until it sits above the bar.
-function Demo_KeepRoomChatAboveBar()
-  local chat, system, bar = Demo_ChatWindows()
-  if chat == nil then return end
-  local at = chat:GetLocation()
-  local over = at:GetY() + chat:GetHeight() - bar:GetLocation():GetY()
-  if over <= 0 then return end
-  chat:SetLocation(Point2(at:GetX(), at:GetY() - over))
-  local above = system:GetLocation()
-  system:SetLocation(Point2(above:GetX(), above:GetY() - over))
 end
 
 -- The room's Leave: a room is left for its lobby, which the server enters

@@ -1,14 +1,16 @@
 -- The demo's boss result: R on the meadow asks the server to restart the
 -- mission (13410), whose end the server plays: the boss result with the
--- player and the companion as its members. The meadow takes the boss ground's mark (ground
--- attribute 8) for it, as the result screen shows only there. R again asks
--- for the next map move (8244), which brings the player back onto the
--- meadow, its marks as the map's start sets them; so does the result
--- form's exit. R after a boss result's exit asks for the mission's result,
--- whose reward roulette stops on the won item; its exit, too, brings the
--- player back onto the meadow. R after the mission result plays the end of
--- an expedition: its result, then the bidding for its reward item; its
--- Leave asks first and brings the player back onto the meadow.
+-- player and the companion as its members, told by a notice while the
+-- screen waits before it takes over. The meadow takes the boss ground's
+-- mark (ground attribute 8) for it, as the result screen shows only there.
+-- R again, before the screen holds the keys, asks for the next map move
+-- (8244), which brings the player back onto the meadow, its marks as the
+-- map's start sets them; so does the result form's exit. R after a boss
+-- result's exit asks for the mission's result, whose reward roulette stops
+-- on the won item; its exit, too, brings the player back onto the meadow.
+-- R after the mission result plays the end of an expedition: its result,
+-- then the bidding for its reward item; its Leave asks first and brings
+-- the player back onto the meadow.
 
 local Demo_MissionRestart = 13410
 local Demo_BossGround = 0x1009
@@ -17,11 +19,14 @@ Demo_BossLeft = false
 Demo_MissionLeft = false
 Demo_LeaveExpeditionBox = 84
 
+local Demo_BossDownNotice = "FRM_DEMO_BOSS_DOWN"
+
 -- The result screen hides every window and its exit moves the player.
 function Demo_ToggleResult(world)
   if Demo_RefusedWhileDead("the result") then return end
   if Demo_ResultAsked then
     Demo_ResultAsked = false
+    CloseUI(Demo_BossDownNotice)
     Net_RecentMapMove()
     ODS("[Demo] the result is left\n", false, 0)
     return
@@ -38,6 +43,9 @@ function Demo_ToggleResult(world)
     Demo_BossLeft = false
     ODS("[Demo] the mission result is asked for\n", false, 0)
   else
+    -- The boss screen lets its fall be seen a while before it takes the
+    -- screen over: the notice tells that its cubes follow.
+    ActivateUI(Demo_BossDownNotice, false, nil)
     ODS("[Demo] the boss result is asked for\n", false, 0)
   end
 end
@@ -45,7 +53,15 @@ end
 -- The boss screen's form shows when the four cubes have landed, to pick
 -- one of them.
 function Demo_ResultFormShown()
+  Demo_ResultExitTold = false
   ODS("[Demo] the result form shows\n", false, 0)
+end
+
+-- The exit draws once the reward has shown: told once a result.
+function Demo_ResultExitDrawn()
+  if Demo_ResultExitTold then return end
+  Demo_ResultExitTold = true
+  ODS("[Demo] the result's exit shows\n", false, 0)
 end
 
 -- The form's exit ends the result: the screen gives the map back and tells
@@ -71,10 +87,38 @@ function GetRewardItemOpenSoundName()
   return ""
 end
 
--- The result screens hold the global hot keys while they show; the
--- demo's windows open by the map's keys, which stay, so it is only told.
+-- The result screens hold the global hot keys while they show. The demo's
+-- windows open by the map's keys, which are held with them: no window
+-- opens or closes over a result, and the screen comes back as it was. As
+-- the keys come free the boss's notice goes: closed while the screen hides
+-- it, it does not come back with the windows.
+Demo_HotKeysHeld = false
+
 function LockGlobalHotKey(lock)
+  Demo_HotKeysHeld = lock
+  if not lock then CloseUI(Demo_BossDownNotice) end
   ODS("[Demo] the global hot keys are " .. (lock and "held" or "free") .. "\n", false, 0)
+end
+
+-- The map's key slots call "Demo01_" and a word with the world and whether
+-- the key went down. Each is wrapped once, so that it does nothing while a
+-- result holds the keys; the map's script runs this once it is loaded. R
+-- stays: pressed again, it leaves the result.
+local Demo_HeldKeyWrappers = setmetatable({}, {__mode = "k"})
+local Demo_KeysNotHeld = { Demo01_Init = true, Demo01_Result = true }
+
+function Demo_HoldMapKeysDuringResults()
+  for name, handler in pairs(_G) do
+    if type(handler) == "function" and string.find(name, "^Demo01_%u%a*$") ~= nil and not Demo_KeysNotHeld[name] and
+        not Demo_HeldKeyWrappers[handler] then
+      local wrapped = function(world, pressed)
+        if Demo_HotKeysHeld then return true end
+        return handler(world, pressed)
+      end
+      Demo_HeldKeyWrappers[wrapped] = true
+      _G[name] = wrapped
+    end
+  end
 end
 
 -- The mission result's first form, the player's block.

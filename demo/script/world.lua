@@ -106,6 +106,17 @@ function GetStrColorInCharInfoUI(kind)
   return "{C=0xFFFFFFFF/}"
 end
 
+-- A level up, and a change of the level's values: the character window's
+-- page, when shown, takes the new level.
+function UpdateLevelUI(kind)
+  local window = GetUIWnd("CharInfo")
+  local actor = GetMyActor()
+  if window:IsNil() or actor == nil or actor:IsNil() then return end
+  local page = window:GetControl("FRM_CHAR_INFO")
+  if not page:IsNil() and page:IsVisible() then SetCharInfoToUI(page, actor:GetPilotGuid()) end
+  ODS("[Demo] the level is shown anew\n", false, 0)
+end
+
 -- The character window opens with its page filled for the player and
 -- hidden, for the C key to show it; back on the map it is open already.
 function Demo_OpenCharInfo()

@@ -65,7 +65,7 @@ bool NiHLSLEmitter::Order() {
 
 bool NiHLSLEmitter::IsReady(const NiMaterialNode* pkNode) const {
   for (uint32_t i = 0; i < pkNode->GetInputResourceCount(); ++i) {
-    NiMaterialLink* pkLink = m_kGraph.GetBindingByInput(pkNode->GetInputResource(i), 0);
+    NiMaterialNodeLink* pkLink = m_kGraph.GetBindingByInput(pkNode->GetInputResource(i), 0);
     if (pkLink && std::find(m_kSorted.begin(), m_kSorted.end(), pkLink->GetOutputNode()) == m_kSorted.end()) {
       return false;
     }
@@ -183,7 +183,7 @@ void NiHLSLEmitter::WriteConsumerAssignments(NiMaterialNode* pkNode) {
   for (uint32_t i = 0; i < pkNode->GetInputResourceCount(); ++i) {
     NiMaterialResource* pkInput = pkNode->GetInputResource(i);
     std::string kTarget = "Out." + EmitterText(pkInput->GetVariable());
-    NiMaterialLink* pkLink;
+    NiMaterialNodeLink* pkLink;
     for (uint32_t n = 0; (pkLink = m_kGraph.GetBindingByInput(pkInput, n)) != nullptr; ++n) {
       NiMaterialNode* pkSource = pkLink->GetOutputNode();
       NiMaterialResource* pkOutput = pkLink->GetOutputResource();
@@ -237,7 +237,7 @@ void NiHLSLEmitter::WriteCall(NiMaterialNode* pkNode, int iCall) {
 }
 
 std::string NiHLSLEmitter::InputArgument(NiMaterialResource* pkInput) const {
-  NiMaterialLink* pkLink = m_kGraph.GetBindingByInput(pkInput, 0);
+  NiMaterialNodeLink* pkLink = m_kGraph.GetBindingByInput(pkInput, 0);
   std::string kArgument;
   if (pkLink) {
     kArgument = EmitterText(pkLink->GetVariable());
@@ -260,7 +260,7 @@ std::string NiHLSLEmitter::OutputArgument(NiMaterialResource* pkOutput, int iCal
 }
 
 std::string NiHLSLEmitter::FirstOutputVariable(const NiMaterialResource* pkOutput) const {
-  NiMaterialLink* pkLink;
+  NiMaterialNodeLink* pkLink;
   for (uint32_t n = 0; (pkLink = m_kGraph.GetBindingByOutput(pkOutput, n)) != nullptr; ++n) {
     if (pkLink->GetVariable().GetLength()) return EmitterText(pkLink->GetVariable());
   }

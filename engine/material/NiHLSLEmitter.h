@@ -12,7 +12,7 @@
 class NiFragmentCode;
 class NiMaterialGraph;
 class NiMaterialNode;
-class NiMaterialLink;
+class NiMaterialNodeLink;
 
 class NiHLSLEmitter {
  public:

@@ -30,7 +30,7 @@ bool NiMaterialGraph::CanBindTypes(const NiFixedString& kOutputType, const NiFix
   return iOutput >= 0 && iInput >= 0 && iInput < iOutput;
 }
 
-bool NiMaterialGraph::CanBind(const NiMaterialLink* pkBinding) const {
+bool NiMaterialGraph::CanBind(const NiMaterialNodeLink* pkBinding) const {
   if (!pkBinding || !pkBinding->GetOutputResource() || !pkBinding->GetInputResource()) return false;
   return CanBindTypes(pkBinding->GetOutputResource()->GetType(), pkBinding->GetInputResource()->GetType());
 }
@@ -47,8 +47,8 @@ NiMaterialProgram* NiMaterialGraph::Evaluate(const char* pcName, uint32_t /*uiPr
   return pkProgram;
 }
 
-bool NiMaterialGraph::AddBinding(NiMaterialLink* pkBinding) {
-  NiMaterialLinkPtr spHold(pkBinding);  // a refused binding made by the caller is freed here
+bool NiMaterialGraph::AddBinding(NiMaterialNodeLink* pkBinding) {
+  NiMaterialNodeLinkPtr spHold(pkBinding);  // a refused binding made by the caller is freed here
   if (!CanBind(pkBinding)) return false;
   m_kBindings.SetAtGrow(m_kBindings.GetSize(), spHold);
   return true;
@@ -60,7 +60,7 @@ bool NiMaterialGraph::AddBinding(const NiFixedString& kOutputVariable, NiMateria
   NiMaterialResource* pkOutput = pkOutputNode->GetOutputResourceByVariableName(kOutputVariable);
   NiMaterialResource* pkInput = pkInputNode->GetInputResourceByVariableName(kInputVariable);
   if (!pkOutput || !pkInput) return false;
-  return AddBinding(new NiMaterialLink(pkOutput, pkOutputNode, pkInput, pkInputNode));
+  return AddBinding(new NiMaterialNodeLink(pkOutput, pkOutputNode, pkInput, pkInputNode));
 }
 
 bool NiMaterialGraph::AddBinding(const NiFixedString& kOutputVariable, NiMaterialNode* pkOutputNode,
@@ -69,7 +69,7 @@ bool NiMaterialGraph::AddBinding(const NiFixedString& kOutputVariable, NiMateria
   NiMaterialResource* pkOutput = pkOutputNode->GetOutputResourceByVariableName(kOutputVariable);
   NiMaterialNode* pkInputNode = GetNodeContainingResource(pkInput);
   if (!pkOutput || !pkInputNode) return false;
-  return AddBinding(new NiMaterialLink(pkOutput, pkOutputNode, pkInput, pkInputNode));
+  return AddBinding(new NiMaterialNodeLink(pkOutput, pkOutputNode, pkInput, pkInputNode));
 }
 
 bool NiMaterialGraph::AddBinding(NiMaterialResource* pkOutput, NiMaterialResource* pkInput) {
@@ -77,7 +77,7 @@ bool NiMaterialGraph::AddBinding(NiMaterialResource* pkOutput, NiMaterialResourc
   NiMaterialNode* pkOutputNode = GetNodeContainingResource(pkOutput);
   NiMaterialNode* pkInputNode = GetNodeContainingResource(pkInput);
   if (!pkOutputNode || !pkInputNode) return false;
-  return AddBinding(new NiMaterialLink(pkOutput, pkOutputNode, pkInput, pkInputNode));
+  return AddBinding(new NiMaterialNodeLink(pkOutput, pkOutputNode, pkInput, pkInputNode));
 }
 
 bool NiMaterialGraph::AddBinding(NiMaterialResource* pkOutput, const NiFixedString& kInputVariable,
@@ -86,7 +86,7 @@ bool NiMaterialGraph::AddBinding(NiMaterialResource* pkOutput, const NiFixedStri
   NiMaterialResource* pkInput = pkInputNode->GetInputResourceByVariableName(kInputVariable);
   NiMaterialNode* pkOutputNode = GetNodeContainingResource(pkOutput);
   if (!pkInput || !pkOutputNode) return false;
-  return AddBinding(new NiMaterialLink(pkOutput, pkOutputNode, pkInput, pkInputNode));
+  return AddBinding(new NiMaterialNodeLink(pkOutput, pkOutputNode, pkInput, pkInputNode));
 }
 
 NiMaterialNode* NiMaterialGraph::GetNodeContainingResource(const NiMaterialResource* pkResource) const {
@@ -101,8 +101,8 @@ NiMaterialNode* NiMaterialGraph::GetNodeAt(uint32_t uiIndex) const {
   return uiIndex < m_kNodes.GetSize() ? static_cast<NiMaterialNode*>(m_kNodes.GetAt(uiIndex)) : nullptr;
 }
 
-NiMaterialLink* NiMaterialGraph::GetBindingAt(uint32_t uiIndex) const {
-  return uiIndex < m_kBindings.GetSize() ? static_cast<NiMaterialLink*>(m_kBindings.GetAt(uiIndex)) : nullptr;
+NiMaterialNodeLink* NiMaterialGraph::GetBindingAt(uint32_t uiIndex) const {
+  return uiIndex < m_kBindings.GetSize() ? static_cast<NiMaterialNodeLink*>(m_kBindings.GetAt(uiIndex)) : nullptr;
 }
 
 NiMaterialNode* NiMaterialGraph::GetNodeByName(const NiFixedString& kName, uint32_t uiN) const {
@@ -113,10 +113,10 @@ NiMaterialNode* NiMaterialGraph::GetNodeByName(const NiFixedString& kName, uint3
   return nullptr;
 }
 
-NiMaterialLink* NiMaterialGraph::NthBinding(const NiMaterialResource* pkResource, bool bByOutput,
+NiMaterialNodeLink* NiMaterialGraph::NthBinding(const NiMaterialResource* pkResource, bool bByOutput,
                                             uint32_t uiN) const {
   for (uint32_t i = 0; i < m_kBindings.GetSize(); ++i) {
-    NiMaterialLink* pkLink = m_kBindings.GetAt(i);
+    NiMaterialNodeLink* pkLink = m_kBindings.GetAt(i);
     if (!pkLink) continue;
     const NiMaterialResource* pkSide = bByOutput ? pkLink->GetOutputResource() : pkLink->GetInputResource();
     if (pkSide == pkResource && uiN-- == 0) return pkLink;
@@ -124,18 +124,18 @@ NiMaterialLink* NiMaterialGraph::NthBinding(const NiMaterialResource* pkResource
   return nullptr;
 }
 
-NiMaterialLink* NiMaterialGraph::GetBindingByOutput(const NiMaterialResource* pkResource, uint32_t uiN) const {
+NiMaterialNodeLink* NiMaterialGraph::GetBindingByOutput(const NiMaterialResource* pkResource, uint32_t uiN) const {
   return NthBinding(pkResource, true, uiN);
 }
 
-NiMaterialLink* NiMaterialGraph::GetBindingByInput(const NiMaterialResource* pkResource, uint32_t uiN) const {
+NiMaterialNodeLink* NiMaterialGraph::GetBindingByInput(const NiMaterialResource* pkResource, uint32_t uiN) const {
   return NthBinding(pkResource, false, uiN);
 }
 
 void NiMaterialGraph::SetBindingVariables(const NiMaterialResource* pkResource, bool bByOutput,
                                           const NiFixedString& kText, bool bOverwrite) {
   for (uint32_t i = 0; i < m_kBindings.GetSize(); ++i) {
-    NiMaterialLink* pkLink = m_kBindings.GetAt(i);
+    NiMaterialNodeLink* pkLink = m_kBindings.GetAt(i);
     if (!pkLink) continue;
     const NiMaterialResource* pkSide = bByOutput ? pkLink->GetOutputResource() : pkLink->GetInputResource();
     if (pkSide != pkResource) continue;

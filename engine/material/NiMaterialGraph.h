@@ -3,7 +3,7 @@
 // type-checked when added; the emitter turns the graph into program text.
 #include <cstdint>
 
-#include "engine/material/NiMaterialLink.h"
+#include "engine/material/NiMaterialNodeLink.h"
 #include "engine/material/NiMaterialProgramCache.h"
 
 class NiMaterialGraph : public NiRefObject {
@@ -22,13 +22,13 @@ class NiMaterialGraph : public NiRefObject {
   // Whether a value of the output type may feed an input of the input type:
   // the same text, or a float vector into a narrower float vector or float.
   virtual bool CanBindTypes(const NiFixedString& kOutputType, const NiFixedString& kInputType) const;
-  virtual bool CanBind(const NiMaterialLink* pkBinding) const;
+  virtual bool CanBind(const NiMaterialNodeLink* pkBinding) const;
 
   // Appends without any test.
   void AddNode(NiMaterialNode* pkNode) { m_kNodes.SetAtGrow(m_kNodes.GetSize(), pkNode); }
   // Each form answers false and leaves the graph unchanged when a resource or
   // node is missing or the types cannot bind.
-  bool AddBinding(NiMaterialLink* pkBinding);
+  bool AddBinding(NiMaterialNodeLink* pkBinding);
   bool AddBinding(const NiFixedString& kOutputVariable, NiMaterialNode* pkOutputNode,
                   const NiFixedString& kInputVariable, NiMaterialNode* pkInputNode);
   bool AddBinding(const NiFixedString& kOutputVariable, NiMaterialNode* pkOutputNode, NiMaterialResource* pkInput);
@@ -40,14 +40,14 @@ class NiMaterialGraph : public NiRefObject {
   uint32_t GetNodeCount() const { return m_kNodes.GetSize(); }
   NiMaterialNode* GetNodeAt(uint32_t uiIndex) const;
   uint32_t GetBindingCount() const { return m_kBindings.GetSize(); }
-  NiMaterialLink* GetBindingAt(uint32_t uiIndex) const;
+  NiMaterialNodeLink* GetBindingAt(uint32_t uiIndex) const;
   NiMaterialProgramCache* GetProgramCache() const { return m_spCache; }
   const NiFixedString& GetPlatform() const { return m_kPlatform; }
 
   // The n-th match (from 0), in order; null when there are fewer.
   NiMaterialNode* GetNodeByName(const NiFixedString& kName, uint32_t uiN) const;
-  NiMaterialLink* GetBindingByOutput(const NiMaterialResource* pkResource, uint32_t uiN) const;
-  NiMaterialLink* GetBindingByInput(const NiMaterialResource* pkResource, uint32_t uiN) const;
+  NiMaterialNodeLink* GetBindingByOutput(const NiMaterialResource* pkResource, uint32_t uiN) const;
+  NiMaterialNodeLink* GetBindingByInput(const NiMaterialResource* pkResource, uint32_t uiN) const;
 
   // Sets the variable of every binding of the resource; without overwrite
   // only bindings whose variable is unset or empty.
@@ -55,12 +55,12 @@ class NiMaterialGraph : public NiRefObject {
   void SetBindingVariablesByInput(const NiMaterialResource* pkResource, const NiFixedString& kText, bool bOverwrite);
 
  private:
-  NiMaterialLink* NthBinding(const NiMaterialResource* pkResource, bool bByOutput, uint32_t uiN) const;
+  NiMaterialNodeLink* NthBinding(const NiMaterialResource* pkResource, bool bByOutput, uint32_t uiN) const;
   void SetBindingVariables(const NiMaterialResource* pkResource, bool bByOutput, const NiFixedString& kText,
                            bool bOverwrite);
 
   NiTObjectArray<NiMaterialNodePtr> m_kNodes{10, 10};
-  NiTObjectArray<NiMaterialLinkPtr> m_kBindings{10, 10};
+  NiTObjectArray<NiMaterialNodeLinkPtr> m_kBindings{10, 10};
   NiFixedString m_kPlatform;
   NiMaterialProgramCachePtr m_spCache;
 };

@@ -16,6 +16,7 @@
 #include "engine/scene/NiEffectState.h"
 #include "engine/render/NiDX9TextureBinder.h"
 #include "engine/system/NiPlane.h"
+#include "platform/d3d9/D3D9Types.h"
 
 const NiTypeRecord NiD3DDefaultShader::ms_kTypeRecord("NiD3DDefaultShader", &NiD3DShader::ms_kTypeRecord);
 
@@ -39,15 +40,6 @@ void SetOps(NiD3DTextureStage& kStage, uint32_t uiColourOp, uint32_t uiAlphaOp) 
 
 void SetState(NiD3DTextureStage& kStage, uint32_t uiState, uint32_t uiValue) {
   kStage.GetStageGroup().SetStageState(uiState, uiValue, false);
-}
-
-// The last spare, or a new object when there is none.
-template <class T>
-NiPointer<T> TakeSpare(std::vector<NiPointer<T>>& kSpares) {
-  if (kSpares.empty()) return NiPointer<T>(new T);
-  NiPointer<T> spTaken = std::move(kSpares.back());
-  kSpares.pop_back();
-  return spTaken;
 }
 
 }  // namespace
@@ -101,36 +93,11 @@ uint32_t NiD3DDefaultShader::PostProcessPipeline(NiGeometry* pkGeometry, const N
 
 // ---- Stages and passes ----
 
+// The passes go back to their pool as their last references go, with
+// their stages.
 void NiD3DDefaultShader::RecyclePasses() {
-  const size_t stFirst = m_kSparePasses.size();
-  TakePasses(m_kSparePasses);
-  const size_t stStages = m_kSpareStages.size();
-  size_t stKept = stFirst;
-  for (size_t i = stFirst; i < m_kSparePasses.size(); ++i) {
-    // A pass or stage held elsewhere stays as it is, its holder's.
-    if (!m_kSparePasses[i] || m_kSparePasses[i]->GetRefCount() != 1) continue;
-    m_kSparePasses[i]->Empty(m_kSpareStages);
-    if (i != stKept) m_kSparePasses[stKept] = std::move(m_kSparePasses[i]);
-    ++stKept;
-  }
-  m_kSparePasses.resize(stKept);
-  stKept = stStages;
-  for (size_t i = stStages; i < m_kSpareStages.size(); ++i) {
-    if (m_kSpareStages[i]->GetRefCount() != 1) continue;
-    // A spare holds no texture alive.
-    m_kSpareStages[i]->SetTexture(nullptr);
-    if (i != stKept) m_kSpareStages[stKept] = std::move(m_kSpareStages[i]);
-    ++stKept;
-  }
-  m_kSpareStages.resize(stKept);
-}
-
-NiPointer<NiD3DPass> NiD3DDefaultShader::NewPass() { return TakeSpare(m_kSparePasses); }
-
-NiPointer<NiD3DTextureStage> NiD3DDefaultShader::NewStage() {
-  NiPointer<NiD3DTextureStage> spStage = TakeSpare(m_kSpareStages);
-  spStage->Reset();
-  return spStage;
+  ReleasePasses();
+  m_kRefusedStages.clear();
 }
 
 bool NiD3DDefaultShader::HasRoom(bool bTexture) const {
@@ -139,12 +106,12 @@ bool NiD3DDefaultShader::HasRoom(bool bTexture) const {
 
 NiD3DTextureStage* NiD3DDefaultShader::AddStage(NiTexture* pkTexture) {
   if (!HasRoom(pkTexture != nullptr)) return nullptr;
-  NiPointer<NiD3DTextureStage> spStage = NewStage();
+  NiPointer<NiD3DTextureStage> spStage = NiD3DTextureStage::CreateNewStage();
   NiD3DTextureStage* pkStage = spStage;
   pkStage->SetTexture(pkTexture);
-  // A stage the pass refuses (past the device's units) stays a spare, alive
-  // for the caller that fills it in vain.
-  if (m_spPass->SetStage(m_spPass->GetStageCount(), pkStage) != 0) m_kSpareStages.push_back(std::move(spStage));
+  // A stage the pass refuses (past the device's units) is kept alive until
+  // the next build for the caller that fills it in vain.
+  if (m_spPass->SetStage(m_spPass->GetStageCount(), pkStage) != 0) m_kRefusedStages.push_back(std::move(spStage));
   --m_uiStagesLeft;
   if (pkTexture) --m_uiTexturesLeft;
   return pkStage;
@@ -198,7 +165,7 @@ NiD3DTextureStage* NiD3DDefaultShader::AddDiffuseStage() {
 
 void NiD3DDefaultShader::OpenPass(uint32_t uiSource, uint32_t uiDestination) {
   if (m_spPass) return;
-  m_spPass = NewPass();
+  m_spPass = NiD3DPass::CreateNewPass();
   AppendPass(m_spPass);
   if (m_uiPassCount > 0) {
     NiD3DRenderStateGroup& kStates = m_spPass->GetRenderStateGroup();
@@ -249,7 +216,10 @@ uint32_t NiD3DDefaultShader::BuildPasses(NiGeometry* pkGeometry, NiGeometryBuffe
   if (!pkGeometry && !(pkBuffers && pkBuffers->StreamsReady())) return BUILD_FAILED;
   if (!pkState) return BUILD_FAILED;
   RecyclePasses();
-  CollectEffects(pkEffects);
+  if (pkEffects != m_spListsState) {
+    CollectEffects(pkEffects);
+    m_spListsState = const_cast<NiEffectState*>(pkEffects);
+  }
   m_spPass = nullptr;
   m_uiPassCount = 0;
 
@@ -480,13 +450,13 @@ void NiD3DDefaultShader::CollectEffects(const NiEffectState* pkEffects) {
   m_kShadows.clear();
   m_pkEnvironment = m_pkFogMap = nullptr;
   if (!pkEffects) return;
-  // An effect is used when on and its texture has a known format.
+  // An effect is used when on and with a texture that the binder does not
+  // report as X8R8G8B8 (its answer for a texture it has no data for).
   auto Usable = [this](const NiDynamicEffect* pkEffect) -> const NiTextureEffect* {
     const auto* pkTexture = NiDynamicCast<const NiTextureEffect>(pkEffect);
     if (!pkTexture || !pkTexture->GetSwitch() || !pkTexture->GetEffectTexture()) return nullptr;
     NiDX9TextureBinder* pkBinder = m_pkRenderer->GetTextureBinder();
-    if (pkBinder->GetTextureFormat(pkTexture->GetEffectTexture()) == NiDX9TextureBinder::UNKNOWN_FORMAT)
-      return nullptr;
+    if (pkBinder->GetTextureFormat(pkTexture->GetEffectTexture()) == D3DFMT_X8R8G8B8) return nullptr;
     return pkTexture;
   };
   for (const NiEffectState::ListItem* pkItem = pkEffects->GetProjectedLights(); pkItem; pkItem = pkItem->m_pkNext) {

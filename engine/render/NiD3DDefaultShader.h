@@ -48,11 +48,8 @@ class NiD3DDefaultShader : public NiD3DShader {
  private:
   using Map = NiTexturingProperty::Map;
 
-  // The passes of the last build become spares; each draw builds again.
+  // The passes of the last build go; each draw builds again from the pools.
   void RecyclePasses();
-  // A spare (empty as new), or a new one.
-  NiPointer<NiD3DPass> NewPass();
-  NiPointer<NiD3DTextureStage> NewStage();
 
   // A new stage at the next index of the current pass, or null when the pass
   // has no stage (or, for a textured stage, no texture) left.
@@ -87,16 +84,17 @@ class NiD3DDefaultShader : public NiD3DShader {
   void BuildGlow(const Map& kGlow, const Map* pkBase);
   void FixUpFog(const Map* pkBase);
 
-  // Effects of the state being drawn, by kind.
+  // Effects of the state the lists were built from, by kind; they are built
+  // again only when another state is drawn. The state is held, so that its
+  // address cannot come back as a new state while the lists are kept.
+  NiPointer<NiEffectState> m_spListsState;
   std::vector<const NiTextureEffect*> m_kLights;
   std::vector<const NiTextureEffect*> m_kShadows;
   const NiTextureEffect* m_pkEnvironment = nullptr;
   const NiTextureEffect* m_pkFogMap = nullptr;
 
-  // Passes and stages of earlier builds that nothing else holds: filling
-  // them again spares an allocation and a release of each per draw.
-  std::vector<NiPointer<NiD3DPass>> m_kSparePasses;
-  std::vector<NiPointer<NiD3DTextureStage>> m_kSpareStages;
+  // Stages of this build that its pass refused.
+  std::vector<NiPointer<NiD3DTextureStage>> m_kRefusedStages;
 
   // Build state.
   NiPointer<NiD3DPass> m_spPass;

@@ -180,8 +180,8 @@ void NiD3DGPUProgramCache::Report(const char* pcMessage) const {
 }
 
 void NiD3DGPUProgramCache::AutoWriteEntry(ProgramEntry* pkEntry, const char* pcName) {
-  // Without a cache file (no program folder) there is nothing to write to.
-  if (!m_bAutoWrite || m_kFilePath.GetLength() == 0 || AppendEntry(pkEntry, pcName)) return;
+  // Without a cache file (no program folder) the append fails and says so.
+  if (!m_bAutoWrite || AppendEntry(pkEntry, pcName)) return;
   NiNIFStream::ReportWarning("Failed to write cache entry, \"");
   NiNIFStream::ReportWarning(pcName);
   NiNIFStream::ReportWarning("\", to cache file: \"");

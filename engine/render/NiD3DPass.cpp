@@ -9,6 +9,7 @@
 #include "engine/render/NiGeometryBufferData.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiSkinPartition.h"
+#include "engine/render/NiDX9RecordPool.h"
 
 uint32_t NiD3DPass::ms_uiMaxStages = 8;
 uint32_t NiD3DPass::ms_uiMaxTextures = 8;
@@ -51,10 +52,38 @@ void NiD3DPass::ReleaseStages() {
   m_uiStagesWithTextures = 0;
 }
 
-void NiD3DPass::Empty(std::vector<NiPointer<NiD3DTextureStage>>& kStages) {
-  for (NiPointer<NiD3DTextureStage>& spStage : m_kStages) {
-    if (spStage) kStages.push_back(std::move(spStage));
+namespace {
+
+NiDX9RecordPool<NiD3DPass>& PassPool() {
+  static NiDX9RecordPool<NiD3DPass> s_kPasses(8, true);
+  return s_kPasses;
+}
+
+}  // namespace
+
+NiD3DPass* NiD3DPass::CreateNewPass() {
+  NiD3DPass* pkPass = PassPool().Take();
+  pkPass->m_bPooled = true;
+  pkPass->m_bInPool = false;
+  return pkPass;
+}
+
+bool NiD3DPass::ReleasePool() { return PassPool().Release(); }
+size_t NiD3DPass::GetPoolCapacity() { return PassPool().GetCapacity(); }
+size_t NiD3DPass::GetPoolFreeCount() { return PassPool().GetFreeCount(); }
+
+void NiD3DPass::DeleteSelf() {
+  if (!m_bPooled) {
+    NiRefObject::DeleteSelf();
+    return;
   }
+  Clear();
+  if (m_bInPool) return;
+  m_bInPool = true;
+  PassPool().Give(this);
+}
+
+void NiD3DPass::Clear() {
   ReleaseStages();
   m_spRenderStates.reset();
   m_bSoftwareVertexProcessing = false;

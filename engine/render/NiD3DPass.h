@@ -23,6 +23,19 @@ class NiSkinPartition;
 
 class NiD3DPass : public NiRefObject {
  public:
+  // Passes made with new are deleted when their last reference goes. Those
+  // of the process-wide pool go back to it instead, emptied: the first
+  // block holds 8 passes and each new block twice the one before. The pass
+  // comes unreferenced, like one from new.
+  static NiD3DPass* CreateNewPass();
+  bool IsPooled() const { return m_bPooled; }
+  // Frees the pool's blocks once every pooled pass is back (the renderer
+  // library does it at shut-down); false, and nothing freed, before.
+  static bool ReleasePool();
+  // For tests: passes the pool holds, and those waiting in it.
+  static size_t GetPoolCapacity();
+  static size_t GetPoolFreeCount();
+
   // Blend stages, simultaneous textures and texture units of the device,
   // given by the renderer when it reads the capabilities.
   static void SetTextureLimits(uint32_t uiStages, uint32_t uiTextures, uint32_t uiUnits);
@@ -37,9 +50,6 @@ class NiD3DPass : public NiRefObject {
   // Whether that many more stages, of which that many with textures, fit.
   bool CanAddStages(uint32_t uiStages, uint32_t uiTextures) const;
   void ReleaseStages();
-  // Back to what a new pass holds; its stages are appended to the list given
-  // (as they are), for a builder that fills passes again.
-  void Empty(std::vector<NiPointer<NiD3DTextureStage>>& kStages);
   uint32_t GetStageCount() const { return m_uiStageCount; }
   uint32_t GetStagesSet() const { return m_uiStagesSet; }
   uint32_t GetStagesWithTextures() const { return m_uiStagesWithTextures; }
@@ -87,7 +97,14 @@ class NiD3DPass : public NiRefObject {
   // Puts back the saved states of the render-state group.
   void PostProcessRenderingPass();
 
+ protected:
+  void DeleteSelf() override;
+
  private:
+  // Back to what a new pass holds: stages, render-state group, constant
+  // maps, programs, program texts and the software choice dropped.
+  void Clear();
+
   std::vector<NiPointer<NiD3DTextureStage>> m_kStages;
   uint32_t m_uiStageCount = 0;
   uint32_t m_uiStagesSet = 0;
@@ -100,6 +117,8 @@ class NiD3DPass : public NiRefObject {
   NiPointer<NiD3DVertexShader> m_spVertexShader;
   ProgramFile m_kVertexProgramFile;
   ProgramFile m_kPixelProgramFile;
+  bool m_bPooled = false;
+  bool m_bInPool = false;
 
   static uint32_t ms_uiMaxStages;
   static uint32_t ms_uiMaxTextures;

@@ -239,9 +239,3 @@ void NiD3DShader::ReleasePasses() {
   m_uiCurrentPass = 0;
 }
 
-void NiD3DShader::TakePasses(std::vector<NiPointer<NiD3DPass>>& kInto) {
-  m_spCurrentPass = nullptr;
-  m_uiCurrentPass = 0;
-  for (NiPointer<NiD3DPass>& spPass : m_kPasses) kInto.push_back(std::move(spPass));
-  m_kPasses.clear();
-}

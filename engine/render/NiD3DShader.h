@@ -82,9 +82,6 @@ class NiD3DShader : public NiD3DShaderInterface {
   void ReleasePasses();
 
  protected:
-  // Moves the passes to the end of the list given; the shader is left with none.
-  void TakePasses(std::vector<NiPointer<NiD3DPass>>& kInto);
-
   bool m_bUsesRenderState = false;
   bool m_bUsesLightState = false;
 

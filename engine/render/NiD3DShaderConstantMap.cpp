@@ -620,8 +620,8 @@ uint32_t NiD3DShaderConstantMap::OperatorConstant(NiD3DShaderProgram* pkProgram,
         for (int i = 0; i < 16; ++i) afResult[i] = kA.afMatrix[i] * kB.afVector[0];
         bMatrixResult = true;
       } else if (bScalarA && bMatrixB) {
-        for (int i = 0; i < 16; ++i) afResult[i] = kB.afMatrix[i] * kA.afVector[0];
-        bMatrixResult = true;
+        // Only a matrix on the left scales by a scalar.
+        return RESULT_NOTHING;
       } else if (bMatrixA) {
         ConstantVectorTransform(kB.afVector, kA.afMatrix, afResult);
       } else if (bMatrixB) {

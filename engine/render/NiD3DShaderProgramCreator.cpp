@@ -9,6 +9,7 @@
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
+#include "engine/system/NiMemcpy.h"
 
 namespace {
 
@@ -54,6 +55,6 @@ void NiD3DShaderProgramCreator::Discard(NiRefObject* pkProgram) {
 
 std::vector<uint8_t> NiD3DShaderProgramCreator::CopyCode(const void* pvCode, uint32_t uiSize) {
   std::vector<uint8_t> kCode(uiSize);
-  if (pvCode && uiSize) std::memcpy(kCode.data(), pvCode, uiSize);
+  if (pvCode && uiSize) NiMemcpy(kCode.data(), pvCode, uiSize);
   return kCode;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/render/NiD3DPass.h"
+#include "engine/render/NiDX9RecordPool.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/scene/NiGlobalConstantEntry.h"
@@ -18,7 +19,34 @@ constexpr uint32_t kNone = 0, kPoint = 1, kLinear = 2;
 // Sampler slots: address U and V, then magnification, minification, mip.
 constexpr uint32_t kSlotU = 0, kSlotV = 1, kSlotMag = 4, kSlotMin = 5, kSlotMip = 6;
 
+NiDX9RecordPool<NiD3DTextureStage>& StagePool() {
+  static NiDX9RecordPool<NiD3DTextureStage> s_kStages(8, true);
+  return s_kStages;
+}
+
 }  // namespace
+
+NiD3DTextureStage* NiD3DTextureStage::CreateNewStage() {
+  NiD3DTextureStage* pkStage = StagePool().Take();
+  pkStage->m_bPooled = true;
+  pkStage->m_bInPool = false;
+  return pkStage;
+}
+
+bool NiD3DTextureStage::ReleasePool() { return StagePool().Release(); }
+size_t NiD3DTextureStage::GetPoolCapacity() { return StagePool().GetCapacity(); }
+size_t NiD3DTextureStage::GetPoolFreeCount() { return StagePool().GetFreeCount(); }
+
+void NiD3DTextureStage::DeleteSelf() {
+  if (!m_bPooled) {
+    NiRefObject::DeleteSelf();
+    return;
+  }
+  Reset();
+  if (m_bInPool) return;
+  m_bInPool = true;
+  StagePool().Give(this);
+}
 
 void NiD3DTextureStage::Reset() {
   m_uiStage = 0;

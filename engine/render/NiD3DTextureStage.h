@@ -24,7 +24,21 @@ class NiD3DTextureStage : public NiRefObject {
   // point), (point, point, linear), (linear, linear, point).
   static constexpr uint32_t FILTER_MODES = 6;
 
-  // Back to what a new stage holds, so that a builder can fill it again.
+  // Stages made with new are deleted when their last reference goes. Those
+  // of the process-wide pool go back to it instead, emptied (as Reset): the
+  // first block holds 8 stages and each new block twice the one before. The
+  // stage comes unreferenced, like one from new.
+  static NiD3DTextureStage* CreateNewStage();
+  bool IsPooled() const { return m_bPooled; }
+  // Frees the pool's blocks once every pooled stage is back; false, and
+  // nothing freed, before.
+  static bool ReleasePool();
+  // For tests: stages the pool holds, and those waiting in it.
+  static size_t GetPoolCapacity();
+  static size_t GetPoolFreeCount();
+
+  // Back to what a new stage holds: texture, source word, transform word
+  // and matrix, selector, flags, stage-state group and global constant.
   void Reset();
 
   uint32_t GetStage() const { return m_uiStage; }
@@ -77,7 +91,12 @@ class NiD3DTextureStage : public NiRefObject {
   // fix-ups the texture needs and the stage's texture transform.
   uint32_t ConfigureStage(NiDX9Renderer& kRenderer);
 
+ protected:
+  void DeleteSelf() override;
+
  private:
+  bool m_bPooled = false;
+  bool m_bInPool = false;
   uint32_t m_uiStage = 0;
   NiPointer<NiTexture> m_spTexture;
   NiD3DTextureStageGroup m_kGroup;

@@ -33,8 +33,7 @@ const FormatRecord kRecords[] = {
     {D3DFMT_X8B8G8R8, &NiPixelFormatDesc::FMT_X8B8G8R8},
     {D3DFMT_G16R16, &NiPixelFormatDesc::FMT_G16R16},
     {D3DFMT_A2R10G10B10, &NiPixelFormatDesc::FMT_A2R10G10B10},
-    // Sixteen-bit integer channels have no record of their own.
-    {D3DFMT_A16B16G16R16, &NiPixelFormatDesc::FMT_OPAQUE64},
+    {D3DFMT_A16B16G16R16, &NiPixelFormatDesc::FMT_A16B16G16R16F},
     {D3DFMT_A8P8, &NiPixelFormatDesc::FMT_A8P8},
     {D3DFMT_P8, &NiPixelFormatDesc::FMT_P8},
     {D3DFMT_L8, &NiPixelFormatDesc::FMT_L8},
@@ -54,9 +53,8 @@ const FormatRecord kRecords[] = {
     {D3DFMT_D24S8, &NiPixelFormatDesc::FMT_D24S8},
     {D3DFMT_D24X8, &NiPixelFormatDesc::FMT_D24X8},
     {D3DFMT_D24X4S4, &NiPixelFormatDesc::FMT_D24X4S4},
-    // The float depth formats keep a depth channel so that they are cleared.
-    {D3DFMT_D32F_LOCKABLE, &NiPixelFormatDesc::FMT_D32},
-    {D3DFMT_D24FS8, &NiPixelFormatDesc::FMT_D24FS8},
+    {D3DFMT_D32F_LOCKABLE, &NiPixelFormatDesc::FMT_OPAQUE32},
+    {D3DFMT_D24FS8, &NiPixelFormatDesc::FMT_OPAQUE32},
     {D3DFMT_Q16W16V16U16, &NiPixelFormatDesc::FMT_OPAQUE64},
     {D3DFMT_CxV8U8, &NiPixelFormatDesc::FMT_OPAQUE16},
     {D3DFMT_R16F, &NiPixelFormatDesc::FMT_R16F},

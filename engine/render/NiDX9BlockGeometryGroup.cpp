@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/NiDX9RecordPool.h"
 #include "engine/render/NiDX9VertexRegion.h"
 #include "engine/render/NiGeometryBufferData.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
@@ -20,7 +21,7 @@ struct NiDX9BlockGeometryGroup::Block {
   uint32_t uiSize = 0;
   uint32_t uiUsedEnd = 0;
   uint32_t uiFreeBytes = 0;
-  std::vector<std::unique_ptr<NiDX9VertexRegion>> kRegions;  // empty slots are null
+  std::vector<NiDX9VertexRegion*> kRegions;  // empty slots are null
 
   uint32_t FreeSpace() const { return uiSize - uiUsedEnd; }
 };
@@ -28,28 +29,67 @@ struct NiDX9BlockGeometryGroup::Block {
 struct NiDX9BlockGeometryGroup::Pool {
   uint32_t uiKey = 0;
   uint32_t uiUsage = D3DUSAGE_WRITEONLY;
-  std::vector<std::unique_ptr<Block>> kBlocks;
+  std::vector<Block*> kBlocks;
   // Blocks with free space, by free space ascending.
   std::vector<Block*> kOffered;
 };
+
+namespace {
+
+NiDX9RecordPool<NiDX9VertexRegion>& RegionRecords() {
+  static NiDX9RecordPool<NiDX9VertexRegion> s_kRecords(NiDX9BlockGeometryGroup::RECORD_POOL_GROWTH, false);
+  return s_kRecords;
+}
+
+// Records go back to their pools as new ones.
+void GiveRegionRecord(NiDX9VertexRegion* pkRegion) {
+  *pkRegion = NiDX9VertexRegion();
+  RegionRecords().Give(pkRegion);
+}
+
+}  // namespace
+
+// The block pool's type is the group's own.
+NiDX9RecordPool<NiDX9BlockGeometryGroup::Block>& NiDX9BlockGeometryGroup::BlockRecords() {
+  static NiDX9RecordPool<Block> s_kRecords(RECORD_POOL_GROWTH, false);
+  return s_kRecords;
+}
+
+void NiDX9BlockGeometryGroup::GiveBlockRecord(Block* pkBlock) {
+  *pkBlock = Block();
+  BlockRecords().Give(pkBlock);
+}
+
+void NiDX9BlockGeometryGroup::ReleaseRecordPools() {
+  RegionRecords().Release();
+  BlockRecords().Release();
+}
+
+size_t NiDX9BlockGeometryGroup::GetRegionRecordCapacity() { return RegionRecords().GetCapacity(); }
+size_t NiDX9BlockGeometryGroup::GetFreeRegionRecords() { return RegionRecords().GetFreeCount(); }
+size_t NiDX9BlockGeometryGroup::GetBlockRecordCapacity() { return BlockRecords().GetCapacity(); }
 
 NiDX9BlockGeometryGroup::NiDX9BlockGeometryGroup() = default;
 
 NiDX9BlockGeometryGroup::~NiDX9BlockGeometryGroup() {
   ReleaseMembers();
   Purge();
+  for (NiDX9VertexRegion* pkOrphan : m_kOrphans) GiveRegionRecord(pkOrphan);
 }
 
+// The regions of the destroyed blocks stay with their members, without
+// owner or buffer, until the members give them back.
 void NiDX9BlockGeometryGroup::Purge() {
   for (auto& kEntry : m_kPools) {
-    for (auto& spBlock : kEntry.second->kBlocks) {
-      if (spBlock->pkBuffer) spBlock->pkBuffer->Release();
-      for (auto& spRegion : spBlock->kRegions) {
-        if (!spRegion) continue;
-        spRegion->pvOwner = nullptr;
-        spRegion->pkBuffer = nullptr;
-        m_kOrphans.push_back(std::move(spRegion));
+    for (Block* pkBlock : kEntry.second->kBlocks) {
+      if (pkBlock->pkBuffer) pkBlock->pkBuffer->Release();
+      for (NiDX9VertexRegion* pkRegion : pkBlock->kRegions) {
+        if (!pkRegion) continue;
+        pkRegion->pvOwner = nullptr;
+        pkRegion->pkBuffer = nullptr;
+        m_kOrphans.push_back(pkRegion);
       }
+      GiveBlockRecord(pkBlock);
     }
   }
   m_kPools.clear();
@@ -73,13 +113,13 @@ NiDX9BlockGeometryGroup::Block* NiDX9BlockGeometryGroup::NewBlock(Pool& kPool, u
   if (!GetDevice() ||
       FAILED(GetDevice()->CreateVertexBuffer(uiSize, kPool.uiUsage, uiFVF, D3DPOOL_MANAGED, &pkBuffer, nullptr)))
     return nullptr;
-  auto spBlock = std::make_unique<Block>();
-  spBlock->pkPool = &kPool;
-  spBlock->pkBuffer = pkBuffer;
-  spBlock->uiSize = uiSize;
-  spBlock->uiFreeBytes = uiSize;
-  kPool.kBlocks.push_back(std::move(spBlock));
-  return kPool.kBlocks.back().get();
+  Block* pkBlock = BlockRecords().Take();
+  pkBlock->pkPool = &kPool;
+  pkBlock->pkBuffer = pkBuffer;
+  pkBlock->uiSize = uiSize;
+  pkBlock->uiFreeBytes = uiSize;
+  kPool.kBlocks.push_back(pkBlock);
+  return pkBlock;
 }
 
 void NiDX9BlockGeometryGroup::Offer(Pool& kPool, Block& kBlock) {
@@ -115,20 +155,19 @@ bool NiDX9BlockGeometryGroup::CreateRegion(NiGeometryBufferData& kData, uint32_t
   if (!pkBlock) pkBlock = NewBlock(kPool, std::max(BLOCK_SIZE, uiLength));
   if (!pkBlock) return false;
 
-  auto spRegion = std::make_unique<NiDX9VertexRegion>();
-  spRegion->pvOwner = pkBlock;
-  spRegion->pkBuffer = pkBlock->pkBuffer;
-  spRegion->uiOffset = pkBlock->uiUsedEnd;
-  spRegion->uiLength = uiLength;
+  NiDX9VertexRegion* pkRegion = RegionRecords().Take();
+  pkRegion->pvOwner = pkBlock;
+  pkRegion->pkBuffer = pkBlock->pkBuffer;
+  pkRegion->uiOffset = pkBlock->uiUsedEnd;
+  pkRegion->uiLength = uiLength;
   pkBlock->uiUsedEnd += uiLength;
   pkBlock->uiFreeBytes -= uiLength;
   auto kEmpty = std::find(pkBlock->kRegions.begin(), pkBlock->kRegions.end(), nullptr);
-  spRegion->usSlot = static_cast<uint16_t>(kEmpty - pkBlock->kRegions.begin());
-  NiDX9VertexRegion* pkRegion = spRegion.get();
+  pkRegion->usSlot = static_cast<uint16_t>(kEmpty - pkBlock->kRegions.begin());
   if (kEmpty == pkBlock->kRegions.end()) {
-    pkBlock->kRegions.push_back(std::move(spRegion));
+    pkBlock->kRegions.push_back(pkRegion);
   } else {
-    *kEmpty = std::move(spRegion);
+    *kEmpty = pkRegion;
   }
   if (pkBlock->FreeSpace() > FREE_THRESHOLD) Offer(kPool, *pkBlock);
   kData.SetRegion(uiStream, pkRegion);
@@ -143,30 +182,31 @@ void NiDX9BlockGeometryGroup::ReleaseRegion(NiGeometryBufferData& kData, uint32_
   kData.SetRegion(uiStream, nullptr);
   auto* pkBlock = static_cast<Block*>(pkRegion->pvOwner);
   if (!pkBlock) {
-    m_kOrphans.erase(std::remove_if(m_kOrphans.begin(), m_kOrphans.end(),
-                                    [&](const std::unique_ptr<NiDX9VertexRegion>& spOrphan) {
-                                      return spOrphan.get() == pkRegion;
-                                    }),
-                     m_kOrphans.end());
+    auto kOrphan = std::find(m_kOrphans.begin(), m_kOrphans.end(), pkRegion);
+    if (kOrphan != m_kOrphans.end()) {
+      m_kOrphans.erase(kOrphan);
+      GiveRegionRecord(pkRegion);
+    }
     return;
   }
   Pool& kPool = *pkBlock->pkPool;
   const uint32_t uiOldFreeSpace = pkBlock->FreeSpace();
   const bool bAtEnd = pkRegion->uiOffset + pkRegion->uiLength == pkBlock->uiUsedEnd;
   pkBlock->uiFreeBytes += pkRegion->uiLength;
-  pkBlock->kRegions[pkRegion->usSlot].reset();
+  pkBlock->kRegions[pkRegion->usSlot] = nullptr;
+  GiveRegionRecord(pkRegion);
   if (bAtEnd) {
     pkBlock->uiUsedEnd = 0;
-    for (const auto& spOther : pkBlock->kRegions) {
-      if (spOther) pkBlock->uiUsedEnd = std::max(pkBlock->uiUsedEnd, spOther->uiOffset + spOther->uiLength);
+    for (const NiDX9VertexRegion* pkOther : pkBlock->kRegions) {
+      if (pkOther) pkBlock->uiUsedEnd = std::max(pkBlock->uiUsedEnd, pkOther->uiOffset + pkOther->uiLength);
     }
   }
   if (pkBlock->FreeSpace() == uiOldFreeSpace) return;
   Withdraw(kPool, *pkBlock);
   if (pkBlock->uiFreeBytes == pkBlock->uiSize) {
     pkBlock->pkBuffer->Release();
-    kPool.kBlocks.erase(std::find_if(kPool.kBlocks.begin(), kPool.kBlocks.end(),
-                                     [&](const std::unique_ptr<Block>& spBlock) { return spBlock.get() == pkBlock; }));
+    kPool.kBlocks.erase(std::find(kPool.kBlocks.begin(), kPool.kBlocks.end(), pkBlock));
+    GiveBlockRecord(pkBlock);
   } else {
     Offer(kPool, *pkBlock);
   }

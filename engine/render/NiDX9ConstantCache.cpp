@@ -5,6 +5,7 @@
 
 #include "engine/system/NiMemory.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
+#include "engine/system/NiMemcpy.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ bool NiDX9ConstantCache::SetFloats(File eFile, uint32_t uiStart, const float* pf
   if (uiStart > kFile.uiCount || uiCount > kFile.uiCount - uiStart) return false;
   // Without values the registers are cleared.
   float* pfTo = kFile.kFloats.data() + static_cast<size_t>(uiStart) * 4;
-  if (pfValues) std::memcpy(pfTo, pfValues, sizeof(float) * 4 * uiCount);
+  if (pfValues) NiMemcpy(pfTo, pfValues, sizeof(float) * 4 * uiCount);
   else std::fill(pfTo, pfTo + static_cast<size_t>(uiCount) * 4, 0.0f);
   kFile.Widen(uiStart, uiStart + uiCount);
   return true;
@@ -80,8 +81,8 @@ bool NiDX9ConstantCache::SetInts(File eFile, uint32_t uiStart, const int32_t* pi
   if (eFile == VERTEX_FLOAT || eFile == PIXEL_FLOAT) return false;
   RegisterFile& kFile = m_akFiles[eFile];
   if (!piValues || uiStart > kFile.uiCount || uiCount > kFile.uiCount - uiStart) return false;
-  std::memcpy(kFile.kInts.data() + static_cast<size_t>(uiStart) * kFile.uiWidth, piValues,
-              sizeof(int32_t) * kFile.uiWidth * uiCount);
+  NiMemcpy(kFile.kInts.data() + static_cast<size_t>(uiStart) * kFile.uiWidth, piValues,
+           sizeof(int32_t) * kFile.uiWidth * uiCount);
   kFile.Widen(uiStart, uiStart + uiCount);
   return true;
 }
@@ -125,7 +126,8 @@ void NiDX9ConstantCache::Flush(bool bSoftwareVertexProcessing) {
 bool NiDX9ConstantCache::RestoreVertexBlock(const VertexBlock& kBlock) {
   RegisterFile& kFile = m_akFiles[VERTEX_FLOAT];
   if (!kBlock.pfData || kBlock.iCount <= 0 || static_cast<uint32_t>(kBlock.iCount) > kFile.uiCount) return false;
-  std::memcpy(kFile.kFloats.data(), kBlock.pfData, sizeof(float) * 4 * kBlock.iCount);
+  NiMemcpy(kFile.kFloats.data(), sizeof(float) * kFile.kFloats.size(), kBlock.pfData,
+           sizeof(float) * 4 * kBlock.iCount);
   kFile.Widen(0, static_cast<uint32_t>(kBlock.iCount));
   kFile.uiFirst = 0;
   return true;
@@ -139,7 +141,7 @@ bool NiDX9ConstantCache::SaveVertexBlock(VertexBlock& kBlock, bool bSoftwareVert
     kBlock.pfData = static_cast<float*>(NiMemAlignedAlloc(sizeof(float) * 4 * kFile.uiCount, 16));
     if (!kBlock.pfData) return false;
   }
-  std::memcpy(kBlock.pfData, kFile.kFloats.data(), sizeof(float) * 4 * kFile.uiEnd);
+  NiMemcpy(kBlock.pfData, kFile.kFloats.data(), sizeof(float) * 4 * kFile.uiEnd);
   kBlock.iCount = static_cast<int32_t>(kFile.uiEnd);
   return true;
 }

@@ -34,7 +34,7 @@ const NiDX9DisplayFormatDesc* NiDX9DeviceDesc::GetDisplayFormat(D3DFORMAT eForma
 }
 
 D3DFORMAT NiDX9DeviceDesc::GetDepthStencilFormat(D3DFORMAT eDisplayFormat, D3DFORMAT eTargetFormat,
-                                                 uint32_t uiDepthBits, uint32_t uiStencilBits, bool bWindowed) const {
+                                                 uint32_t uiDepthBits, uint32_t uiStencilBits) const {
   const NiDX9DisplayFormatDesc* pkFormat = GetDisplayFormat(eDisplayFormat);
   if (!pkFormat) return D3DFMT_UNKNOWN;
   if (uiStencilBits > 0) {
@@ -42,7 +42,7 @@ D3DFORMAT NiDX9DeviceDesc::GetDepthStencilFormat(D3DFORMAT eDisplayFormat, D3DFO
     uiDepthBits = bSmall ? 15 : 24;
     uiStencilBits = bSmall ? 1 : 8;
   }
-  return pkFormat->GetDepthStencilFormat(eTargetFormat, uiDepthBits, uiStencilBits, bWindowed);
+  return pkFormat->GetDepthStencilFormat(eTargetFormat, uiDepthBits, uiStencilBits);
 }
 
 uint32_t NiDX9DeviceDesc::FindDisplayFormat(bool bWindowed, uint32_t uiBitsPerPixel) const {

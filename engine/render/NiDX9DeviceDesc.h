@@ -25,10 +25,10 @@ class NiDX9DeviceDesc {
   const NiDX9DisplayFormatDesc* GetDisplayFormat(D3DFORMAT eFormat) const;
 
   // The depth-stencil format for a display and render-target format nearest
-  // to the wanted bits in the given mode; 0 when nothing fits. A stencil
-  // request asks for 15/1 (at most 16 depth bits and 1 stencil bit) or 24/8.
+  // to the wanted bits; 0 when nothing fits. A stencil request asks for 15/1
+  // (at most 16 depth bits and 1 stencil bit) or 24/8.
   D3DFORMAT GetDepthStencilFormat(D3DFORMAT eDisplayFormat, D3DFORMAT eTargetFormat, uint32_t uiDepthBits,
-                                  uint32_t uiStencilBits, bool bWindowed) const;
+                                  uint32_t uiStencilBits) const;
   // The frame-buffer code of the first display format usable in the mode
   // with that many bits per pixel; 0 when none.
   uint32_t FindDisplayFormat(bool bWindowed, uint32_t uiBitsPerPixel) const;

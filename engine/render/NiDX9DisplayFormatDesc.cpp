@@ -106,30 +106,24 @@ const NiDX9DisplayFormatDesc::Entry* NiDX9DisplayFormatDesc::Find(bool bWindowed
   return nullptr;
 }
 
+// The full-screen entries decide, whatever the mode the device runs in. A
+// format replaces the best so far unless the best is strictly nearer in
+// depth or in stencil, so ties go to the later format.
 D3DFORMAT NiDX9DisplayFormatDesc::GetDepthStencilFormat(D3DFORMAT eTargetFormat, uint32_t uiDepthBits,
-                                                        uint32_t uiStencilBits, bool bWindowed) const {
+                                                        uint32_t uiStencilBits) const {
   D3DFORMAT eBest = D3DFMT_UNKNOWN;
   int64_t iBestDepth = INT64_MAX, iBestStencil = INT64_MAX;
-  bool bBestHasStencil = false;
   for (D3DFORMAT eDepth : ms_aeDepthFormats) {
-    const Entry* pkEntry = Find(bWindowed, eTargetFormat, eDepth);
+    const Entry* pkEntry = Find(false, eTargetFormat, eDepth);
     if (!pkEntry || !pkEntry->bSupported) continue;
     uint32_t uiDepth = 0, uiStencil = 0;
     DepthStencilBits(eDepth, uiDepth, uiStencil);
     const int64_t iDepth = std::llabs(static_cast<int64_t>(uiDepth) - uiDepthBits);
     const int64_t iStencil = std::llabs(static_cast<int64_t>(uiStencil) - uiStencilBits);
-    const bool bHasStencil = uiStencil > 0;
-    // When stencil is wanted, a format with stencil is never given up for
-    // one without.
-    if (uiStencilBits > 0 && eBest != D3DFMT_UNKNOWN && bBestHasStencil != bHasStencil) {
-      if (bBestHasStencil) continue;
-    } else if (iBestDepth < iDepth || iBestStencil < iStencil) {
-      continue;
-    }
+    if (iBestDepth < iDepth || iBestStencil < iStencil) continue;
     eBest = eDepth;
     iBestDepth = iDepth;
     iBestStencil = iStencil;
-    bBestHasStencil = bHasStencil;
   }
   return eBest;
 }

@@ -26,9 +26,8 @@ class NiDX9DisplayFormatDesc {
   bool IsFullScreen() const { return m_bFullScreen; }
 
   // The depth-stencil format nearest to the wanted bits among those
-  // supported with the render target in the given mode; 0 when none.
-  D3DFORMAT GetDepthStencilFormat(D3DFORMAT eTargetFormat, uint32_t uiDepthBits, uint32_t uiStencilBits,
-                                  bool bWindowed) const;
+  // supported full screen with the render target; 0 when none.
+  D3DFORMAT GetDepthStencilFormat(D3DFORMAT eTargetFormat, uint32_t uiDepthBits, uint32_t uiStencilBits) const;
   bool IsDepthStencilSupported(bool bWindowed, D3DFORMAT eTargetFormat, D3DFORMAT eDepthFormat) const;
   uint32_t GetQualityLevels(bool bWindowed, D3DFORMAT eTargetFormat, D3DFORMAT eDepthFormat) const;
   // The highest multisample type of the pair, 0 when none.

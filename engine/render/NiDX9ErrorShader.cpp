@@ -21,8 +21,8 @@ float ErrorShaderShake() {
 
 }  // namespace
 
-NiDX9ErrorShader::NiDX9ErrorShader() : m_spPass(new NiD3DPass) {
-  NiPointer<NiD3DTextureStage> spStage = new NiD3DTextureStage;
+NiDX9ErrorShader::NiDX9ErrorShader() : m_spPass(NiD3DPass::CreateNewPass()) {
+  NiPointer<NiD3DTextureStage> spStage = NiD3DTextureStage::CreateNewStage();
   NiD3DTextureStageGroup& kGroup = spStage->GetStageGroup();
   kGroup.SetStageState(D3DTSS_COLOROP, D3DTOP_SELECTARG1, false);
   kGroup.SetStageState(D3DTSS_COLORARG1, D3DTA_TFACTOR, false);

@@ -35,7 +35,7 @@ NiD3DShaderDeclaration* NiDX9FragmentShader::CreateShaderDeclaration(uint32_t ui
 
 bool NiDX9FragmentShader::AppendRenderPass(uint32_t& uiPassIndex) {
   uiPassIndex = GetPassCount();
-  AppendPass(new NiD3DPass);
+  AppendPass(NiD3DPass::CreateNewPass());
   return true;
 }
 
@@ -89,7 +89,7 @@ bool NiDX9FragmentShader::AppendTextureSampler(uint32_t uiPassIndex, uint32_t& u
                                                uint32_t uiInstance) {
   NiD3DPass* pkPass = GetPass(uiPassIndex);
   if (!pkPass) return false;
-  NiPointer<NiD3DTextureStage> spStage = new NiD3DTextureStage;
+  NiPointer<NiD3DTextureStage> spStage = NiD3DTextureStage::CreateNewStage();
   const uint32_t uiIndex = pkPass->GetStageCount();
   if (pkPass->SetStage(uiIndex, spStage) != 0) return false;
   uiSamplerIndex = uiIndex;

@@ -5,6 +5,7 @@
 // drawn geometry's texturing property or effect state before every draw.
 #include <cstdint>
 
+#include "engine/material/NiFragmentShaderInstanceDescriptor.h"
 #include "engine/material/NiMaterialKey.h"
 #include "engine/render/NiD3DShader.h"
 #include "engine/render/NiD3DShaderConstantMap.h"
@@ -47,7 +48,7 @@ class NiDX9FragmentShader : public NiD3DShader {
   // "ProjectedShadow", "EnvironmentMap", "FogMap" by instance).
   bool AppendTextureSampler(uint32_t uiPassIndex, uint32_t& uiSamplerIndex, const char* pcMapName,
                             uint32_t uiInstance) override;
-  const NiMaterialKey* GetInstanceDescriptor() const override { return &m_kDescriptor; }
+  const NiShaderInstanceDescriptor* GetInstanceDescriptor() const override { return &m_kDescriptor; }
 
   // Source word fields of the stages.
   static constexpr uint32_t SOURCE_MAP_SHIFT = 20;
@@ -57,5 +58,5 @@ class NiDX9FragmentShader : public NiD3DShader {
  private:
   void ResolveStage(NiD3DTextureStage& kStage, const NiPropertyState* pkState, const NiEffectState* pkEffects);
 
-  NiMaterialKey m_kDescriptor;
+  NiFragmentShaderInstanceDescriptor m_kDescriptor;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/material/NiFragmentMaterial.h"
+#include "engine/material/NiFragmentShaderInstanceDescriptor.h"
 #include "engine/render/NiConstantMapEntry.h"
 #include "engine/render/NiD3DShaderDeclaration.h"
 #include "engine/render/NiDX9FragmentShader.h"
@@ -19,7 +20,7 @@ NiShader* NiDX9FragmentShaderServices::CreateShader(const NiMaterialKey& kDescri
 }
 
 const NiMaterialKey* NiDX9FragmentShaderServices::GetShaderDescriptor(const NiShader* pkShader) const {
-  return pkShader ? pkShader->GetInstanceDescriptor() : nullptr;
+  return NiFragmentShaderInstanceDescriptor::DescriptorOf(pkShader);
 }
 
 bool NiDX9FragmentShaderServices::CreateDeclaration(NiShader* pkShader, uint32_t uiMaxEntries, uint32_t uiStreams) {

@@ -29,16 +29,12 @@ NiDX9GeometryGroupManager::NiDX9GeometryGroupManager(IDirect3DDevice9* pkDevice)
 
 NiDX9GeometryGroupManager::~NiDX9GeometryGroupManager() {
   for (NiGeometryGroup* pkGroup : m_kGroups) delete pkGroup;
+  NiDX9BlockGeometryGroup::ReleaseRecordPools();
   if (m_pkDevice) m_pkDevice->Release();
 }
 
 bool NiDX9GeometryGroupManager::IsListed(const NiGeometryGroup* pkGroup) const {
   return std::find(m_kGroups.begin(), m_kGroups.end(), pkGroup) != m_kGroups.end();
-}
-
-bool NiDX9GeometryGroupManager::IsProcessWide(const NiGeometryGroup* pkGroup) const {
-  return dynamic_cast<const NiDX9PrivateGeometryGroup*>(pkGroup) ||
-         dynamic_cast<const NiDX9RingGeometryGroup*>(pkGroup);
 }
 
 NiGeometryGroup* NiDX9GeometryGroupManager::CreateGroup(GroupKind eKind) {
@@ -64,7 +60,8 @@ NiGeometryGroup* NiDX9GeometryGroupManager::CreateGroup(GroupKind eKind) {
 }
 
 bool NiDX9GeometryGroupManager::DestroyGroup(NiGeometryGroup* pkGroup) {
-  if (!pkGroup || !pkGroup->IsEmpty() || !IsListed(pkGroup) || IsProcessWide(pkGroup)) return false;
+  // The process-wide groups go too; the next request for one makes it anew.
+  if (!pkGroup || !pkGroup->IsEmpty() || !IsListed(pkGroup)) return false;
   auto kIt = std::find(m_kGroups.begin(), m_kGroups.end(), pkGroup);
   *kIt = m_kGroups.back();
   m_kGroups.pop_back();

@@ -41,7 +41,6 @@ class NiDX9GeometryGroupManager : public NiGeometryGroupManager {
 
  private:
   bool IsListed(const NiGeometryGroup* pkGroup) const;
-  bool IsProcessWide(const NiGeometryGroup* pkGroup) const;
   void DestroyIfEmpty(NiGeometryGroup* pkGroup);
 
   std::vector<NiGeometryGroup*> m_kGroups;

@@ -5,7 +5,7 @@
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
 
-NiImplementTypeRecord(NiDX9ImplicitBufferData, NiDX92DBufferData);
+NiImplementTypeRecord(NiDX9ImplicitBufferData, NiDX9OnscreenBufferData);
 
 NiDX9ImplicitBufferData* NiDX9ImplicitBufferData::Create(IDirect3DDevice9* pkDevice,
                                                          const D3DPRESENT_PARAMETERS& kParams,

@@ -1,9 +1,9 @@
 #pragma once
 // The device's own back buffer: presented by the device, rebuilt from the
 // device after a reset.
-#include "engine/render/NiDX92DBufferData.h"
+#include "engine/render/NiDX9OnscreenBufferData.h"
 
-class NiDX9ImplicitBufferData : public NiDX92DBufferData {
+class NiDX9ImplicitBufferData : public NiDX9OnscreenBufferData {
   NiDeclareTypeRecord
 
  public:
@@ -13,11 +13,8 @@ class NiDX9ImplicitBufferData : public NiDX92DBufferData {
                                          Ni2DBuffer*& rpkBuffer);
   ~NiDX9ImplicitBufferData() override;
 
-  bool CanDisplayFrame() const override { return true; }
   bool DisplayFrame() override;
   bool Recreate(IDirect3DDevice9* pkDevice) override;
-  // The parameters the device is reset with.
-  D3DPRESENT_PARAMETERS& GetPresentParameters() { return m_kParams; }
 
  protected:
   void ReleaseReferences() override;
@@ -26,6 +23,5 @@ class NiDX9ImplicitBufferData : public NiDX92DBufferData {
   NiDX9ImplicitBufferData() = default;
   bool Wrap(IDirect3DDevice9* pkDevice, D3DSURFACE_DESC& kDesc, const char* pcWho);
 
-  D3DPRESENT_PARAMETERS m_kParams{};
   IDirect3DDevice9* m_pkDevice = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/NiRenderer.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DIndexBuffer9.h"
+#include "engine/system/NiMemcpy.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ bool Fill(IDirect3DIndexBuffer9& kBuffer, const uint16_t* pusIndices, uint32_t u
     kBuffer.Unlock();
     return false;
   }
-  std::memcpy(pvData, pusIndices, uiCount * 2);
+  NiMemcpy(pvData, pusIndices, uiCount * 2);
   kBuffer.Unlock();
   return true;
 }

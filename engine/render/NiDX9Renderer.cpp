@@ -130,6 +130,8 @@ namespace {
 // Guards the Direct3D object, the system description and device creation.
 std::recursive_mutex g_kCreationLock;
 IDirect3D9* g_pkD3D = nullptr;
+// Direct3D's creation function, known once the library is loaded.
+IDirect3D9* (*g_pfnDirect3DCreate9)(uint32_t) = nullptr;
 std::unique_ptr<NiDX9SystemDesc> g_spSystemDesc;
 // Display formats whose modes the system description lists.
 const std::vector<D3DFORMAT> kDisplayFormats = {D3DFMT_A8R8G8B8, D3DFMT_X8R8G8B8, D3DFMT_A1R5G5B5, D3DFMT_X1R5G5B5,
@@ -150,10 +152,19 @@ void NiDX9Renderer::Fail(const char* pcLastError, const char* pcReport, bool bEr
   }
 }
 
+// Direct3D is linked into the program here: its creation function is
+// always there to be found, and there is no library handle to keep.
+bool NiDX9Renderer::LoadDirect3DLibrary() {
+  std::lock_guard<std::recursive_mutex> kLock(g_kCreationLock);
+  if (!g_pfnDirect3DCreate9) g_pfnDirect3DCreate9 = &Direct3DCreate9;
+  return g_pfnDirect3DCreate9 != nullptr;
+}
+
 int32_t NiDX9Renderer::CreateDirect3D() {
   std::lock_guard<std::recursive_mutex> kLock(g_kCreationLock);
   if (g_pkD3D) return 0;
-  g_pkD3D = Direct3DCreate9(D3D_SDK_VERSION);
+  if (!g_pfnDirect3DCreate9) LoadDirect3DLibrary();
+  g_pkD3D = g_pfnDirect3DCreate9 ? g_pfnDirect3DCreate9(D3D_SDK_VERSION) : nullptr;
   ReportMessage(g_pkD3D ? "Create D3D9 instance...SUCCESSFUL\n" : "Create D3D9 instance...FAILED\n");
   return g_pkD3D ? 0 : -1;
 }
@@ -170,6 +181,7 @@ void NiDX9Renderer::ShutdownDirect3D() {
   g_spSystemDesc.reset();
   if (g_pkD3D) g_pkD3D->Release();
   g_pkD3D = nullptr;
+  g_pfnDirect3DCreate9 = nullptr;
 }
 
 NiDX9Renderer* NiDX9Renderer::Create(const CreationParameters& kParams) {
@@ -349,7 +361,7 @@ bool NiDX9Renderer::BuildPresentParameters(HWND hWindow, const CreationParameter
   if (eDepth == D3DFMT_UNKNOWN) {
     const bool bStencil = (kParams.uiFlags & USE_STENCIL) != 0;
     eDepth = pkDevice->GetDepthStencilFormat(DisplayFormatOf(uiCode), eBackBuffer, bStencil ? 24 : uiBits,
-                                             bStencil ? 8 : 0, bWindowed);
+                                             bStencil ? 8 : 0);
     if (eDepth == D3DFMT_UNKNOWN) {
       Fail("Creation failed: Could not find desired depth/stencil format",
            "NiDX9Renderer::Initialize> No matching depth/stencil format available\n", false);
@@ -558,8 +570,7 @@ const NiPixelFormatDesc* NiDX9Renderer::FindClosestDepthStencilFormat(const NiPi
   const D3DFORMAT eBack = pkBack->GetRendererData()->GetPixelFormat()->GetRendererFormat();
   const D3DFORMAT eDepth = pkDevice->GetDepthStencilFormat(DisplayFormatOf(GetFrameBufferFormat(eBack)),
                                                            NiDX92DBufferData::GetD3DFormat(*pkColorFormat),
-                                                           uiDepthBits, uiStencilBits,
-                                                           !(m_kCreation.uiFlags & USE_FULLSCREEN));
+                                                           uiDepthBits, uiStencilBits);
   if (eDepth == D3DFMT_UNKNOWN) return nullptr;
   std::unique_ptr<NiPixelFormatDesc>& spFormat = m_kDepthFormats[eDepth];
   if (!spFormat) spFormat = NiDX92DBufferData::CreatePixelFormat(eDepth);
@@ -1257,9 +1268,9 @@ void NiDX9Renderer::BuildTextureFormatRow(uint32_t uiRow, uint32_t uiResourceTyp
     auto spCopy = std::make_unique<NiPixelFormatDesc>(*kSlots[uiSlot]);
     spCopy->SetRendererExtra(uiSlot);
     spCopy->SetRendererFormat(NiDX92DBufferData::GetD3DFormat(*spCopy));
-    // Rows 1 and 3 hold the formats the device can also render into.
-    const uint32_t uiUsage = uiRow % 2 ? D3DUSAGE_RENDERTARGET : 0;
-    if (g_pkD3D->CheckDeviceFormat(m_uiAdapter, m_uiDeviceType, m_eDisplayFormat, uiUsage, uiResourceType,
+    // Every row asks the device with usage 0: the render-target rows list
+    // the same formats as the plain rows of their resource type.
+    if (g_pkD3D->CheckDeviceFormat(m_uiAdapter, m_uiDeviceType, m_eDisplayFormat, 0, uiResourceType,
                                    spCopy->GetRendererFormat()) == D3D_OK)
       rspFormat = std::move(spCopy);
   }

@@ -93,10 +93,15 @@ class NiDX9Renderer : public NiRenderer {
   // The text of the last creation failure (at most 255 characters).
   static const char* GetLastErrorString() { return ms_acLastError; }
 
-  // 0 when the Direct3D object exists (made now or before), -1 on failure.
+  // True once Direct3D's creation function is known (found now or before).
+  static bool LoadDirect3DLibrary();
+  // 0 when the Direct3D object exists (made now or before), -1 on failure;
+  // the library is loaded first when its creation function is not known.
   static int32_t CreateDirect3D();
   // Made on first request; null without Direct3D.
   static const NiDX9SystemDesc* GetSystemDescription();
+  // Releases the Direct3D object and the system description and forgets
+  // the creation function.
   static void ShutdownDirect3D();
 
   // The Direct3D format of a frame-buffer code; 0 for other codes.
@@ -235,8 +240,11 @@ class NiDX9Renderer : public NiRenderer {
   void EmptyBatch() { m_kBatch.clear(); }
   uint32_t GetBatchSize() const { return static_cast<uint32_t>(m_kBatch.size()); }
   // Whether the device skins the geometry: its partitions have buffers
-  // already, or the device blends enough matrices (bit 0x2 of the flags).
-  bool IsHardwareSkinned(NiGeometry* pkGeometry) const;
+  // already, the device blends enough matrices (bit 0x2 of the flags), or
+  // the shader (the geometry's, found as for drawing when none is given)
+  // skins in a vertex program the device runs, or with mixed vertex
+  // processing its declaration is processed in software.
+  bool IsHardwareSkinned(NiGeometry* pkGeometry, NiD3DShaderInterface* pkShader = nullptr);
   // Packs one partition (the buffer data's) of the geometry data.
   bool PackSkinPartition(NiGeometryBufferData& kBuffers, NiGeometryData* pkData, NiSkinInstance* pkSkin,
                          NiD3DShaderDeclaration* pkDeclaration, bool bForce);
@@ -383,7 +391,9 @@ class NiDX9Renderer : public NiRenderer {
   static D3DMATRIX WorldMatrix(const NiTransform& kTransform);
   // The instance's bone matrices (bone world x skin-to-bone) as that many
   // 4-float registers per bone, once per frame; with the skin-to-world
-  // flag the world transform is kept with them.
+  // flag a skin-to-world record is kept with them, the identity: the bones
+  // carry each vertex into world space already. The geometry's world
+  // transform, which the shaders pass, is left unused for that reason.
   void CalculateBoneMatrices(NiSkinInstance& kSkin, const NiTransform& kWorld, bool bTranspose,
                              uint32_t uiRegisters, bool bWithSkinToWorld);
   // The world matrix (not sent) and, for a partition of at most four

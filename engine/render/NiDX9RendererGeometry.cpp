@@ -8,6 +8,7 @@
 
 #include "engine/render/NiD3DPixelShader.h"
 #include "engine/render/NiD3DShader.h"
+#include "engine/render/NiD3DShaderDeclaration.h"
 #include "engine/render/NiD3DVertexShader.h"
 #include "engine/render/NiDX9GeometryGroupManager.h"
 #include "engine/render/NiDX9IndexBufferManager.h"
@@ -293,7 +294,7 @@ void* AllocateAligned(uint32_t uiBytes) {
 
 }  // namespace
 
-void NiDX9Renderer::CalculateBoneMatrices(NiSkinInstance& kSkin, const NiTransform& kWorld, bool bTranspose,
+void NiDX9Renderer::CalculateBoneMatrices(NiSkinInstance& kSkin, const NiTransform& /*kWorld*/, bool bTranspose,
                                           uint32_t uiRegisters, bool bWithSkinToWorld) {
   const uint32_t uiFrame = m_spVertexBuffers->GetFrameID();
   if (kSkin.GetFrameID() == uiFrame && kSkin.GetBoneMatrixRegisters() == uiRegisters) return;
@@ -337,7 +338,7 @@ void NiDX9Renderer::CalculateBoneMatrices(NiSkinInstance& kSkin, const NiTransfo
 void NiDX9Renderer::SetSkinnedModelTransforms(const NiSkinInstance& kSkin, const NiSkinPartition::Partition& kPartition,
                                               const NiTransform& kWorld) {
   SetModelTransform(kWorld, false);
-  if (kPartition.m_usBones > 4 || !kPartition.m_pusBones) return;
+  if (!kPartition.m_pusBones) return;
   const auto* pucMatrices = static_cast<const uint8_t*>(kSkin.GetBoneMatrices());
   const uint32_t uiStride = kSkin.GetBoneMatrixRegisters() * kRegisterBytes;
   for (uint32_t i = 0; i < kPartition.m_usBones && pucMatrices; ++i) {
@@ -402,15 +403,22 @@ void NiDX9Renderer::PurgeAllD3DShaders() {
 
 // ---- Skinned geometry ----
 
-bool NiDX9Renderer::IsHardwareSkinned(NiGeometry* pkGeometry) const {
+bool NiDX9Renderer::IsHardwareSkinned(NiGeometry* pkGeometry, NiD3DShaderInterface* pkShader) {
   NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;
   NiSkinInstance* pkSkin = pkGeometry ? pkGeometry->GetSkinInstance() : nullptr;
   if (!pkData || pkData->GetRendererData() || !pkSkin) return false;
   NiSkinPartition* pkPartitions = pkSkin->GetSkinPartition();
   if (!pkPartitions || pkPartitions->GetPartitionCount() == 0) return false;
   if (pkPartitions->GetPartitions()[0].m_pkBuffData) return true;
-  // Shaders that skin in their vertex programs come with the programs.
-  return (m_uiCapabilityFlags & CAPS_HARDWARESKINNING) != 0;
+  if (m_uiCapabilityFlags & CAPS_HARDWARESKINNING) return true;
+  if (!pkShader) pkShader = FindShader(*pkGeometry, GetDefaultMaterial());
+  // A shader skins in hardware when its vertex programs do it; the
+  // fixed-function default shader has none.
+  auto* pkPasses = dynamic_cast<NiD3DShader*>(pkShader);
+  if (!pkPasses) return false;
+  if (m_uiVertexShaderVersion > 0xFFFE0000 && pkPasses->AnyPassHasVertexShader()) return true;
+  NiD3DShaderDeclaration* pkDeclaration = pkPasses->GetDeclaration();
+  return m_bMixedVertexProcessing && pkDeclaration && pkDeclaration->UsesSoftwareProcessing();
 }
 
 bool NiDX9Renderer::FillPartitionIndices(NiGeometryBufferData& kBuffers, const NiSkinPartition::Partition& kPartition,
@@ -508,7 +516,7 @@ void NiDX9Renderer::AddToBatch(NiGeometry* pkGeometry) {
   NiGeometryData* pkData = pkGeometry->GetModelData();
   if (!pkData || pkData->GetVertexCount() == 0) return;
   NiSkinInstance* pkSkin = pkGeometry->GetSkinInstance();
-  if (pkSkin && IsHardwareSkinned(pkGeometry)) {
+  if (pkSkin && IsHardwareSkinned(pkGeometry, m_pkBatchShader)) {
     m_spGroups->AddObjectToGroup(GroupFor(*pkData, false), pkData, pkSkin, true);
     const NiSkinPartition& kPartitions = *pkSkin->GetSkinPartition();
     for (uint32_t i = 0; i < kPartitions.GetPartitionCount(); ++i) {
@@ -690,17 +698,10 @@ void NiDX9Renderer::Do_RenderLines(NiLines* pkLines) {
   m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(NiGeometryGroupManager::RING_GROUP), pkData);
   auto* pkBuffers = static_cast<NiGeometryBufferData*>(pkData->GetRendererData());
   if (!pkBuffers) return;
-  // Without connection flags the vertices pair up.
-  std::vector<uint8_t> kPairs;
-  const uint8_t* pucConnect = pkData->GetFlags();
-  if (!pucConnect) {
-    kPairs.resize(uiVertices);
-    for (uint32_t i = 0; i < uiVertices; ++i) kPairs[i] = (i % 2 == 0 && i + 1 < uiVertices) ? 1 : 0;
-    pucConnect = kPairs.data();
-  }
+  // Lines without connection flags give no indices and draw nothing.
   uint32_t uiIndices = 0;
   IDirect3DIndexBuffer9* pkIndices =
-      m_spIndexBuffers->ResizeTempLineConnectivity(uiVertices, pucConnect, uiIndices, 0, D3DPOOL_MANAGED);
+      m_spIndexBuffers->ResizeTempLineConnectivity(uiVertices, pkData->GetFlags(), uiIndices, 0, D3DPOOL_MANAGED);
   if (!pkIndices || uiIndices == 0) return;
 
   const NiColorA* pkColours = pkData->GetColors();
@@ -868,7 +869,7 @@ bool NiDX9Renderer::PrecacheGeometry(NiGeometry* pkGeometry, uint32_t uiOptionA,
     return false;
   }
   NiSkinInstance* pkSkin = pkGeometry->GetSkinInstance();
-  const bool bHardware = pkSkin && IsHardwareSkinned(pkGeometry);
+  const bool bHardware = pkSkin && IsHardwareSkinned(pkGeometry, pkChosen);
   if (pkSkin && !bHardware) pkData->SetConsistency(NiGeometryData::VOLATILE);
   if (pkData->GetConsistency() == NiGeometryData::VOLATILE) return true;
   auto* pkShader = dynamic_cast<NiD3DShader*>(pkChosen);

@@ -4,8 +4,10 @@
 #include "engine/render/NiD3DAssemblyProgramCreator.h"
 #include "engine/render/NiD3DCompiledProgramCreator.h"
 #include "engine/render/NiD3DHLSLProgramCreator.h"
+#include "engine/render/NiD3DPass.h"
 #include "engine/render/NiD3DShaderFactory.h"
 #include "engine/render/NiD3DShaderProgramFactory.h"
+#include "engine/render/NiD3DTextureStage.h"
 #include "engine/scene/NiRenderer.h"
 
 namespace {
@@ -43,4 +45,7 @@ void NiDX9RendererLibraryShutdown() {
   g_pkHLSLCreator = nullptr;
   NiD3DShaderProgramFactory::ShutdownCreatorTable();
   NiD3DShaderFactory::Destroy();
+  // Passes go first: they hold their stages.
+  NiD3DPass::ReleasePool();
+  NiD3DTextureStage::ReleasePool();
 }

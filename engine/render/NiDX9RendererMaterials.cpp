@@ -6,6 +6,7 @@
 #include "engine/render/NiDX9FragmentShaderServices.h"
 #include "engine/render/NiD3DShader.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/scene/NiMaterial.h"
 #include "engine/scene/NiSingleShaderMaterial.h"
 #include "platform/d3dx/D3DXShader.h"
 
@@ -46,6 +47,7 @@ bool NiDX9Renderer::ConfigureMaterialSystem(NiMaterial* pkMaterial, bool bOption
   const char* apcProfiles[2] = {D3DXGetVertexShaderProfile(m_pkDevice), D3DXGetPixelShaderProfile(m_pkDevice)};
   if (!bVertex3 && bPixel3) apcProfiles[NiGPUProgram::PROGRAM_PIXEL] = "ps_2_0";
   if (bVertex3 && !bPixel3) apcProfiles[NiGPUProgram::PROGRAM_VERTEX] = "vs_2_0";
+  if (!pcDirectory) pcDirectory = NiMaterial::GetDefaultWorkingDirectory();
   for (uint32_t uiType = NiGPUProgram::PROGRAM_VERTEX; uiType <= NiGPUProgram::PROGRAM_PIXEL; ++uiType) {
     NiD3DGPUProgramCache* pkCache =
         new NiD3DGPUProgramCache(pkFragment->GetProgramVersion(uiType), pcDirectory, uiType, apcProfiles[uiType],

@@ -6,7 +6,7 @@
 #include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/d3d9/IDirect3DSwapChain9.h"
 
-NiImplementTypeRecord(NiDX9SwapChainBufferData, NiDX92DBufferData);
+NiImplementTypeRecord(NiDX9SwapChainBufferData, NiDX9OnscreenBufferData);
 
 NiDX9SwapChainBufferData* NiDX9SwapChainBufferData::Create(IDirect3DDevice9* pkDevice,
                                                            const D3DPRESENT_PARAMETERS& kParams,

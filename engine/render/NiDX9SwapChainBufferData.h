@@ -1,11 +1,11 @@
 #pragma once
 // The back buffer of an extra window: an additional swap chain of its own,
 // presented by the chain and made again after a device reset.
-#include "engine/render/NiDX92DBufferData.h"
+#include "engine/render/NiDX9OnscreenBufferData.h"
 
 class IDirect3DSwapChain9;
 
-class NiDX9SwapChainBufferData : public NiDX92DBufferData {
+class NiDX9SwapChainBufferData : public NiDX9OnscreenBufferData {
   NiDeclareTypeRecord
 
  public:
@@ -15,11 +15,8 @@ class NiDX9SwapChainBufferData : public NiDX92DBufferData {
                                           Ni2DBuffer*& rpkBuffer);
   ~NiDX9SwapChainBufferData() override;
 
-  bool CanDisplayFrame() const override { return true; }
   bool DisplayFrame() override;
   bool Recreate(IDirect3DDevice9* pkDevice) override;
-  // As the chain was made (its size filled in from the window).
-  const D3DPRESENT_PARAMETERS& GetPresentParameters() const { return m_kParams; }
 
  protected:
   void ReleaseReferences() override;
@@ -28,6 +25,5 @@ class NiDX9SwapChainBufferData : public NiDX92DBufferData {
   NiDX9SwapChainBufferData() = default;
   bool Build(IDirect3DDevice9* pkDevice, D3DSURFACE_DESC& kDesc, const char* pcWho);
 
-  D3DPRESENT_PARAMETERS m_kParams{};
   IDirect3DSwapChain9* m_pkSwapChain = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "engine/system/NiFile.h"
 #include "engine/system/NiFileSearchPath.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
+#include "platform/d3d9/D3D9Types.h"
 
 namespace {
 
@@ -72,12 +73,12 @@ bool NiDX9TextureBinder::IsTextureReady(NiTexture* pkTexture) {
 }
 
 uint32_t NiDX9TextureBinder::GetTextureFormat(NiTexture* pkTexture) {
-  if (!pkTexture) return UNKNOWN_FORMAT;
+  if (!pkTexture) return D3DFMT_X8R8G8B8;
   bool bCreated = false;
   NiDX9TextureData* pkData = NiIsKindOf(&NiSourceTexture::ms_kTypeRecord, pkTexture)
                                  ? GetData(pkTexture, bCreated)
                                  : static_cast<NiDX9TextureData*>(pkTexture->GetRendererData());
-  return pkData ? pkData->GetD3DFormat() : UNKNOWN_FORMAT;
+  return pkData ? pkData->GetD3DFormat() : D3DFMT_X8R8G8B8;
 }
 
 std::unique_ptr<uint8_t[]> NiDX9TextureBinder::ReadTextureFile(const NiSourceTexture& kTexture, uint32_t& uiSize) {

@@ -16,12 +16,6 @@ class NiTexture;
 
 class NiDX9TextureBinder : public NiRefObject {
  public:
-  // The format answered for a texture whose format is not known. Distinct
-  // from every Direct3D format: answering X8R8G8B8 (22) here would make the
-  // default shader drop every texture effect whose texture really is opaque
-  // 32-bit, as if it were not ready.
-  static constexpr uint32_t UNKNOWN_FORMAT = 0xFFFFFFFF;
-
   // Holds a reference on the renderer's device.
   explicit NiDX9TextureBinder(NiDX9Renderer* pkRenderer);
   ~NiDX9TextureBinder() override;
@@ -33,7 +27,8 @@ class NiDX9TextureBinder : public NiRefObject {
   // Rendered and dynamic textures are ready once their Direct3D texture
   // exists, other textures once they have data.
   bool IsTextureReady(NiTexture* pkTexture);
-  // The Direct3D format of the texture's data; UNKNOWN_FORMAT without data.
+  // The Direct3D format of the texture's data; X8R8G8B8 (22) without data,
+  // which the default shader takes for a texture it cannot use.
   uint32_t GetTextureFormat(NiTexture* pkTexture);
 
   // The whole file of a source texture that loads straight from a ".bmp",

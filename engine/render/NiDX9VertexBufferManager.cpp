@@ -15,6 +15,8 @@
 #include "engine/scene/NiSkinPartition.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DVertexBuffer9.h"
+#include "base/util/Saturate.h"
+#include "engine/system/NiMemcpy.h"
 
 namespace {
 
@@ -105,14 +107,15 @@ uint8_t* NiDX9VertexBufferManager::BeginWrite(IDirect3DVertexBuffer9* pkBuffer, 
   m_uiLockedLength = uiLength;
   if (m_kStaging.size() < uiLength) m_kStaging.resize(uiLength);
   // Discarded or untouched space has nothing worth keeping.
-  if (!(uiLockFlags & (D3DLOCK_DISCARD | D3DLOCK_NOOVERWRITE))) std::memcpy(m_kStaging.data(), m_pucLocked, uiLength);
+  if (!(uiLockFlags & (D3DLOCK_DISCARD | D3DLOCK_NOOVERWRITE)))
+    NiMemcpy(m_kStaging.data(), m_kStaging.size(), m_pucLocked, uiLength);
   return m_kStaging.data();
 }
 
 bool NiDX9VertexBufferManager::EndWrite(IDirect3DVertexBuffer9* pkBuffer) {
   IDirect3DVertexBuffer9* pkLocked = m_pkLockedBuffer;
   if (!pkLocked) return false;
-  if (pkBuffer) std::memcpy(m_pucLocked, m_kStaging.data(), m_uiLockedLength);
+  if (pkBuffer) NiMemcpy(m_pucLocked, m_uiLockedLength, m_kStaging.data(), m_uiLockedLength);
   m_pkLockedBuffer = nullptr;
   m_pucLocked = nullptr;
   m_uiLockedLength = 0;
@@ -128,9 +131,8 @@ bool NiDX9VertexBufferManager::RenewStreamRegion(NiGeometryBufferData& kBuffer, 
 }
 
 uint32_t NiDX9VertexBufferManager::PackColor(const NiColorA& kColor) {
-  auto channel = [](float fValue) {
-    return static_cast<uint32_t>(std::clamp(std::nearbyint(fValue * 255.0f), 0.0f, 255.0f));
-  };
+  // The shifts wrap in 32 bits; only a value no integer holds is limited.
+  auto channel = [](float fValue) { return static_cast<uint32_t>(Kt::SaturateToInt32(std::nearbyint(fValue * 255.0f))); };
   return channel(kColor.a) << 24 | channel(kColor.r) << 16 | channel(kColor.g) << 8 | channel(kColor.b);
 }
 

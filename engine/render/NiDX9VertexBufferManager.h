@@ -75,7 +75,9 @@ class NiDX9VertexBufferManager {
                                         uint8_t* pucTarget = nullptr);
   // The buffer data's group drops and remakes the region of the stream.
   static bool RenewStreamRegion(NiGeometryBufferData& kBuffer, uint32_t uiStream);
-  // A colour as Direct3D's packed ARGB, each channel clamped to 0..255.
+  // A colour as Direct3D's packed ARGB: each channel x 255 rounded to
+  // nearest and not clamped, so a channel outside 0..1 spills into its
+  // neighbours (an alpha of 1.2 is 306 before the combination).
   static uint32_t PackColor(const NiColorA& kColor);
   // Counts frames, so that per-frame work (bone matrices) is done once.
   uint32_t GetFrameID() const { return m_uiFrameID; }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/render/NiD3DShaderDeclaration.h"
+#include "engine/render/NiDX9VertexBufferManager.h"
 #include "engine/scene/NiAdditionalGeometryData.h"
 #include "engine/scene/NiGeometryData.h"
 #include "engine/scene/NiSkinPartition.h"
@@ -99,8 +100,6 @@ uint32_t PackFloats(const Parameters& kParams) {
   return kParams.usVertexCount * kParams.uiDestinationElementSize;
 }
 
-uint32_t RoundedChannel(float fValue) { return static_cast<uint32_t>(std::clamp(std::nearbyint(fValue * 255.0f), 0.0f, 255.0f)); }
-
 // Whether a colour can be made from the source type; the others write
 // nothing, not even for a missing source.
 bool HasColor(Kind eKind, uint32_t uiCount) {
@@ -122,9 +121,9 @@ bool HasColor(Kind eKind, uint32_t uiCount) {
 void ColorOf(Kind eKind, uint32_t uiCount, const uint8_t* pucVertex, uint32_t& uiColor) {
   switch (eKind) {
     case Kind::Float:
-      uiColor = (uiCount == 4 ? RoundedChannel(Read<float>(pucVertex, 3)) : 255u) << 24 |
-                RoundedChannel(Read<float>(pucVertex, 0)) << 16 | RoundedChannel(Read<float>(pucVertex, 1)) << 8 |
-                RoundedChannel(Read<float>(pucVertex, 2));
+      uiColor = NiDX9VertexBufferManager::PackColor(NiColorA(Read<float>(pucVertex, 0), Read<float>(pucVertex, 1),
+                                                             Read<float>(pucVertex, 2),
+                                                             uiCount == 4 ? Read<float>(pucVertex, 3) : 1.0f));
       return;
     case Kind::Long:
     case Kind::ULong:

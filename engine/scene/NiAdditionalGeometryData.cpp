@@ -7,6 +7,7 @@
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMakeDebugString.h"
+#include "engine/system/NiMemcpy.h"
 
 NiImplementTypeRecord(NiAdditionalGeometryData, NiObject);
 
@@ -217,7 +218,7 @@ bool NiAdditionalGeometryData::SetDataBlock(uint32_t uiIndex, uint8_t* pucData, 
   pkBlock->m_pucDataBlock = nullptr;
   if (bCopy) {
     pkBlock->m_pucDataBlock = new uint8_t[uiSize]();
-    if (pucData) std::memcpy(pkBlock->m_pucDataBlock, pucData, uiSize);
+    if (pucData) NiMemcpy(pkBlock->m_pucDataBlock, pucData, uiSize);
   } else {
     pkBlock->m_pucDataBlock = pucData;
   }

@@ -25,14 +25,12 @@ void NiCollisionObject::LinkFromStream(NiNIFStream& kStream) {
   m_pkSceneObject = kStream.ResolveLinkIDAs<NiAVObject>();
 }
 
-// Every object of the file has linked by now; one that is not the owner
-// would leave this pointing at an object nothing may hold.
+// Every object of the file has linked by now. The scene object is a plain
+// pointer that its owner clears when it lets go: an object that does not
+// own this one would never clear it, so such a link is dropped.
 void NiCollisionObject::PostLink(NiNIFStream& kStream) {
   NiObject::PostLink(kStream);
-  if (m_pkSceneObject && m_pkSceneObject->GetCollisionObject() != this) {
-    m_pkSceneObject = nullptr;
-    kStream.SetDamaged("Collision object linked to an object that does not own it.");
-  }
+  if (m_pkSceneObject && m_pkSceneObject->GetCollisionObject() != this) m_pkSceneObject = nullptr;
 }
 
 bool NiCollisionObject::RegisterForSave(NiNIFStream& kStream) {

@@ -34,10 +34,9 @@ std::vector<NiMaterial*> RegisteredMaterials() {
 
 NiMaterial::NiMaterial(const NiFixedString& kName) : m_kName(kName) { MaterialRegistry()[m_kName] = this; }
 
-NiMaterial::~NiMaterial() {
-  auto kFound = MaterialRegistry().find(m_kName);
-  if (kFound != MaterialRegistry().end() && kFound->second == this) MaterialRegistry().erase(kFound);
-}
+// The registry is keyed by name: an older material of a name that a newer
+// one took over takes the newer one's entry with it.
+NiMaterial::~NiMaterial() { MaterialRegistry().erase(m_kName); }
 
 NiMaterial* NiMaterial::GetMaterial(const NiFixedString& kName) {
   if (kName.GetLength() == 0) return nullptr;

@@ -68,7 +68,8 @@ NiNIFStream::NiNIFStream()
 }
 
 NiNIFStream::~NiNIFStream() {
-  StopBackgroundThread();
+  // The load would go on reading into a stream that is going away.
+  StopBackgroundThread(true);
   ReleaseUnusedGroups(false);
   {
     win32::CriticalSectionLock kLock(CleanupLock());
@@ -1108,11 +1109,18 @@ void NiNIFStream::BackgroundLoadSuspendNow() {
   if (eStatus == LOADING || eStatus == PAUSING) m_eBackgroundStatus = PAUSED;
 }
 
-void NiNIFStream::BackgroundLoadCleanup() { StopBackgroundThread(); }
+void NiNIFStream::BackgroundLoadCleanup() { StopBackgroundThread(false); }
 
-void NiNIFStream::StopBackgroundThread() {
+void NiNIFStream::StopBackgroundThread(bool bCancelRunning) {
   if (m_pkThread == nullptr) return;
-  BackgroundLoadCancel();
+  {
+    std::lock_guard<std::mutex> kLock(m_kStatusLock);
+    const BackgroundLoadStatus eStatus = m_eBackgroundStatus.load();
+    if (eStatus == PAUSED || eStatus == PAUSING || (bCancelRunning && eStatus == LOADING)) {
+      m_eBackgroundStatus = CANCELLING;
+      m_kStatusChanged.notify_all();
+    }
+  }
   m_pkThread.reset();
   while (m_pkCompletion->Wait(0) == win32::WaitResult::Signaled) {
   }

@@ -239,7 +239,9 @@ class NiNIFStream {
   // The load thread stops at its next check point (a running thread cannot
   // be frozen from outside on this platform).
   void BackgroundLoadSuspendNow();
-  // Stops the load (cancelling it) and forgets it.
+  // Forgets the load once its thread has ended: a running load is waited
+  // for; a paused one, or one about to pause, would never end and is
+  // cancelled.
   void BackgroundLoadCleanup();
   BackgroundLoadStatus GetBackgroundLoadStatus() const { return m_eBackgroundStatus.load(); }
   void SetThreadPriority(uint32_t uiPriority) { m_uiThreadPriority = uiPriority; }
@@ -319,8 +321,9 @@ class NiNIFStream {
   bool StartBackgroundThread();
   friend class NiNIFStreamThreadProcedure;
   uint32_t BackgroundLoadRun();
-  // Cancels a running load, waits for its thread and forgets it.
-  void StopBackgroundThread();
+  // Waits for the load thread and forgets it; a paused load (or one about
+  // to pause) is cancelled first, and a running one too when asked.
+  void StopBackgroundThread(bool bCancelRunning);
   // Waits for the finished load thread and returns to idle.
   void CollectBackgroundLoad();
   void SetBackgroundStatus(BackgroundLoadStatus eStatus);

@@ -6,6 +6,8 @@
 #include "engine/scene/NiDevImageConverter.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMakeDebugString.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "engine/system/NiMemcpy.h"
 
 NiImplementTypeRecord(NiPersistentSrcTextureRendererData, NiTexture::RendererData);
 
@@ -102,7 +104,20 @@ NiPersistentSrcTextureRendererData* NiPersistentSrcTextureRendererData::CreateFr
     delete pkData;
     return nullptr;
   }
-  std::memcpy(pkData->m_kBlock.GetPixels(), spConverted->GetPixels(), spConverted->GetTotalSizeInBytes());
+  NiMemcpy(pkData->m_kBlock.GetPixels(), spConverted->GetPixels(), spConverted->GetTotalSizeInBytes());
+  return pkData;
+}
+
+NiPersistentSrcTextureRendererData* NiPersistentSrcTextureRendererData::Create(NiSourceTexture* pkTexture,
+                                                                               PlatformID eTarget) {
+  if (!pkTexture || pkTexture->GetPersistentSourceRendererData() || !pkTexture->GetSourcePixelData()) return nullptr;
+  NiPersistentSrcTextureRendererData* pkData =
+      CreateFromPixelData(pkTexture, pkTexture->GetSourcePixelData(), pkTexture->GetFormatPreferences(), eTarget);
+  if (!pkData) return nullptr;
+  // The texture holds the converted image from now on, in place of its own.
+  pkTexture->SetPersistentSourceRendererData(pkData);
+  pkTexture->SetSourceRendererDataIsPersistent(true);
+  pkTexture->DestroyAppPixelData();
   return pkData;
 }
 

@@ -11,6 +11,8 @@
 #include "engine/scene/NiTexture.h"
 #include "engine/system/NiPointer.h"
 
+class NiSourceTexture;
+
 class NiPersistentSrcTextureRendererData : public NiTexture::RendererData {
   NiDeclareTypeRecord
 
@@ -28,6 +30,11 @@ class NiPersistentSrcTextureRendererData : public NiTexture::RendererData {
   // Puts this class's create function back under its scene-file name, in
   // place of whatever a renderer registered there.
   static void ResetStreamingFunctions();
+  // The texture's pixel data converted for the platform and attached to the
+  // texture as its persistent data; the texture then drops its pixel data.
+  // Null (and the texture untouched) when it already has persistent data or
+  // has no pixel data, or when the conversion below fails.
+  static NiPersistentSrcTextureRendererData* Create(NiSourceTexture* pkTexture, PlatformID eTarget);
   // The source image converted for the platform through the process-wide
   // converter (which must be the full one), for the texture; null when no
   // converter, format or conversion is to be had or the platform is NI_ANY.

@@ -7,6 +7,7 @@
 #include "engine/scene/Ni2DBuffer.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiMaterial.h"
 #include "engine/scene/NiMaterialSystemSettings.h"
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiScreenElements.h"
@@ -127,7 +128,7 @@ void NiRenderer::SetSecondMaterial(NiMaterial* pkMaterial) {
 bool NiRenderer::ConfigureMaterialSystem(NiMaterial* pkMaterial) {
   const NiMaterialSystemSettings& kSettings = NiMaterialSystemSettings::Get();
   return ConfigureMaterialSystem(pkMaterial, kSettings.GetOption(0), kSettings.GetOption(1), kSettings.GetOption(2),
-                                 kSettings.GetOption(3), kSettings.GetDirectory());
+                                 kSettings.GetOption(3), NiMaterial::GetDefaultWorkingDirectory());
 }
 
 void NiRenderer::BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects) {

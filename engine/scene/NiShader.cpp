@@ -1,6 +1,7 @@
 #include "engine/scene/NiShader.h"
 
 NiImplementRootTypeRecord(NiShader);
+NiImplementRootTypeRecord(NiShader::NiShaderInstanceDescriptor);
 
 bool NiShader::Initialize() {
   m_bInitialized = true;

@@ -14,7 +14,6 @@ class NiGeometry;
 class NiConstantMap;
 class NiGeometryBufferData;
 class NiGPUProgram;
-class NiMaterialKey;
 class NiPropertyState;
 class NiShaderDeclaration;
 class NiSkinInstance;
@@ -25,6 +24,15 @@ class NiShader : public NiRefObject {
  public:
   static const NiTypeRecord ms_kTypeRecord;
   virtual const NiTypeRecord* GetTypeRecord() const { return &ms_kTypeRecord; }
+
+  // What a shader made for one material instance was made from; each kind
+  // of generated shader has its own kind of descriptor.
+  class NiShaderInstanceDescriptor {
+   public:
+    static const NiTypeRecord ms_kTypeRecord;
+    virtual const NiTypeRecord* GetTypeRecord() const { return &ms_kTypeRecord; }
+    virtual ~NiShaderInstanceDescriptor() = default;
+  };
 
   virtual bool IsInitialized() { return m_bInitialized; }
   virtual bool Initialize();
@@ -85,7 +93,8 @@ class NiShader : public NiRefObject {
                                     const char* /*pcMapName*/, uint32_t /*uiInstance*/) {
     return false;
   }
-  virtual const NiMaterialKey* GetInstanceDescriptor() const { return nullptr; }
+  // Null for a shader not made for a material instance.
+  virtual const NiShaderInstanceDescriptor* GetInstanceDescriptor() const { return nullptr; }
 
   const NiFixedString& GetName() const { return m_kName; }
   void SetName(const NiFixedString& kName) { m_kName = kName; }

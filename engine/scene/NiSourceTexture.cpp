@@ -116,15 +116,16 @@ bool NiSourceTexture::CreateRendererData() {
 void NiSourceTexture::Reload(uint32_t uiLevel) {
   if (!NiRenderer::GetRenderer()) return;
   m_uiReloadLevel = uiLevel;
-  m_bOwnReloadLevel = true;
   m_spPersistentSrcRendererData = nullptr;
   m_spSrcPixelData = nullptr;
   SetRendererData(nullptr);
+  m_bReloading = true;
   CreateRendererData();
+  m_bReloading = false;
 }
 
 uint32_t NiSourceTexture::GetUploadSkipLevel(const NiRenderer& kRenderer) const {
-  return m_bOwnReloadLevel ? m_uiReloadLevel : kRenderer.GetTextureReloadSetting();
+  return m_bReloading ? m_uiReloadLevel : kRenderer.GetTextureReloadSetting();
 }
 
 // ---------------------------------------------------------------------------

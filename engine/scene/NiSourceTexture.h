@@ -59,11 +59,13 @@ class NiSourceTexture : public NiTexture {
   // Asks the current renderer (when there is one) for the renderer data;
   // static textures then drop their pixel data when the application asks it.
   virtual bool CreateRendererData();
-  // Uploads the texture again from the file, skipping uiLevel levels; the
-  // renderer's setting, which other textures load with meanwhile, stays.
+  // Uploads the texture again from the file, skipping uiLevel levels, and
+  // keeps the level as its reload level. Only that upload skips uiLevel:
+  // the renderer's setting, which other threads' textures load with
+  // meanwhile, is not switched, and later uploads take it again.
   void Reload(uint32_t uiLevel);
-  // The levels an upload skips: the texture's own reload level once it was
-  // reloaded, else the renderer's setting.
+  // The levels an upload skips: the reload level during Reload's upload,
+  // else the renderer's setting.
   uint32_t GetUploadSkipLevel(const NiRenderer& kRenderer) const;
 
   static void SetDestroyAppDataFlag(bool bDestroy) { ms_bDestroyAppData = bDestroy; }
@@ -105,5 +107,5 @@ class NiSourceTexture : public NiTexture {
   bool m_bLoadDirectToRendererHint = false;
   bool m_bSrcRendererDataIsPersistent = false;
   uint32_t m_uiReloadLevel = 0;
-  bool m_bOwnReloadLevel = false;
+  bool m_bReloading = false;
 };

@@ -516,21 +516,25 @@ void NiTexturingProperty::LinkFromStream(NiNIFStream& kStream) {
   if (kStream.GetFileVersion() >= V5_0_0_17) LinkShaderMaps(kStream);
 }
 
-// The maps of slots 6 and 7 become the first decals, in their order, and the
-// decals already present move up behind them. (Old files hold consecutive
-// decals from slot 6 on, so slot 7 is never filled alone.)
+// Old files held their decals from slot 6 on: a map of slot 6 becomes the
+// decal of slot 8 and one of slot 7 that of slot 9, the decals already
+// present moving up behind them. A slot-7 map without one in slot 6 while
+// decals are present would land on the first of them; it takes the free
+// slot 8 instead, so that every map is kept.
 void NiTexturingProperty::MoveOldDecals() {
-  Map* apkOld[2] = {GetMapAt(NORMAL_INDEX), GetMapAt(PARALLAX_INDEX)};
-  const uint32_t uiMoved = (apkOld[0] ? 1u : 0u) + (apkOld[1] ? 1u : 0u);
+  Map* pkSix = GetMapAt(NORMAL_INDEX);
+  Map* pkSeven = GetMapAt(PARALLAX_INDEX);
+  const uint32_t uiMoved = (pkSix ? 1u : 0u) + (pkSeven ? 1u : 0u);
   if (uiMoved == 0) return;
-  if (GetDecalMapCount() != 0) {
+  const bool bDecalsPresent = GetDecalMapCount() != 0;
+  if (bDecalsPresent) {
     for (uint32_t i = m_kMaps.GetSize(); i-- > DECAL_BASE;) StoreMap(i + uiMoved, m_kMaps.GetAt(i));
   }
-  uint32_t uiTarget = DECAL_BASE;
-  for (uint32_t i = 0; i < 2; ++i) {
-    if (!apkOld[i]) continue;
-    StoreMap(NORMAL_INDEX + i, nullptr);
-    StoreMap(uiTarget++, apkOld[i]);
+  StoreMap(NORMAL_INDEX, nullptr);
+  StoreMap(DECAL_BASE, pkSix);
+  if (pkSeven) {
+    StoreMap(PARALLAX_INDEX, nullptr);
+    StoreMap(pkSix || !bDecalsPresent ? DECAL_BASE + 1 : DECAL_BASE, pkSeven);
   }
   SetDecalCount(GetDecalMapCount() + uiMoved);
 }

@@ -122,19 +122,12 @@ void NiPath::Standardize(char* path) {
   std::strcpy(path, result.c_str());  // never longer than the input
 }
 
+// The whole path is unified as a copy, so a doubled backslash right after
+// a drive's root counts as a change; only the first two characters may be one.
 bool NiPath::IsStandardAbsolute(const char* path) {
-  if (IsRelative(path)) return false;
-  // A server root needs the backslash after the server's name.
-  if (path[0] == '\\' && path[1] == '\\' && std::strchr(path + 2, '\\') == nullptr) return false;
-  // Only what follows the root is looked at: its first two characters may
-  // be a doubled backslash, as at the start of a path.
-  const char* rest = SkipRoot(path);
-  if (std::strstr(rest, "..") != nullptr) return false;
-  const size_t length = std::strlen(rest);
-  if (length >= MAX_PATH_LENGTH) return false;
-  char copy[MAX_PATH_LENGTH];
-  std::memcpy(copy, rest, length + 1);
-  return !UnifySeparators(copy);
+  if (IsRelative(path) || std::strstr(path, "..") != nullptr) return false;
+  std::vector<char> copy(path, path + std::strlen(path) + 1);
+  return !UnifySeparators(copy.data());
 }
 
 size_t NiPath::ConvertToAbsolute(char* output, size_t size, const char* path, const char* base) {

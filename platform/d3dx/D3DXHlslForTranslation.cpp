@@ -112,7 +112,8 @@ bool RewriteIsName(const RewriteToken& token) {
 }
 
 // The places of the commas that split the brackets' contents at their own
-// level, with the closing bracket last.
+// level, with the closing bracket last; none when the text ends before the
+// bracket closes.
 std::vector<size_t> RewriteArgumentEnds(const std::vector<RewriteToken>& tokens, size_t open) {
   std::vector<size_t> ends;
   int depth = 0;
@@ -121,9 +122,9 @@ std::vector<size_t> RewriteArgumentEnds(const std::vector<RewriteToken>& tokens,
     if (text == "(" || text == "[" || text == "{") ++depth;
     if (text == ")" || text == "]" || text == "}") --depth;
     if ((depth == 1 && text == ",") || depth == 0) ends.push_back(i);
-    if (depth == 0) break;
+    if (depth == 0) return ends;
   }
-  return ends;
+  return {};
 }
 
 // HLSL passes a vector to a scalar parameter by its first component (with
@@ -143,6 +144,7 @@ std::string TruncateScalarArguments(const std::string& text) {
     // A definition: a type, a name, the parameters, then the body (or the
     // return value's semantic).
     const std::vector<size_t> ends = RewriteArgumentEnds(tokens, i + 2);
+    if (ends.empty()) continue;
     const size_t body = ends.back() + 1;
     if (body >= tokens.size() || (tokens[body].text != "{" && tokens[body].text != ":")) continue;
     std::vector<int> parameters;
@@ -160,7 +162,7 @@ std::string TruncateScalarArguments(const std::string& text) {
     auto function = functions.find(tokens[i].text);
     if (function == functions.end() || tokens[i + 1].text != "(" || RewriteIsName(tokens[i - 1])) continue;
     const std::vector<size_t> ends = RewriteArgumentEnds(tokens, i + 1);
-    if (ends.size() != function->second.size()) continue;
+    if (ends.empty() || ends.size() != function->second.size()) continue;
     size_t start = i + 2;
     for (size_t argument = 0; argument < ends.size(); ++argument) {
       const size_t count = ends[argument] - start;

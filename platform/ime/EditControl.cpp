@@ -68,7 +68,7 @@ void EditControl::KeyDown(uint32_t key) {
   }
 }
 
-void EditControl::Send(uint32_t message, uintptr_t wparam, intptr_t lparam) {
+intptr_t EditControl::Send(uint32_t message, uintptr_t wparam, intptr_t lparam) {
   if (message == WM_KEYDOWN) {
     KeyDown(static_cast<uint32_t>(wparam));
   } else if (message == WM_CHAR) {
@@ -90,6 +90,7 @@ void EditControl::Send(uint32_t message, uintptr_t wparam, intptr_t lparam) {
     InputContext* context = InputSystem::Instance().ContextOf(Handle());
     if (context != nullptr) Insert(context->result);
   }
+  return 0;
 }
 
 void EditControl::Post(uint32_t message, uintptr_t wparam, intptr_t lparam) {

@@ -18,7 +18,8 @@ class EditControl {
 
   // SendMessage of the messages the control knows: key-down (Home, End,
   // Left, Right, Backspace, Delete, Enter), characters, and the IME result.
-  void Send(uint32_t message, uintptr_t wparam, intptr_t lparam);
+  // The result is an edit control's: 0 for each of them.
+  intptr_t Send(uint32_t message, uintptr_t wparam, intptr_t lparam);
   void Post(uint32_t message, uintptr_t wparam, intptr_t lparam);
   // Works through the posted messages in order.
   void Pump();

@@ -173,7 +173,8 @@ uint32_t FakeMessenger::CallZRFunc(uint32_t code, const uint8_t* request, uint8_
 
 uint8_t* FakeMessenger::KeepBlock(const Bytes& bytes) {
   uint8_t* block = new uint8_t[bytes.size()];
-  std::memcpy(block, bytes.data(), bytes.size());
+  // An empty block has no bytes to copy (and data() may be null).
+  if (!bytes.empty()) std::memcpy(block, bytes.data(), bytes.size());
   std::lock_guard<std::mutex> guard(m_lock);
   m_blocks.emplace(block, bytes.size());
   return block;

@@ -50,9 +50,10 @@ class TDefMgr {
     return *slot;
   }
 
-  // Returns the slot's definition to the pool and nulls the slot; true.
+  // Returns the slot's definition to the pool and nulls the slot; an empty
+  // slot is left alone (the pool would count it as handed back). True.
   virtual bool DeleteDef(Def** slot) {
-    if (slot != nullptr) m_kPool.Delete(*slot);
+    if (slot != nullptr && *slot != nullptr) m_kPool.Delete(*slot);
     return true;
   }
 

@@ -31,14 +31,27 @@ void PushImage(Kt::Stream& stream, const ACE_Time_Value& time) {
   stream.Push(padding, sizeof(padding));
 }
 
-ACE_Time_Value PopImage(Kt::Stream& stream) {
+// False for an image of a time no date holds (before 1601, past 30827):
+// the seconds are checked before a time value is made of them.
+bool PopImage(Kt::Stream& stream, ACE_Time_Value& out) {
   int64_t seconds = 0;
   int32_t micro = 0;
   uint8_t padding[kImagePadding];
   stream.Pop(seconds);
   stream.Pop(micro);
   stream.Pop(padding, sizeof(padding));
-  return ACE_Time_Value(static_cast<time_t>(seconds), static_cast<suseconds_t>(micro));
+  uint64_t ticks = 0;
+  win32::SYSTEMTIME date{};
+  if (!SecondsToFileTime(seconds, micro, ticks) || !Kt::FileTimeToSystemTime(ticks, date)) return false;
+  out = ACE_Time_Value(static_cast<time_t>(seconds), static_cast<suseconds_t>(micro));
+  return true;
+}
+
+// base + span, held at the largest time value rather than wrapped: a game
+// time at a received speed can run past every date.
+ACE_Time_Value AddSpan(const ACE_Time_Value& base, const ACE_Time_Value& span) {
+  if (span.sec() > 0 && base.sec() > ACE_Time_Value::max_time.sec() - span.sec()) return ACE_Time_Value::max_time;
+  return base + span;
 }
 
 uint64_t Units(const ACE_Time_Value& time, uint64_t unit) {
@@ -112,14 +125,14 @@ void CGameTime::GetElapsedTime(ACE_Time_Value& out) { out = FromMilliseconds(Get
 void CGameTime::GetLocalTime(ACE_Time_Value& out) {
   ACE_Time_Value elapsed;
   GetElapsedTime(elapsed);
-  out = m_kLocalBase + elapsed;
+  out = AddSpan(m_kLocalBase, elapsed);
 }
 
 void CGameTime::GetGameTime(ACE_Time_Value& out) {
   ACE_Time_Value elapsed;
   GetElapsedTime(elapsed);
   elapsed *= static_cast<double>(m_fTimeSpeed);
-  out = m_kGameBase + elapsed;
+  out = AddSpan(m_kGameBase, elapsed);
 }
 
 bool CGameTime::GetLocalTime(win32::SYSTEMTIME* out) {
@@ -178,14 +191,20 @@ uint64_t CGameTime::GetGameTimeOfDay(uint64_t unit) { return TimeOfDay(GetGameTi
 
 Kt::HRESULT CGameTime::ReadFromPacket(Kt::Stream& stream) {
   if (stream.RemainSize() < kRecordSize) return Kt::E_FAIL;
-  const ACE_Time_Value localBase = PopImage(stream);
-  const ACE_Time_Value gameBase = PopImage(stream);
+  ACE_Time_Value localBase;
+  ACE_Time_Value gameBase;
+  const bool localDate = PopImage(stream, localBase);
+  const bool gameDate = PopImage(stream, gameBase);
   uint32_t elapsed = 0;
   uint32_t wrapCount = 0;
   float speed = 0.0f;
   stream.Pop(elapsed);
   stream.Pop(wrapCount);
   stream.Pop(speed);
+  if (!localDate || !gameDate) {
+    LogLine(4, "CGameTime::ReadFromPacket", __LINE__, L"a clock record's time is no date: refused");
+    return Kt::E_FAIL;
+  }
   if (!std::isfinite(speed) || speed <= 0.0f) return Kt::E_FAIL;
   m_fTimeSpeed = speed;
   return SyncTime(localBase, gameBase, elapsed, wrapCount);

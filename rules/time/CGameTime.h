@@ -73,9 +73,9 @@ class CGameTime {
   uint32_t GetWrapCount() const { return m_dwWrapCount; }
   Kt::HRESULT GetSyncState() const { return m_hrSyncState; }
 
-  // Pops the 60-byte clock record and synchronises with it. A short record
-  // or a speed that is not a finite positive number is refused with E_FAIL
-  // and changes nothing.
+  // Pops the 60-byte clock record and synchronises with it. A short record,
+  // a base that is no date a file time holds (logged) or a speed that is not
+  // a finite positive number is refused with E_FAIL and changes nothing.
   Kt::HRESULT ReadFromPacket(Kt::Stream& stream);
   void WriteToPacket(Kt::Stream& stream) const;
   Kt::HRESULT ReadSync(Kt::Stream& stream) { return ReadFromPacket(stream); }

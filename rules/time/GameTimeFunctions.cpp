@@ -32,12 +32,22 @@ bool NextMonth(const win32::SYSTEMTIME& time, int day, win32::SYSTEMTIME& out) {
 
 }  // namespace
 
-bool AceTimeToFileTime(const ACE_Time_Value& time, uint64_t& ticks) {
-  const int64_t value = static_cast<int64_t>(time.sec()) * static_cast<int64_t>(Kt::kTicksPerSecond) +
-                        static_cast<int64_t>(time.usec()) * 10 + static_cast<int64_t>(Kt::kUnixEpochTicks);
-  if (value < 0) return false;
+bool SecondsToFileTime(int64_t seconds, int64_t micro, uint64_t& ticks) {
+  // A received time value may hold any seconds: each step is checked, so
+  // that one past the file times is refused rather than wrapped.
+  int64_t value = 0;
+  if (__builtin_mul_overflow(seconds, static_cast<int64_t>(Kt::kTicksPerSecond), &value) ||
+      __builtin_add_overflow(value, static_cast<int64_t>(Kt::kUnixEpochTicks), &value) ||
+      micro > INT64_MAX / 10 || micro < INT64_MIN / 10 || __builtin_add_overflow(value, micro * 10, &value) ||
+      value < 0) {
+    return false;
+  }
   ticks = static_cast<uint64_t>(value);
   return true;
+}
+
+bool AceTimeToFileTime(const ACE_Time_Value& time, uint64_t& ticks) {
+  return SecondsToFileTime(static_cast<int64_t>(time.sec()), static_cast<int64_t>(time.usec()), ticks);
 }
 
 void AceTimeToTimeUnits(const ACE_Time_Value& time, uint64_t& out, uint64_t unit) {

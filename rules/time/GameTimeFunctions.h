@@ -23,8 +23,12 @@ constexpr uint32_t kCycleMonthlyLast = 130;
 
 void AceTimeToTimeUnits(const ACE_Time_Value& time, uint64_t& out, uint64_t unit);
 void FileTimeToAceTime(uint64_t ticks, ACE_Time_Value& out);
-// File-time ticks of a time value; false before 1601.
+// File-time ticks of a time value; false, the ticks untouched, before 1601
+// or past the 63 bits of a file time.
 bool AceTimeToFileTime(const ACE_Time_Value& time, uint64_t& ticks);
+// The same of seconds and microseconds since 1970 as a time image holds them
+// (the microseconds need not be below a second).
+bool SecondsToFileTime(int64_t seconds, int64_t micro, uint64_t& ticks);
 
 inline int64_t TimeStampDiff(const Kt::TimeStamp& a, const Kt::TimeStamp& b, uint64_t unit) {
   return Kt::DiffTimeStamp(a, b, unit);

@@ -23,6 +23,7 @@
 #include "tools/demodata/DemoTableSources.h"
 #include "tools/demodata/DemoText.h"
 #include "tools/demodata/DemoMovie.h"
+#include "tools/demodata/DemoProgramCache.h"
 #include "tools/demodata/DemoTone.h"
 #include "tools/demodata/DemoTexture.h"
 
@@ -122,6 +123,9 @@ void AddAreaFile(const std::string& file, const fs::path& path, const std::strin
   } else if (HasSuffix(target, ".fxbank")) {
     const std::string bank = target.substr(0, target.size() - 7);
     if (BuildDemoFxBank(file, text, made, faults)) outputs.Add(bank, made);
+  } else if (HasSuffix(target, ".programcache")) {
+    const std::string cache = target.substr(0, target.size() - 13);
+    if (BuildDemoProgramCache(file, cache, text, made, faults)) outputs.Add(cache, made);
   } else if (HasSuffix(target, ".scene")) {
     const std::string scene = target.substr(0, target.size() - 6);
     if (BuildDemoScene(file, text, made, faults)) outputs.Add(scene, made);

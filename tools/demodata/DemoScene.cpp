@@ -66,6 +66,7 @@ struct SceneObjectLine {
   std::string texture;    // quads and skins: the texture file laid over a white material
   bool unlit = false;     // with a texture: the texture's colour whatever the lights
   bool glow = false;      // quads: a soft pool of the colour's light
+  bool shine = false;     // quads and cards: the colour shining by itself, untextured
   int bands = 1;          // skins
   int cells[2] = {1, 1};  // grounds: cells along x and y
   float hill = 0.0f;      // grounds: the height of the hill in the middle
@@ -129,17 +130,21 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
       read = ReadDemoFloats(line, i, look, 3);
       object.look = NiPoint3(look[0], look[1], look[2]);
       object.hasLook = read;
-    } else if (option == "textured" && surface && !object.textured && object.texture.empty() && !object.glow) {
+    } else if (option == "textured" && surface && !object.textured && object.texture.empty() && !object.glow &&
+               !object.shine) {
       read = object.textured = true;
     } else if (option == "texture" && surface && !object.textured && object.texture.empty() && !object.glow &&
-               i + 1 < line.words.size()) {
+               !object.shine && i + 1 < line.words.size()) {
       object.texture = line.words[++i].text;
       read = true;
     } else if (option == "unlit" && surface && !object.unlit) {
       read = object.unlit = true;
-    } else if (option == "glow" && object.kind == "quad" && !object.glow && !object.textured &&
+    } else if (option == "glow" && object.kind == "quad" && !object.glow && !object.shine && !object.textured &&
                object.texture.empty()) {
       read = object.glow = true;
+    } else if (option == "shine" && (object.kind == "quad" || object.kind == "card") && !object.shine &&
+               !object.glow && !object.textured && object.texture.empty()) {
+      read = object.shine = true;
     } else if (option == "bands" && skinned && i + 1 < line.words.size()) {
       int64_t bands = 0;
       read = ParseDemoInteger(line.words[++i], 1, kMostSkinBands, bands);
@@ -242,8 +247,17 @@ void MakeGlow(NiTriShape& shape, const NiColor& colour) {
 
 // One colour: the material's, or with "textured" the texture's over a
 // white material; or with "texture" the file's texture over a white
-// material.
+// material; or with "shine" the colour the material emits, whatever the
+// lights (its alpha still the material's).
 void AttachSurface(NiGeometry& geometry, const SceneObjectLine& line) {
+  if (line.shine) {
+    auto* material = new NiMaterialProperty;
+    material->SetDiffuseColor(NiColor(0.0f, 0.0f, 0.0f));
+    material->SetAmbientColor(NiColor(0.0f, 0.0f, 0.0f));
+    material->SetEmittance(line.color);
+    geometry.AttachProperty(material);
+    return;
+  }
   const bool white = line.textured || !line.texture.empty();
   const NiColor surface = white ? NiColor(1.0f, 1.0f, 1.0f) : line.color;
   auto* material = new NiMaterialProperty;

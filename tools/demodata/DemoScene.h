@@ -16,10 +16,12 @@
 // "texture FILE" (quads and skins: the texture file, as the program finds
 // it from its folder, over a white material: a map's props, whose textures
 // the map reloads from their files), "unlit" (with a texture: its colour
-// whatever the lights) or "glow" (quads: a soft pool of the colour's light,
+// whatever the lights), "glow" (quads: a soft pool of the colour's light,
 // lit by itself, on a 16 x 16 texture fading from the middle, added to what
-// lies below). Lights light the whole scene. "camera NAME parent P at X Y Z
-// look X Y Z" adds a node NAME holding a camera that looks from its place
+// lies below) or "shine" (quads and cards, untextured: the colour shines
+// by itself whatever the lights; a card's alpha fades it). Lights light
+// the whole scene. "camera NAME parent P at X Y Z look X Y Z" adds a node
+// NAME holding a camera that looks from its place
 // at the point (both in P's frame, z up); the camera is also one of the
 // file's top-level objects, where a map's loader finds it. "bob H SECONDS"
 // on a node raises it by H and lowers it again in the time, over and over.

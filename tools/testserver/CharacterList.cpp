@@ -75,13 +75,14 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoL
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   auto* player = dynamic_cast<QdPlayer*>(factory.CreateUnit(UT_PLAYER, character.guid));
   if (player == nullptr) return nullptr;
-  // Made from its base record as a new character is: class and level as
-  // they are, its hit points full.
+  // Made from its base record as a new character is: class, level and
+  // experience as they are, its hit points full.
   const int32_t fullHP = FullHitPoints(character, levels);
   SPlayerBasicInfo basic;
   basic.kCharGuid = character.guid;
   basic.iClass = character.classNo;
   basic.wLevel = static_cast<uint16_t>(character.level);
+  basic.i64Abil512 = character.experience;
   basic.iHP = fullHP;
   if (held != nullptr) {
     // Ability 103 is the money's low 32 bits: the unit sets it after the

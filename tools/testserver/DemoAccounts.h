@@ -17,6 +17,9 @@ struct DemoCharacter {
   uint8_t gender = 0;
   uint8_t element = 0;
   int32_t level = 1;
+  // Gained on the map; with the level it reached, the record of every later
+  // map entry of the session carries it.
+  int64_t experience = 0;
   int32_t slot = 0;  // 1 to kSlotCount on the selection stage
   std::wstring guild;  // the guild's name, empty without one
   Kt::GUID guildGuid;  // one for every character of the guild

@@ -87,11 +87,21 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kWorld.Add(kMapReady, [this](WorldStep& step, Kt::Stream& body) { return OnMapReady(step, body); });
   // The fight first: the moves take every action request it leaves.
   m_kFight.Register(m_kWorld);
+  // What the player gained on the map stays his for the session's later
+  // map entries and results.
+  m_kFight.OnProgress([this](const Kt::GUID& session, int32_t level, int64_t experience) {
+    const auto found = m_kSessions.find(session);
+    if (found == m_kSessions.end()) return;
+    found->second.character.level = level;
+    found->second.character.experience = experience;
+  });
   m_kProjectileHits.Register(m_kWorld);
   if (m_kMap.monster) {
     m_kDrops.emplace(m_kMap.monster->dropItem, m_kBags);
     m_kDrops->Register(m_kWorld);
-    m_kFight.OnKill([this](WorldStep& step, const POINT3& place) { m_kDrops->Drop(step, place); });
+    m_kFight.OnKill([this](WorldStep& step, const POINT3& fell, const POINT3& striker) {
+      m_kDrops->Drop(step, fell, striker);
+    });
   }
   if (m_kMap.walker) {
     m_kWalker.emplace(*m_kMap.walker, m_kMap.walkerCharacter, m_kMap.levels, m_kClock);
@@ -297,6 +307,7 @@ Outgoings LoginRoad::Tick() {
     WorldStep step{session.key, session.name, session.character, 0, out, m_kLog};
     m_kWorld.Tick(step);
   }
+  NoteMapMoves(out, 0);
   return out;
 }
 
@@ -314,8 +325,10 @@ void LoginRoad::OnRoadPacket(Step& step, Kt::Stream& body) {
 void LoginRoad::OnWorldPacket(Step& step, Kt::Stream& body) {
   Session& session = step.session;
   WorldStep world{session.key, session.name, session.character, step.type, step.out, m_kLog};
+  const size_t before = step.out.size();
   switch (m_kWorld.Dispatch(world, body)) {
     case WorldAnswer::Taken:
+      NoteMapMoves(step.out, before);
       return;
     case WorldAnswer::NotTaken:
       Log(step, "closed: not expected at this step");
@@ -647,7 +660,16 @@ WorldAnswer LoginRoad::OnMapReady(WorldStep& step, Kt::Stream& body) {
   m_kItemWork.GiveStartingBag(step);
   m_kChat.Welcome(step);
   m_kBattleSquare.OnMapReady(step);
+  if (m_kWalker) m_kWalker->OnMapReady(step);
   return WorldAnswer::Taken;
+}
+
+void LoginRoad::NoteMapMoves(const Outgoings& out, size_t from) {
+  if (!m_kWalker) return;
+  std::string world;
+  for (size_t i = from; i < out.size(); ++i) {
+    if (!out[i].close && MapMoveWorld(out[i].packet, world)) m_kWalker->MovedTo(out[i].key.SessionGuid, world);
+  }
 }
 
 void LoginRoad::SendRealmList(Step& step, uint16_t type, int16_t realmNo) {

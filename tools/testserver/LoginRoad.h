@@ -203,6 +203,9 @@ class LoginRoad {
   void OnRoadPacket(Step& step, Kt::Stream& body);
   // A packet on the map, through the modules' table.
   void OnWorldPacket(Step& step, Kt::Stream& body);
+  // The map moves among the outgoing packets from the index: the walker
+  // leaves the world of a client sent to a map.
+  void NoteMapMoves(const Outgoings& out, size_t from);
   void Log(const Step& step, const std::string& what);
   // The body's bytes after the type, on the switch session once logged in.
   void RecordBody(const Step& step, const Kt::Stream& packet);

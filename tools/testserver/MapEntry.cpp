@@ -4,6 +4,7 @@
 
 #include "tools/testserver/CharacterList.h"
 #include "tools/testserver/RoadPackets.h"
+#include "tools/testserver/RoadReader.h"
 
 namespace testserver {
 
@@ -12,6 +13,20 @@ Kt::Stream MakeMapMove(const DemoCharacter& character, const char* map) {
   packet.Push(std::string(map));
   packet.Push(character.guid);
   return packet;
+}
+
+namespace {
+
+// Longer than any world id the server names.
+constexpr uint32_t kMaxWorldIdLength = 64;
+
+}  // namespace
+
+bool MapMoveWorld(const Kt::Stream& packet, std::string& world) {
+  Kt::Stream read(packet);
+  read.RdPos(0);
+  uint16_t type = 0;
+  return ReadClientValue(read, type) && type == kMapMove && read.Pop(world, kMaxWorldIdLength);
 }
 
 bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const DemoMonster* monster,

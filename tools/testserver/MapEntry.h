@@ -7,6 +7,7 @@
 // one, after it; the notice ends with the mission alarm's two values, no
 // mission running). The client answers the notice with 21262.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "base/text/Stream.h"
@@ -23,6 +24,9 @@ constexpr const char* kDemoMap = "w_demo_01";
 constexpr float kDemoSpawn[3] = {120.0f, 80.0f, 26.0f};
 
 Kt::Stream MakeMapMove(const DemoCharacter& character, const char* map = kDemoMap);
+// The world id a map move made above sends the client to; false for any
+// other packet.
+bool MapMoveWorld(const Kt::Stream& packet, std::string& world);
 // The character with the hit points of its level among the levels, and
 // what it holds when given. False when the unit factory makes no player or
 // monster units.

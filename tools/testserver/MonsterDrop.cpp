@@ -1,5 +1,6 @@
 #include "tools/testserver/MonsterDrop.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,7 +39,18 @@ void MonsterDrop::Register(WorldPacketTable& table) {
   table.AddLeave([this](const Kt::GUID& session) { m_kLying.erase(session); });
 }
 
-void MonsterDrop::Drop(WorldStep& step, const POINT3& place) {
+POINT3 MonsterDrop::BoxPlace(const POINT3& fell, const POINT3& striker) {
+  const double dx = double{striker.x} - fell.x, dy = double{striker.y} - fell.y;
+  const double distance = std::hypot(dx, dy);
+  const double wayX = distance > 0.0 ? dx / distance : 1.0, wayY = distance > 0.0 ? dy / distance : 0.0;
+  constexpr double kCos = 0.6, kSin = 0.8;
+  const double asideX = wayX * kCos + wayY * kSin, asideY = -wayX * kSin + wayY * kCos;
+  return POINT3(static_cast<float>(fell.x + asideX * kBoxAside), static_cast<float>(fell.y + asideY * kBoxAside),
+                fell.z);
+}
+
+void MonsterDrop::Drop(WorldStep& step, const POINT3& fell, const POINT3& striker) {
+  const POINT3 place = BoxPlace(fell, striker);
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   Kt::GUID guid;
   guid.Generate();

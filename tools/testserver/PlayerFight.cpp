@@ -399,7 +399,11 @@ void PlayerFight::Kill(WorldStep& step, Fight& fight) {
            std::to_string(m_pkMonster->respawnMs) + " ms");
   fight.monsterDown = true;
   fight.monsterDiedMs = m_kClock();
-  if (m_kOnKill) m_kOnKill(step, fight.monster->GetPos());
+  if (m_kOnProgress) m_kOnProgress(step.key.SessionGuid, fight.level, total);
+  if (m_kOnKill) {
+    const POINT3 striker(fight.playerPlace[0], fight.playerPlace[1], fight.playerPlace[2]);
+    m_kOnKill(step, fight.monster->GetPos(), striker);
+  }
 }
 
 void PlayerFight::LevelUp(WorldStep& step, Fight& fight, int64_t experience) {

@@ -30,6 +30,8 @@
 // are left to the other modules. Each session fights its own monster.
 // The kill's experience may reach a level of levels.xml: the level up
 // (12419: the level, the hit points filled to the level's maximum). The
+// experience and the level reached stay the session's character's, so
+// that a later map entry shows them. The
 // dead monster stands again on its place after its respawn time (the
 // add-unit notice 60, full hit points); those who listen are told of the
 // kill and where it happened. A dead player asking to revive (13105, the
@@ -73,9 +75,14 @@ class PlayerFight {
   PlayerFight& operator=(const PlayerFight&) = delete;
 
   void Register(WorldPacketTable& table);
-  // Told of each kill, with the place of the monster.
-  using KillListener = std::function<void(WorldStep& step, const POINT3& place)>;
+  // Told of each kill, with the place of the monster and the place the
+  // player struck it from.
+  using KillListener = std::function<void(WorldStep& step, const POINT3& fell, const POINT3& striker)>;
   void OnKill(KillListener listener) { m_kOnKill = std::move(listener); }
+  // Told of the player's experience after each kill and of the level it
+  // reached: the session's character keeps them for its later map entries.
+  using ProgressListener = std::function<void(const Kt::GUID& session, int32_t level, int64_t experience)>;
+  void OnProgress(ProgressListener listener) { m_kOnProgress = std::move(listener); }
   // A hit the player's client found for a blow of the skill that flew to
   // the target (a projectile's): checked as a strike is, its range aside,
   // and struck; the monster's result goes into the results. False with the
@@ -153,6 +160,7 @@ class PlayerFight {
   const std::vector<DemoLevel> m_kLevels;
   const RoadClock m_kClock;
   KillListener m_kOnKill;
+  ProgressListener m_kOnProgress;
   std::map<Kt::GUID, Fight> m_kFights;  // by session GUID
 };
 

@@ -7,6 +7,7 @@
 #include "base/text/TextConvert.h"
 #include "tools/testserver/CharacterList.h"
 #include "tools/testserver/ChatRoom.h"
+#include "tools/testserver/MapEntry.h"
 #include "tools/testserver/UnitNotices.h"
 
 namespace testserver {
@@ -26,13 +27,31 @@ void WalkingPlayer::Register(WorldPacketTable& table) {
   table.AddLeave([this](const Kt::GUID& session) { m_kWalks.erase(session); });
 }
 
+void WalkingPlayer::MovedTo(const Kt::GUID& session, const std::string& world) {
+  const auto found = m_kWalks.find(session);
+  if (found == m_kWalks.end() || found->second.instance == 0) return;
+  found->second.away = true;
+  found->second.toDemoMap = world == kDemoMap;
+}
+
+void WalkingPlayer::OnMapReady(WorldStep& step) {
+  const auto found = m_kWalks.find(step.key.SessionGuid);
+  if (found == m_kWalks.end()) return;
+  Walk& walk = found->second;
+  if (!walk.away || !walk.toDemoMap) return;
+  if (!SendAdded(step, walk.place, " again")) return;
+  walk.away = false;
+  walk.stepEndMs = m_kClock();
+  StartStep(step, walk);
+}
+
 void WalkingPlayer::OnTick(WorldStep& step) {
   Walk& walk = m_kWalks[step.key.SessionGuid];
   if (!walk.added) {
     walk.added = true;
     if (!Add(step, walk)) return;
   }
-  if (walk.instance == 0 || m_kClock() < walk.stepEndMs) return;
+  if (walk.instance == 0 || walk.away || m_kClock() < walk.stepEndMs) return;
   const WalkerStep& ended = m_kWalker.steps[walk.step];
   if (ended.kind == WalkerStepKind::Walk) {
     const float way = ended.facing == 1 ? kLeft : 1.0f;
@@ -51,17 +70,22 @@ bool WalkingPlayer::Add(WorldStep& step, Walk& walk) {
     step.Log("the walker " + MB(m_kCharacter->name) + " is the player: it does not walk");
     return false;
   }
-  Kt::Stream added;
-  if (!MakeShownPlayer(*m_kCharacter, m_kLevels, m_kWalker.place, added)) {
-    step.Log("the walker is not added: the unit factory makes no players");
-    return false;
-  }
-  step.Send(std::move(added));
-  step.Log("the walker " + MB(m_kCharacter->name) + " is added on " + PlaceText(m_kWalker.place) + " (60)");
+  if (!SendAdded(step, m_kWalker.place, "")) return false;
   walk.place = m_kWalker.place;
   walk.step = 0;
   walk.stepEndMs = m_kClock();
   StartStep(step, walk);
+  return true;
+}
+
+bool WalkingPlayer::SendAdded(WorldStep& step, const POINT3& place, const char* again) {
+  Kt::Stream added;
+  if (!MakeShownPlayer(*m_kCharacter, m_kLevels, place, added)) {
+    step.Log("the walker is not added: the unit factory makes no players");
+    return false;
+  }
+  step.Send(std::move(added));
+  step.Log("the walker " + MB(m_kCharacter->name) + " is added" + again + " on " + PlaceText(place) + " (60)");
   return true;
 }
 

@@ -9,8 +9,12 @@
 // running speed; the lines of its loop it says once each, in turn, at least
 // 30 s apart (the received chat line 50004, said to all, white): a line
 // whose turn has not come, or comes too soon, waits for the loop's next
-// round. Each session sees a walker of its own, from its start. An
-// account without characters, or the player's own character, walks not.
+// round. Each session sees a walker of its own, from its start, on the
+// demo map only: a move to another map (or anew onto the demo map, whose
+// world the client builds again) takes the walker out of the client's
+// world, and its loop waits; once the client has applied the demo map
+// again it is added again where its loop stood and walks on. An account
+// without characters, or the player's own character, walks not.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -40,6 +44,10 @@ class WalkingPlayer {
         m_kClock(std::move(clock)) {}
 
   void Register(WorldPacketTable& table);
+  // The session's client is sent to the world (13010).
+  void MovedTo(const Kt::GUID& session, const std::string& world);
+  // The session's client has applied the map it was sent to.
+  void OnMapReady(WorldStep& step);
 
  private:
   struct Walk {
@@ -51,11 +59,16 @@ class WalkingPlayer {
     uint8_t facing = 2;  // the way it last walked
     size_t linesSaid = 0;
     uint64_t lastSaidMs = 0;
+    bool away = false;       // out of the client's world since a map move
+    bool toDemoMap = false;  // that move's world is the demo map
   };
 
   void OnTick(WorldStep& step);
   // Adds the walker and starts its loop; false when it cannot be.
   bool Add(WorldStep& step, Walk& walk);
+  // The client is told of the walker on the place; false when the unit
+  // factory makes no players.
+  bool SendAdded(WorldStep& step, const POINT3& place, const char* again);
   void StartStep(WorldStep& step, Walk& walk);
   // The line of the loop's step, when its turn has come.
   void SayInTurn(WorldStep& step, Walk& walk);

@@ -35,7 +35,11 @@ int32_t CXUI_Manager::RestoreHidden() {
   WndList level;
   PopLevel(level);
   if (level.empty()) return 0;
-  for (CXUI_Wnd* window : level) {
+  // From the bottom up: each window listed again goes in front of those
+  // before it, so that the windows stand over each other as they stood
+  // when they were hidden.
+  for (auto it = level.rbegin(); it != level.rend(); ++it) {
+    CXUI_Wnd* window = *it;
     if (window == nullptr || window->ID() == kCursorId) continue;
     const bool buffered = IsBuffered(window);
     if (window->IsClosed()) {

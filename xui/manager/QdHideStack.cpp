@@ -8,9 +8,11 @@ void QdHideStack::PopLevel(WndList& out) {
   levels_.pop_front();
 }
 
+// The window came after every window of the level: it goes in front, so
+// that the level keeps its top window first.
 void QdHideStack::AddToTopLevel(CXUI_Wnd* window) {
   if (levels_.empty()) levels_.push_front(WndList());
-  levels_.front().push_back(window);
+  levels_.front().push_front(window);
 }
 
 bool QdHideStack::PushGroup(const std::wstring& name, const WndList& windows) {

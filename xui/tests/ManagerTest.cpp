@@ -203,6 +203,28 @@ TEST_F(ManagerTest, UIOffParksNewWindowsAndUIOnShowsThem) {
   EXPECT_FALSE(manager->HideMode());
 }
 
+// The windows hidden and shown again stand over each other as they stood,
+// and one activated while they were hidden stands over them all; the
+// priorities still order the list.
+TEST_F(ManagerTest, RestoredWindowsKeepTheirOrderAndAParkedOneComesOnTop) {
+  manager->Activate(L"bag", false, L"");
+  manager->Activate(L"bag", false, L"second");
+  manager->Activate(L"bag", false, L"third");
+  manager->Activate(L"mid", false, L"");
+  ASSERT_EQ(Ids(manager->GetActiveList()), (std::vector<std::wstring>{L"MID", L"THIRD", L"SECOND", L"BAG"}));
+  manager->HideOthers(false);
+  manager->VDisplay();
+  EXPECT_EQ(manager->RestoreHidden(), 4);
+  EXPECT_EQ(Ids(manager->GetActiveList()), (std::vector<std::wstring>{L"MID", L"THIRD", L"SECOND", L"BAG"}));
+
+  manager->HideOthers(true);
+  manager->VDisplay();
+  manager->Activate(L"bag", false, L"fourth");
+  EXPECT_TRUE(manager->GetActiveList().empty());
+  EXPECT_EQ(manager->RestoreHidden(), 5);
+  EXPECT_EQ(Ids(manager->GetActiveList()), (std::vector<std::wstring>{L"MID", L"FOURTH", L"THIRD", L"SECOND", L"BAG"}));
+}
+
 TEST_F(ManagerTest, CloseOfAHiddenWindowIsDeferred) {
   CXUI_Wnd* bag = manager->Activate(L"bag", false, L"");
   manager->HideOthers(false);

@@ -33,24 +33,27 @@ TEST(IniTextTest, ReadIniTextCases) {
       // Case-blind section and key; leading blanks dropped, trailing kept.
       {L"main", L"name", L"x ", 0},
       {L"MAIN", L"NAME", L"x ", 0},
-      // A key that is a suffix or a prefix of another is not that key.
-      {L"Main", L"ame", L"default", 0},
-      {L"Main", L"Long", L"default", 0},
+      // The key is found as text wherever it first stands after the header
+      // line: inside a longer name too.
+      {L"Main", L"ame", L"x ", 0},
+      {L"Main", L"Long", L"long", 0},
       {L"Main", L"LongName", L"long", 0},
       {L"Main", L"FullName", L"full", 0},
-      {L"Main", L"Indented", L"12 ", 12},
-      // A comment starts at the first ";".
-      {L"Main", L"Path", L"a", 0},
-      {L"Main", L"NoValue", L"default", 0},
+      // A comment runs from its ";" to the line feed, so its line loses the
+      // carriage return: the value goes on to the next "\r\n".
+      {L"Main", L"Indented", L"12 \nPath=a\nNoValue", 12},
+      {L"Main", L"Path", L"a\nNoValue", 0},
+      // A key without "=" takes the value after the next "=", on a later line.
+      {L"Main", L"NoValue", L"", 0},
       {L"Main", L"Empty", L"", 0},
-      // Keys of other sections, or before any section, are not in Main.
-      {L"Main", L"Only2", L"default", 0},
-      {L"Main", L"Count", L"default", 0},
+      // Keys of later sections are found too; keys before the header are not.
+      {L"Main", L"Only2", L"two", 0},
+      {L"Main", L"Count", L"-7", -7},
       {L"Main2", L"Only2", L"two", 0},
       {L"Main2", L"Name", L"default", 0},
       {L"Other", L"Count", L"-7", -7},
-      // The last line needs no line end.
-      {L"Other", L"Late", L"found", 0},
+      // A value on the last line needs its line end.
+      {L"Other", L"Late", L"default", 0},
       {L"Missing", L"Name", L"default", 0},
       {L"ain", L"Name", L"default", 0},
   };
@@ -64,14 +67,20 @@ TEST(IniTextTest, ReadIniTextCases) {
 
 TEST(IniTextTest, LineEndsAndDefaults) {
   Kt::vstring out;
-  EXPECT_EQ(Kt::ReadIniText(L"A", L"n", out, Kt::vstring(L"5"), L"[A]\nn=1\nm=2\n"), 1);
-  EXPECT_EQ(Kt::ReadIniText(L"A", L"m", out, Kt::vstring(L"5"), L"[A]\nn=1\nm=2\n"), 2);
+  // Lines end with "\r\n" only.
+  EXPECT_EQ(Kt::ReadIniText(L"A", L"n", out, Kt::vstring(L"5"), L"[A]\nn=1\nm=2\n"), 5);
+  EXPECT_EQ(Kt::ReadIniText(L"A", L"m", out, Kt::vstring(L"5"), L"[A]\r\nn=1\r\nm=2\r\n"), 2);
+  EXPECT_EQ(Kt::ReadIniText(L"A", L"n", out, Kt::vstring(L"5"), L"[A]\r\nn=1"), 5);
+  // No line break after the header: nothing is found.
+  EXPECT_EQ(Kt::ReadIniText(L"A", L"n", out, Kt::vstring(L"5"), L"[A] n=1\r\n"), 5);
   // The default is read as a number as well.
   EXPECT_EQ(Kt::ReadIniText(L"A", L"x", out, Kt::vstring(L" 42abc"), L"[A]\r\n"), 42);
   EXPECT_EQ(out.str(), L" 42abc");
   EXPECT_EQ(Kt::ReadIniText(L"A", L"n", out, Kt::vstring(L"5"), L""), 5);
-  // A comment on the line before does not swallow the line end.
-  EXPECT_EQ(Kt::ReadIniText(L"A", L"n", out, Kt::vstring(), L"[A] ;c\r\nx=1 ;c\r\nn=3\r\n"), 3);
+  // A comment takes the carriage return of its line with it: the header's
+  // line then ends only at the next "\r\n".
+  EXPECT_EQ(Kt::ReadIniText(L"A", L"n", out, Kt::vstring(L"5"), L"[A] ;c\r\nn=3\r\n"), 5);
+  EXPECT_EQ(Kt::ReadIniText(L"A", L"n", out, Kt::vstring(L"5"), L"[A] ;c\r\nx=1\r\nn=3\r\n"), 3);
 }
 
 TEST(IniTextTest, TextHelpers) {

@@ -31,7 +31,7 @@ TEST_F(LzoCompression, ExpandsHandMadeBlocks) {
   }
 }
 
-TEST_F(LzoCompression, RefusesBadBlocksAndEmptiesTheOutput) {
+TEST_F(LzoCompression, RefusesBadBlocksAndKeepsTheOutputSize) {
   const Bytes good = Block("lzo_match.hex");
   Bytes farBack = good;
   farBack[4] = 0xFC;  // match distance 8 with only three bytes written
@@ -51,7 +51,7 @@ TEST_F(LzoCompression, RefusesBadBlocksAndEmptiesTheOutput) {
   for (const Case& c : cases) {
     Bytes out(c.outSize, 0xCD);
     EXPECT_FALSE(Kt::LzoUnCompress(c.block, out)) << c.name;
-    EXPECT_TRUE(out.empty()) << c.name;
+    EXPECT_EQ(out.size(), c.outSize) << c.name;
   }
 }
 
@@ -60,7 +60,7 @@ TEST_F(LzoCompression, EmptyBuffersAreRefused) {
   EXPECT_FALSE(Kt::LzoUnCompress(Block("lzo_literals.hex"), out));
   Bytes sized(5);
   EXPECT_FALSE(Kt::LzoUnCompress(Bytes{}, sized));
-  EXPECT_TRUE(sized.empty());
+  EXPECT_EQ(sized, Bytes(5));
   EXPECT_FALSE(Kt::LzoCompress(Bytes{}, out));
 }
 

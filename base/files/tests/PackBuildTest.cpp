@@ -270,11 +270,15 @@ TEST_F(PackBuildTest, EntriesLeftOutAtLayoutLeaveNoBytesBehind) {
   EXPECT_EQ(out, vtest::TextBytes("last"));
 }
 
+// The stored data goes through a data file beside the pack, which a
+// successful build deletes; a build that fails while storing leaves it and
+// keeps the old pack.
 TEST_F(PackBuildTest, FailedBuildKeepsTheOldPack) {
   Write("Data/a.txt", "first");
   ASSERT_TRUE(Configure());
   ASSERT_TRUE(Manager::PackFolder(L"Data", L"data.dat"));
   const std::string old = vtest::ReadFile(m_dir / "data.dat");
+  EXPECT_FALSE(std::filesystem::exists(m_dir / "data.datx"));
 
   // A file that changes between scan and write fails the build.
   Kt::PackFolderMap map;
@@ -290,7 +294,7 @@ TEST_F(PackBuildTest, FailedBuildKeepsTheOldPack) {
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path())) left.push_back(entry.path().filename());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"Data", "data.dat"}));
+  EXPECT_EQ(left, (std::vector<std::string>{"Data", "data.dat", "data.datx"}));
 }
 
 TEST_F(PackBuildTest, PackAllFoldersPacksEachTopLevelFolderBesideIt) {

@@ -64,6 +64,9 @@ TEST_F(PackMaintainTest, UpgradeTurnsAnOlderPackIntoTheNewerForm) {
     EXPECT_EQ(out, vtest::TextBytes(content));
   }
 
+  // The new pack was written beside the old one and took its name.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.Path()), {}), 1);
+
   // Already of the newer form: nothing to do, nothing changed.
   EXPECT_FALSE(Manager::UpgradePack(path));
   EXPECT_EQ(FileBytes(m_dir / "old.dat"), upgraded);

@@ -98,4 +98,19 @@ TEST(WholeFileTest, FileDigests) {
   EXPECT_FALSE(Kt::FileChecksum64(Wide(dir / "missing.txt"), sum));
 }
 
+// Paths are found case-blind, as for reading.
+TEST(WholeFileTest, RemovesAndRenamesFiles) {
+  vtest::TempDir dir;
+  vtest::WriteFile(dir / "Data/old.dat", "old");
+  vtest::WriteFile(dir / "Data/new.datx", "new");
+  EXPECT_FALSE(Kt::RemoveFile(Wide(dir / "Data/missing.dat")));
+  ASSERT_TRUE(Kt::RemoveFile(Wide(dir / "data\\OLD.dat")));
+  EXPECT_FALSE(std::filesystem::exists(dir / "Data/old.dat"));
+  EXPECT_FALSE(Kt::RenameFile(Wide(dir / "Data/missing.datx"), Wide(dir / "Data/old.dat")));
+  EXPECT_FALSE(Kt::RenameFile(Wide(dir / "Data/new.datx"), Wide(dir / "Nowhere/old.dat")));
+  ASSERT_TRUE(Kt::RenameFile(Wide(dir / "data/NEW.datx"), Wide(dir / "DATA\\old.dat")));
+  EXPECT_EQ(vtest::ReadFile(dir / "Data/old.dat"), "new");
+  EXPECT_FALSE(std::filesystem::exists(dir / "Data/new.datx"));
+}
+
 }  // namespace

@@ -28,7 +28,7 @@ TEST(ZlibCompression, InflatesAHandMadeStream) {
   EXPECT_EQ(std::string(out.begin(), out.end()), kText);
 }
 
-TEST(ZlibCompression, RefusesBadStreamsAndEmptiesTheOutput) {
+TEST(ZlibCompression, RefusesBadStreamsAndKeepsTheOutputSize) {
   const Bytes good = StoredStream();
   Bytes badChecksum = good;
   badChecksum.back() ^= 1;
@@ -46,21 +46,29 @@ TEST(ZlibCompression, RefusesBadStreamsAndEmptiesTheOutput) {
       {"bad stored length", badLength, kText.size()},
       {"truncated", truncated, kText.size()},
       {"output one byte short", good, kText.size() - 1},
-      // A stream that ends before filling the output is not what the
-      // caller was promised.
-      {"output one byte long", good, kText.size() + 1},
   };
   for (const Case& c : cases) {
     Bytes out(c.outSize, 0xCD);
     EXPECT_FALSE(Kt::UnCompress(out, c.stream)) << c.name;
-    EXPECT_TRUE(out.empty()) << c.name;
+    EXPECT_EQ(out.size(), c.outSize) << c.name;
   }
 }
 
+// The caller sizes the output; a stream that ends before filling it is not
+// told apart, and the bytes after its end stay as they were.
+TEST(ZlibCompression, AStreamShorterThanTheOutputSucceeds) {
+  Bytes out(kText.size() + 2, 0xCD);
+  ASSERT_TRUE(Kt::UnCompress(out, StoredStream()));
+  ASSERT_EQ(out.size(), kText.size() + 2);
+  EXPECT_EQ(std::string(out.begin(), out.begin() + kText.size()), kText);
+  EXPECT_EQ(out[kText.size()], 0xCD);
+  EXPECT_EQ(out[kText.size() + 1], 0xCD);
+}
+
 TEST(ZlibCompression, EmptySourceIsRefused) {
-  Bytes out(4);
+  Bytes out(4, 9);
   EXPECT_FALSE(Kt::UnCompress(out, Bytes{}));
-  EXPECT_TRUE(out.empty());
+  EXPECT_EQ(out, Bytes(4, 9));
   EXPECT_FALSE(Kt::Compress(Bytes{}, out));
 }
 

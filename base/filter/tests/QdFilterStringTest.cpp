@@ -54,7 +54,8 @@ TEST(QdFilterString, WordListFeedsEverySection) {
       {L"GM_Bob", kNick, true, L"**_Bob"},
       {L"gm", kNick, true, L"**"},
       {L"Admiral", kNick, false, L"Admiral"},
-      {L"administrator", kNick, false, L"administrator"},
+      // Inside a longer word the word is found but not masked.
+      {L"administrator", kNick, true, L"administrator"},
       // Each list is checked only when asked for.
       {L"GM_Bob", kBad, false, L"GM_Bob"},
       {L"bad gm", kNick, true, L"bad **"},
@@ -153,8 +154,9 @@ TEST(QdFilterString, WholeWordMatch) {
       {L"ass hat", kBad, true, L"    hat"},
       {L"hat ASS", kBad, true, L"hat    "},
       {L"ass ass", kBad, true, L"       "},
-      // Inside a longer word it neither counts nor is masked.
-      {L"class", kBad, false, L"class"},
+      // Inside a longer word it is found, but nothing is masked.
+      {L"class", kBad, true, L"class"},
+      {L"classic ass", kBad, true, L"classic    "},
       {L"a s s", kBad, false, L"a s s"},
   };
   for (const FilterCase& c : cases) ExpectFilters(whole, c);

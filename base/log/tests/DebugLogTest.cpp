@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,9 @@ TEST(DebugLogTest, LineFormat) {
       {42, L"LV-42,14:05:09,text"},
       // The time always starts at character 6, over the comma of a wider level.
       {100, L"LV-10014:05:09,text"},
+      // A negative level is a more severe record, written like any other.
+      {-1, L"LV--1,14:05:09,text"},
+      {-100, L"LV--1014:05:09,text"},
   };
   for (const Case& c : cases) {
     std::wstring line = L"stale";
@@ -45,13 +49,14 @@ TEST(DebugLogTest, LineFormat) {
   EXPECT_EQ(line, L"text");
 }
 
-TEST(DebugLogTest, LevelsOutsideTheLogAreRefused) {
+TEST(DebugLogTest, OnlyLevelsAboveTheMaximumAreRefused) {
   Kt::QdDebugLog log(5);
   std::wstring line;
   EXPECT_EQ(log.MakeLine(line, 5, L"x"), 0);
   EXPECT_EQ(log.MakeLine(line, 6, L"x"), Kt::E_FAIL);
-  EXPECT_EQ(log.MakeLine(line, -1, L"x"), Kt::E_FAIL);
-  EXPECT_EQ(log.MakeLine(line, INT32_MIN, L"x"), Kt::E_FAIL);
+  EXPECT_EQ(log.MakeLine(line, INT32_MAX, L"x"), Kt::E_FAIL);
+  EXPECT_EQ(log.MakeLine(line, -1, L"x"), 0);
+  EXPECT_EQ(log.MakeLine(line, INT32_MIN, L"x"), 0);
 }
 
 TEST(DebugLogTest, OutputsById) {

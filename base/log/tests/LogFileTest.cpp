@@ -102,13 +102,22 @@ TEST(LogFileTest, UnwritableFolderFailsAndIsRetried) {
   EXPECT_EQ(vtest::ReadFile(dir / "blocked/client_230114_090507.txt"), "kept\n");
 }
 
-TEST(LogFileTest, LogNamesStayInTheirFolder) {
+// The name comes from the program's own log set-up and is taken as given:
+// one that holds a separator names a file below the folder.
+TEST(LogFileTest, LogNamesAreTakenAsGiven) {
+  vtest::TempDir dir;
+  logtest::FixedClock clock(2023, 1, 14, 9, 5, 7);
+  std::filesystem::create_directories(dir / "Log/net");
   Kt::QdXLogStream_File file;
   Kt::QdXLogStream_FileMM mapped;
-  for (const wchar_t* name : {L"../client", L"a\\b", L"C:x"}) {
-    EXPECT_EQ(file.Setup(name, L".", "", 10), Kt::E_FAIL) << name;
-    EXPECT_EQ(mapped.Setup(name, L".", 10), Kt::E_FAIL) << name;
-  }
+  ASSERT_EQ(file.Setup(L"net/plain", Wide(dir / "Log"), "", 10), 0);
+  ASSERT_EQ(mapped.Setup(L"net/mapped", Wide(dir / "Log"), 10), 0);
+  ASSERT_TRUE(file.Write(L"p", 0));
+  ASSERT_TRUE(mapped.Write(L"m", 0));
+  file.Close();
+  mapped.Close();
+  EXPECT_EQ(vtest::ReadFile(dir / "Log/net/plain_230114_090507.txt"), "p\n");
+  EXPECT_EQ(WrittenPart(dir / "Log/net/mapped_230114_090507.txt"), std::string("m\n\0", 3));
 }
 
 TEST(LogFileTest, MappedFileBytes) {

@@ -77,16 +77,16 @@ TEST(LogTaskTest, RefusesWhatItCannotWrite) {
   ASSERT_EQ(logger.Init(PlainLog(kLogId)), 0);
   const auto captured = Capture(logger, kLogId, 4);
   EXPECT_EQ(logger.Post(tagDebugLogMessage(kLogId + 1, 0, L"unregistered")), Kt::E_FAIL);
-  EXPECT_EQ(logger.Post(tagDebugLogMessage(kLogId, -1, L"negative")), Kt::E_FAIL);
   EXPECT_EQ(logger.Post(tagDebugLogMessage(kLogId, 6, L"above the maximum")), 0);  // dropped by the writer
   EXPECT_EQ(logger.Post(tagDebugLogMessage(kLogId, 5, L"at the maximum")), 0);
+  EXPECT_EQ(logger.Post(tagDebugLogMessage(kLogId, -1, L"more severe")), 0);
   EXPECT_EQ(logger.SetMaxLevel(kLogId + 1, 1), Kt::E_FAIL);
   EXPECT_EQ(logger.SetOutputs(kLogId + 1, 0), Kt::E_FAIL);
   EXPECT_EQ(logger.AddStream(kLogId + 1, 2, std::make_unique<CaptureStream>(captured)), Kt::E_FAIL);
   EXPECT_EQ(logger.AddStream(kLogId, 2, nullptr), Kt::E_FAIL);
   EXPECT_EQ(logger.RemoveStream(kLogId + 1, 4), Kt::E_FAIL);
   ASSERT_TRUE(logger.Close());
-  EXPECT_EQ(captured->Lines(), std::vector<std::wstring>{L"at the maximum"});
+  EXPECT_EQ(captured->Lines(), (std::vector<std::wstring>{L"at the maximum", L"more severe"}));
 }
 
 TEST(LogTaskTest, SecondRegistrationKeepsTheFirst) {
@@ -158,11 +158,13 @@ TEST(LogTaskTest, FullQueueAndDrainedQueueRefusePosts) {
   EXPECT_EQ(logger.Post(tagDebugLogMessage(kLogId, 0, L"one")), 0);
   EXPECT_EQ(logger.Post(tagDebugLogMessage(kLogId, 0, L"two")), 0);
   EXPECT_EQ(logger.Post(tagDebugLogMessage(kLogId, 0, L"three")), Kt::E_FAIL);
-  // Stopping writes what waits; after that nothing is taken.
+  // Stopping writes what waits; after that the queue has no room, so a post
+  // waits its second for room and fails.
   ASSERT_EQ(logger.Start(1), 0);
   ASSERT_TRUE(logger.Close());
   EXPECT_EQ(captured->Lines(), (std::vector<std::wstring>{L"one", L"two"}));
   EXPECT_EQ(logger.Post(tagDebugLogMessage(kLogId, 0, L"late")), Kt::E_FAIL);
+  EXPECT_EQ(captured->Lines(), (std::vector<std::wstring>{L"one", L"two"}));
 }
 
 // A program started again in the same process starts its closed log task

@@ -102,16 +102,23 @@ TEST(TObjectPool, PoolDestroyedWithObjectsOutRecordsThem) {
   });
 }
 
-// Handing back nothing must not lower the count: it would let the pool leave
-// the registry while objects are still out.
-TEST(TObjectPool, DeletingNullChangesNothing) {
-  TObjectPool<Effect> pool;
-  Effect* out = pool.New();
-  Effect* none = nullptr;
-  EXPECT_TRUE(pool.Delete(none));
-  EXPECT_EQ(pool.GetUseCount(), 1);
-  EXPECT_TRUE(Observer().IsInRegistry(pool));
-  pool.Delete(out);
+// Handing back a null pointer still counts as one object handed back: the
+// pool leaves the registry when that call brings the count to 0.
+TEST(TObjectPool, DeletingNullLowersTheCount) {
+  vtest::ExpectChecksInFreshProcess([] {
+    TObjectPool<Effect> pool;
+    Effect* out = pool.New();
+    Effect* none = nullptr;
+    EXPECT_TRUE(pool.Delete(none));
+    EXPECT_EQ(none, nullptr);
+    EXPECT_EQ(pool.GetUseCount(), 0);
+    EXPECT_FALSE(Observer().IsInRegistry(pool));
+    const auto stats = Observer().FindStatistics(pool.GetName());
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->nTotal, 0);
+    EXPECT_EQ(stats->nPeak, 1);
+    delete out;
+  });
 }
 
 TEST(TObjectPool, FailedCreationIsNotCounted) {

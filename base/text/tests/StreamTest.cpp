@@ -534,6 +534,25 @@ TEST(StreamTest, FailedPopsMarkTheStreamUntilCleared) {
   EXPECT_FALSE(copy.ReadFailed());
 }
 
+// A text with no count left is an empty text that was read, not a failure:
+// the record it ends still reads whole.
+TEST(StreamTest, MissingTextCountsDoNotMarkTheStream) {
+  Stream in = StreamOf({7, 0, 0});
+  uint8_t byte = 0;
+  ASSERT_TRUE(in.Pop(byte));
+  std::wstring wide = L"old";
+  EXPECT_TRUE(in.Pop(wide));
+  EXPECT_TRUE(wide.empty());
+  std::string narrow = "old";
+  EXPECT_TRUE(in.Pop(narrow));
+  EXPECT_TRUE(narrow.empty());
+  Kt::vstring text(L"old");
+  EXPECT_TRUE(in.Pop(text));
+  EXPECT_TRUE(text.empty());
+  EXPECT_EQ(in.RemainSize(), 2u) << "nothing consumed";
+  EXPECT_FALSE(in.ReadFailed());
+}
+
 TEST(StreamTest, RemainSizeNeverExceedsTheData) {
   Stream s = StreamOf({1, 2, 3, 4});
   s.RdPos(10);

@@ -188,10 +188,10 @@ TEST(TimeStampTest, IsCorrect) {
       {Stamp(2024, 1, 0, 0, 0, 0), false},  {Stamp(2024, 1, 32, 0, 0, 0), false},
       {Stamp(2024, 1, 1, 25, 0, 0), false}, {Stamp(2024, 1, 1, 0, 60, 0), false},
       {Stamp(2024, 1, 1, 0, 0, 60), false},
-      // Negative fields are no date.
-      {Stamp(-1, 1, 1, 0, 0, 0), false},    {Stamp(2024, -1, 1, 0, 0, 0), false},
-      {Stamp(2024, 1, -1, 0, 0, 0), false}, {Stamp(2024, 1, 1, -1, 0, 0), false},
-      {Stamp(2024, 1, 1, 0, -1, 0), false}, {Stamp(2024, 1, 1, 0, 0, -1), false},
+      // Only upper bounds and 0 are checked, in signed 16 bits.
+      {Stamp(-1, 1, 1, 0, 0, 0), true},     {Stamp(2024, -1, 1, 0, 0, 0), true},
+      {Stamp(2024, 1, -1, 0, 0, 0), true},  {Stamp(2024, 1, 1, -1, 0, 0), true},
+      {Stamp(2024, 1, 1, 0, -1, 0), true},  {Stamp(2024, 1, 1, 0, 0, -1), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.t.str());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/app/NiActionPool.h"
 #include "client/app/NiDI8InputSystem.h"
 #include "client/app/NiInputKeyboard.h"
 #include "client/app/NiInputStatus.h"
@@ -108,6 +109,53 @@ TEST(ActionMapTest, SticksThreeAndFourMapButNeverReport) {
   EXPECT_EQ(apptest::DrainReports(*spSystem), (std::vector<apptest::Reported>{{1, 0}}));
   EXPECT_EQ(pkStick1->m_iControl, 0x10001);
   DInputMachine::Get().Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The actions come from one pool of blocks, 8 and then twice the last; an
+// action whose map goes comes back cleared for the next map; the input
+// system's end destroys the pool, at once when no action is out, else when
+// the last one is back.
+TEST(ActionPoolTest, ActionsComeFromDoublingBlocksAndGoBackClearedWithTheirMaps) {
+  ASSERT_EQ(NiActionPool::OutCount(), 0u);
+  NiActionPool::Destroy();
+  ASSERT_EQ(NiActionPool::BlockCount(), 0u);
+  NiActionMapPtr spMap = new NiActionMap("keys", nullptr);
+  for (uint32_t i = 0; i < 8; ++i) AddKey(*spMap, 30 + i, 100 + i);
+  EXPECT_EQ(NiActionPool::BlockCount(), 1u);
+  spMap->GetAction(0)->m_iStatus = NiAction::MAPPED;
+  spMap->GetAction(0)->m_iControl = 30;
+  AddKey(*spMap, 40, 108);
+  EXPECT_EQ(NiActionPool::BlockCount(), 2u);
+  EXPECT_EQ(NiActionPool::OutCount(), 9u);
+  for (uint32_t i = 9; i < 24; ++i) AddKey(*spMap, 30 + i, 100 + i);
+  EXPECT_EQ(NiActionPool::BlockCount(), 2u) << "8 + 16 actions";
+  AddKey(*spMap, 60, 124);
+  EXPECT_EQ(NiActionPool::BlockCount(), 3u);
+  spMap = nullptr;
+  EXPECT_EQ(NiActionPool::OutCount(), 0u);
+  NiActionMapPtr spNext = new NiActionMap("next", nullptr);
+  for (uint32_t i = 0; i < 25; ++i) {
+    NiAction* pkAction = spNext->AddAction(nullptr, 7, NiAction::MOUSE_BUTTON_0, 0, 0, 0, 0, 0, 0, 0, 0);
+    ASSERT_NE(pkAction, nullptr);
+    EXPECT_EQ(pkAction->m_kName, "");
+    EXPECT_EQ(pkAction->m_iStatus, 0);
+    EXPECT_EQ(pkAction->m_iControl, 0);
+    EXPECT_EQ(pkAction->m_uiAppData, 7u);
+  }
+  EXPECT_EQ(NiActionPool::BlockCount(), 3u) << "the actions given back are used again";
+  {
+    NiInputSystem::CreateParams kParams;
+    kParams.SetActionMap(spNext);
+    NiPointer<QdInputSystem> spSystem = new QdInputSystem(&kParams);
+  }
+  EXPECT_EQ(NiActionPool::BlockCount(), 3u) << "the map held after its system keeps its actions";
+  spNext = nullptr;
+  EXPECT_EQ(NiActionPool::BlockCount(), 0u);
+  EXPECT_EQ(NiActionPool::OutCount(), 0u);
 }
 
 }  // namespace

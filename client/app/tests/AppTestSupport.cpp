@@ -14,6 +14,8 @@
 
 #include "base/files/CPackInfo.h"
 #include "base/files/QdDataPackManager.h"
+#include "base/log/QdLogWorker_Wrapper_Task.h"
+#include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/NiAppWindow.h"
 #include "client/app/QdClientWorkerThread.h"
@@ -42,6 +44,22 @@ class AddUnitSwitchReset : public ::testing::EmptyTestEventListener {
 
 [[maybe_unused]] const bool g_bAddUnitSwitchReset = [] {
   ::testing::UnitTest::GetInstance()->listeners().Append(new AddUnitSwitchReset);
+  return true;
+}();
+
+// A test that shuts its application down closes the log thread, and the
+// closed queue has no room: every later post (the loader times each object
+// it makes) would wait its second and fail. Each test starts with a queue
+// that takes posts again, as a new process's does.
+class LogQueueReopen : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    QdLogWorker_Wrapper_Task& kTask = Kt::TSingleton<QdLogWorker_Wrapper_Task>::Instance();
+    if (kTask.IsClosed() && kTask.thr_count() == 0) kTask.Reopen();
+  }
+};
+
+[[maybe_unused]] const bool g_bLogQueueReopen = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new LogQueueReopen);
   return true;
 }();
 

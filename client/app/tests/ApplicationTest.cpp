@@ -12,6 +12,7 @@
 #include "engine/scene/NiCamera.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
+#include "testing/ServiceRegionScope.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CCSIME.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -165,6 +166,28 @@ TEST_F(PumpTest, KeysTypedIntoAnEditBecomeItsText) {
     win32::PostMessageW(m_hWindow, win32::WM_KEYDOWN, uiKey, 1);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(m_spApp->Process());
   EXPECT_EQ(CS::CCSIME::SingleLine().GetText(), L"hi5");
+  XUI::CXUI_Edit::SetEditingEdit(nullptr);
+  CS::CCSIME::SingleLine().Destroy();
+  CS::CCSIME::MultiLine().Destroy();
+}
+
+// In service region 16 a character with the extended-key bit, or one after
+// the Pause key, goes to the focused edit's input window, whose result is
+// the window's answer; before the input windows exist it goes on as any
+// other message, and the Pause key stays pending.
+TEST_F(PumpTest, InRegionSixteenMarkedCharactersGoToTheInputWindow) {
+  vtest::ServiceRegionScope kRegion("VIETNAM");
+  constexpr win32::LPARAM kExtended = 0x1000000;
+  win32::SendMessageW(m_hWindow, win32::WM_KEYDOWN, win32::VK_PAUSE, 0);
+  EXPECT_EQ(win32::SendMessageW(m_hWindow, win32::WM_CHAR, 'a', kExtended), 0);
+  EXPECT_TRUE(NiAppWindow::IsPausePending()) << "no input window took it";
+  XUI::CXUI_Edit kEdit;
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().CreateImeWindows(m_hWindow, nullptr));
+  XUI::CXUI_Edit::SetEditingEdit(&kEdit);
+  EXPECT_EQ(win32::SendMessageW(m_hWindow, win32::WM_CHAR, 'b', 0), 0);
+  EXPECT_FALSE(NiAppWindow::IsPausePending());
+  EXPECT_EQ(win32::SendMessageW(m_hWindow, win32::WM_CHAR, 'c', kExtended), 0);
+  EXPECT_EQ(CS::CCSIME::SingleLine().GetText(), L"bc");
   XUI::CXUI_Edit::SetEditingEdit(nullptr);
   CS::CCSIME::SingleLine().Destroy();
   CS::CCSIME::MultiLine().Destroy();

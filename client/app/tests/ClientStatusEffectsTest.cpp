@@ -358,6 +358,53 @@ TEST_F(ReservedStatusEffectsTest, AnInvisibleCostumeHidesTheActorAndDressesItWhi
   EXPECT_EQ(Look(), 0);
 }
 
+// The helmet's display option (bit 0 of ability 50201) hides the actor's
+// face-hiding effects while the helmet is not shown and shows them again
+// when it is; other effects and other bits leave them as they are.
+TEST_F(ReservedStatusEffectsTest, TheHelmetDisplayOptionHidesAndShowsTheFaceHidingEffects) {
+  ClientServicesRecorder kDocuments;
+  statuseffecttest::MakeStatusEffects(kDocuments);
+  kDocuments.AddDocument("se_hide_face", R"(<STATUS_EFFECT TYPE="Face"><ITEM TYPE="HIDE"/></STATUS_EFFECT>)");
+  kDocuments.AddDocument("se_stone", R"(<STATUS_EFFECT TYPE="Stone"><ITEM TYPE="STUN"/></STATUS_EFFECT>)");
+  QdWorld kWorld;
+  Place();
+  IStatusEffectPilot* pkFace = QdClientStatusEffectWorld::Instance().FindPilot(m_kGuid);
+  ASSERT_NE(pkFace, nullptr);
+  m_pkPilot->SetAbil(50201, 1);
+  QdStatusEffectMan& kEffects = QdStatusEffectMan::Instance();
+  for (const auto& [pcID, iEffect] : {std::pair<const char*, int32_t>{"se_hide_face", 1}, {"se_stone", 2}}) {
+    SStatusEffectAddArg kArg;
+    kArg.pkPilot = pkFace;
+    kArg.kDefinitionID = pcID;
+    kArg.iEffectID = iEffect;
+    kArg.bNewlyAdded = true;
+    ASSERT_GE(kEffects.AddStatusEffectToActor(kArg), 0) << pcID;
+  }
+  auto Shown = [pkFace] {
+    std::string kShown;
+    for (QdStatusEffectInstance* pkInstance : pkFace->GetActor()->GetStatusEffectInstances())
+      kShown += std::string(pkInstance->IsShown() ? "" : "-") + pkInstance->GetDefinition()->GetID() + " ";
+    return kShown;
+  };
+  struct SStep {
+    const char* pcWhat;
+    int32_t iFlags;
+    const char* pcShown;
+    bool bHidden;  // the actor's combined hide state
+  };
+  const SStep akSteps[] = {
+      {"the helmet hidden", 0, "-se_hide_face se_stone ", false},
+      {"another bit changes nothing of the face", 0x100, "-se_hide_face se_stone ", false},
+      {"the helmet shown again", 0x101, "se_hide_face se_stone ", true},
+      {"the helmet hidden once more", 0x100, "-se_hide_face se_stone ", false},
+  };
+  for (const SStep& kStep : akSteps) {
+    m_pkPilot->SetAbil(50201, kStep.iFlags);
+    EXPECT_EQ(Shown(), kStep.pcShown) << kStep.pcWhat;
+    EXPECT_EQ(m_spActor->GetAppCulled(), kStep.bHidden) << kStep.pcWhat;
+  }
+}
+
 // An effect shown with the name counts down over it from the effect's
 // duration; only its own removal ends the count.
 TEST_F(ReservedStatusEffectsTest, AnEffectShownWithTheNameCountsDownUntilItIsRemoved) {

@@ -111,10 +111,13 @@ TEST_F(ConfigTest, TheActorsAndHitDisplaysTakeTheirSwitchesFromTheConfiguration)
   EXPECT_FALSE(QdActor::UseProjectionShadow());
   EXPECT_EQ(QdActorUtil::GetColorShadowOff(), 0);
   EXPECT_EQ(QdActionTargetList::GetDamageHideStage(), 20);
-  // Any value but 0 counts, one below it.
+  // Only a value above 0 counts, one below it; 0 or below keeps 20.
   m_spApp.reset();
   Make("[GAME]\nF7DamageHideStage=-3\n");
-  EXPECT_EQ(QdActionTargetList::GetDamageHideStage(), -4);
+  EXPECT_EQ(QdActionTargetList::GetDamageHideStage(), 20);
+  m_spApp.reset();
+  Make("[GAME]\nF7DamageHideStage=1\n");
+  EXPECT_EQ(QdActionTargetList::GetDamageHideStage(), 0);
   m_spApp.reset();
   ClientSwitches().iHiddenDamageStage = 20;
 }

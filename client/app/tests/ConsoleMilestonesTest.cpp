@@ -58,6 +58,9 @@ TEST(ConsoleMilestonesTest, WarningsAndErrorsShowAsTheyAre) {
   const std::vector<std::string> trouble = {
       "NiRenderer WARNING: no such mode",
       "[WARNING](lwUIWnd::lwUIWnd-13) pWnd",
+      "WARNING! - Calling deprecated NiSourceCubeMap::Create.",
+      "WARNING> PackingDef 3 - Entry stream 1 register 2 being written over!",
+      "\tWARNING.....Session is NULL",
       "[QdError] Load ERROR: the file",
       "[ASSERT](QdPilotMan::SetPlayerPilot-208) NULL",
       "[QdWorld] Load a.nif file faild",
@@ -70,9 +73,13 @@ TEST(ConsoleMilestonesTest, WarningsAndErrorsShowAsTheyAre) {
   std::string expected;
   for (const std::string& line : trouble) expected += line + "\n";
   EXPECT_EQ(ShownOf(trouble), expected);
-  // A table named after errors, and the engine's note of an exception this
-  // platform never raises, are no trouble.
+  // A table named after errors, a talk menu whose entries name a warning
+  // window, and the engine's note of an exception this platform never
+  // raises, are no trouble.
   EXPECT_EQ(ShownOf({"Start ERROR_CODE_TABLE Initialization",
+                     "[Demo] the NPC's talk menu offers QUEST, ITEMCONVERT, RARITY_BUILD_UP, WARNING",
+                     "[ODS] [Demo] the NPC's talk menu offers WARNING, QUEST",
+                     "[lwUIWnd] FRM_QUEST_WARNING closes",
                      "Deduduru WARNING: Processor detection code: benign first-chance exception possible"}),
             "");
 }

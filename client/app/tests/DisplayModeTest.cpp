@@ -235,24 +235,24 @@ struct KeptSizeCase {
   const char* pcName;
   int32_t iScreenW, iScreenH;
   // The client area the fit gives, worked out by hand with the frames of
-  // the window core (caption 23, frame 3, border 1): a screen of at least
-  // 1024 x 720 is the layout itself, the window filling it within its
-  // border; below that 1024 x 768 is scaled into the screen's height less
-  // the caption and frames, keeping 4:3, and centred.
+  // the window core (caption 23, frame 3): the layout of the options,
+  // scaled into the work area keeping its 16:9, and centred.
   win32::RECT kClient;
 };
 
-// An option file kept from a larger screen (1920 x 1080) opens the client
-// at the screen it runs on: the options take the screen's size, and the
-// window stands wholly on the screen, filling a 16:9 one of 720 rows and
-// 4:3 on a lower one, no smaller than the screen allows.
-TEST_F(DisplayModeTest, AWindowSizeKeptFromALargerScreenFitsTheScreenItOpensOn) {
+// An option file kept from a larger screen (1920 x 1080) keeps its size on
+// a smaller one: the options are not changed, the layout is theirs, and the
+// window is fitted into the screen, the layout scaled down into it.
+TEST_F(DisplayModeTest, AWindowSizeKeptFromALargerScreenIsScaledIntoTheScreen) {
   const KeptSizeCase akCases[] = {
-      // The client is the work area: the exact fit, a bordered window over
-      // the whole screen.
-      {"1280 x 720", 1280, 720, {1, 1, 1279, 719}},
-      // (600 - 29) x 1024 / 768 = 761; (800 - 761) / 2 - 3 = 16.
-      {"800 x 600", 800, 600, {19, 26, 780, 597}},
+      // Full width: (1280 - 6) x 1080 / 1920 = 716, which with its caption
+      // and frames (745) does not fit the 720 rows. Full height: (720 - 29)
+      // x 1920 / 1080 = 1228, at (1280 - 1228) / 2 - 3 = 23, the client one
+      // frame in and below the caption.
+      {"1280 x 720", 1280, 720, {26, 26, 1254, 717}},
+      // Full width: (800 - 6) x 1080 / 1920 = 446, centred: (600 - 446 -
+      // 29) / 2 = 62, the client at 62 + 26 and one frame in from the sides.
+      {"800 x 600", 800, 600, {3, 88, 797, 534}},
   };
   for (const KeptSizeCase& kCase : akCases) {
     SCOPED_TRACE(kCase.pcName);
@@ -263,14 +263,21 @@ TEST_F(DisplayModeTest, AWindowSizeKeptFromALargerScreenFitsTheScreenItOpensOn) 
                      "<ITEM NAME=\"RESOLUTION_HEIGHT\" VALUE=\"1080\"/></GAME></CONFIG>");
     win32::RECT kClient{};
     POINT2 kOption;
+    POINT2 kLayout;
+    bool bScaling = false;
     RunFrames([&](QdOskavel& kApp, uint32_t uiFrame) {
       if (uiFrame != 1) return;
       kClient = ClientOnScreen(kApp.GetWindowReference());
       kOption = POINT2{QdOption::Instance().GetValue("GAME", "RESOLUTION_WIDTH"),
                        QdOption::Instance().GetValue("GAME", "RESOLUTION_HEIGHT")};
+      kLayout = XUI::Globals().screenSize;
+      bScaling = kApp.IsCursorScaling();
     });
-    EXPECT_EQ(kOption.x, kCase.iScreenW);
-    EXPECT_EQ(kOption.y, kCase.iScreenH);
+    EXPECT_EQ(kOption.x, 1920);
+    EXPECT_EQ(kOption.y, 1080);
+    EXPECT_EQ(kLayout.x, 1920);
+    EXPECT_EQ(kLayout.y, 1080);
+    EXPECT_TRUE(bScaling);
     EXPECT_EQ(kClient.left, kCase.kClient.left);
     EXPECT_EQ(kClient.top, kCase.kClient.top);
     EXPECT_EQ(kClient.right, kCase.kClient.right);

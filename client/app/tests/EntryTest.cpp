@@ -81,16 +81,6 @@ TEST_F(EntryTest, WithoutAReadableOptionFileTheDesktopsSizeIsTaken) {
   EXPECT_EQ(kSize.iWidth, 1024) << "readable without a CONFIG element";
 }
 
-TEST_F(EntryTest, ASizeLargerThanTheDesktopTakesTheDesktops) {
-  const ClientEntry::Size akChosen[] = {{1920, 1080}, {1600, 901}, {1601, 900}, {1600, 900}, {1024, 768}};
-  const ClientEntry::Size akFitted[] = {{1600, 900}, {1600, 900}, {1600, 900}, {1600, 900}, {1024, 768}};
-  for (size_t i = 0; i < std::size(akChosen); ++i) {
-    const ClientEntry::Size kFitted = ClientEntry::FitToDesktop(akChosen[i], kDesktop);
-    EXPECT_EQ(kFitted.iWidth, akFitted[i].iWidth) << i;
-    EXPECT_EQ(kFitted.iHeight, akFitted[i].iHeight) << i;
-  }
-}
-
 TEST_F(EntryTest, TheWindowLibraryTakesTheSizeAndLeavesTheFixedLayoutForAnother) {
   XUI::Globals().fixedResolution = true;
   ClientEntry::ApplyWindowSize(ClientEntry::Size{1024, 768});

@@ -70,7 +70,7 @@ TEST_F(FrameTest, TheTurnsComeInTheFramesOrder) {
                                           QdFrameRegistry::RENDER_UPDATE,    QdFrameRegistry::ACTOR_MANAGER_POOL,
                                           QdFrameRegistry::MOVIES,           QdFrameRegistry::CHAT,
                                           QdFrameRegistry::BATTLE_SQUARE,    QdFrameRegistry::ACHIEVEMENTS,
-                                          QdFrameRegistry::PLAY_TIME,        QdFrameRegistry::ITEM_PROCESSING,
+                                          QdFrameRegistry::PLAY_TIME,
                                           QdFrameRegistry::DRAW,             QdFrameRegistry::SCRIPT_RELOAD,
                                           QdFrameRegistry::SCRIPTED_EVENTS,  QdFrameRegistry::DELAYED_LOGIN,
                                           QdFrameRegistry::SCRIPT_DEBUGGER};

@@ -94,11 +94,17 @@ TEST_F(KeyboardTest, AltF4IsLeftToTheWindow) {
   EXPECT_TRUE(apptest::DrainReports(*m_spSystem).empty());
 }
 
-TEST_F(KeyboardTest, TheNumericPadMultiplyKeyIsReleasedByItsKeyUp) {
+// The key-ups of print screen and of the numeric-pad multiply key are not
+// used: the multiply key stays down until all input is released.
+TEST_F(KeyboardTest, TheNumericPadMultiplyKeyStaysDownUntilAllInputIsReleased) {
   ASSERT_TRUE(Key(win32::WM_KEYDOWN, 0x6A, 0x37));
-  EXPECT_TRUE(Key(win32::WM_KEYUP, 0x6A, 0x37));
+  EXPECT_FALSE(Key(win32::WM_KEYUP, 0x6A, 0x37));
+  EXPECT_TRUE(m_pkKeyboard->KeyIsDown(KeyCodeOfVirtualKey(0x6A)));
+  EXPECT_FALSE(Key(win32::WM_KEYUP, win32::VK_SNAPSHOT, 0x37));
+  EXPECT_EQ(apptest::DrainReports(*m_spSystem), (std::vector<Reported>{{3055, 1}}));
+  m_spSystem->ReleaseAllInput();
   EXPECT_FALSE(m_pkKeyboard->KeyIsDown(KeyCodeOfVirtualKey(0x6A)));
-  EXPECT_EQ(apptest::DrainReports(*m_spSystem), (std::vector<Reported>{{3055, 1}, {3055, 0}}));
+  EXPECT_EQ(apptest::DrainReports(*m_spSystem), (std::vector<Reported>{{3055, 0}}));
 }
 
 TEST_F(KeyboardTest, ModifierKeysFollowTheAsynchronousKeyStateOnEveryKeyMessage) {

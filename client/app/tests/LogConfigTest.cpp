@@ -82,15 +82,17 @@ TEST_F(LogConfigTest, TheModeNameIsCaseSensitive) {
   EXPECT_TRUE(LogFiles().empty());
 }
 
-TEST_F(LogConfigTest, ASecondStartInTheSameSecondKeepsTheFirstStartsLogs) {
+// The names come from the start's second alone: a second start in the same
+// second opens the same files again and truncates them.
+TEST_F(LogConfigTest, ASecondStartInTheSameSecondTruncatesTheFirstStartsLogs) {
   Configure("LogLevel=ERROR_LOG\n");
   NiLogger(8, "first start\n");
   NiLogger::CloseAllLogFiles();
   ResetChannels();
   Configure("LogLevel=ERROR_LOG\n");
-  EXPECT_EQ(LogFiles(), (std::set<std::string>{"20240506070809_error_log.txt", "20240506070809_1_error_log.txt"}));
+  EXPECT_EQ(LogFiles(), (std::set<std::string>{"20240506070809_error_log.txt"}));
   NiLogger::FlushAllLogFiles();
-  EXPECT_EQ(vtest::ReadFile("Log/20240506070809_error_log.txt").find("first start"), 0u);
+  EXPECT_EQ(vtest::ReadFile("Log/20240506070809_error_log.txt").find("first start"), std::string::npos);
 }
 
 // The error modes register the process's standard logs: the information

@@ -37,12 +37,16 @@ TEST_F(MemStatusTest, ACallSiteCountsItsAllocationsReleasesAndPeak) {
   EXPECT_EQ(pkEntry->uiReleases, 2u);
 }
 
-TEST_F(MemStatusTest, AReleaseOfOlderMemoryStopsAtZeroInsteadOfMakingAFalsePeak) {
+// The current bytes are unsigned and wrap: a release of a block allocated
+// before the collector was switched on goes below zero, which is above the
+// peak, and is announced as a new peak.
+TEST_F(MemStatusTest, AReleaseOfOlderMemoryWrapsBelowZeroIntoANewPeak) {
+  m_kCollector.Record(SiteUnit(20), 16);
   m_kCollector.Record(SiteUnit(20), -64);
   const QdMemStatusMan::Entry* pkEntry = m_kCollector.Find("Actor.cpp", 20, "Load");
   ASSERT_NE(pkEntry, nullptr);
-  EXPECT_EQ(pkEntry->uiCurrentBytes, 0u);
-  EXPECT_EQ(pkEntry->uiPeakBytes, 0u);
+  EXPECT_EQ(pkEntry->uiCurrentBytes, 0xFFFFFFD0u);
+  EXPECT_EQ(pkEntry->uiPeakBytes, 0xFFFFFFD0u);
 }
 
 TEST_F(MemStatusTest, WhileOffNothingIsCounted) {

@@ -53,15 +53,15 @@ TEST_F(WindowMouseTest, TheFirstMoveOnlyStoresThePosition) {
   EXPECT_EQ(apptest::DrainReports(*m_spSystem).size(), 2u);
 }
 
-// Where the cursor stands when the mouse opens is its first place: the
-// player's first move after it reaches the windows, and a click straight
-// after it lands where the cursor is.
-TEST_F(WindowMouseTest, TheMouseStartsWhereTheCursorStands) {
+// The mouse opens with no place, wherever the cursor stands: the first move
+// after it opened is only stored, the next is reported.
+TEST_F(WindowMouseTest, TheMouseOpensWithoutAPlaceWhereverTheCursorStands) {
   win32::GameWindow::SetWindowRect(win32::RECT{120, 200, 1144, 968});
   win32::GameWindow::SetCursorPos(win32::POINT{130, 228});
   m_spSystem = OpenedSystem();
   EXPECT_TRUE(apptest::DrainReports(*m_spSystem).empty()) << "opening reports nothing";
-  EXPECT_FALSE(Mouse(win32::WM_MOUSEMOVE, 0, win32::MAKELPARAM(10, 28))) << "the place it opened at";
+  EXPECT_TRUE(Mouse(win32::WM_MOUSEMOVE, 0, win32::MAKELPARAM(10, 28)));
+  EXPECT_TRUE(apptest::DrainReports(*m_spSystem).empty()) << "the first move is only stored";
   EXPECT_TRUE(Mouse(win32::WM_MOUSEMOVE, 0, win32::MAKELPARAM(400, 300)));
   EXPECT_EQ(apptest::DrainReports(*m_spSystem),
             (std::vector<Reported>{{NiAction::MOUSE_AXIS_X, 400}, {NiAction::MOUSE_AXIS_Y, 300}}));

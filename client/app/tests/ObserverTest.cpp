@@ -67,7 +67,9 @@ TEST_F(ObserverTest, PendingChangesCancelEachOther) {
   EXPECT_EQ(QdIInputManager::Observers().size(), 1u);
 }
 
-TEST_F(ObserverTest, AnObserverThatAskedToLeaveIsNotAskedAgain) {
+// Leaving takes effect at the next apply: until then the observer that
+// unregistered itself while it handled an event keeps receiving events.
+TEST_F(ObserverTest, AnObserverThatAskedToLeaveIsAskedUntilTheNextApply) {
   CountingObserver kLeaving(5, false, &m_kAsked);
   CountingObserver kStaying(10, false, &m_kAsked);
   kLeaving.m_bLeaveOnInput = true;
@@ -76,7 +78,11 @@ TEST_F(ObserverTest, AnObserverThatAskedToLeaveIsNotAskedAgain) {
   QdIInputManager::ApplyObservers();
   Dispatch();
   Dispatch();
-  EXPECT_EQ(m_kAsked, (std::vector<const CountingObserver*>{&kLeaving, &kStaying, &kStaying}));
+  EXPECT_EQ(m_kAsked, (std::vector<const CountingObserver*>{&kLeaving, &kStaying, &kLeaving, &kStaying}));
+  QdIInputManager::ApplyObservers();
+  m_kAsked.clear();
+  Dispatch();
+  EXPECT_EQ(m_kAsked, (std::vector<const CountingObserver*>{&kStaying}));
 }
 
 TEST(InputKeyRangesTest, KeysAreClassifiedByTheirRanges) {

@@ -91,14 +91,22 @@ TEST_F(OptionTest, OptionsAreReadOnOneThreadWhileAnotherChangesTheMaps) {
   EXPECT_EQ(kOptions.GetValue("VERSION", "CONF_VER"), 2) << "the version update ran";
 }
 
-TEST_F(OptionTest, ADeclarationOrCommentBeforeTheRootKeepsThePlayersFile) {
-  vtest::WriteFile(m_kFolder.Here("Config.xml"),
-                   "<?xml version=\"1.0\" ?>\n<!-- mine -->\n<CONFIG><GAME><ITEM NAME=\"FULL_SCREEN\" VALUE=\"2\"/>"
-                   "</GAME></CONFIG>");
-  QdOption kOptions;
-  EXPECT_TRUE(kOptions.Load());
-  EXPECT_EQ(kOptions.GetValue("GAME", "FULL_SCREEN"), 2);
-  EXPECT_FALSE(kOptions.IsFileMissing());
+// The document's first node must be its root: a declaration or a comment
+// before it fails the reading, and the defaults replace the file (the
+// player's file is kept beside it).
+TEST_F(OptionTest, ADeclarationOrCommentBeforeTheRootFailsTheReading) {
+  for (const char* pcBefore : {"<?xml version=\"1.0\" ?>\n", "<!-- mine -->\n"}) {
+    SCOPED_TRACE(pcBefore);
+    const std::string kText =
+        std::string(pcBefore) + "<CONFIG><GAME><ITEM NAME=\"FULL_SCREEN\" VALUE=\"2\"/></GAME></CONFIG>";
+    vtest::WriteFile(m_kFolder.Here("Config.xml"), kText);
+    QdOption kOptions;
+    EXPECT_FALSE(kOptions.Load());
+    EXPECT_EQ(kOptions.GetValue("GAME", "FULL_SCREEN"), 0);
+    EXPECT_TRUE(kOptions.IsFileMissing());
+    EXPECT_EQ(vtest::ReadFile(m_kFolder.Here("Config.xml.bad")), kText);
+    EXPECT_EQ(FileText().find("<?xml"), std::string::npos) << "the file written holds no declaration";
+  }
 }
 
 TEST_F(OptionTest, AFileThatCannotBeReadIsKeptBesideTheNewOne) {

@@ -203,7 +203,7 @@ TEST_F(RemoteInputTest, TheDisconnectReasonTravelsInTheNoticeToTheMainThread) {
   m_kManager.UpdateInput();
   EXPECT_EQ(g_kDisconnectReason, L"") << "no code and no text empty the reason";
   // An error number below 100 names no table entry (it used to wrap to a
-  // huge index); a cut reason leaves the last one as it was.
+  // huge index); a field a cut reason lacks reads as 0, which empties it.
   Kt::Stream kLow(QdRemoteManager::PT_DISCONNECT_REASON);
   kLow.Push(uint32_t{0});
   kLow.Push(uint8_t{5});
@@ -220,7 +220,14 @@ TEST_F(RemoteInputTest, TheDisconnectReasonTravelsInTheNoticeToTheMainThread) {
   m_kManager.AddPacket(kCut);
   m_kManager.AddDisconnectNotice(1);
   m_kManager.UpdateInput();
-  EXPECT_EQ(g_kDisconnectReason, L"Server full");
+  EXPECT_EQ(g_kDisconnectReason, L"");
+  Kt::Stream kTextOnly(QdRemoteManager::PT_DISCONNECT_REASON);
+  kTextOnly.Push(uint32_t{0});
+  m_kManager.AddPacket(kFull);
+  m_kManager.AddPacket(kTextOnly);
+  m_kManager.AddDisconnectNotice(1);
+  m_kManager.UpdateInput();
+  EXPECT_EQ(g_kDisconnectReason, L"") << "no error code: 0";
 }
 
 TEST_F(RemoteInputTest, ALostLoginSessionReopensTheLoginWindowsOnlyBeforeASwitchSession) {
@@ -258,13 +265,16 @@ TEST_F(RemoteInputTest, ALoginNoticeAfterTheSwitchsInOneFrameKeepsTheFlushDue) {
   EXPECT_TRUE(g_bSwitchDisconnected);
 }
 
-TEST_F(RemoteInputTest, TheLatencyFoldsHalfRoundTripsAndAnUnaskedReplyIsIgnored) {
+// The reply is processed whenever it arrives: one before any request
+// counts its round trip from the request time 0.
+TEST_F(RemoteInputTest, TheLatencyFoldsHalfRoundTripsOfEveryReply) {
   Kt::Stream kReply(PT_M_C_ANS_SYNC_TIME);
   kReply.Push(uint32_t{5000});
   m_kClock.SetTick(40000);
   m_kManager.AddPacket(kReply);
   m_kManager.UpdateInput();
-  EXPECT_EQ(QdActorSyncClock::GetAverageLatency(), 0u) << "no request was out";
+  EXPECT_EQ(QdActorSyncClock::GetAverageLatency(), 40000u / 2) << "no request was out: from 0";
+  EXPECT_EQ(QdActorSyncClock::GetSynchronizedTime(), 20000u + 5000u);
   m_kManager.SetUseSyncTime(true);
   m_kManager.UpdateInput();
   ASSERT_EQ(SentPackets().size(), 1u);
@@ -273,25 +283,25 @@ TEST_F(RemoteInputTest, TheLatencyFoldsHalfRoundTripsAndAnUnaskedReplyIsIgnored)
   m_kClock.Advance(200);
   m_kManager.AddPacket(kReply);
   m_kManager.UpdateInput();
-  EXPECT_EQ(QdActorSyncClock::GetAverageLatency(), 100u);
-  EXPECT_EQ(QdActorSyncClock::GetSynchronizedTime(), 5100u);
+  // L/2 + h/2 with L 20000 and h 200 / 2.
+  EXPECT_EQ(QdActorSyncClock::GetAverageLatency(), 10000u + 50u);
+  EXPECT_EQ(QdActorSyncClock::GetSynchronizedTime(), 10050u + 5000u);
   m_kClock.Advance(10000);
   m_kManager.UpdateInput();
   ASSERT_EQ(SentPackets().size(), 2u) << "the next request after 10 s";
   m_kClock.Advance(61);
   m_kManager.AddPacket(kReply);
   m_kManager.UpdateInput();
-  EXPECT_EQ(QdActorSyncClock::GetAverageLatency(), 100u / 2 + 30u / 2);
+  EXPECT_EQ(QdActorSyncClock::GetAverageLatency(), 10050u / 2 + 30u / 2);
 }
 
-TEST_F(RemoteInputTest, AFullQueueRefusesAPacket) {
+// No packet is refused: however many wait, the next frame takes them all.
+TEST_F(RemoteInputTest, EveryPacketIsQueuedAndTakenByTheNextFrame) {
   Kt::Stream kPacket = Packet(kUnhandledType, 1);
-  for (size_t i = 0; i < QdRemoteManager::MAX_PENDING; ++i) ASSERT_TRUE(m_kManager.AddPacket(kPacket));
-  apptest::ChannelCapture kLog(10);
-  EXPECT_FALSE(m_kManager.AddPacket(kPacket));
-  EXPECT_TRUE(kLog.Contains("queue full"));
+  for (size_t i = 0; i < 70000; ++i) m_kManager.AddPacket(kPacket);
+  EXPECT_EQ(m_kManager.PendingCount(), 70000u);
   m_kManager.UpdateInput();
-  EXPECT_TRUE(m_kManager.AddPacket(kPacket));
+  EXPECT_EQ(m_kManager.PendingCount(), 0u);
 }
 
 TEST_F(RemoteInputTest, TheSlotTableKeepsTheFirstScriptOfAKeyAndReportsBadSlots) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/files/DataPackSwitches.h"
+#include "base/files/QdDataPackManager.h"
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientWorkerThread.h"
@@ -18,6 +20,7 @@
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/ClientRunTest.h"
 #include "client/ui/QdEnergyGaugeMan.h"
+#include "platform/dshow/DShowMachine.h"
 #include "platform/win32/MessageBox.h"
 #include "testing/TempDir.h"
 
@@ -50,6 +53,21 @@ TEST_F(StartUpTest, TheClientStartsRunsItsFramesAndStopsInOrder) {
   EXPECT_EQ(g_pkRemoteManager, nullptr);
   EXPECT_EQ(QdLocalManager::GetSelf(), nullptr);
   EXPECT_NE(ConfigXml().find("NAME=\"OPENING\" VALUE=\"1\""), std::string::npos) << ConfigXml();
+}
+
+// The entry initialises COM for the main thread before the application
+// exists and never uninitialises it: the movie players' own initialisations
+// are balanced by the end of the run, the entry's stays.
+TEST_F(StartUpTest, TheEntryInitialisesComForTheWholeRun) {
+  DShowMachine& kCom = DShowMachine::Get();
+  kCom.m_iComInitialized = 0;
+  int32_t iAtFirstFrame = 0;
+  RunFrames([&](QdOskavel&, uint32_t uiFrame) {
+    if (uiFrame == 1) iAtFirstFrame = kCom.m_iComInitialized;
+  });
+  EXPECT_GE(iAtFirstFrame, 1);
+  EXPECT_EQ(kCom.m_iComInitialized, 1);
+  kCom.m_iComInitialized = 0;
 }
 
 // The gauges outlive the shut-down's worlds, whose actors let theirs go,
@@ -129,17 +147,26 @@ TEST_F(StartUpTest, ThePasswordLivesInOneHolderOnlyForTheRun) {
   EXPECT_TRUE(QdLoginSettings::Instance().GetPassword().empty());
 }
 
-TEST_F(StartUpTest, AFailedStartScriptQuitsInsteadOfWaitingForEver) {
-  // The second stops at an error before it opens anything, its check
-  // already defined.
-  for (const char* pcScript : {"function LoadingChecker() return false end\n",
-                               "function LoadingChecker() return true end\nmissing_global()\n"}) {
-    WriteAbove("script/init_basic.lua", pcScript);
-    apptest::ChannelCapture kErrors(8);
-    Run();
-    EXPECT_TRUE(kErrors.Contains("init_basic.lua Load Failed")) << pcScript;
-    EXPECT_FALSE(kErrors.Contains("Input Manager Init Failed")) << "closing is not a failure of step 1";
-  }
+TEST_F(StartUpTest, AFailedLoadingCheckQuitsInsteadOfWaitingForEver) {
+  WriteAbove("script/init_basic.lua", "function LoadingChecker() return false end\n");
+  apptest::ChannelCapture kErrors(8);
+  const std::string kLines = Run();
+  EXPECT_TRUE(kErrors.Contains("init_basic.lua Load Failed"));
+  EXPECT_FALSE(kErrors.Contains("Input Manager Init Failed")) << "closing is not a failure of step 1";
+  std::string kMissing;
+  EXPECT_TRUE(InOrder(kLines, ShutDownLines(), kMissing)) << kMissing;
+}
+
+// The loading check decides, not the start script's own errors: a script
+// that stops at an error after its check is defined starts the client.
+TEST_F(StartUpTest, AStartScriptErrorAloneDoesNotStopTheStart) {
+  int iFrames = 0;
+  QdFrameRegistry::Instance().Add(QdFrameRegistry::SCRIPT_RELOAD, [&iFrames](float, float) { ++iFrames; });
+  WriteAbove("script/init_basic.lua", "function LoadingChecker() return true end\nmissing_global()\n");
+  apptest::ChannelCapture kErrors(8);
+  Run();
+  EXPECT_FALSE(kErrors.Contains("Load Failed"));
+  EXPECT_EQ(iFrames, 3);
 }
 
 TEST_F(StartUpTest, TheStartScriptOfSingleModeAndOfTheCommandLine) {
@@ -175,7 +202,8 @@ TEST_F(StartUpTest, UnusablePacksAreNamedInOneBoxAndStopStartUp) {
   const PackCase akCases[] = {
       {"both missing", "UsePack=1", {}, {}, {}, L"SCRIPT.DAT XML.DAT file is not exist or corrupted."},
       {"an empty pack", "UsePack=1", {"SCRIPT.DAT"}, {"XML.DAT"}, {}, L"XML.DAT file is not exist"},
-      {"a damaged pack", "UsePack=1", {"XML.DAT"}, {}, {"SCRIPT.DAT"}, L"SCRIPT.DAT file is not exist"},
+      // A pack is tested by its size alone: one that is no pack passes.
+      {"a damaged pack", "UsePack=1", {"XML.DAT"}, {}, {"SCRIPT.DAT"}, nullptr},
       {"an extra pack", "UsePack=1\nUseExtraPack=1", {"SCRIPT.DAT", "XML.DAT"}, {}, {}, L"1_CHA.DAT 2_MON.DAT"},
       {"extra packs unused", "UsePack=1", {"SCRIPT.DAT", "XML.DAT"}, {}, {}, nullptr},
   };
@@ -201,6 +229,31 @@ TEST_F(StartUpTest, UnusablePacksAreNamedInOneBoxAndStopStartUp) {
     ASSERT_FALSE(kBoxes.empty());
     EXPECT_EQ(kBoxes.back().text.find(kCase.pcMessage), 0u);
   }
+}
+
+// The script and XML packs are read whole when start-up opens them: their
+// entries load from memory whatever becomes of the files afterwards.
+TEST_F(StartUpTest, TheScriptAndXmlPacksAreReadWholeAtStartUp) {
+  vtest::WriteFile(m_kFolder.Above("packsrc/path.xml"), kStartUpPaths);
+  WriteAbove("Config.ini", "[GAME]\nSound=0\nUsePack=1\n[DEBUG]\nShowMessageBox=0\n");
+  // Packs of the form the client reads, its encoded entry heads.
+  Kt::g_bDataPackSHA256 = true;
+  Kt::g_bDataPackNewHeader = true;
+  for (const char* pcPack : {"SCRIPT.DAT", "XML.DAT"})
+    ASSERT_TRUE(apptest::MakePack(m_kFolder.Above(""), "packsrc", pcPack));
+  // Making a pack leaves it in the pack table: start-up opens it anew.
+  Kt::QdDataPackManager::CloseAllPacks();
+  bool bLoaded = false;
+  // Step 0 runs after the packs are opened.
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::FONTS, [&] {
+    const std::string kPath = m_kFolder.Above("XML.DAT");
+    vtest::WriteFile(kPath, std::string(vtest::ReadFile(kPath).size(), '\0'));
+    std::vector<uint8_t> kBytes;
+    bLoaded = Kt::QdDataPackManager::LoadFile(L"../XML.DAT", L"./path.xml", kBytes, true) && !kBytes.empty();
+    return true;
+  });
+  Run();
+  EXPECT_TRUE(bLoaded);
 }
 
 }  // namespace

@@ -352,6 +352,22 @@ TEST(WorkerGroupEndTest, WorksLeftWaitingAreLetGoWithTheGroup) {
   EXPECT_EQ(spObject->GetRefCount(), 1u);
 }
 
+// Each group holds a message pool named after the message type, from
+// which no work is made.
+TEST_F(WorkerGroupTest, EachGroupHoldsAMessagePoolItAllocatesNothingFrom) {
+  ASSERT_TRUE(m_kGroup.Start(1, -1));
+  while (!m_kGroup.IsRunning()) std::this_thread::yield();
+  ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(2), 0));
+  EXPECT_EQ(m_kWorker.WaitRun(1), std::vector<uint32_t>{2});
+  for (int32_t iGroup = 0; iGroup < QdClientWorkerThread::GROUP_COUNT; ++iGroup) {
+    const Kt::CPoolObserver& kPool =
+        QdClientWorkerThread::Group(static_cast<QdClientWorkerThread::GroupId>(iGroup)).MessagePool();
+    EXPECT_EQ(kPool.GetName(), "struct tagWorkerThreadMessage") << iGroup;
+    EXPECT_EQ(kPool.GetUseCount(), 0) << iGroup;
+  }
+  EXPECT_EQ(m_kGroup.MessagePool().GetUseCount(), 0);
+}
+
 TEST_F(WorkerGroupTest, AGroupThatStopsRefusesNewWorks) {
   ASSERT_TRUE(m_kGroup.Start(1, -1));
   while (!m_kGroup.IsRunning()) std::this_thread::yield();
@@ -396,29 +412,6 @@ TEST_F(WaitLoopTest, StartUpCompletesOnlyAfterTenSecondsOfScreenAndThreeOfLogo) 
   EXPECT_FALSE(QdScreenUpdateThread::Instance().IsActive());
 }
 
-// At a cap of 10 frames a second the loading screen draws at most every
-// 100 ms, however often the loop turns or the loader wakes it.
-TEST_F(WaitLoopTest, TheLoadingScreenDrawsNoFasterThanTheFrameRateCap) {
-  // At half the machine's speed, the loop's 50 ms turns come every 25 ms.
-  apptest::FastClock kClock(2000);
-  m_kLoader.SetStepRunner([](uint32_t) { return true; });
-  m_kLoader.SetLogoCheck([] { return true; });
-  m_kLoader.SetMaxFrameRate(10);
-  ASSERT_TRUE(m_kLoader.PostStep(tagLoadMessage(1)));
-  m_kLoader.SetScriptReady();
-  ASSERT_EQ(m_kLoader.Start(1), 0);
-  std::vector<uint32_t> kDrawn;
-  QdScreenUpdateThread::Instance().SetDraw([&] {
-    kDrawn.push_back(Kt::TimeGetTime());
-    // Five frames, then the screen time is over.
-    if (kDrawn.size() == 5) kClock.Jump(QdScreenUpdateThread::kScreenTimeMs * 2);
-  });
-  EXPECT_TRUE(m_kLoader.RunLoadingScreen());
-  QdScreenUpdateThread::Instance().SetDraw(nullptr);
-  ASSERT_GE(kDrawn.size(), 5u);
-  for (size_t i = 1; i < 5; ++i) EXPECT_GE(kDrawn[i] - kDrawn[i - 1], 100u) << "frame " << i;
-}
-
 // Work a step hands over while the loader starts must not hold the first
 // frame up: the frame comes first, the work at the end of the same turn.
 TEST_F(WaitLoopTest, TheFirstFrameComesBeforeWorkAStepHandedToTheMainThread) {
@@ -442,10 +435,14 @@ TEST_F(WaitLoopTest, TheFirstFrameComesBeforeWorkAStepHandedToTheMainThread) {
   EXPECT_TRUE(m_kLoader.IsStepsDone());
 }
 
+// The quit message ends the wait at once, with the loading screen still
+// active and the loader still running, both left to the shut-down.
 TEST_F(WaitLoopTest, TheQuitMessageEndsTheWaitAndStaysForTheMainLoop) {
   m_kLoader.SetLogoCheck([] { return false; });
   win32::PostQuitMessage(0);
   EXPECT_FALSE(m_kLoader.RunLoadingScreen());
+  EXPECT_TRUE(QdScreenUpdateThread::Instance().IsActive());
+  EXPECT_FALSE(m_kLoader.IsClosed());
   win32::MSG kMessage;
   ASSERT_TRUE(win32::PeekMessageW(&kMessage, nullptr, 0, 0, win32::PM_REMOVE));
   EXPECT_EQ(kMessage.message, win32::WM_QUIT);

@@ -7,6 +7,7 @@
 #include "client/features/grounds/QdSuperGroundEnterUIMgr.h"
 #include "client/features/grounds/SuperGroundProgress.h"
 #include "client/features/grounds/SuperGroundScriptGlobals.h"
+#include "client/features/grounds/ZiVovedeviVariviRozirAZEda.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/EPacketReceiver.h"
 #include "client/net/ports/ISuperGroundPort.h"
@@ -53,6 +54,10 @@ void InstallGrounds() {
   QdXmlObjectFactory::Instance().Register(
       "IXTORVAK_GROUND_ENTER_SETTING",
       [] { return static_cast<QdIXmlObject*>(&QdIxtorvakGroundEnterUIMgr::Instance()); }, true);
+  ZiVovedeviVariviRozirAZEda::Instance();
+  QdXmlObjectFactory::Instance().Register(
+      "DURURIVA_GROUND_ENTER_SETTING",
+      [] { return static_cast<QdIXmlObject*>(&ZiVovedeviVariviRozirAZEda::Instance()); }, true);
   static SuperGroundPort s_kPort;
   Ports().superGround = &s_kPort;
   Ports().Install(EPacketReceiver::SuperGroundBoss, &SuperGroundProgress::OnSuperGroundPacket);

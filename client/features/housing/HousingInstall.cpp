@@ -42,9 +42,11 @@ class HomeRenewFallback : public IPacketFallback {
 }  // namespace
 
 void InstallHousing() {
-  // After the definition tables, which name the home towns.
+  // After the definition tables, which name the home towns: the house list,
+  // then the house windows' name-board defaults.
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::UI_EXTRAS, [] {
     QdHomeListMgr::Instance().Init();
+    QdHomeRenew::Instance().Init();
     return true;
   });
   AddScriptRegistration(&lwMyHomeUI::Register);

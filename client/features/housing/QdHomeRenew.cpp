@@ -64,7 +64,6 @@ QdHomeRenew::QdHomeRenew() {
   m_kEnterPage.Init(kEnterRowsPerPage, kPagesPerGroup);
   m_kChatRoomPage.Init(kChatRoomsPerPage, kPagesPerGroup);
   m_kVisitLogPage.Init(kVisitLogPerPage, kPagesPerGroup);
-  InitBoardNames();
 }
 
 QdHomeRenew& QdHomeRenew::Instance() { return Kt::TSingleton<QdHomeRenew>::Instance(); }

@@ -122,11 +122,11 @@ class QdHomeRenew {
   bool IsEnterAllChat() const { return m_bEnterAllChat; }
   void SetEnterAllChat(bool bAllChat) { m_bEnterAllChat = bAllChat; }
 
-  // The apartment buildings' name tags: every tag of towns 1 to 6, houses
-  // 1 to 10, starts empty (drawn as the empty-board text); the house list's owners
-  // replace theirs, and a tag keeps its last text when its home leaves the
-  // list.
-  void InitBoardNames();
+  // The apartment buildings' name tags: start-up, right after the house
+  // list, gives every tag of towns 1 to 6, houses 1 to 10, an empty text
+  // (drawn as the empty-board text); the house list's owners replace theirs,
+  // and a tag keeps its last text when its home leaves the list.
+  void Init();
   void UpdateBoardNames();
   const CONT_BOARD_NAME& BoardNames() const { return m_kBoardName; }
   // On the current world's board of the town; nothing without it.

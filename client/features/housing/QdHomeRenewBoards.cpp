@@ -49,7 +49,7 @@ size_t QdHomeRenew::PendingBoardTexts() const {
 
 // Empty: the board draws its empty-board text, also when the manager was
 // made before the interface texts were read.
-void QdHomeRenew::InitBoardNames() {
+void QdHomeRenew::Init() {
   for (int16_t sTown = 1; sTown <= kBoardTowns; ++sTown) {
     for (int32_t iHouse = 1; iHouse <= kBoardHouses; ++iHouse) m_kBoardName[{sTown, iHouse}] = std::wstring();
   }

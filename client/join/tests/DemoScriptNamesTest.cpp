@@ -13,6 +13,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,207 @@ TEST(DemoScriptNamesTest, EveryGlobalTheDemoCallsIsDefined) {
   // script's, a demo script's.
   for (const char* known : {"Demo01_Bag", "Demo_NameNewQuestButton", "ActivateUI"}) ASSERT_EQ(called.count(known), 1u) << known;
   for (const auto& [call, where] : called) EXPECT_EQ(defined.count(call), 1u) << call << ", called in " << where;
+}
+
+// The lines of the client's own sources, outside its tests, that hold a
+// text in double quotes, each with the file's path below the checkout.
+struct QuotedLine {
+  std::string file;
+  std::string text;
+};
+
+const std::vector<QuotedLine>& ClientQuotedLines() {
+  static const std::vector<QuotedLine> s_kLines = [] {
+    std::vector<QuotedLine> lines;
+    for (auto at = fs::recursive_directory_iterator(vtest::RepoPath("client"));
+         at != fs::recursive_directory_iterator(); ++at) {
+      if (at->is_directory() && at->path().filename() == "tests") {
+        at.disable_recursion_pending();
+        continue;
+      }
+      const std::string extension = at->path().extension().string();
+      if (!at->is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+      const std::string file = fs::relative(at->path(), vtest::RepoPath("")).string();
+      std::istringstream text(vtest::ReadFile(at->path().string()));
+      for (std::string line; std::getline(text, line);) {
+        if (line.find('"') != std::string::npos) lines.push_back({file, line});
+      }
+    }
+    return lines;
+  }();
+  return s_kLines;
+}
+
+// The script functions the client's code calls by a name written in it,
+// with the file that calls it: the first text of a script call (CallScript
+// and its typed kinds, the UI scene's calls, a call on the script state),
+// of the world's and the actors' gates and switches, the actors' event and
+// flag scripts, the tuning values, the sound's fade times and the scripts'
+// texts, and the units' pick-up scripts. Names the client makes at run
+// time or reads from the demo's files are the demo's own (above).
+std::map<std::string, std::string> ClientScriptCalls() {
+  static const std::regex s_kCall(
+      "(^|[^A-Za-z0-9_])(CallScript\\w*|CallLuaFuncBool|CallGate|QdTuningValue|ScriptSecondsOf|ScriptSwitch|"
+      "scriptIntOfTwo|scriptInt|scriptSwitch|actorFlagScript|actorEventScript|NarrowScriptText|QdUIScript::Call\\w*|"
+      "lua_tinker::call(<[^>]*>)?)\\s*\\(\\s*([A-Za-z_][\\w.>()-]*\\s*,\\s*)?\"([A-Za-z_]\\w*)\"");
+  // A unit's pick-up script, named for its kind.
+  static const std::regex s_kPickUp("(SetPickupScript\\s*\\(|\\bscript\\s*=)\\s*\"([A-Za-z_]\\w*)\"");
+  std::map<std::string, std::string> calls;
+  for (const QuotedLine& line : ClientQuotedLines()) {
+    const std::string& text = line.text;
+    // Every form names a call, a script or the tuning: the others are passed over.
+    if (text.find("all") == std::string::npos && text.find("cript") == std::string::npos &&
+        text.find("Tuning") == std::string::npos) {
+      continue;
+    }
+    for (auto at = std::sregex_iterator(text.begin(), text.end(), s_kCall); at != std::sregex_iterator(); ++at) {
+      calls.emplace((*at)[5].str(), line.file);
+    }
+    for (auto at = std::sregex_iterator(text.begin(), text.end(), s_kPickUp); at != std::sregex_iterator(); ++at) {
+      calls.emplace((*at)[2].str(), line.file);
+    }
+  }
+  return calls;
+}
+
+// The global functions the demo's scripts leave once run, each after the
+// other in one state of plain Lua: what they define however they define it
+// (a loop over names too). Every global they read that none defines is an
+// inert value, which called, or indexed, gives itself back: the client's
+// bindings stand behind them in the client.
+std::set<std::string> GlobalsTheScriptsDefine(const std::map<std::string, std::string>& scripts) {
+  std::set<std::string> names;
+  lua_State* L = luaL_newstate();
+  luaL_openlibs(L);
+  static const char* const s_kInert =
+      "local inert = {}\n"
+      "setmetatable(inert, {__call = function() return inert end, __index = function() return inert end})\n"
+      "setmetatable(_G, {__index = function() return inert end})\n";
+  EXPECT_EQ(luaL_dostring(L, s_kInert), 0);
+  for (const auto& [name, text] : scripts) {
+    if (luaL_loadbuffer(L, text.data(), text.size(), name.c_str()) != 0 || lua_pcall(L, 0, 0, 0) != 0) {
+      ADD_FAILURE() << name << ": " << lua_tostring(L, -1);
+      lua_pop(L, 1);
+    }
+  }
+  lua_pushnil(L);
+  while (lua_next(L, LUA_GLOBALSINDEX) != 0) {
+    if (lua_type(L, -2) == LUA_TSTRING && lua_isfunction(L, -1)) names.insert(lua_tostring(L, -2));
+    lua_pop(L, 1);
+  }
+  lua_close(L);
+  return names;
+}
+
+TEST(DemoScriptNamesTest, EveryScriptFunctionTheClientCallsByNameIsDefined) {
+  std::set<std::string> defined = ProgramGlobalFunctions();
+  const std::set<std::string> own = GlobalsTheScriptsDefine(DemoLoadedScripts(DemoXmlFiles()));
+  ASSERT_EQ(own.count("UpdateWorld"), 1u) << "a frame step the demo defines in a loop";
+  defined.insert(own.begin(), own.end());
+  const std::map<std::string, std::string> calls = ClientScriptCalls();
+  // The walk found the calls of each kind: a plain call, a gate of the
+  // world's frame, a call on the script state, an actor's script, a pick-up
+  // script.
+  for (const char* known : {"UpdateLevelUI", "UpdateWorld", "GetDmgNumScale", "GetTeamItemNo", "Actor_Pickup"}) {
+    ASSERT_EQ(calls.count(known), 1u) << known;
+  }
+  for (const auto& [call, where] : calls) EXPECT_EQ(defined.count(call), 1u) << call << ", called in " << where;
+}
+
+// The effects the client's code names, with the file that names one: every
+// text of an effect's shape ("e_", "ef_", "eff_" or "EF_" and a name).
+// Names that end in "_" are the heads of names made at run time; the UI
+// models the client makes and names itself (and the character creation's
+// model in its view), and the scene node it looks for in an item's
+// enchant scene, are no effects.
+TEST(DemoScriptNamesTest, EveryEffectTheClientNamesIsInTheEffectTable) {
+  std::set<std::string> effects;
+  VisitXmlElements(DemoXmlFiles().at("effect.xml"), [&](const TiXmlElement& element) {
+    if (std::string(element.Value()) == "ITEM" && element.Attribute("ID") != nullptr) effects.insert(element.Attribute("ID"));
+  });
+  ASSERT_EQ(effects.count("e_spotlight"), 1u) << "the effect table";
+  const std::set<std::string> notEffects = {"ef_ms_rank",    "ef_ms_rank_NIF",       "ef_endspot",
+                                            "ef_endspot_NIF", "ef_UImix_01",          "ef_UImix_01_NIF",
+                                            "ef_UImix_01_SUCC_NIF", "ef_UImix_01_FAIL_NIF", "ef_Create_cha_01",
+                                            "ef_enchant_01"};
+  static const std::regex s_kEffect("\"((e|ef|eff|EF)_\\w*[A-Za-z0-9])\"");
+  std::map<std::string, std::string> named;
+  for (const QuotedLine& line : ClientQuotedLines()) {
+    const std::string& text = line.text;
+    for (auto at = std::sregex_iterator(text.begin(), text.end(), s_kEffect); at != std::sregex_iterator(); ++at) {
+      if (notEffects.count((*at)[1].str()) == 0) named.emplace((*at)[1].str(), line.file);
+    }
+  }
+  for (const std::string& name : notEffects) EXPECT_EQ(effects.count(name), 0u) << name << " is no effect";
+  ASSERT_EQ(named.count("e_level_up"), 1u) << "the walk";
+  for (const auto& [name, where] : named) EXPECT_EQ(effects.count(name), 1u) << name << ", named in " << where;
+}
+
+// The text numbers the client shows in the demo's windows: in every client
+// source that names a window of the demo's layouts (a top-level ID, as a
+// wide text), the numbers its text calls name (the text itself, its
+// formatted kinds, the warning, chat, message-box and PvP lines).
+std::map<long, std::string> ClientTextsOfTheDemosWindows(const std::map<std::string, TiXmlDocument>& xml) {
+  std::set<std::string> windows;
+  for (const auto& [name, document] : xml) {
+    if (name.rfind("UI/", 0) != 0 || document.RootElement() == nullptr) continue;
+    for (const TiXmlElement* window = document.RootElement()->FirstChildElement(); window != nullptr;
+         window = window->NextSiblingElement()) {
+      if (window->Attribute("ID") == nullptr) continue;
+      std::string id = window->Attribute("ID");
+      for (char& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      windows.insert(id);
+    }
+  }
+  static const std::regex s_kWindow("L\"([A-Za-z_]\\w*)\"");
+  static const std::regex s_kText(
+      "(^|[^A-Za-z0-9_])(TTW|FormatTTW|FormatTTWOrEmpty|FormatTT|AddWarnDataTT|AddWarnDataByTextNo|ShowTextMsgBox|"
+      "ShowPvPMessage|AddChatLineTT|ShowMsgBoxLogTT|LineTT|ExpeditionLogTT|FriendLogTT|WarnWithTitle)\\s*\\(\\s*"
+      "([0-9]+)\\s*[,)]");
+  std::map<std::string, std::vector<const std::string*>> byFile;
+  for (const QuotedLine& line : ClientQuotedLines()) byFile[line.file].push_back(&line.text);
+  std::map<long, std::string> named;
+  for (const auto& [file, lines] : byFile) {
+    bool demoWindow = false;
+    for (const std::string* line : lines) {
+      for (auto at = std::sregex_iterator(line->begin(), line->end(), s_kWindow);
+           !demoWindow && at != std::sregex_iterator(); ++at) {
+        std::string id = (*at)[1];
+        for (char& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        demoWindow = windows.count(id) != 0;
+      }
+    }
+    if (!demoWindow) continue;
+    std::istringstream text(vtest::ReadFile(vtest::RepoPath(file)));
+    for (std::string line; std::getline(text, line);) {
+      // Every form's name holds one of these.
+      if (line.find("TT") == std::string::npos && line.find("Text") == std::string::npos &&
+          line.find("PvPMessage") == std::string::npos && line.find("WarnWith") == std::string::npos) {
+        continue;
+      }
+      for (auto at = std::sregex_iterator(line.begin(), line.end(), s_kText); at != std::sregex_iterator(); ++at) {
+        named.emplace(std::stol((*at)[3]), file);
+      }
+    }
+  }
+  return named;
+}
+
+TEST(DemoScriptNamesTest, EveryTextTheClientShowsInTheDemosWindowsIsInItsTextTable) {
+  const std::map<std::string, TiXmlDocument> xml = DemoXmlFiles();
+  std::set<long> texts;
+  VisitXmlElements(xml.at("TextTable.xml"), [&](const TiXmlElement& element) {
+    if (std::string(element.Value()) == "TEXT" && element.Attribute("ID") != nullptr) {
+      texts.insert(std::stol(element.Attribute("ID")));
+    }
+  });
+  const std::map<long, std::string> named = ClientTextsOfTheDemosWindows(xml);
+  // The walk found the numbers of each kind: a text, a formatted one, a
+  // warning, a PvP line.
+  for (const long known : {340L, 926L, 951L, 400406L}) ASSERT_EQ(named.count(known), 1u) << known;
+  for (const auto& [number, where] : named) {
+    EXPECT_EQ(texts.count(number), 1u) << number << ", named in " << where;
+  }
 }
 
 TEST(DemoScriptNamesTest, EveryTextNumberTheDemoNamesIsInItsTextTable) {

@@ -6,6 +6,7 @@
 // the game; the character previews show their figures in the UI models.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -179,9 +180,14 @@ TEST(LoginRoadJoinTest, TheEnteringCharactersLevelAndClassReachTheLevelHolderAnd
   QdPlayerLevelCache::Clear();
 }
 
+// Skipping the tutorial also turns the help off and saves the options into
+// "./Config.xml": the test runs in a folder of its own, so that a run by
+// hand from the checkout leaves nothing there.
 class LoginRoadTutorialTest : public xuitest::XuiTest {
  protected:
   void SetUp() override {
+    m_kPrevious = std::filesystem::current_path();
+    std::filesystem::current_path(m_kWork.Path());
     XuiTest::SetUp();
     JoinClientParts();
     ASSERT_TRUE(Load(
@@ -193,6 +199,7 @@ class LoginRoadTutorialTest : public xuitest::XuiTest {
   void TearDown() override {
     g_pkTT = nullptr;
     XuiTest::TearDown();
+    std::filesystem::current_path(m_kPrevious);
   }
 
   // The question the road asks for the character: its box, or null.
@@ -206,6 +213,8 @@ class LoginRoadTutorialTest : public xuitest::XuiTest {
   }
 
   QdTextLookup m_kTexts;
+  vtest::TempDir m_kWork;
+  std::filesystem::path m_kPrevious;
 };
 
 TEST_F(LoginRoadTutorialTest, TheQuestionIsBox26AndEitherAnswerEnters) {
@@ -227,6 +236,8 @@ TEST_F(LoginRoadTutorialTest, TheQuestionIsBox26AndEitherAnswerEnters) {
   UIMsgBoxAnswers::AnswerCancel(*pkBox, *pkBox->GetControl(L"BTN_CANCEL"));
   ASSERT_EQ(PacketCapture::Sent().size(), 2u);
   EXPECT_EQ(PacketCapture::Sent()[1], SelectRequest("66", "01"));
+  EXPECT_NE(vtest::ReadFile(m_kWork / "Config.xml").find("<ITEM NAME=\"OFF_HELP\" VALUE=\"1\" />"), std::string::npos)
+      << "the skip turns the help off for good";
 }
 
 }  // namespace

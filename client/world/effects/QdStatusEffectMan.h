@@ -48,6 +48,10 @@ class QdStatusEffectMan {
   void RemoveStatusEffectFromActor2(IStatusEffectPilot* pkPilot, int32_t iSerial);
   void RemoveAllStatusEffect(IStatusEffectPilot* pkPilot, bool bIncludeSecondary);
   int32_t HideEnabledEffects(IStatusEffectActor* pkActor, bool bRestore);
+  // The actor's face-hiding effects ("se_hide_face") follow the helmet:
+  // hidden while the helmet is not shown, shown again when it is. Nothing
+  // for an actor without a pilot.
+  void RefreshFaceHide(IStatusEffectActor* pkActor, bool bHelmetHidden);
   void UpdateActorState(IStatusEffectPilot* pkPilot);
   static void ShowWorldFocusFilter(const QdStatusEffect& kDefinition, bool bIsMine);
   static void ClearWorldFocusFilter(const QdStatusEffect& kDefinition, bool bIsMine);

@@ -18,6 +18,7 @@ constexpr uint16_t kAbilInvincibleCount = 4219;
 constexpr uint16_t kAbilHideEnabledOptionBits = 50201;
 constexpr int32_t kGroundNoDarkSightA = 512;
 constexpr int32_t kGroundNoDarkSightB = 517;
+constexpr const char* kFaceHideEffect = "se_hide_face";
 
 IStatusEffectActor* ActorOfPilot(IStatusEffectPilot* pkPilot) {
   return pkPilot != nullptr ? pkPilot->GetActor() : nullptr;
@@ -270,7 +271,7 @@ int32_t QdStatusEffectMan::HideEnabledEffects(IStatusEffectActor* pkActor, bool 
   for (QdStatusEffectInstance* pkInstance : kInstances) {
     const QdStatusEffect* pkDef = pkInstance->GetDefinition();
     if (pkDef == nullptr) continue;
-    if (!bRestore && pkDef->GetID() == "se_hide_face" && !pkInstance->IsShown()) {
+    if (!bRestore && pkDef->GetID() == kFaceHideEffect && !pkInstance->IsShown()) {
       ShowInstance(pkPilot, *pkActor, *pkInstance);
     }
     if (pkDef->GetHideEnable() != 1) continue;
@@ -283,6 +284,23 @@ int32_t QdStatusEffectMan::HideEnabledEffects(IStatusEffectActor* pkActor, bool 
     ++iCount;
   }
   return iCount;
+}
+
+void QdStatusEffectMan::RefreshFaceHide(IStatusEffectActor* pkActor, bool bHelmetHidden) {
+  IStatusEffectPilot* pkPilot = pkActor != nullptr ? pkActor->GetPilot() : nullptr;
+  if (pkPilot == nullptr) return;
+  bool bChanged = false;
+  for (QdStatusEffectInstance* pkInstance : pkActor->GetStatusEffectInstances()) {
+    const QdStatusEffect* pkDef = pkInstance->GetDefinition();
+    if (pkDef == nullptr || pkDef->GetID() != kFaceHideEffect || pkInstance->IsShown() == !bHelmetHidden) continue;
+    if (bHelmetHidden) {
+      HideInstance(pkPilot, *pkActor, *pkInstance);
+    } else {
+      ShowInstance(pkPilot, *pkActor, *pkInstance);
+    }
+    bChanged = true;
+  }
+  if (bChanged) UpdateActorState(pkPilot);
 }
 
 void QdStatusEffectMan::UpdateActorState(IStatusEffectPilot* pkPilot) {

@@ -313,7 +313,6 @@ TEST(NiControllerManager, BindsPropertySlotsThroughTheirStoredControllers) {
 // compared and resized.
 TEST(NiControllerSequence, SetsGivesBackAndRetakesItsBlendEntries) {
   TwoOnOneBone kPair;
-  SequenceModel& kModel = kPair.kModel;
   NiPointer<Sequence>& spA = kPair.spA;
   NiPointer<Sequence>& spB = kPair.spB;
   ASSERT_TRUE(spA->Activate(0, true, 1.0f, 0.0f, nullptr, false));

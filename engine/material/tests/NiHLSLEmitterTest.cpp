@@ -245,7 +245,7 @@ TEST_F(HLSLEmitterTest, GraphsThatCannotBeWrittenFailTheirName) {
   NiMaterialResource* pkForeign = spOutside->AddOutputResource(EmitterTestResource("float", "Out"));
   NiMaterialFragmentNode* pkInside = PassFragment("Inside");
   ASSERT_TRUE(
-      m_spGraph->AddBinding(new NiMaterialLink(pkForeign, spOutside, pkInside->GetInputResource(0), pkInside)));
+      m_spGraph->AddBinding(new NiMaterialNodeLink(pkForeign, spOutside, pkInside->GetInputResource(0), pkInside)));
   EXPECT_EQ(m_spGraph->Evaluate("Foreign", 0, m_kUniforms), nullptr);
   EXPECT_EQ(m_spCache->m_kFailed.count("Foreign"), 1u);
 

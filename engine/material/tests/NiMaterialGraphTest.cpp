@@ -74,7 +74,7 @@ TEST_F(MaterialGraphTest, BindingFormsFindResourcesAndRefuseWithoutChange) {
   EXPECT_FALSE(m_spGraph->AddBinding("Pos4", m_spIn, spLoose));
   EXPECT_EQ(m_spGraph->GetBindingCount(), 4u);
 
-  NiMaterialLink* pkFirst = m_spGraph->GetBindingAt(0);
+  NiMaterialNodeLink* pkFirst = m_spGraph->GetBindingAt(0);
   EXPECT_EQ(pkFirst->GetOutputNode(), m_spIn);
   EXPECT_EQ(pkFirst->GetInputNode(), m_spOut);
   EXPECT_EQ(m_spGraph->GetBindingByOutput(m_pkPos4, 1), m_spGraph->GetBindingAt(1));

@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/NiD3DPass.h"
+#include "engine/render/NiD3DShader.h"
+#include "engine/render/NiD3DShaderProgramFactory.h"
+#include "engine/render/NiD3DVertexShader.h"
+#include "platform/d3d9/D3D9Caps.h"
+#include "engine/render/NiDX9RendererLibrary.h"
 #include "engine/render/NiDX9VertexBufferManager.h"
 #include "engine/render/tests/RenderTestSupport.h"
 #include "engine/render/tests/SkinTestScene.h"
@@ -137,14 +143,58 @@ TEST_F(BoneMatrixTest, PartitionBonesOutsideTheMatricesAreNotSent) {
   EXPECT_EQ(Log().Count("SetTransform", D3DTS_WORLD + 1), 0u);
   kPartition.m_pusBones = nullptr;  // the partition does not own the test's array
 
-  // More than four bones: none are sent.
+  // More than four bones: every one is sent, as world matrix i for the
+  // partition's bone i (a shader of its own may blend them).
   uint16_t ausMany[5] = {0, 1, 2, 0, 1};
   kPartition.m_usBones = 5;
   kPartition.m_pusBones = ausMany;
   Log().Forget();
   m_spRenderer->SetSkinnedModelTransforms(*kScene.m_spSkin, kPartition, m_kWorld);
-  EXPECT_EQ(Log().Count("SetTransform"), 0u);
+  EXPECT_EQ(Log().Count("SetTransform"), 5u);
+  EXPECT_EQ(Log().Count("SetTransform", D3DTS_WORLD + 4), 1u);
   kPartition.m_pusBones = nullptr;
+}
+
+// On a device that blends too few matrices for hardware skinning of its
+// own, the shader decides: one whose passes run vertex programs skins in
+// hardware, the fixed-function default shader does not.
+TEST_F(BoneMatrixTest, WithoutBlendMatricesTheShaderDecidesHardwareSkinning) {
+  m_spRenderer = nullptr;
+  NiDX9RendererLibraryInit();
+  NiDX9Renderer::ShutdownDirect3D();
+  D3D9Machine::Get().Reset();
+  D3D9Machine::Get().m_kAdapters[0].kHalCaps = D3D9MakeCaps(D3DDEVTYPE_HAL, 0x300, 0x300);
+  D3D9Machine::Get().m_kAdapters[0].kHalCaps.MaxVertexBlendMatrices = 2;
+  NiDX9Renderer::CreationParameters kParams;
+  kParams.uiWidth = 32;
+  kParams.uiHeight = 32;
+  m_spRenderer = NiDX9Renderer::Create(kParams);
+  ASSERT_NE(m_spRenderer, nullptr);
+  ASSERT_EQ(m_spRenderer->GetFlags() & NiRenderer::CAPS_HARDWARESKINNING, 0u);
+
+  {
+    SkinnedTriangleScene kScene({{{0, 1.0f}, {2, 0.5f}}, {{1, 1.0f}, {2, 0.5f}}});
+    NiPointer<NiD3DShader> spFixed = new NiD3DShader;
+    spFixed->AppendPass(new NiD3DPass);
+    EXPECT_FALSE(m_spRenderer->IsHardwareSkinned(kScene.m_spShape, spFixed));
+
+    const char acText[] = "vs_3_0\n";
+    NiPointer<NiD3DVertexShader> spProgram = NiD3DShaderProgramFactory::GetInstance()->CreateVertexShaderFromBuffer(
+        acText, sizeof(acText) - 1, "vsh", "SkinningProgram", nullptr, nullptr, nullptr, 0, false);
+    ASSERT_NE(spProgram, nullptr);
+    NiPointer<NiD3DShader> spSkinning = new NiD3DShader;
+    NiPointer<NiD3DPass> spPass = new NiD3DPass;
+    spPass->SetVertexShader(spProgram);
+    spSkinning->AppendPass(spPass);
+    EXPECT_TRUE(m_spRenderer->IsHardwareSkinned(kScene.m_spShape, spSkinning));
+    // Without a skin, or with the data packed whole, nothing is skinned by
+    // the device.
+    NiPointer<NiTriShape> spPlain = new NiTriShape(new NiTriShapeData(
+        3, new NiPoint3[3], nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2}));
+    EXPECT_FALSE(m_spRenderer->IsHardwareSkinned(spPlain, spSkinning));
+  }
+  m_spRenderer = nullptr;
+  NiDX9RendererLibraryShutdown();
 }
 
 TEST_F(BoneMatrixTest, SkinnedPartitionsDrawWithTheirBonesAndTooManyBonesAreSkipped) {

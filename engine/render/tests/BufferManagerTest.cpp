@@ -126,9 +126,23 @@ class VertexBufferManagerTest : public D3D9DeviceTest {
   NiPointer<NiTriShapeData> m_spData;
 };
 
-TEST_F(VertexBufferManagerTest, ColoursPackAsClampedArgb) {
-  EXPECT_EQ(NiDX9VertexBufferManager::PackColor(NiColorA(1.0f, 0.5f, 0.0f, 1.0f)), 0xFFFF8000u);
-  EXPECT_EQ(NiDX9VertexBufferManager::PackColor(NiColorA(1.2f, -0.5f, 0.0f, 1.2f)), 0xFFFF0000u);
+// Channels are not clamped: one outside 0..1 spills into its neighbours.
+TEST_F(VertexBufferManagerTest, ColoursPackAsUnclampedArgb) {
+  struct Case {
+    NiColorA kColor;
+    uint32_t uiPacked;
+  } const akCases[] = {
+      {NiColorA(1.0f, 0.5f, 0.0f, 1.0f), 0xFFFF8000u},
+      // Alpha 1.2 is 306 (0x132): its top bit leaves the word.
+      {NiColorA(1.0f, 0.5f, 0.0f, 1.2f), 0x32FF8000u},
+      // Red 1.2 reaches into the alpha byte: 0xFF000000 | 0x01320000.
+      {NiColorA(1.2f, 0.0f, 0.0f, 1.0f), 0xFF320000u},
+      // Blue -1 is -255: its bits fill every byte above it.
+      {NiColorA(0.0f, 0.0f, -1.0f, 0.0f), 0xFFFFFF01u},
+  };
+  for (const Case& kCase : akCases) {
+    EXPECT_EQ(NiDX9VertexBufferManager::PackColor(kCase.kColor), kCase.uiPacked) << std::hex << kCase.uiPacked;
+  }
 }
 
 TEST_F(VertexBufferManagerTest, LayoutFollowsTheData) {

@@ -575,12 +575,19 @@ TEST_F(DefaultShaderDrawTest, LinesDrawTheirConnectedVertices) {
   auto* pkColours = new NiColorA[4]{NiColorA(1, 0.5f, 0, 1), NiColorA(1, 1, 1, 1), NiColorA(1, 1, 1, 1),
                                     NiColorA(1, 1, 1, 1)};
   NiPointer<NiLines> spPairs =
-      new NiLines(new NiLinesData(4, pkPairPositions, pkColours, nullptr, 0, 0, nullptr));
+      new NiLines(new NiLinesData(4, pkPairPositions, pkColours, nullptr, 0, 0, new uint8_t[4]{1, 0, 1, 0}));
   spPairs->UpdateProperties();
+  // Without connection flags nothing is joined and nothing drawn.
+  auto* pkLoosePositions = new NiPoint3[2]{NiPoint3(0, 0, 0), NiPoint3(1, 0, 0)};
+  auto* pkLooseData = new NiLinesData(2, pkLoosePositions, nullptr, nullptr, 0, 0, nullptr);
+  pkLooseData->SetFlags(nullptr);
+  NiPointer<NiLines> spLoose = new NiLines(pkLooseData);
+  spLoose->UpdateProperties();
   ASSERT_TRUE(m_spRenderer->BeginFrame());
   ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderer->GetDefaultRenderTargetGroup(), 0));
   Log().Forget();
   spLoop->RenderImmediate(m_spRenderer);
+  spLoose->RenderImmediate(m_spRenderer);
   spPairs->RenderImmediate(m_spRenderer);
   ASSERT_EQ(Log().Draws().size(), 2u);
   const D3D9RecordingBackend::Draw& kLoop = Log().Draws()[0];
@@ -744,29 +751,51 @@ TEST_F(DefaultShaderDrawTest, TextureEffectsAddStagesAndPasses) {
   EXPECT_EQ(StageState(1, 0, D3DTSS_BUMPENVMAT00), uiTwoBits);
   EXPECT_EQ(StageState(1, 1, D3DTSS_COLOROP), D3DTOP_SELECTARG1);
 
-  // An effect whose texture has no known format is left out.
+  // An effect whose texture has no data (the binder answers 22) is left
+  // out, and so is one whose texture is opaque 32-bit (X8R8G8B8, 22).
   NiPointer<NiTextureEffect> spUnknownLight = MakeEffect(NiTextureEffect::PROJECTED_LIGHT, false, new DrawTestTarget);
   NiPointer<NiEffectState> spUnknown = new NiEffectState;
   spUnknown->AddEffect(spUnknownLight);
   ASSERT_EQ(Shader().BuildPasses(m_spShape, nullptr, m_spState, spUnknown), 0u);
   EXPECT_EQ(Shader().GetPass(0)->GetStageCount(), 1u);
-  // One whose texture is opaque 32-bit (X8R8G8B8) is used as any other.
-  NiTexture::FormatPrefs kPrefs;
-  kPrefs.m_ePixelLayout = 2;
-  kPrefs.m_eMipMapped = 0;
-  NiPointer<NiTextureEffect> spOpaqueLight = MakeEffect(
-      NiTextureEffect::PROJECTED_LIGHT, false,
-      NiSourceTexture::Create(new NiPixelData(4, 4, NiPixelFormatDesc::FMT_X8R8G8B8, 1), kPrefs));
-  NiPointer<NiEffectState> spOpaque = new NiEffectState;
-  spOpaque->AddEffect(spOpaqueLight);
+  // A projected light of a 4x4 texture in the format, in a state of its own.
+  auto LightOf = [&](const NiPixelFormatDesc& kFormat, NiPointer<NiEffectState>& spState) {
+    NiTexture::FormatPrefs kPrefs;
+    kPrefs.m_ePixelLayout = 2;
+    kPrefs.m_eMipMapped = 0;
+    NiPointer<NiTextureEffect> spLight = MakeEffect(NiTextureEffect::PROJECTED_LIGHT, false,
+                                                    NiSourceTexture::Create(new NiPixelData(4, 4, kFormat, 1), kPrefs));
+    spState = new NiEffectState;
+    spState->AddEffect(spLight);
+    return spLight;
+  };
+  NiPointer<NiEffectState> spOpaque;
+  NiPointer<NiTextureEffect> spOpaqueLight = LightOf(NiPixelFormatDesc::FMT_X8R8G8B8, spOpaque);
   ASSERT_EQ(Shader().BuildPasses(m_spShape, nullptr, m_spState, spOpaque), 0u);
-  bool bStaged = false;
-  for (uint32_t uiPass = 0; uiPass < Shader().GetPassCount(); ++uiPass) {
-    const NiD3DPass* pkPass = Shader().GetPass(uiPass);
-    for (uint32_t uiStage = 0; uiStage < pkPass->GetStageCount(); ++uiStage)
-      bStaged = bStaged || pkPass->GetStage(uiStage)->GetTexture() == spOpaqueLight->GetEffectTexture();
-  }
-  EXPECT_TRUE(bStaged);
+  auto Staged = [&](const NiTextureEffect& kEffect) {
+    for (uint32_t uiPass = 0; uiPass < Shader().GetPassCount(); ++uiPass) {
+      const NiD3DPass* pkPass = Shader().GetPass(uiPass);
+      for (uint32_t uiStage = 0; uiStage < pkPass->GetStageCount(); ++uiStage)
+        if (pkPass->GetStage(uiStage)->GetTexture() == kEffect.GetEffectTexture()) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(Staged(*spOpaqueLight));
+  EXPECT_EQ(Shader().GetPass(0)->GetStageCount(), 1u);
+
+  // The lists are built again only when another effect state is drawn: an
+  // effect switched off in the same state still draws.
+  NiPointer<NiEffectState> spUsableState;
+  NiPointer<NiTextureEffect> spUsable = LightOf(NiPixelFormatDesc::FMT_A8R8G8B8, spUsableState);
+  ASSERT_EQ(Shader().BuildPasses(m_spShape, nullptr, m_spState, spUsableState), 0u);
+  EXPECT_TRUE(Staged(*spUsable));
+  spUsable->SetSwitch(false);
+  ASSERT_EQ(Shader().BuildPasses(m_spShape, nullptr, m_spState, spUsableState), 0u);
+  EXPECT_TRUE(Staged(*spUsable));
+  NiPointer<NiEffectState> spAgain = new NiEffectState;
+  spAgain->AddEffect(spUsable);
+  ASSERT_EQ(Shader().BuildPasses(m_spShape, nullptr, m_spState, spAgain), 0u);
+  EXPECT_FALSE(Staged(*spUsable));
 }
 
 }  // namespace

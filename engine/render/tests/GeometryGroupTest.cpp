@@ -135,6 +135,45 @@ TEST_F(GeometryGroupTest, BlockGroupSharesBlocksAndFreesThemFromTheEnd) {
   EXPECT_EQ(pkBlocks->GetBlockCount(D3DFVF_XYZ), 0u);
 }
 
+// Region records and blocks come from process-wide pools that grow 32 at a
+// time, come back cleared, and are freed with the manager.
+TEST_F(GeometryGroupTest, BlockRecordsComeFromPoolsFreedWithTheManager) {
+  using Blocks = NiDX9BlockGeometryGroup;
+  ASSERT_EQ(Blocks::GetRegionRecordCapacity(), 0u);
+  NiGeometryGroup* pkGroup = m_pkManager->CreateGroup(NiGeometryGroupManager::BLOCK_GROUP);
+  std::vector<NiGeometryBufferData*> kBuffers;
+  for (int i = 0; i < 33; ++i) {
+    kBuffers.push_back(&Add(pkGroup, 1, {12}));
+    ASSERT_TRUE(pkGroup->CreateRegion(*kBuffers.back(), 0));
+    if (i == 0) {
+      EXPECT_EQ(Blocks::GetRegionRecordCapacity(), 32u);
+      EXPECT_EQ(Blocks::GetFreeRegionRecords(), 31u);
+      EXPECT_EQ(Blocks::GetBlockRecordCapacity(), 32u);
+    }
+  }
+  EXPECT_EQ(Blocks::GetRegionRecordCapacity(), 64u);
+  EXPECT_EQ(Blocks::GetFreeRegionRecords(), 31u);
+  // A record given back is taken again, cleared, by the next region.
+  NiDX9VertexRegion* pkLast = kBuffers.back()->GetRegion(0);
+  pkGroup->ReleaseRegion(*kBuffers.back(), 0);
+  EXPECT_EQ(Blocks::GetFreeRegionRecords(), 32u);
+  NiGeometryBufferData& kAgain = Prepare(m_kData.back(), {24});
+  ASSERT_TRUE(pkGroup->CreateRegion(kAgain, 0));
+  EXPECT_EQ(kAgain.GetRegion(0), pkLast);
+  EXPECT_EQ(kAgain.GetRegion(0)->uiLength, 24u);
+  // Records still out keep the pools; the manager frees them once all are
+  // back.
+  NiDX9BlockGeometryGroup::ReleaseRecordPools();
+  EXPECT_EQ(Blocks::GetRegionRecordCapacity(), 64u);
+  for (NiGeometryData* pkData : m_kData) m_pkManager->RemoveObjectFromGroup(pkData);
+  m_kData.clear();
+  EXPECT_EQ(Blocks::GetFreeRegionRecords(), 64u);
+  delete m_pkManager;
+  m_pkManager = new NiDX9GeometryGroupManager(m_pkDevice);
+  EXPECT_EQ(Blocks::GetRegionRecordCapacity(), 0u);
+  EXPECT_EQ(Blocks::GetBlockRecordCapacity(), 0u);
+}
+
 TEST_F(GeometryGroupTest, PurgedBlockRegionsAreGivenBackSafely) {
   NiGeometryGroup* pkGroup = m_pkManager->CreateGroup(NiGeometryGroupManager::BLOCK_GROUP);
   NiGeometryBufferData& kBuffer = Add(pkGroup, 10, {12});
@@ -198,7 +237,7 @@ TEST_F(GeometryGroupTest, SeveralStreamsAlternateSlotsWithDiscard) {
   }
 }
 
-TEST_F(GeometryGroupTest, ManagerKeepsProcessWideGroupsAndDestroysEmptyBlockGroups) {
+TEST_F(GeometryGroupTest, ManagerDestroysGroupsThatBecomeEmpty) {
   NiGeometryGroup* pkPrivate = m_pkManager->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP);
   EXPECT_EQ(m_pkManager->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP), pkPrivate);
   EXPECT_EQ(m_pkManager->GetGroupCount(), 1u);
@@ -209,10 +248,16 @@ TEST_F(GeometryGroupTest, ManagerKeepsProcessWideGroupsAndDestroysEmptyBlockGrou
   EXPECT_FALSE(m_pkManager->AddObjectToGroup(pkPrivate, pkData));
   EXPECT_EQ(pkPrivate->GetMemberCount(), 1u);
   EXPECT_FALSE(m_pkManager->DestroyGroup(pkPrivate));
-  // Emptying the private group keeps it: the renderer holds on to it.
+  EXPECT_EQ(m_pkManager->GetGroupCount(), 1u);
+  // Removing the last object of the private group destroys it; the next
+  // request makes a new one.
   ASSERT_TRUE(m_pkManager->RemoveObjectFromGroup(pkData));
   EXPECT_EQ(pkData->GetRendererData(), nullptr);
-  EXPECT_EQ(m_pkManager->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP), pkPrivate);
+  EXPECT_EQ(m_pkManager->GetGroupCount(), 0u);
+  pkPrivate = m_pkManager->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP);
+  ASSERT_NE(pkPrivate, nullptr);
+  EXPECT_TRUE(pkPrivate->IsEmpty());
+  EXPECT_EQ(m_pkManager->GetGroupCount(), 1u);
   EXPECT_FALSE(m_pkManager->RemoveObjectFromGroup(pkData));
 
   NiGeometryGroup* pkBlocks = m_pkManager->CreateGroup(NiGeometryGroupManager::BLOCK_GROUP);
@@ -222,23 +267,26 @@ TEST_F(GeometryGroupTest, ManagerKeepsProcessWideGroupsAndDestroysEmptyBlockGrou
   EXPECT_EQ(m_pkManager->GetGroupCount(), 1u);
 }
 
-// The renderer keeps the process-wide groups; asking to destroy one, even
-// empty, leaves it listed and alive.
-TEST_F(GeometryGroupTest, EmptyProcessWideGroupsAreNeverDestroyed) {
+// An empty process-wide group is destroyed on request like any other, and
+// the next request for its kind makes a new, empty one.
+TEST_F(GeometryGroupTest, EmptyProcessWideGroupsAreDestroyedAndMadeAgain) {
   for (auto eKind : {NiGeometryGroupManager::PRIVATE_GROUP, NiGeometryGroupManager::RING_GROUP}) {
     NiGeometryGroup* pkGroup = m_pkManager->CreateGroup(eKind);
     ASSERT_NE(pkGroup, nullptr);
     ASSERT_TRUE(m_pkManager->IsGroupEmpty(pkGroup));
-    EXPECT_FALSE(m_pkManager->DestroyGroup(pkGroup)) << eKind;
-    EXPECT_EQ(m_pkManager->CreateGroup(eKind), pkGroup);
+    EXPECT_TRUE(m_pkManager->DestroyGroup(pkGroup)) << eKind;
+    EXPECT_EQ(m_pkManager->GetGroupCount(), 0u);
+    pkGroup = m_pkManager->CreateGroup(eKind);
+    ASSERT_NE(pkGroup, nullptr);
     NiTriShapeData* pkData = Shape(3);
     EXPECT_TRUE(m_pkManager->AddObjectToGroup(pkGroup, pkData));
+    EXPECT_NE(pkData->GetRendererData(), nullptr);
     EXPECT_TRUE(m_pkManager->RemoveObjectFromGroup(pkData));
+    EXPECT_EQ(m_pkManager->GetGroupCount(), 0u);
   }
-  EXPECT_EQ(m_pkManager->GetGroupCount(), 2u);
   NiGeometryGroup* pkBlocks = m_pkManager->CreateGroup(NiGeometryGroupManager::BLOCK_GROUP);
   EXPECT_TRUE(m_pkManager->DestroyGroup(pkBlocks));
-  EXPECT_EQ(m_pkManager->GetGroupCount(), 2u);
+  EXPECT_EQ(m_pkManager->GetGroupCount(), 0u);
 }
 
 // The manager goes with its renderer while geometry keeps its buffer data:

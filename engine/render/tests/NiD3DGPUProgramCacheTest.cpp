@@ -156,9 +156,9 @@ TEST_F(NiD3DGPUProgramCacheTest, GeneratedProgramsAreKeptWrittenAndReloaded) {
   EXPECT_EQ(D3DXCompileLog::Records().size(), 2u);
 }
 
-// A material started without a program folder has no cache file: its
-// programs are compiled and kept, and nothing is written or said.
-TEST_F(NiD3DGPUProgramCacheTest, AFailedWriteIsSaidOnlyWhereThereIsACacheFile) {
+// A cache made without a program folder has no cache file: its programs
+// are compiled and kept, and every write it cannot make is said.
+TEST_F(NiD3DGPUProgramCacheTest, AFailedWriteIsSaidWithOrWithoutACacheFile) {
   ProgramCacheMessages().clear();
   NiSetMessageCallback([](const char* pcText) { ProgramCacheMessages() += pcText; });
   NiPointer<NiD3DGPUProgramCache> spCache = new NiD3DGPUProgramCache(
@@ -167,7 +167,11 @@ TEST_F(NiD3DGPUProgramCacheTest, AFailedWriteIsSaidOnlyWhereThereIsACacheFile) {
   EXPECT_NE(spCache->GenerateProgram("Tinted", kProgramCacheSource, kVariables), nullptr);
   spCache->AddFailedProgram("Broken");
   NiSetMessageCallback(nullptr);
-  EXPECT_EQ(ProgramCacheMessages().find("Failed to write cache entry"), std::string::npos) << ProgramCacheMessages();
+  EXPECT_NE(ProgramCacheMessages().find("Failed to write cache entry, \"Tinted\", to cache file: \"\"\n"),
+            std::string::npos)
+      << ProgramCacheMessages();
+  EXPECT_NE(ProgramCacheMessages().find("Failed to write cache entry, \"Broken\", to cache file: \"\"\n"),
+            std::string::npos);
   bool bFailed = false;
   EXPECT_NE(spCache->FindCachedProgram("Tinted", kVariables, bFailed), nullptr);
   EXPECT_EQ(spCache->FindCachedProgram("Broken", kVariables, bFailed), nullptr);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/system/NiMatrix3.h"
 #include "engine/system/NiPoint3.h"
 
@@ -38,6 +40,76 @@ TEST_F(PassTest, AddingStagesStaysWithinTheLimits) {
   spPass->SetStage(3, nullptr);
   EXPECT_TRUE(spPass->CanAddStages(1, 1));
   EXPECT_FALSE(spPass->CanAddStages(1, 2));
+}
+
+// Pooled passes and stages go back to their pools emptied when their last
+// reference goes; the next taker gets the same object, as a new one.
+TEST_F(PassTest, PooledPassesAndStagesComeBackEmpty) {
+  const char acFile[] = "Water.vsh";
+  NiD3DPass* pkPass = NiD3DPass::CreateNewPass();
+  ASSERT_TRUE(pkPass->IsPooled());
+  NiD3DTextureStage* pkStage = NiD3DTextureStage::CreateNewStage();
+  ASSERT_TRUE(pkStage->IsPooled());
+  {
+    NiPointer<NiD3DPass> spPass = pkPass;
+    NiPointer<NiD3DTextureStage> spStage = pkStage;
+    spStage->SetTextureSource(3);
+    spStage->SetObjectTextureFlags(0x0502);
+    spStage->SetClampMode(1);
+    spStage->SetTextureTransform(D3DMATRIX{}, NiD3DTextureStage::TRANSFORM_OWN_MATRIX | 2);
+    spStage->SetGlobalTextureTransform(NiFixedString("WaterMatrix"), 1);
+    spPass->SetStage(2, spStage);
+    spPass->GetRenderStateGroup().SetRenderState(7, 1, true);
+    spPass->SetSoftwareVertexProcessing(true);
+    spPass->GetVertexProgramFile().kFileName = acFile;
+    spPass->GetPixelProgramFile().kEntryPoint = "Main";
+  }
+  NiPointer<NiD3DPass> spAgain = NiD3DPass::CreateNewPass();
+  EXPECT_EQ(spAgain, pkPass);
+  EXPECT_EQ(spAgain->GetStageCount(), 0u);
+  EXPECT_EQ(spAgain->GetStagesSet(), 0u);
+  EXPECT_EQ(spAgain->GetStagesWithTextures(), 0u);
+  EXPECT_EQ(spAgain->FindRenderStateGroup(), nullptr);
+  EXPECT_FALSE(spAgain->GetSoftwareVertexProcessing());
+  EXPECT_TRUE(spAgain->GetVertexProgramFile().kFileName.empty());
+  EXPECT_TRUE(spAgain->GetPixelProgramFile().kEntryPoint.empty());
+  EXPECT_EQ(spAgain->GetVertexShader(), nullptr);
+  EXPECT_EQ(spAgain->GetPixelConstantMap(), nullptr);
+  NiPointer<NiD3DTextureStage> spStageAgain = NiD3DTextureStage::CreateNewStage();
+  EXPECT_EQ(spStageAgain, pkStage);
+  EXPECT_EQ(spStageAgain->GetTextureSource(), 0u);
+  EXPECT_EQ(spStageAgain->GetObjectTextureFlags(), 0u);
+  EXPECT_EQ(spStageAgain->GetTransformWord(), 0u);
+  EXPECT_FALSE(spStageAgain->GetUsesTransform());
+  EXPECT_FALSE(spStageAgain->GetGlobalTransformName().Exists());
+  EXPECT_EQ(spStageAgain->GetTexture(), nullptr);
+  uint32_t uiValue = 0;
+  bool bSave = false;
+  EXPECT_FALSE(spStageAgain->GetStageGroup().GetSamplerState(0, uiValue, bSave));
+
+  // A pass made with new is not pooled.
+  NiPointer<NiD3DPass> spPlain = new NiD3DPass;
+  EXPECT_FALSE(spPlain->IsPooled());
+}
+
+// Each new block of the pass pool holds twice the last; the pool frees its
+// blocks only once every pass is back.
+TEST_F(PassTest, ThePassPoolDoublesItsBlocksAndIsFreedWhenAllAreBack) {
+  std::vector<NiPointer<NiD3DPass>> kTaken;
+  kTaken.push_back(NiD3DPass::CreateNewPass());
+  const size_t stCapacity = NiD3DPass::GetPoolCapacity();
+  ASSERT_GE(stCapacity, 8u);
+  while (NiD3DPass::GetPoolCapacity() == stCapacity) kTaken.push_back(NiD3DPass::CreateNewPass());
+  // Blocks of 8, 16, 32 ... hold 8 x (2^k - 1) passes.
+  EXPECT_EQ(NiD3DPass::GetPoolCapacity(), 2 * stCapacity + 8);
+  EXPECT_FALSE(NiD3DPass::ReleasePool());
+  EXPECT_EQ(NiD3DPass::GetPoolCapacity(), 2 * stCapacity + 8);
+  kTaken.clear();
+  EXPECT_EQ(NiD3DPass::GetPoolFreeCount(), NiD3DPass::GetPoolCapacity());
+  EXPECT_TRUE(NiD3DPass::ReleasePool());
+  EXPECT_EQ(NiD3DPass::GetPoolCapacity(), 0u);
+  NiPointer<NiD3DPass> spFirst = NiD3DPass::CreateNewPass();
+  EXPECT_EQ(NiD3DPass::GetPoolCapacity(), 8u);
 }
 
 TEST(TextureStageTest, ClampAndFilterModesAreSamplerStates) {

@@ -251,6 +251,30 @@ TEST_F(NiD3DShaderConstantMapTest, OperatorsCombineTwoEntries) {
   }
 }
 
+// A matrix on the left scales by a scalar; a scalar on the left of a matrix
+// is no combination the operators know, and its constant is not set.
+TEST_F(NiD3DShaderConstantMapTest, OnlyAMatrixOnTheLeftScalesByAScalar) {
+  const std::vector<float> kScale = {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1};
+  ASSERT_EQ(m_spMap->RegisterEntry("Scale", MapEntry::LITERAL, 0, MapEntry::NO_REGISTER, 0, NiFixedString(), 64, 4,
+                                   kScale.data(), true),
+            0u);
+  ASSERT_EQ(Literal("Half", MapEntry::NO_REGISTER, {0.5f}), 0u);
+  ASSERT_EQ(m_spMap->RegisterEntry("Grown", MapEntry::OPERATOR | MapEntry::ATTRIB_MATRIX4, 0x10000000u | (1u << 12),
+                                   6, 4, NiFixedString(), 0, 0, nullptr, false),
+            0u);
+  ASSERT_EQ(m_spMap->RegisterEntry("Backwards", MapEntry::OPERATOR | MapEntry::ATTRIB_MATRIX4, 0x10000000u | 1u, 12,
+                                   4, NiFixedString(), 0, 0, nullptr, false),
+            0u);
+  FillRegisters(12, 4);
+  NiD3DShaderConstantMap::DrawContext kContext;
+  EXPECT_FALSE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  ExpectRegister(6, {1, 0, 0, 0});
+  ExpectRegister(9, {0, 0, 0, 0.5f});
+  EXPECT_TRUE(ConstantMapMessageSeen("Constant Backwards failed to be set"));
+  EXPECT_FALSE(ConstantMapMessageSeen("Constant Grown"));
+  ExpectRegister(12, {7, 7, 7, 7});
+}
+
 TEST_F(NiD3DShaderConstantMapTest, ObjectConstantsFollowTheShaderLightNumbering) {
   NiPointer<NiPointLight> spOff = new NiPointLight;
   spOff->SetSwitch(false);

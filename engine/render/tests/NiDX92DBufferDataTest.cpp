@@ -3,6 +3,7 @@
 #include "engine/render/NiDX9DepthStencilBufferData.h"
 #include "engine/render/NiDX9ImplicitBufferData.h"
 #include "engine/render/NiDX9ImplicitDepthStencilBufferData.h"
+#include "engine/render/NiDX9SwapChainBufferData.h"
 #include "engine/system/NiPointer.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/d3d9/tests/D3D9TestDevice.h"
@@ -16,9 +17,10 @@ TEST(DX9PixelFormatTest, DirectFormatsBecomePredefinedRecords) {
   } const akCases[] = {
       {D3DFMT_X8R8G8B8, &NiPixelFormatDesc::FMT_X8R8G8B8},
       {D3DFMT_D16_LOCKABLE, &NiPixelFormatDesc::FMT_D16},
-      {D3DFMT_D24FS8, &NiPixelFormatDesc::FMT_D24FS8},
-      {D3DFMT_D32F_LOCKABLE, &NiPixelFormatDesc::FMT_D32},
-      {D3DFMT_A16B16G16R16, &NiPixelFormatDesc::FMT_OPAQUE64},
+      {D3DFMT_D24FS8, &NiPixelFormatDesc::FMT_OPAQUE32},
+      {D3DFMT_D32F_LOCKABLE, &NiPixelFormatDesc::FMT_OPAQUE32},
+      {D3DFMT_A16B16G16R16, &NiPixelFormatDesc::FMT_A16B16G16R16F},
+      {D3DFMT_Q16W16V16U16, &NiPixelFormatDesc::FMT_OPAQUE64},
       {D3DFMT_A16B16G16R16F, &NiPixelFormatDesc::FMT_A16B16G16R16F},
       {D3DFMT_CxV8U8, &NiPixelFormatDesc::FMT_OPAQUE16},
       {D3DFMT_DXT3, &NiPixelFormatDesc::FMT_DXT3},
@@ -32,8 +34,8 @@ TEST(DX9PixelFormatTest, DirectFormatsBecomePredefinedRecords) {
     EXPECT_EQ(spFormat->GetRendererExtra(), 0u);
     EXPECT_EQ(NiDX92DBufferData::GetD3DFormat(*spFormat), kCase.eFormat);
   }
-  // The float depth formats still carry a depth channel.
-  EXPECT_GT(NiDX92DBufferData::CreatePixelFormat(D3DFMT_D24FS8)->GetChannelBits(NiPixelFormatDesc::CHAN_DEPTH), 0u);
+  // The float depth formats are opaque words: no depth channel.
+  EXPECT_EQ(NiDX92DBufferData::CreatePixelFormat(D3DFMT_D24FS8)->GetChannelBits(NiPixelFormatDesc::CHAN_DEPTH), 0u);
 }
 
 TEST(DX9PixelFormatTest, PixelFormatsWithoutRendererCodeAreMatchedByLayout) {
@@ -120,6 +122,12 @@ TEST_F(BufferDataTest, BufferDataRecordsNameTheirKinds) {
   m_spDepth = pkDepth;
 
   EXPECT_STREQ(pkData->GetTypeRecord()->GetName(), "NiDX9ImplicitBufferData");
+  // Presented buffers share the on-screen record between theirs and the base.
+  EXPECT_EQ(pkData->GetTypeRecord()->GetBase(), &NiDX9OnscreenBufferData::ms_kTypeRecord);
+  EXPECT_EQ(NiDX9SwapChainBufferData::ms_kTypeRecord.GetBase(), &NiDX9OnscreenBufferData::ms_kTypeRecord);
+  EXPECT_STREQ(NiDX9OnscreenBufferData::ms_kTypeRecord.GetName(), "NiDX9OnscreenBufferData");
+  EXPECT_EQ(NiDX9OnscreenBufferData::ms_kTypeRecord.GetBase(), &NiDX92DBufferData::ms_kTypeRecord);
+  EXPECT_FALSE(NiIsKindOf(&NiDX9OnscreenBufferData::ms_kTypeRecord, pkDepthData));
   EXPECT_TRUE(NiIsKindOf(&NiDX92DBufferData::ms_kTypeRecord, pkData));
   EXPECT_FALSE(NiIsKindOf(&NiDX9DepthStencilBufferData::ms_kTypeRecord, pkData));
   EXPECT_STREQ(pkDepthData->GetTypeRecord()->GetName(), "NiDX9ImplicitDepthStencilBufferData");

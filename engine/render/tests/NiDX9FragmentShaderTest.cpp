@@ -67,7 +67,7 @@ TEST_F(NiDX9FragmentShaderTest, SamplersTakeTheirMapsOnEveryDraw) {
   uint32_t uiPass = 99;
   ASSERT_TRUE(m_spShader->AppendRenderPass(uiPass));
   EXPECT_EQ(uiPass, 0u);
-  EXPECT_EQ(m_spShader->GetInstanceDescriptor()->GetWord(0), 0x11204u);
+  EXPECT_EQ(NiFragmentShaderInstanceDescriptor::DescriptorOf(m_spShader)->GetWord(0), 0x11204u);
   uint32_t auiSamplers[5] = {};
   ASSERT_TRUE(m_spShader->AppendTextureSampler(0, auiSamplers[0], "base", 0));
   ASSERT_TRUE(m_spShader->AppendTextureSampler(0, auiSamplers[1], "Decal", 1));
@@ -211,5 +211,13 @@ TEST_F(NiDX9FragmentShaderTest, ConfigurationOperationsAreReachedThroughTheShade
   EXPECT_NE(kShader.CreateShaderConstantMap(0, 1), nullptr);
   EXPECT_NE(kShader.CreateShaderDeclaration(4, 1), nullptr);
   ASSERT_NE(kShader.GetInstanceDescriptor(), nullptr);
-  EXPECT_EQ(kShader.GetInstanceDescriptor()->GetWord(0), 0x11204u);
+  const NiTypeRecord* pkRecord = kShader.GetInstanceDescriptor()->GetTypeRecord();
+  EXPECT_STREQ(pkRecord->GetName(), "NiFragmentShaderInstanceDescriptor");
+  ASSERT_NE(pkRecord->GetBase(), nullptr);
+  EXPECT_STREQ(pkRecord->GetBase()->GetName(), "NiShader::NiShaderInstanceDescriptor");
+  EXPECT_EQ(pkRecord->GetBase()->GetBase(), nullptr);
+  ASSERT_NE(NiFragmentShaderInstanceDescriptor::DescriptorOf(&kShader), nullptr);
+  EXPECT_EQ(NiFragmentShaderInstanceDescriptor::DescriptorOf(&kShader)->GetWord(0), 0x11204u);
+  EXPECT_EQ(NiFragmentShaderInstanceDescriptor::DescriptorOf(spPlain), nullptr);
+  EXPECT_EQ(NiFragmentShaderInstanceDescriptor::DescriptorOf(nullptr), nullptr);
 }

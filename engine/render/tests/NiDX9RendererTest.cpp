@@ -168,6 +168,18 @@ TEST_F(RendererTest, CapabilitiesDecideVersionsAndFlags) {
   EXPECT_EQ(LastError(), "Creation failed: Device does not support single-pass multi-texture");
 }
 
+// The creation function is known once loaded; shutting Direct3D down
+// forgets it, and the next creation loads it again.
+TEST_F(RendererTest, DirectXIsLoadedAgainAfterItsShutDown) {
+  EXPECT_TRUE(NiDX9Renderer::LoadDirect3DLibrary());
+  EXPECT_TRUE(NiDX9Renderer::LoadDirect3DLibrary());
+  EXPECT_EQ(NiDX9Renderer::CreateDirect3D(), 0);
+  NiDX9Renderer::ShutdownDirect3D();
+  EXPECT_EQ(NiDX9Renderer::CreateDirect3D(), 0);
+  EXPECT_NE(NiDX9Renderer::GetSystemDescription(), nullptr);
+  ASSERT_TRUE(Create());
+}
+
 TEST_F(RendererTest, DirectXMissing) {
   D3D9Machine::Get().m_kFaults.Arm(D3D9Call::Direct3DCreate);
   EXPECT_FALSE(Create());
@@ -257,6 +269,21 @@ TEST_F(RendererTest, TextureFormatRowsFollowTheDevice) {
   ASSERT_NE(pkImage, nullptr);
   EXPECT_EQ(pkImage->GetWidth(), 4u);
   EXPECT_EQ(pkImage->GetPixels()[63], 0xFF);
+}
+
+// The render-target rows (1 and 3) ask with no usage as the plain rows do:
+// a format the device refuses only as a render target is still listed.
+TEST_F(RendererTest, RenderTargetRowsListAFormatRefusedOnlyAsARenderTarget) {
+  D3D9Machine& kMachine = D3D9Machine::Get();
+  kMachine.m_kRefusedRenderTargetFormats = {D3DFMT_A8R8G8B8, D3DFMT_DXT1};
+  ASSERT_TRUE(Create());
+  for (uint32_t uiRow : {1u, 3u}) {
+    for (uint32_t uiSlot : {5u, 8u}) {
+      const NiPixelFormatDesc* pkFormat = m_spRenderer->GetTextureFormat(uiRow, uiSlot);
+      ASSERT_NE(pkFormat, nullptr) << "row " << uiRow << " slot " << uiSlot;
+      EXPECT_EQ(pkFormat->GetRendererFormat(), uiSlot == 5 ? D3DFMT_A8R8G8B8 : D3DFMT_DXT1);
+    }
+  }
 }
 
 // Geometry grouped by a renderer that went ends under the next one.

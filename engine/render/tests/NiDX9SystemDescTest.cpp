@@ -86,8 +86,9 @@ TEST_F(SystemDescTest, DepthStencilChoice) {
     D3DFORMAT eExpected;
   } const akCases[] = {
       {{D3DFMT_D15S1, D3DFMT_D24S8, D3DFMT_D16}, 16, 1, D3DFMT_D15S1},
-      // Stencil was asked for: the format with stencil stays chosen.
-      {{D3DFMT_D24S8, D3DFMT_D16}, 16, 1, D3DFMT_D24S8},
+      // D24S8 is taken first; D16 is not farther in both depth and
+      // stencil, so it replaces it.
+      {{D3DFMT_D24S8, D3DFMT_D16}, 16, 1, D3DFMT_D16},
       {{D3DFMT_D32, D3DFMT_D24S8, D3DFMT_D24X8}, 24, 0, D3DFMT_D24X8},
       {{D3DFMT_D32, D3DFMT_D16}, 16, 0, D3DFMT_D16},
       {{D3DFMT_D24X4S4, D3DFMT_D24S8}, 24, 8, D3DFMT_D24S8},
@@ -98,14 +99,15 @@ TEST_F(SystemDescTest, DepthStencilChoice) {
     OnlyDepthFormats(kCase.kSupported);
     const NiDX9SystemDesc kDesc = Describe();
     const NiDX9DeviceDesc& kHal = *kDesc.GetAdapter(0)->GetHALDevice();
-    EXPECT_EQ(kHal.GetDepthStencilFormat(D3DFMT_X8R8G8B8, D3DFMT_X8R8G8B8, kCase.uiDepth, kCase.uiStencil, false),
+    EXPECT_EQ(kHal.GetDepthStencilFormat(D3DFMT_X8R8G8B8, D3DFMT_X8R8G8B8, kCase.uiDepth, kCase.uiStencil),
               kCase.eExpected)
         << kCase.uiDepth << "/" << kCase.uiStencil;
   }
 }
 
-TEST_F(SystemDescTest, DepthChoiceFollowsTheRequestedMode) {
-  // R5G6B5 is usable full screen but not windowed on the desktop.
+TEST_F(SystemDescTest, DepthChoiceReadsTheFullScreenEntries) {
+  // R5G6B5 is usable full screen but not windowed on the desktop: its
+  // windowed entries are unsupported, its full-screen ones decide.
   D3D9Machine::Get().m_kRefusedWindowedFormats.insert(D3DFMT_R5G6B5);
   const NiDX9SystemDesc kDesc = Describe();
   const NiDX9DeviceDesc& kHal = *kDesc.GetAdapter(0)->GetHALDevice();
@@ -113,8 +115,8 @@ TEST_F(SystemDescTest, DepthChoiceFollowsTheRequestedMode) {
   ASSERT_NE(pkFormat, nullptr);
   EXPECT_TRUE(pkFormat->IsFullScreen());
   EXPECT_FALSE(pkFormat->IsWindowed());
-  EXPECT_EQ(kHal.GetDepthStencilFormat(D3DFMT_R5G6B5, D3DFMT_R5G6B5, 16, 0, false), D3DFMT_D16);
-  EXPECT_EQ(kHal.GetDepthStencilFormat(D3DFMT_R5G6B5, D3DFMT_R5G6B5, 16, 0, true), D3DFMT_UNKNOWN);
+  EXPECT_FALSE(pkFormat->IsDepthStencilSupported(true, D3DFMT_R5G6B5, D3DFMT_D16));
+  EXPECT_EQ(kHal.GetDepthStencilFormat(D3DFMT_R5G6B5, D3DFMT_R5G6B5, 16, 0), D3DFMT_D16);
   EXPECT_EQ(kHal.FindDisplayFormat(false, 16), NiDX9Renderer::GetFrameBufferFormat(D3DFMT_R5G6B5));
   EXPECT_EQ(kHal.FindDisplayFormat(true, 16), 0u);
 }

@@ -344,9 +344,10 @@ TEST_F(TextureDataTest, BinderPreparesAndReportsTextures) {
   NiPointer<NiSourceTexture> spOpaque =
       NiSourceTexture::Create(new NiPixelData(4, 4, NiPixelFormatDesc::FMT_X8R8G8B8, 1), TruePrefs(2, 0));
   EXPECT_EQ(pkBinder->GetTextureFormat(spOpaque), D3DFMT_X8R8G8B8);
-  // A rendered texture without data is not mistaken for an opaque 32-bit one.
+  // A rendered texture without data, or none at all, answers 22 too.
   NiPointer<NiRenderedTexture> spTarget = new TextureDataTestTarget;
-  EXPECT_EQ(pkBinder->GetTextureFormat(spTarget), NiDX9TextureBinder::UNKNOWN_FORMAT);
+  EXPECT_EQ(pkBinder->GetTextureFormat(spTarget), D3DFMT_X8R8G8B8);
+  EXPECT_EQ(pkBinder->GetTextureFormat(nullptr), D3DFMT_X8R8G8B8);
   EXPECT_FALSE(pkBinder->IsTextureReady(spTarget));
 }
 

@@ -69,6 +69,13 @@ TEST(VertexPackerTest, ColoursPackAsArgb) {
   ASSERT_EQ(NiDX9VertexPacker::PackEntry(2, *spData, nullptr, Decl::SHADERPARAM_NI_COLOR, kColor, 4, kOut.data(), 8),
             8u);
   EXPECT_EQ(Values<uint32_t>(kOut, 0, 2), (std::vector<uint32_t>{0xFFFF8000u, 0x000000FFu}));
+  // Colours are expected in 0..1 and not clamped: green 1.2 (306) reaches
+  // into the red byte.
+  NiPointer<NiTriShapeData> spBright = TwoVertices();
+  spBright->GetColors()[0] = NiColorA(0.0f, 1.2f, 0.0f, 1.0f);
+  ASSERT_EQ(NiDX9VertexPacker::PackEntry(1, *spBright, nullptr, Decl::SHADERPARAM_NI_COLOR, kColor, 4, kOut.data(), 8),
+            4u);
+  EXPECT_EQ(Values<uint32_t>(kOut, 0, 1)[0], 0xFF013200u);
 
   NiPointer<NiTriShapeData> spPlain = new NiTriShapeData(1, new NiPoint3[1], nullptr, nullptr, nullptr, 0, 0, 0, nullptr);
   ASSERT_EQ(NiDX9VertexPacker::PackEntry(1, *spPlain, nullptr, Decl::SHADERPARAM_NI_COLOR, kColor, 4, kOut.data(), 8),

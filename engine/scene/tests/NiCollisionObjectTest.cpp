@@ -52,14 +52,20 @@ TEST_F(CollisionStreaming, ReadsTheLinkOfTheObjectThatOwnsIt) {
 }
 
 // A link to an object that does not own the collision object would leave
-// it pointing at an object that nothing need hold.
-TEST_F(CollisionStreaming, RefusesALinkToAnObjectThatDoesNotOwnIt) {
+// it pointing at an object that nothing need hold: the file loads, and the
+// collision object points at nothing.
+TEST_F(CollisionStreaming, DropsALinkToAnObjectThatDoesNotOwnIt) {
   vtest::Bytes kLink;
   vtest::PutU32(kLink, 1);
-  EXPECT_EQ(Load(pixeltest::NifFile(V20_2_0_8, {{"Collider", kLink}, {"Leaf", LeafLinkingCollision(NiNIFStream::NULL_LINKID)}},
-                                    {0, 1})),
-            nullptr);
-  EXPECT_EQ(m_kStream.GetLastError(), NiNIFStream::LOAD_DAMAGED);
+  Collider* pkCollider = Load(
+      pixeltest::NifFile(V20_2_0_8, {{"Collider", kLink}, {"Leaf", LeafLinkingCollision(NiNIFStream::NULL_LINKID)}},
+                         {0, 1}));
+  ASSERT_NE(pkCollider, nullptr) << m_kStream.GetLastErrorMessage();
+  EXPECT_EQ(pkCollider->GetSceneObject(), nullptr);
+  EXPECT_EQ(m_kStream.GetLastError(), 0u);
+  NiAVObject* pkLeaf = NiDynamicCast<NiAVObject>(m_kStream.GetObjectAt(1));
+  ASSERT_NE(pkLeaf, nullptr);
+  EXPECT_EQ(pkLeaf->GetCollisionObject(), nullptr);
 }
 
 // Saved on its own, a collision object takes its owner into the file; when

@@ -24,15 +24,20 @@ class WorkingDirectoryMaterial : public scenetest::TestMaterial {
 
 }  // namespace
 
-TEST(NiMaterialRegistry, ANewerMaterialKeepsItsNameWhenTheOlderGoes) {
+TEST(NiMaterialRegistry, TheOlderMaterialOfANameTakesTheNameWithIt) {
   NiPointer<scenetest::TestMaterial> spFirst = new scenetest::TestMaterial("Stone");
   NiPointer<scenetest::TestMaterial> spSecond = new scenetest::TestMaterial("Stone");
   EXPECT_EQ(NiMaterial::GetMaterial("Stone"), spSecond);
   spFirst = nullptr;
-  EXPECT_EQ(NiMaterial::GetMaterial("Stone"), spSecond);
+  EXPECT_EQ(NiMaterial::GetMaterial("Stone"), nullptr);
+  EXPECT_EQ(spSecond->GetName(), NiFixedString("Stone"));
+  // The newer one's own end finds no entry to remove.
   spSecond = nullptr;
   EXPECT_EQ(NiMaterial::GetMaterial("Stone"), nullptr);
   EXPECT_EQ(NiMaterial::GetMaterial(""), nullptr);
+
+  NiPointer<scenetest::TestMaterial> spOnly = new scenetest::TestMaterial("Stone");
+  EXPECT_EQ(NiMaterial::GetMaterial("Stone"), spOnly);
 }
 
 TEST(NiMaterialRegistry, CallsReachEveryRegisteredMaterial) {

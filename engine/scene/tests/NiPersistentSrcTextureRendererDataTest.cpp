@@ -5,6 +5,8 @@
 #include "PixelTestSupport.h"
 #include "SceneTestClasses.h"
 #include "engine/scene/NiDevImageConverter.h"
+#include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiSourceTexture.h"
 
 namespace {
 
@@ -134,6 +136,44 @@ TEST(NiPersistentSrcTextureRendererData, ConvertsTheImageForItsPlatform) {
   NiBaseImageConverter::SetImageConverter(spBefore);
   NiPointer<NiPixelData> spSource = new NiPixelData(4, 2, F::FMT_B8G8R8);
   EXPECT_EQ(Persistent::CreateFromPixelData(nullptr, spSource, NiTexture::FormatPrefs(), Persistent::NI_DX9), nullptr);
+}
+
+// From a source texture: the texture's pixel data are converted and the
+// result replaces them on the texture; a texture that already has
+// persistent data, or has no pixel data, gets none.
+TEST(NiPersistentSrcTextureRendererData, ReplacesASourceTexturesPixelData) {
+  ASSERT_EQ(NiRenderer::GetRenderer(), nullptr);
+  NiPointer<NiBaseImageConverter> spBefore = NiBaseImageConverter::GetImageConverter();
+  NiBaseImageConverter::SetImageConverter(new NiDevImageConverter);
+  NiTexture::FormatPrefs kPrefs;
+  kPrefs.m_ePixelLayout = 6;
+  NiPointer<NiSourceTexture> spTexture = NiSourceTexture::Create(new NiPixelData(4, 2, F::FMT_B8G8R8, 0), kPrefs);
+  ASSERT_NE(spTexture, nullptr);
+  ASSERT_NE(spTexture->GetSourcePixelData(), nullptr);
+
+  // A platform the converter has no format for leaves the texture as it was.
+  EXPECT_EQ(Persistent::Create(spTexture, Persistent::NI_ANY), nullptr);
+  EXPECT_NE(spTexture->GetSourcePixelData(), nullptr);
+  EXPECT_EQ(spTexture->GetPersistentSourceRendererData(), nullptr);
+  EXPECT_FALSE(spTexture->GetSourceRendererDataIsPersistent());
+
+  Persistent* pkData = Persistent::Create(spTexture, Persistent::NI_DX9);
+  ASSERT_NE(pkData, nullptr);
+  EXPECT_EQ(spTexture->GetPersistentSourceRendererData(), pkData);
+  EXPECT_TRUE(spTexture->GetSourceRendererDataIsPersistent());
+  EXPECT_EQ(spTexture->GetSourcePixelData(), nullptr);
+  EXPECT_EQ(pkData->GetPixelFormat(), F::FMT_X8R8G8B8);
+  EXPECT_EQ(pkData->GetTargetPlatform(), Persistent::NI_DX9);
+  EXPECT_EQ(spTexture->GetWidth(), 4u);
+
+  // Persistent data already there, and no pixel data: nothing.
+  EXPECT_EQ(Persistent::Create(spTexture, Persistent::NI_DX9), nullptr);
+  EXPECT_EQ(spTexture->GetPersistentSourceRendererData(), pkData);
+  NiPointer<NiSourceTexture> spEmpty = new NiSourceTexture;
+  EXPECT_EQ(Persistent::Create(spEmpty, Persistent::NI_DX9), nullptr);
+  EXPECT_EQ(spEmpty->GetPersistentSourceRendererData(), nullptr);
+  EXPECT_EQ(Persistent::Create(nullptr, Persistent::NI_DX9), nullptr);
+  NiBaseImageConverter::SetImageConverter(spBefore);
 }
 
 TEST(NiPersistentSrcTextureRendererData, DebugStringsNameThePlatform) {

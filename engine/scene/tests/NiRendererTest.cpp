@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/scene/NiCamera.h"
+#include "engine/scene/NiMaterial.h"
 #include "engine/scene/NiMaterialSystemSettings.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/tests/RenderTestClasses.h"
@@ -156,10 +157,11 @@ TEST(NiRenderer, ConvenienceFormsUseTheDefaults) {
   spRenderer->ConfigureMaterialSystem(nullptr);
   EXPECT_EQ(spRenderer->m_kConfigured, (std::vector<bool>{true, true, true, false}));
   EXPECT_EQ(spRenderer->m_kConfiguredDirectory, "(null)");
-  NiMaterialSystemSettings::Get().SetDirectory("../Shader/Generated");
+  // The folder handed on is the materials' default working directory.
+  NiMaterial::SetDefaultWorkingDirectory("\\data\\Generated");
   spRenderer->ConfigureMaterialSystem(nullptr);
-  NiMaterialSystemSettings::Get().SetDirectory(nullptr);
-  EXPECT_EQ(spRenderer->m_kConfiguredDirectory, "../Shader/Generated");
+  NiMaterial::SetDefaultWorkingDirectory(nullptr);
+  EXPECT_EQ(spRenderer->m_kConfiguredDirectory, "\\data\\Generated");
   EXPECT_FALSE(spRenderer->PrecacheGeometry(nullptr, 0, 0));
 }
 

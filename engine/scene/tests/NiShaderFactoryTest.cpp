@@ -168,13 +168,16 @@ TEST(NiSingleShaderMaterial, CreateReusesTheMaterialOfTheName) {
   EXPECT_TRUE(IsKindOf(*spMaterial, &NiMaterial::ms_kTypeRecord));
 
   // A later material of the name takes the registry entry; the older one's
-  // end leaves it.
+  // end takes the entry with it, and the name is made anew on request.
   NiMaterial* pkFirst = spMaterial;
   NiPointer<NiMaterial> spSecond = new NiSingleShaderMaterial("Water");
   EXPECT_EQ(NiMaterial::GetMaterial("Water"), spSecond);
   EXPECT_NE(pkFirst, spSecond);
   spMaterial = nullptr;
-  EXPECT_EQ(NiMaterial::GetMaterial("Water"), spSecond);
+  EXPECT_EQ(NiMaterial::GetMaterial("Water"), nullptr);
+  NiPointer<NiMaterial> spThird = NiSingleShaderMaterial::Create(NiFixedString("Water"), true);
+  ASSERT_NE(spThird, nullptr);
+  EXPECT_EQ(NiMaterial::GetMaterial("Water"), spThird);
   EXPECT_EQ(NiMaterial::GetMaterial(NiFixedString()), nullptr);
 }
 

@@ -152,6 +152,10 @@ TEST(NiSourceTexture, ReloadUsesTheLevelForItsUploadOnly) {
   EXPECT_EQ(spTexture->GetReloadLevel(), 2u);
   EXPECT_EQ(spTexture->GetSourcePixelData(), nullptr);
   EXPECT_NE(spTexture->GetRendererData(), nullptr);
+  // A later upload (a device reset, say) takes the renderer's setting again.
+  spRenderer->m_uiReloadSetting = 3;
+  EXPECT_TRUE(spTexture->CreateRendererData());
+  EXPECT_EQ(spRenderer->m_kReloadSettings, (std::vector<uint32_t>{7, 2, 3}));
 }
 
 TEST(NiSourceTexture, FileNamesUseOneSeparatorAndAMissingFileGivesNoImage) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "engine/scene/tests/SceneTestClasses.h"
 #include "engine/scene/tests/StreamSteps.h"
 
@@ -264,30 +267,75 @@ void PutOldMap(vtest::Bytes& kOut, uint32_t uiVersion, uint32_t uiClamp, uint32_
   if (uiVersion >= 0x0A00010A) kOut.push_back(0);
 }
 
-TEST(NiTexturingPropertyStream, OldSlotsSixAndSevenBecomeDecals) {
-  const uint32_t uiVersion = 0x14000004;  // 20.0.0.4
+// An old file of uiSlots slots with maps in the given slots; each map's
+// texture-coordinate set is its file slot.
+vtest::Bytes OldDecalFile(uint32_t uiVersion, uint32_t uiSlots, std::initializer_list<uint32_t> kPresent) {
   vtest::Bytes kOwn;
   vtest::PutU32(kOwn, 4);  // apply mode 4 reads as APPLY_MODULATE
-  vtest::PutU32(kOwn, 8);
-  for (uint32_t i = 0; i < 8; ++i) {
-    kOwn.push_back(i >= 6 ? 1 : 0);
-    if (i >= 6) PutOldMap(kOwn, uiVersion, 0, 2, i);
+  vtest::PutU32(kOwn, uiSlots);
+  for (uint32_t i = 0; i < uiSlots; ++i) {
+    const bool bPresent = std::find(kPresent.begin(), kPresent.end(), i) != kPresent.end();
+    kOwn.push_back(bPresent ? 1 : 0);
+    if (bPresent) PutOldMap(kOwn, uiVersion, 0, 2, i);
   }
-  vtest::PutU32(kOwn, 0);  // no shader maps
-  const vtest::Bytes kBytes = WithBase(uiVersion, kOwn);
+  vtest::PutU32(kOwn, 0);
+  return WithBase(uiVersion, kOwn);
+}
 
+// Loads an old file whole and expects slots 6 and 7 emptied.
+NiPointer<NiTexturingProperty> LoadOldDecals(uint32_t uiVersion, const vtest::Bytes& kBytes) {
   NiPointer<NiTexturingProperty> spProperty(new NiTexturingProperty);
   bool bFailed = true;
   EXPECT_EQ(scenetest::LoadSteps(*spProperty, uiVersion, kBytes, &bFailed), kBytes.size());
   EXPECT_FALSE(bFailed);
   EXPECT_EQ(spProperty->GetMapAt(6), nullptr);
   EXPECT_EQ(spProperty->GetMapAt(7), nullptr);
+  return spProperty;
+}
+
+TEST(NiTexturingPropertyStream, OldSlotsSixAndSevenBecomeDecals) {
+  const uint32_t uiVersion = 0x14000004;  // 20.0.0.4
+  NiPointer<NiTexturingProperty> spProperty = LoadOldDecals(uiVersion, OldDecalFile(uiVersion, 8, {6, 7}));
   ASSERT_NE(spProperty->GetMapAt(8), nullptr);
   ASSERT_NE(spProperty->GetMapAt(9), nullptr);
   EXPECT_EQ(spProperty->GetMapAt(8)->GetFlags(), 0x0206u);  // clamp 0, filter 2, set 6
   EXPECT_EQ(spProperty->GetMapAt(9)->GetTextureIndex(), 7u);
   EXPECT_EQ(spProperty->GetDecalMapCount(), 2u);
   EXPECT_EQ(spProperty->GetFlags(), 0x0025u);
+}
+
+TEST(NiTexturingPropertyStream, OldSlotSixGoesToEightAndSevenToNine) {
+  const uint32_t uiVersion = 0x14000004;  // 20.0.0.4
+  struct Case {
+    const char* pcWhat;
+    uint32_t uiSlots;
+    std::initializer_list<uint32_t> kPresent;
+    int aiAfter[4];  // file slot of the map in slots 8 to 11, -1 for none
+    uint32_t uiDecals;
+  };
+  const Case akCases[] = {
+      {"slot 6 alone", 8, {6}, {6, -1, -1, -1}, 1},
+      {"slot 7 alone: slot 8 stays empty", 8, {7}, {-1, 7, -1, -1}, 1},
+      {"slot 6 before a decal", 9, {6, 8}, {6, 8, -1, -1}, 2},
+      {"slots 6 and 7 before two decals", 10, {6, 7, 8, 9}, {6, 7, 8, 9}, 4},
+      // Left open by the old layout: the slot-7 map takes the free slot 8.
+      {"slot 7 alone before a decal", 9, {7, 8}, {7, 8, -1, -1}, 2},
+  };
+  for (const Case& c : akCases) {
+    SCOPED_TRACE(c.pcWhat);
+    NiPointer<NiTexturingProperty> spProperty =
+        LoadOldDecals(uiVersion, OldDecalFile(uiVersion, c.uiSlots, c.kPresent));
+    for (uint32_t i = 0; i < 4; ++i) {
+      const NiTexturingProperty::Map* pkMap = spProperty->GetMapAt(8 + i);
+      if (c.aiAfter[i] < 0) {
+        EXPECT_EQ(pkMap, nullptr) << 8 + i;
+      } else {
+        ASSERT_NE(pkMap, nullptr) << 8 + i;
+        EXPECT_EQ(pkMap->GetTextureIndex(), uint32_t(c.aiAfter[i])) << 8 + i;
+      }
+    }
+    EXPECT_EQ(spProperty->GetDecalMapCount(), c.uiDecals);
+  }
 }
 
 TEST(NiTexturingPropertyStream, FilesWithoutABumpSlotShiftTheirMaps) {

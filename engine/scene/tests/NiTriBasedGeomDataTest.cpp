@@ -455,6 +455,16 @@ TEST(NiTriStripsData, StripsFollowOneAnother) {
   EXPECT_EQ(spData->GetBlockAllocationSize(), 7u * 12 + 2u * (2 + 7));
 }
 
+// A strip of fewer than three indices holds no triangle: the lookup passes
+// over it rather than taking its length - 2 as a wrapped 16-bit count.
+TEST(NiTriStripsData, ShortStripsHoldNoTriangle) {
+  NiPointer<NiTriStripsData> spData = new NiTriStripsData(7, Copy(TriangleRow(7)), nullptr, nullptr, nullptr, 0, 0, 2, 3,
+                                                          Shorts({1, 0, 4}), Shorts({6, 0, 1, 2, 3}));
+  EXPECT_EQ(TriangleIndices(*spData, 0), (std::vector<uint16_t>{0, 1, 2}));
+  EXPECT_EQ(TriangleIndices(*spData, 1), (std::vector<uint16_t>{2, 1, 3}));
+  EXPECT_EQ(TriangleIndices(*spData, 2), (std::vector<uint16_t>{}));
+}
+
 TEST(NiTriStripsDataStream, OldAndEmptyLayouts) {
   // No strips: the block ends after the count.
   vtest::Bytes kEmpty = GeometryFields(scenetest::CURRENT, TriangleRow(3));

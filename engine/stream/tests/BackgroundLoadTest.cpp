@@ -197,6 +197,20 @@ TEST_F(BackgroundLoad, CleanupAndDestructionStopAPausedLoad) {
   EXPECT_EQ(g_iFinishedCalls, 0);
 }
 
+// A running load is not cancelled by the clean-up: it waits for the load,
+// whose objects stay.
+TEST_F(BackgroundLoad, CleanupWaitsForARunningLoad) {
+  CountingStream kStream;
+  ASSERT_TRUE(kStream.BackgroundLoadBegin(m_kInput.get()));
+  ASSERT_TRUE(m_kGate.WaitEntered(1));
+  m_kGate.Open();
+  kStream.BackgroundLoadCleanup();
+  EXPECT_EQ(kStream.GetBackgroundLoadStatus(), NiNIFStream::IDLE);
+  EXPECT_EQ(kStream.GetObjectCount(), 2u);
+  EXPECT_EQ(m_kGate.Entered(), 2);
+  EXPECT_EQ(g_iFinishedCalls, 1);
+}
+
 TEST_F(BackgroundLoad, LoadsFilesByName) {
   m_kGate.Open();
   NiNIFStream kStream;

@@ -68,23 +68,24 @@ TEST(NiPath, RootsAndKinds) {
   EXPECT_FALSE(NiPath::IsStandardAbsolute("a\\b"));
 }
 
-// Only the text after the root is looked at, and only up to 259 characters.
-TEST(NiPath, StandardAbsoluteLooksPastTheRoot) {
+// A copy of the whole path is unified: standard when that changes nothing.
+TEST(NiPath, StandardAbsoluteUnifiesTheWholePath) {
   struct Case {
     std::string path;
     bool standard;
   };
   const Case cases[] = {
       {"\\\\srv\\share\\a", true},   // server root
-      {"\\\\srv", false},                // no backslash after the server's name
+      {"\\\\srv", true},                // a bare server root
       {"\\a\\b", true},                  // one leading backslash
       {"c:a\\b", true},                    // a drive without its backslash
-      {"c:\\\\a", true},                 // the rest begins "\\a": no doubling past its start
-      {"c:\\a\\\\b", false},           // doubled inside the rest
-      {"/a\\b", false},                    // a forward slash stays in the rest
+      {"c:\\\\a", false},                // doubled right after the drive's root
+      {"c:\\a\\\\b", false},           // doubled further on
+      {"/a\\b", false},                    // a forward slash
+      {"c:\\a..b", false},                 // ".." anywhere
       {"x", false},                          // too short
       {"c:\\" + std::string(259, 'a'), true},
-      {"c:\\" + std::string(260, 'a'), false},
+      {"c:\\" + std::string(600, 'a'), true},  // no length limit
   };
   for (const Case& c : cases) EXPECT_EQ(NiPath::IsStandardAbsolute(c.path.c_str()), c.standard) << c.path;
 }

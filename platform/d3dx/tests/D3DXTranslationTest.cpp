@@ -147,6 +147,16 @@ TEST(D3DXTranslation, VectorsPassedToScalarParametersGiveTheirFirstComponent) {
   EXPECT_FALSE(translation.kGlsl.empty()) << translation.kFailure;
 }
 
+TEST(D3DXTranslation, BracketsLeftOpenAtTheEndAreLeftAsTheyAre) {
+  // A definition's parameters and a call's arguments that the text ends
+  // inside: nothing to rewrite, and nothing read past the last token.
+  for (const std::string& text : {std::string("void Fog(float Density"), std::string("float4 g_Density;\n"
+                                                                                 "void Fog(float Density) {}\n"
+                                                                                 "void main() { Fog(g_Density")}) {
+    EXPECT_EQ(D3DXHlslForTranslation(text), text);
+  }
+}
+
 TEST(D3DXTranslation, AFailureIsCarriedWithItsFileAndLine) {
   // The checker takes any call to a known intrinsic; the translator knows
   // that tex2D wants a sampler.

@@ -120,6 +120,54 @@ TEST_F(CGameTimeTest, ShortRecordsAndBadSpeedsAreRefused) {
   EXPECT_EQ(time_.GetSyncState(), CGameTime::kInStep);
 }
 
+// A time image of the given seconds (eight bytes, as hex), 0 us.
+std::string ImageOf(const char* seconds) {
+  return std::string(seconds) + " 00 00 00 00  00 00 00 00 00 00 00 00 00 00 00 00";
+}
+
+TEST_F(CGameTimeTest, RecordsOfTimesNoDateHoldsAreRefusedAndChangeNothing) {
+  clock_.SetTick(20000);
+  const char* kTail = " 88 13 00 00  00 00 00 00  00 00 00 40";  // 5000 ms, no wrap, speed 2.0
+  // 2^48 s (year 8.9 million), 2^63 - 1 s and -2^63 s: the seconds times
+  // 10^7 are past 64 bits for the last two.
+  const char* kSeconds[] = {"00 00 00 00 00 00 01 00", "FF FF FF FF FF FF FF 7F", "00 00 00 00 00 00 00 80"};
+  const char* kDate = "00 f1 53 65 00 00 00 00";  // 1700000000 s
+  RuleLogCapture log;
+  for (const char* seconds : kSeconds) {
+    for (int i = 0; i < 2; ++i) {
+      const std::string local = ImageOf(i == 0 ? seconds : kDate);
+      const std::string game = ImageOf(i == 1 ? seconds : kDate);
+      const vtest::Bytes bytes = vtest::HexBytes(local + game + kTail);
+      Kt::Stream in;
+      in.Push(bytes.data(), bytes.size());
+      EXPECT_EQ(time_.ReadFromPacket(in), Kt::E_FAIL) << seconds << (i == 0 ? " local" : " game");
+    }
+  }
+  EXPECT_TRUE(log.SawTimes(L"a clock record's time is no date: refused", 6));
+  EXPECT_EQ(time_.GetTimeSpeed(), 1.0f) << "the speed of a refused record is not taken";
+  EXPECT_EQ(time_.GetSyncState(), CGameTime::kInStep);
+  ACE_Time_Value local;
+  time_.GetLocalTime(local);
+  EXPECT_EQ(local.sec(), 20) << "still the unsynchronised clock";
+  // The last second a file time holds (30827-12-31 23:59:59) is a date.
+  const vtest::Bytes last = vtest::HexBytes(ImageOf("ff 4b 31 08 d4 00 00 00") + ImageOf(kDate) + kTail);
+  Kt::Stream in;
+  in.Push(last.data(), last.size());
+  EXPECT_EQ(time_.ReadFromPacket(in), CGameTime::kFirstSynced);
+}
+
+TEST_F(CGameTimeTest, AGameTimeRunPastEveryDateDoesNotConvert) {
+  clock_.SetTick(0);
+  const ACE_Time_Value base(1700000000, 0);
+  ASSERT_EQ(time_.SyncTime(base, base, 0, 0), CGameTime::kFirstSynced);
+  time_.SetTimeSpeed(std::numeric_limits<float>::max());
+  clock_.Advance(1000);
+  win32::SYSTEMTIME t{};
+  EXPECT_FALSE(time_.GetGameTime(&t));
+  EXPECT_TRUE(time_.GetLocalTime(&t));
+  EXPECT_EQ(t.wYear, 2023);
+}
+
 TEST_F(CGameTimeTest, DriftDecidesResynchronisation) {
   clock_.SetTick(100000);
   const ACE_Time_Value base(1700000000, 0);

@@ -95,6 +95,34 @@ TEST(GameTimeFunctions, TextForms) {
   EXPECT_EQ(std::wstring(text), L"1970-01-02 00:00:00 00\"");
 }
 
+TEST(GameTimeFunctions, SecondsPastTheFileTimesDoNotConvert) {
+  struct Case {
+    int64_t seconds;
+    int64_t micro;
+    bool converts;
+    uint64_t ticks;
+  };
+  const Case cases[] = {
+      {0, 0, true, 116444736000000000ull},
+      {-11644473600LL, 0, true, 0},  // 1601-01-01
+      {-11644473600LL, -1, false, 0},
+      {910692730085LL, 477580, true, 0x7FFFFFFFFFFFFFF8ull},  // the last microsecond of 63 bits
+      {910692730085LL, 477581, false, 0},
+      {int64_t{1} << 48, 0, false, 0},
+      {INT64_MAX, 0, false, 0},
+      {INT64_MIN, 0, false, 0},
+      {0, INT64_MAX, false, 0},
+  };
+  for (const Case& c : cases) {
+    uint64_t ticks = 7;
+    EXPECT_EQ(SecondsToFileTime(c.seconds, c.micro, ticks), c.converts) << c.seconds << " " << c.micro;
+    EXPECT_EQ(ticks, c.converts ? c.ticks : 7u) << c.seconds;
+  }
+  uint64_t ticks = 7;
+  EXPECT_FALSE(AceTimeToFileTime(ACE_Time_Value(INT64_MAX, 0), ticks));
+  EXPECT_EQ(ticks, 7u);
+}
+
 TEST(GameTimeFunctions, TimeRanges) {
   EXPECT_TRUE(IsInTimeRange(10, 20, 10));
   EXPECT_TRUE(IsInTimeRange(10, 20, 20));

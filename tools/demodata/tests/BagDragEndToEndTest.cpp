@@ -45,13 +45,13 @@ TEST(BagDragEndToEndTest, TheJellyDraggedToTheThirdSlotMovesThere) {
   const size_t beforeDrag = output.size();
   bool moved = false;
   if (opened) {
-    ReadFor(client, output, 1000);
+    ReadForFrames(x, client, output, 1000, kWholeFrames);
     DragPointer(x, client, output, kFirstSlotX, kSlotY, kThirdSlotX, kSlotY);
     moved = ReadUntil(client, output, "OnRecvFromSwitch(12348,", 20000);
     // Away from the bag: a cursor still carrying the icon would draw it
     // there, not over a slot.
     MovePointer(x, 300, 650);
-    ReadFor(client, output, 1500);
+    ReadForFrames(x, client, output, 1500, kWholeFrames);
   }
   const bool pictured = moved && TakeScreenShot(x, client, output, run / "documents", 1);
   const std::string served = run.End();

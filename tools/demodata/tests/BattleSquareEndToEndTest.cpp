@@ -6,7 +6,7 @@
 // update flies red's 80 and blue's 100 into it and marks blue, the
 // player's team, as leading; the game's end shows the result, won, with the
 // team's reward, the square banner, and the move back onto the demo map
-// closes the display.
+// closes the display. The result's Close takes it and its reward away.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +22,9 @@ namespace {
 // The join window lies at (312, 200), its list at (322, 250), the row's
 // join button at (582, 254), 120 x 36.
 constexpr int kJoinX = 642, kJoinY = 272;
+// The result window at (312, 200), its Close button 100 x 36 at (150, 150)
+// in it.
+constexpr int kCloseX = 512, kCloseY = 368;
 
 // The panels' fills, a JPEG's few levels aside: red (180, 30, 30), blue
 // (30, 50, 180), the leader's gold (240, 200, 40), the result's orange
@@ -48,12 +51,14 @@ TEST(BattleSquareEndToEndTest, AJoinedChannelPlaysItsGameToTheResultAndReward) {
   run.AwaitSince(pointed, "[Demo] the battle square's result", 30000);
   run.AwaitSince(pointed, "[Demo] the battle square is left for w_demo_01", 30000);
   run.Settle(1500).Picture();
+  run.Click(kCloseX, kCloseY).Await("[Demo] the battle square's result closes", 20000);
+  run.Settle(1000).Picture();
   ASSERT_TRUE(run.End());
   for (const char* line : {" 17628: the battle square's channel 5 listed", " 17610: body 05000000\n",
                            " 17610: channel 5 joined: the player in the blue team, Morwen in the red"}) {
     run.ExpectServed(line);
   }
-  for (const char* line : {"[Demo] the battle square's channel 5 is asked to join",
+  for (const char* line : {"[Demo] the battle square's channel 5 is asked to join", "[Demo] the battle square's result closes",
                            "[Demo] the battle display opens: 300 s to play",
                            "[Demo] FRM_BS_TEAM_RED_POINT shows 80 points", "[Demo] FRM_BS_TEAM_BLUE_POINT shows 100 points",
                            "[Demo] the battle square's reward 1 of 1: item 30201 x1",
@@ -68,8 +73,10 @@ TEST(BattleSquareEndToEndTest, AJoinedChannelPlaysItsGameToTheResultAndReward) {
   // display closed.
   std::vector<vtest::PngImage> pictures;
   ASSERT_TRUE(run.Pictures(pictures));
+  ASSERT_EQ(pictures.size(), 3u);
   const vtest::PngImage& game = pictures[0];
   const vtest::PngImage& end = pictures[1];
+  const vtest::PngImage& closed = pictures[2];
   for (const uint32_t column : {366u, 410u, 495u}) {
     EXPECT_TRUE(IsRed(game.At(column, 56))) << "red " << column << ": " << std::hex << game.At(column, 56);
     EXPECT_FALSE(IsRed(end.At(column, 56))) << "red closed " << column << ": " << std::hex << end.At(column, 56);
@@ -83,12 +90,18 @@ TEST(BattleSquareEndToEndTest, AJoinedChannelPlaysItsGameToTheResultAndReward) {
   for (const uint32_t column : {320u, 380u, 680u}) {
     EXPECT_TRUE(IsOrange(end.At(column, 390))) << "result " << column << ": " << std::hex << end.At(column, 390);
     EXPECT_FALSE(IsOrange(game.At(column, 390))) << "no result yet " << column << ": " << std::hex << game.At(column, 390);
+    EXPECT_FALSE(IsOrange(closed.At(column, 390))) << "result closed " << column << ": " << std::hex
+                                                   << closed.At(column, 390);
   }
-  int banner = 0;
-  for (uint32_t row = 470; row < 550; ++row) {
-    for (uint32_t column = 440; column < 520; ++column) banner += IsBannerGreen(end.At(column, row)) ? 1 : 0;
-  }
-  EXPECT_GT(banner, 100) << "the square banner's flag";
+  const auto Banner = [](const vtest::PngImage& picture) {
+    int banner = 0;
+    for (uint32_t row = 470; row < 550; ++row) {
+      for (uint32_t column = 440; column < 520; ++column) banner += IsBannerGreen(picture.At(column, row)) ? 1 : 0;
+    }
+    return banner;
+  };
+  EXPECT_GT(Banner(end), 100) << "the square banner's flag";
+  EXPECT_LT(Banner(closed), 10) << "the reward closed";
 }
 
 }  // namespace

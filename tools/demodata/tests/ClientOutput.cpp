@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "testing/JpegImage.h"
+#include "testing/TempDir.h"
 #include "tools/demodata/tests/RoadRun.h"
 
 namespace demodata {
@@ -72,6 +74,36 @@ bool NearColour(uint32_t pixel, int red, int green, int blue, int levels) {
   return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - red) <= levels &&
          std::abs(static_cast<int>((pixel >> 8) & 0xFF) - green) <= levels &&
          std::abs(static_cast<int>(pixel & 0xFF) - blue) <= levels;
+}
+
+std::string DarkDialogMisses(const vtest::PngImage& picture, int left, int top, int width, int height, int insideX,
+                             int insideY) {
+  const int right = left + width - 1, bottom = top + height - 1;
+  const std::pair<int, int> edges[] = {{left + 1, top + height / 2},  {right - 1, top + height / 2},
+                                       {left + width / 2, top + 1}, {left + width / 2, bottom - 1}};
+  std::string misses;
+  const auto miss = [&](const char* what, int x, int y) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%s at %d, %d: %08x\n", what, x, y, picture.At(uint32_t(x), uint32_t(y)));
+    misses += line;
+  };
+  for (const auto& [x, y] : edges) {
+    if (!NearColour(picture.At(uint32_t(x), uint32_t(y)), 200, 200, 220, 40)) miss("the frame", x, y);
+  }
+  if (!NearColour(picture.At(uint32_t(insideX), uint32_t(insideY)), 26, 32, 50, 24)) miss("the inside", insideX, insideY);
+  return misses;
+}
+
+bool SlimeOfOneBlow(const std::string& monsterTable) {
+  const std::string monsters = vtest::ReadFile(monsterTable);
+  if (monsters.find(" HP=\"300\"") == std::string::npos) return false;
+  vtest::WriteFile(monsterTable, std::regex_replace(monsters, std::regex(" HP=\"300\""), " HP=\"12\""));
+  return true;
+}
+
+bool WarmYellow(uint32_t pixel) {
+  const int red = int((pixel >> 16) & 0xFF), blue = int(pixel & 0xFF);
+  return red > 180 && red - blue >= 30;
 }
 
 bool MiniMapMarkRed(uint32_t pixel) {

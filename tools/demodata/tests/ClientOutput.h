@@ -54,6 +54,11 @@ bool MiniMapMarkRed(uint32_t pixel);
 // The map picture's meadow (78, 140, 62): green well above red and blue,
 // which the path (150, 120, 80) and the pond are not.
 bool MeadowGreen(uint32_t pixel);
+// The yellow of a title, a notice or points (255, 224, 128 to 255, 208,
+// 64): light and warm, its red above 180 and 30 or more above its blue, as
+// a JPEG leaves small letters; the skin's dark panels, the sky and the
+// meadow keep their blue above their red or their red low.
+bool WarmYellow(uint32_t pixel);
 // How often the words stand in the text, not overlapping.
 size_t CountOf(const std::string& text, const std::string& words);
 // Pixels of the rectangle from (left, top) to before (right, bottom) that
@@ -63,6 +68,18 @@ int PixelsNotNear(const vtest::PngImage& picture, uint32_t left, uint32_t top, u
 // Pixels of a light text (every channel above the level) in the rectangle.
 int LightPixels(const vtest::PngImage& picture, uint32_t left, uint32_t top, uint32_t width, uint32_t height,
                 int above = 180);
+
+// A dialog of the skin's dark style: a frame of (200, 200, 220), two
+// pixels wide, around its dark blue (24, 28, 48) at alpha 235. The four
+// edges are looked for at their middles, one pixel in, so the whole window
+// lies on the frame; the inside at a place no text or icon covers. What
+// does not match, a place and its pixel a line; empty when all match.
+std::string DarkDialogMisses(const vtest::PngImage& picture, int left, int top, int width, int height, int insideX,
+                             int insideY);
+
+// One blow (12 or more) kills the slime of the run folder's monster table:
+// its 300 hit points become 12. False when the table holds no such slime.
+bool SlimeOfOneBlow(const std::string& monsterTable);
 
 // The bounding box of the slime: the largest region of pixels in its teal
 // (its colour (0.2, 0.85, 0.75), at least (26, 108, 105) under the fill

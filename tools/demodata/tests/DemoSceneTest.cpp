@@ -201,6 +201,33 @@ TEST(DemoSceneTest, AGlowingQuadIsASoftPoolOfLight) {
   }
 }
 
+// A shining card emits its colour whatever the lights, with no texture,
+// and blends by the material's alpha over what lies behind: the result
+// screens' white quad fades so.
+TEST(DemoSceneTest, AShiningCardEmitsItsColourAndBlendsByItsMaterial) {
+  NiNIFStream stream;
+  NiPointer<NiNode> root =
+      LoadedScene("node quad\nbillboard face parent quad\ncard Plane parent face size 40 30 color 1 0.5 0.25 shine\n",
+                  stream);
+  ASSERT_NE(root, nullptr);
+  auto* plane = NiDynamicCast<NiTriShape>(root->FindByName("Plane"));
+  ASSERT_NE(plane, nullptr);
+  auto* material = NiDynamicCast<NiMaterialProperty>(plane->FindProperty(NiProperty::MATERIAL));
+  auto* alpha = NiDynamicCast<NiAlphaProperty>(plane->FindProperty(NiProperty::ALPHA));
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->GetEmittance(), NiColor(1.0f, 0.5f, 0.25f));
+  EXPECT_EQ(material->GetDiffuseColor(), NiColor(0.0f, 0.0f, 0.0f));
+  EXPECT_EQ(material->GetAmbientColor(), NiColor(0.0f, 0.0f, 0.0f));
+  EXPECT_EQ(plane->FindProperty(NiProperty::TEXTURING), nullptr);
+  ASSERT_NE(alpha, nullptr);
+  EXPECT_TRUE(alpha->GetAlphaBlending());
+  EXPECT_EQ(alpha->GetSrcBlendMode(), NiAlphaProperty::ALPHA_SRCALPHA);
+  EXPECT_EQ(alpha->GetDestBlendMode(), NiAlphaProperty::ALPHA_INVSRCALPHA);
+  auto* data = NiDynamicCast<NiTriShapeData>(plane->GetModelData());
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->GetVertices()[0], NiPoint3(20.0f, -15.0f, 0.0f));
+}
+
 // A number's glyph planes turn to the camera with their billboard, and each
 // card's corners come in the order the glyph layouts point at cells: (right,
 // bottom), (right, top), (left, bottom), (left, top), with the texture's top
@@ -651,6 +678,12 @@ TEST(DemoSceneTest, ABrokenDescriptionFailsWithItsLine) {
        "s.scene:2: option at is unknown for a node or lacks its values"},
       {"an unlit colour", "node a\nquad q parent a size 1 1 unlit\n",
        "s.scene:2: \"unlit\" is for a textured quad, card, ground or skin"},
+      {"a shining texture", "node a\ncard c parent a size 1 1 textured shine\n",
+       "s.scene:2: option shine is unknown for a card or lacks its values"},
+      {"a shining glow", "node a\nquad q parent a size 1 1 glow shine\n",
+       "s.scene:2: option shine is unknown for a quad or lacks its values"},
+      {"a shining skin", "node a\nnode b parent a\nskin s parent a size 1 1 shine bones b\n",
+       "s.scene:3: option shine is unknown for a skin or lacks its values"},
       {"two textures", "node a\nquad q parent a size 1 1 textured texture t.dds\n",
        "s.scene:2: option texture is unknown for a quad or lacks its values"},
       {"a bobbing quad", "node a\nquad q parent a size 1 1 bob 1 1\n",

@@ -7,7 +7,7 @@
 #include "testing/Fixture.h"
 #include "tools/demodata/tests/ClientOutput.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include <X11/Xlib.h>
+#include "tools/demodata/tests/XKeys.h"
 
 namespace demodata {
 
@@ -88,7 +88,7 @@ DisplayRun::WindowPlace DisplayRun::ClientWindow() {
 
 bool DisplayRun::WaitOnTheMap() {
   if (!ReadUntil(*m_spClient, m_kOutput, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) return false;
-  ReadFor(*m_spClient, m_kOutput, 3000);
+  ReadForFrames(m_pkKeys, *m_spClient, m_kOutput, 3000, kWholeFrames);
   return true;
 }
 

@@ -91,9 +91,11 @@ TEST(DropEndToEndTest, TheSecondPlayerIsAddedBesideThePlayerAndWalks) {
 // 261.6, the columns 578 to 838, and the trough after them. The crate, in
 // the player's view, shows its faces' browns as their textures give them,
 // unlit: the front (153, 89, 31), the sides (140, 82, 26), the lid (191,
-// 128, 51); none of them before the kill; and it lies where the slime fell, 34 left
-// of the player (on (-100, 200) beside the player's (-66, 177)), whom the
-// camera keeps in the middle column: its pixels lie left of column 512.
+// 128, 51); none of them before the kill; and it lies beside where the
+// slime fell ((-100, 200)), 50 off the way to the player turned clockwise
+// by (0.6, 0.8): from the player's (-66, 177) at (-97, 150), 31 left of
+// him, whom the camera keeps in the middle column: its pixels lie left of
+// column 512.
 void ExpectTheBarAndTheBox(const vtest::PngImage& standing, const vtest::PngImage& lying) {
   ASSERT_EQ(standing.uiWidth, 1024u);
   ASSERT_EQ(lying.uiWidth, 1024u);

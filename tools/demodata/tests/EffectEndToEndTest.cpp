@@ -53,7 +53,7 @@ TEST(EffectEndToEndTest, TheSmashDazesTheSlimeWithItsMarkUntilTheServerEndsIt) {
   ASSERT_TRUE(run.WaitOnTheMap()) << output;
   // To the slime's right, within the smash's reach of 80, as the drop's
   // run walks; then the smash key until the slime has its effect.
-  const bool up = WalkTo(x, client, output, kWithinReach);
+  const bool up = WalkTo(x, client, output, kSlimesSide);
   const std::string added = "QdStatusEffectMan::AddStatusEffect() Pilot:" + slime;
   for (int blow = 0; blow < 10 && up && output.find(added) == std::string::npos; ++blow) {
     TapKey(x, XK_s);
@@ -78,7 +78,7 @@ TEST(EffectEndToEndTest, TheSmashDazesTheSlimeWithItsMarkUntilTheServerEndsIt) {
   const std::string end = "OnRecvFromSwitch(13101,";
   const bool ended = firstShot && (output.find(end) != std::string::npos || ReadUntil(client, output, end, 20000));
   const size_t beforeEnd = ended ? output.find(end) : output.size();
-  ReadFor(client, output, 1500);
+  ReadForFrames(x, client, output, 1500, kWholeFrames);
   const bool secondShot = ended && TakeScreenShot(x, client, output, documents, shotsTaken + 1);
   const std::string served = run.End();
   ASSERT_TRUE(up) << output;

@@ -133,22 +133,24 @@ TEST(ClientRoadTest, TheLogInWindowIsLaidOutForTheScreen) {
         {"right of the dialog", 800, 600, kPlain},
         {"above the dialog", 520, 443, kNight},
         {"below the dialog", 520, 644, kPlain}}},
-      // 720 high, 16:9: scaled by 1280 / 1024 = 1.25 to 1281 x 961 at (0,
-      // -120): the night is screen rows 105-467, the plain 475-630. Dialog
-      // 480-799 x 384-583 (520 x 74 / 100 = 384.8).
+      // 720 rows are fewer than the layouts' 768: the layout, the window
+      // and the picture are 1024 x 768, the backdrop unscaled (1025 x 769
+      // at (0, 0)): the night is rows 180-470, the plain 476-600. Dialog
+      // 352-671 x 420-619 (568 x 74 / 100 = 420.3), over the plain's rows.
       {"a 1280 x 720 choice",
        WindowChoice{1280, 720},
-       1280,
-       720,
-       480,
-       384,
+       1024,
+       768,
+       352,
+       420,
        {{"sky, top left", 0, 0, kSky},
-        {"ground, bottom right", 1279, 719, kGround},
-        {"night right of the dialog", 1100, 300, kNight},
-        {"left of the dialog", 479, 430, kNight},
-        {"right of the dialog", 800, 430, kNight},
-        {"above the dialog", 520, 383, kNight},
-        {"below the dialog", 520, 584, kPlain}}},
+        {"ground, bottom right", 1023, 767, kGround},
+        {"night right of the dialog", 900, 300, kNight},
+        {"left of the dialog", 351, 440, kNight},
+        {"right of the dialog", 672, 440, kNight},
+        {"above the dialog", 400, 419, kNight},
+        {"left of the dialog over the plain", 351, 550, kPlain},
+        {"right of the dialog over the plain", 672, 550, kPlain}}},
   };
   for (const Screen& screen : screens) {
     SCOPED_TRACE(screen.what);
@@ -351,7 +353,7 @@ void RoadToTheWorld(bool packed) {
   // where it settles on the ground): a place the map holds, no fallback.
   std::smatch onStage;
   ASSERT_TRUE(std::regex_search(output, onStage,
-                                std::regex("AddPlayerObject ([0-9A-F-]+)\\(1\\), \\(-135\\.0+, 110\\.0+, 0\\.0+\\)")))
+                                std::regex("AddPlayerObject ([0-9A-F-]+)\\(1\\), \\(-57\\.0+, 110\\.0+, 0\\.0+\\)")))
       << output.substr(stage);
   const size_t map = output.find("AddScene - Start Create w_demo_01 Scene", stage);
   ASSERT_NE(map, std::string::npos) << output.substr(stage);
@@ -438,7 +440,7 @@ TEST(ClientRoadTest, TheServersMonsterMovesAndTheRightArrowRunsThePlayerRight) {
   ASSERT_TRUE(run.WaitOnTheMap()) << output;
   const bool firstShot = TakeScreenShot(x, client, output, documents, 1);
   const bool putThere = ReadUntil(client, output, "[QdWorld] Unit(" + monster + ")PosChange", kProcessWaitMs);
-  ReadFor(client, output, 3000);
+  ReadForFrames(x, client, output, 3000, kWholeFrames);
   const bool secondShot = putThere && TakeScreenShot(x, client, output, documents, 2);
   const KeyCode right = XKeysymToKeycode(x, XK_Right);
   for (const int holdMs : {2000, 1000}) {

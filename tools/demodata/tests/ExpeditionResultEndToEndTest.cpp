@@ -22,8 +22,9 @@
 namespace demodata {
 namespace {
 
-// The exit, where the other result screens have theirs.
-constexpr int kExitX = 512, kExitY = 658;
+// The exit, 140 x 36 at ((1024 - 140) / 2, (768 - 36) x 0.92 = 673): low in
+// the middle, below the player.
+constexpr int kExitX = 512, kExitY = 691;
 // The best block, 300 x 200 at (714, 120), and its empty corner.
 constexpr int kBestX = 1000, kBestY = 300;
 // The reward row at (714, 350), 300 x 44: right of its item.

@@ -19,8 +19,16 @@ FailedPictures::~FailedPictures() {
   if (!::testing::Test::HasFailure()) return;
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
   const std::string name = std::string(test->test_suite_name()) + "." + test->name();
-  const fs::path kept = fs::current_path() / "failed-pictures";
+  // Beside the test program, in the build, whatever folder it was started
+  // from: started by hand in the checkout, its working folder was the
+  // checkout's root.
   std::error_code failure;
+  const fs::path program = fs::read_symlink("/proc/self/exe", failure);
+  if (failure) {
+    std::cout << "the failed run's pictures could not be kept: " << failure.message() << "\n";
+    return;
+  }
+  const fs::path kept = program.parent_path() / "failed-pictures";
   fs::create_directories(kept, failure);
   const std::vector<std::string> shots = ScreenShots(m_kFolder);
   for (size_t i = 0; i < shots.size(); ++i) {

@@ -1,8 +1,8 @@
 #pragma once
 // The pictures of a failed end-to-end run outlive its run folder: copied
-// into failed-pictures/ of the test's working folder (the test program's
-// build folder), named after the test, for a failure seen only on another
-// machine to be looked at.
+// into failed-pictures/ beside the test program (in the build, wherever the
+// program was started from), named after the test, for a failure seen only
+// on another machine to be looked at.
 #include <string>
 
 namespace demodata {

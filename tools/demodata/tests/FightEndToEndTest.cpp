@@ -47,10 +47,8 @@ TEST(FightEndToEndTest, TheFightersKeysStrikeTheSlimeUntilItDies) {
   ASSERT_TRUE(run.WaitForUnits(player, slime)) << output;
   ASSERT_TRUE(run.WaitOnTheMap()) << output;
   const bool firstShot = TakeScreenShot(x, client, output, documents, 1);
-  // From the spawn point (120, 80) to the slime's right, (-100, 200): left
-  // past x, then up past y.
-  const bool left = WalkUntil(x, client, output, XK_Left, true, kSlimesSide.x, true);
-  const bool up = left && WalkUntil(x, client, output, XK_Up, false, kSlimesSide.y, false);
+  // From the spawn point (120, 80) to the slime's right, (-100, 200).
+  const bool up = WalkTo(x, client, output, kSlimesSide);
   // The blows: the smash when its cool time of 4 s is over, else the shock
   // wave after its 1.5 s, else the strike, each pressed once the last had
   // time to play; until the client's record of the slime's hit points is 0.
@@ -81,7 +79,6 @@ TEST(FightEndToEndTest, TheFightersKeysStrikeTheSlimeUntilItDies) {
   const bool thirdShot = removed && TakeScreenShot(x, client, output, documents, 3);
   const std::string all = run.End();
   ASSERT_TRUE(firstShot);
-  ASSERT_TRUE(left) << output;
   ASSERT_TRUE(up) << output;
   ASSERT_TRUE(secondShot) << output;
   ASSERT_TRUE(removed) << output;

@@ -84,13 +84,15 @@ TEST(FightNumbersEndToEndTest, ABlowShowsItsDamageOverTheSlimeAndTheComboCountsT
   ASSERT_TRUE(run.WaitOnTheMap()) << output;
   // To the slime's right, within the strike's reach, as the gauge's run
   // walks; a picture there before any blow.
-  const bool up = WalkTo(x, client, output, kWithinReach);
+  const bool up = WalkTo(x, client, output, kSlimesSide);
   const bool firstShot = up && TakeScreenShot(x, client, output, documents, 1);
   // The strike until the second blow lands: each blow the client lands
   // flashes on the slime as its damage number is made; the picture is
   // asked for at once, while the number holds (half a second). (The debug
-  // output writes each line twice, once behind a tag.)
-  const std::string flash = "AttachToPoint kLoc:";
+  // output writes each line twice, once behind a tag.) The slime's bites
+  // flash on the player: only the flashes on the slime's place, (-100,
+  // 200), count.
+  const std::string flash = "AttachToPoint kLoc:(-100.000000,200.000000,";
   int landed = 0;
   for (int blow = 0; blow < 40 && firstShot && landed < 2; ++blow) {
     TapKey(x, XK_x);

@@ -23,10 +23,6 @@
 namespace demodata {
 namespace {
 
-// Inside the herbs' spot, 100 across around (0, 400), whichever way the
-// last step of each walk ends.
-constexpr StandPlace kInTheHerbs{30.0f, 380.0f};
-
 TEST(GatheringEndToEndTest, SixGathersTheHerbsWithTheTimerShownAndEndsInASuccess) {
   StepRun run;
   ASSERT_TRUE(run.Start());

@@ -70,16 +70,16 @@ TEST(GaugeEndToEndTest, TheStruckSlimesGaugeShowsItsHitPointsLeft) {
   ASSERT_TRUE(run.WaitOnTheMap()) << output;
   // To the slime's right, within the strike's reach, as the drop's run
   // walks; then the attack key until one blow took hit points.
-  const bool up = WalkTo(x, client, output, kWithinReach);
+  const bool up = WalkTo(x, client, output, kSlimesSide);
   const std::string gaugeSet = "[QdActor::RefreshHPGaugeBar] Actor:" + slime + " iMaxHP:";
   for (int blow = 0; blow < 40 && up && output.find(gaugeSet) == std::string::npos; ++blow) {
     TapKey(x, XK_x);
-    ReadFor(client, output, 700);
+    ReadForFrames(x, client, output, 700);
   }
   // The falling piece and the blink last 0.3 s; the gauge shows for 5 s.
   // The bar in the picture is as long as the gauge was before the picture
   // was asked for: a blow pressed earlier may still land after it.
-  ReadFor(client, output, 1000);
+  ReadForFrames(x, client, output, 1000, kWholeFrames);
   const std::string beforeShot = output;
   const bool shot = up && output.find(gaugeSet) != std::string::npos && TakeScreenShot(x, client, output, documents, 1);
   run.End();

@@ -38,7 +38,7 @@ TEST(HeldAttackEndToEndTest, ATapStrikesOnceAndTheHeldKeyStrikesAgain) {
   std::string player, slime;
   ASSERT_TRUE(run.WaitForUnits(player, slime)) << output;
   ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  const bool up = WalkTo(x, client, output, kWithinReach);
+  const bool up = WalkTo(x, client, output, kSlimesSide);
 
   // A tap, down for a few frames as a finger's: one blow, though the key is
   // down in the idle moment the blow starts from. A slow frame may lose a

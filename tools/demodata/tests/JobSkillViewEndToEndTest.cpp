@@ -16,9 +16,6 @@
 namespace demodata {
 namespace {
 
-// Inside the herbs' spot, as the gathering test stands.
-constexpr StandPlace kInTheHerbs{30.0f, 380.0f};
-
 // The gauge's bar 200 x 14 at (500 + 10 + 110, 120 + 340 + 14): the
 // allowance of 200 less the 35 used fills its first 165 columns.
 TEST(JobSkillViewEndToEndTest, GraveShowsTheJobSkillsWithTheirExpertiseAndTheExhaustionLeft) {

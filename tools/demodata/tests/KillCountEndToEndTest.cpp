@@ -9,7 +9,6 @@
 // meadow is none.)
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -50,9 +49,7 @@ constexpr Colour kFlag{40, 200, 90}, kDisc{230, 190, 40};
 TEST(KillCountEndToEndTest, TheCounterFollowsTheKillsToTheNextReward) {
   StepRun run;
   // One blow (12 or more) kills this run's slime.
-  const std::string monsters = vtest::ReadFile(run.Run() / "server/monster.xml");
-  ASSERT_NE(monsters.find(" HP=\"300\""), std::string::npos);
-  vtest::WriteFile(run.Run() / "server/monster.xml", std::regex_replace(monsters, std::regex(" HP=\"300\""), " HP=\"12\""));
+  ASSERT_TRUE(SlimeOfOneBlow(run.Run() / "server/monster.xml"));
   std::string player, slime;
   ASSERT_TRUE(run.Start(player, slime));
   run.Tap(XK_1).Await("[Demo] the kill counter shows", 20000);

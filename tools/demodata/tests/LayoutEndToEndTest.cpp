@@ -1,7 +1,9 @@
 // The windows on screens of other sizes, end to end: the client starts for
 // the first time on a display of 1280 x 720, 1920 x 1080 or 2560 x 1440 (no
 // options yet: it takes the screen's size), its window fills the display
-// (within the border of a window the size of its screen), and on the map,
+// (within the border of a window the size of its screen), or, on the low
+// screen, too low for the layouts' 768 rows, shows the 1024 x 768 layout
+// scaled into it, and on the map,
 // with the bag (I) and the character window (C) opened as a player opens
 // them, the picture of the frame shows the minimap in the top right
 // corner, the chat's system list above its chat list at the bottom left,
@@ -11,7 +13,12 @@
 // chat lists stay in their places over the chat bar; and the boss result
 // (R) stands in the screen's middle column, its countdown and call while
 // the cubes wait, its title and exit after a cube is picked, the members'
-// panels at the screen's left and right edges.
+// panels at the screen's left and right edges. On the 720-row screen the
+// friend list's Add button stands clear of the guild page below it, the
+// redice's working slots show their title and their own icons, the town
+// list stands on its panel, a room password of three letters is refused
+// in words, and in the room the chat lists keep their place over the
+// chat bar.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,48 +33,35 @@
 namespace demodata {
 namespace {
 
-// A display and the frame the client draws on it: the screen's size.
+// A display, the frame the client draws on it and the client area of its
+// window there.
 struct LayoutScreen {
   DisplayScreen display;
   int frameWidth, frameHeight;
+  DisplayRun::WindowPlace window;
 };
+
+// A window the screen's size fills it within its border of a pixel.
+LayoutScreen FilledScreen(int width, int height) {
+  return {{width, height}, width, height, {1, 1, width - 2, height - 2}};
+}
 
 // The chat letters' white in the rows of the lists' column (8 to 408).
 int ChatLetters(const vtest::PngImage& picture, int top, int bottom) {
   return LightPixels(picture, 8, uint32_t(top), 400, uint32_t(bottom - top));
 }
 
-// A dialog of the skin's dark style: a frame of (200, 200, 220), two
-// pixels wide, around its dark blue (24, 28, 48) at alpha 235. The four
-// edges are looked for at their middles, one pixel in, so the whole window
-// lies on the frame; the inside at a place no text or icon covers.
+// A dialog of the skin's dark style where the layout puts it.
 void ExpectDarkDialog(const vtest::PngImage& picture, const char* what, int left, int top, int width, int height,
                       int insideX, int insideY) {
-  const int right = left + width - 1, bottom = top + height - 1;
-  const std::pair<int, int> edges[] = {{left + 1, top + height / 2},  {right - 1, top + height / 2},
-                                       {left + width / 2, top + 1}, {left + width / 2, bottom - 1}};
-  for (const auto& [x, y] : edges) {
-    EXPECT_TRUE(NearColour(picture.At(uint32_t(x), uint32_t(y)), 200, 200, 220, 40))
-        << what << "'s frame at " << x << ", " << y << ": " << std::hex << picture.At(uint32_t(x), uint32_t(y));
-  }
-  EXPECT_TRUE(NearColour(picture.At(uint32_t(insideX), uint32_t(insideY)), 26, 32, 50, 24))
-      << what << " inside at " << insideX << ", " << insideY << ": " << std::hex
-      << picture.At(uint32_t(insideX), uint32_t(insideY));
+  EXPECT_EQ(DarkDialogMisses(picture, left, top, width, height, insideX, insideY), "") << what;
 }
 
 // The yellow (255, 224, 128) of a window's title in the rectangle: light
 // and warm, its red 30 or more above its blue, as the picture's JPEG
 // leaves its small letters; the dark panel's blue is above its red.
 int TitleYellow(const vtest::PngImage& picture, int left, int top, int width, int height) {
-  int count = 0;
-  for (int y = top; y < top + height; ++y) {
-    for (int x = left; x < left + width; ++x) {
-      const uint32_t pixel = picture.At(uint32_t(x), uint32_t(y));
-      const int red = int((pixel >> 16) & 0xFF), blue = int(pixel & 0xFF);
-      count += red > 180 && red - blue >= 30 ? 1 : 0;
-    }
-  }
-  return count;
+  return FindPixels(picture, {left, top, left + width, top + height}, WarmYellow).count;
 }
 
 // The chat's lists in their places over the chat bar: the system list's
@@ -152,11 +146,10 @@ void RunOnTheScreen(const LayoutScreen& screen, bool shop) {
   ASSERT_TRUE(run.End());
   run.ExpectNoTrouble();
   ExpectTheWindowOnTheDisplay(window, screen.display);
-  // The window the screen's size fills it within its border of a pixel.
-  EXPECT_EQ(window.x, 1);
-  EXPECT_EQ(window.y, 1);
-  EXPECT_EQ(window.width, screen.display.width - 2);
-  EXPECT_EQ(window.height, screen.display.height - 2);
+  EXPECT_EQ(window.x, screen.window.x);
+  EXPECT_EQ(window.y, screen.window.y);
+  EXPECT_EQ(window.width, screen.window.width);
+  EXPECT_EQ(window.height, screen.window.height);
   std::vector<vtest::PngImage> pictures;
   ASSERT_TRUE(run.Pictures(pictures));
   ASSERT_EQ(pictures.size(), shop ? 2u : 1u);
@@ -196,8 +189,13 @@ int WhiteLetters(const vtest::PngImage& picture, int left, int top, int width, i
 //   down), its white letters there and none at the 1024 x 768 place (312);
 // - after the pick: the title "BOSS CLEAR" (400 x 60, centred, dropped to
 //   300 - 60 = 240) in yellow, none where a 1024 x 768 form put its words
-//   (440 to 590, clear of the map's yellow flag); the exit (140 x 36 at 890, 640) with its
-//   fill (70, 90, 150) 6 in; the player's panel at the left edge (0, 200,
+//   (440 to 590, clear of the map's yellow flag); the form sized to the
+//   screen stands at (-1, -1), so every panel in it is one up and one left
+//   of its place: the exit's panel, a dark dialog of 200 x 56 in the middle
+//   ((1920 - 200) / 2 = 860, so 859) and low, (1080 - 56) x 0.92 = 942 down
+//   (941), below the player, and the exit inside it (140 x 36 at 889, 951)
+//   with its fill (70, 90, 150) 6 in, none where the 1024 x 768 place put it
+//   (890, 640: on the player); the player's panel at the left edge (0, 200,
 //   360 x 300, so at -1, 199: its first frame column off the screen) and
 //   the other members' at the right (1920 - 300 = 1620, 200, 300 x 300, so
 //   at 1619, 199), each a dark dialog, the latter empty: the player is alone.
@@ -218,7 +216,8 @@ TEST(LayoutEndToEndTest, OnAWideScreenTheBossResultStandsInItsMiddleAndAtItsEdge
   run.Await("QdBossComplete::ReadFromPacketOpen", 20000);
   // The cube opens, the white flash, the panels and the bonus: the exit
   // shows.
-  run.Settle(6000).Picture();
+  run.AwaitSince(picking, "[Demo] the result's exit shows", 60000);
+  run.Settle(500).Picture();
   ASSERT_TRUE(run.End());
   run.ExpectNoTrouble();
   std::vector<vtest::PngImage> pictures;
@@ -229,21 +228,112 @@ TEST(LayoutEndToEndTest, OnAWideScreenTheBossResultStandsInItsMiddleAndAtItsEdge
   const vtest::PngImage& result = pictures[1];
   EXPECT_GT(TitleLetters(result, 760, 240, 400, 60), 20) << "the title in the middle";
   EXPECT_EQ(TitleLetters(result, 440, 240, 150, 60), 0) << "no title at the 1024 x 768 place";
-  EXPECT_TRUE(NearColour(result.At(896, 646), 70, 90, 150, 30)) << "the exit " << std::hex << result.At(896, 646);
+  EXPECT_TRUE(NearColour(result.At(895, 957), 70, 90, 150, 30)) << "the exit " << std::hex << result.At(895, 957);
+  EXPECT_FALSE(NearColour(result.At(896, 646), 70, 90, 150, 30)) << "no exit on the player";
+  ExpectDarkDialog(result, "the exit's panel", 859, 941, 200, 56, 869, 969);
   ExpectDarkDialog(result, "the player's panel", -1, 199, 360, 300, 339, 479);
   ExpectDarkDialog(result, "the other members' panel", 1619, 199, 300, 300, 1769, 349);
 }
 
-TEST(LayoutEndToEndTest, OnALowScreenTheWindowFillsItAndTheWindowsKeepToTheirCorners) {
-  RunOnTheScreen({{1280, 720}, 1280, 720}, false);
+// The windows a player opens on a 1280 x 720 screen, worked out from their
+// layouts for that frame:
+// - the friend list (community window), 300 x 250, flush right (980) at
+//   row 160, its Add button at (168, 204) of it, 120 x 36, whose fill
+//   (70, 90, 150) shows at both its upper and lower rows; the guild page
+//   under it, 12 rows lower on every screen, its frame's top edge at row
+//   422, below the button's foot (400);
+// - the redice's working slots (numpad 4), 236 x 60 at (40, 420): the
+//   stones' icon in the first slot (icon cell at (50, 430)), a violet
+//   stone (120, 110, 150) at (70, 450), Pip's whistle in the second (106,
+//   430), its silver (200, 205, 215) at (121, 450), and the title right of
+//   them, at (156, 440), 110 x 20, its light cream (255, 232, 192) letters
+//   inside the panel; none of the slime jelly's teal (40, 170, 160) in
+//   either slot;
+// - the town list (2), a dark dialog, 300 x 96, centred (490) at row 200,
+//   its inside clear under its row at (510, 290);
+// - the PvP lobby centred on the frame, 128 right of and 24 above its
+//   1024 x 768 place: its password box (480, 460), 200 x 26, its Create
+//   (570, 530), 140 x 36; the message box, 400 x 160, centred (440) at
+//   0.38 of the rows left (212), its text's box at (460, 232), 360 x 80,
+//   its OK at (580, 320), 120 x 36;
+// - in the room, the chat list over the chat bar, 8 from the left and 228
+//   above the foot (492), as on the map, and nothing written where the
+//   room's chat preset would centre it, 609 wide from column 181 at row
+//   600 (right of the bar's 400 columns).
+constexpr int kLowAddX = 980 + 168, kLowAddY = 160 + 204;
+constexpr int kLowRediceX = 40, kLowRediceY = 420;
+constexpr int kLowPasswordX = 480 + 100, kLowPasswordY = 460 + 13;
+constexpr int kLowCreateX = 570 + 70, kLowCreateY = 530 + 18;
+constexpr int kLowBoxOkX = 580 + 60, kLowBoxOkY = 320 + 18;
+
+void ExpectTheLowScreensWindows(const vtest::PngImage& windows) {
+  for (const int y : {kLowAddY + 6, kLowAddY + 30}) {
+    EXPECT_TRUE(NearColour(windows.At(uint32_t(kLowAddX + 6), uint32_t(y)), 70, 90, 150, 20))
+        << "the Add button at row " << y << ": " << std::hex << windows.At(uint32_t(kLowAddX + 6), uint32_t(y));
+  }
+  EXPECT_TRUE(NearColour(windows.At(1130u, 423u), 200, 200, 220, 40))
+      << "the guild page's top edge " << std::hex << windows.At(1130u, 423u);
+  EXPECT_TRUE(NearColour(windows.At(70u, 450u), 120, 110, 150, 12)) << "the stone " << std::hex << windows.At(70u, 450u);
+  EXPECT_TRUE(NearColour(windows.At(121u, 450u), 200, 205, 215, 12)) << "the whistle " << std::hex << windows.At(121u, 450u);
+  int teal = 0;
+  for (int y = kLowRediceY + 10; y < kLowRediceY + 50; ++y) {
+    for (int x = kLowRediceX + 10; x < kLowRediceX + 106; ++x) {
+      teal += NearColour(windows.At(uint32_t(x), uint32_t(y)), 40, 170, 160, 12) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(teal, 0) << "the slime jelly's icon in the working slots";
+  EXPECT_GT(LightPixels(windows, kLowRediceX + 116, kLowRediceY + 20, 110, 20), 20) << "the working slots' title";
+  ExpectDarkDialog(windows, "the town list", 490, 200, 300, 96, 510, 290);
+}
+
+TEST(LowScreenWindowsEndToEndTest, TheWindowsOnA720RowScreenShowWholeAndTheRoomsChatKeepsItsPlace) {
+  StepRun run({1280, 720}, kFirstStart, 1280, 720);
+  ASSERT_TRUE(run.Start());
+  run.Tap(XK_f).Await("[Demo] the community window opens", 20000);
+  run.Tap(XK_KP_Left).Await("[Demo] the redice's slots open", 20000);
+  run.Tap(XK_2).Await("[Demo] the town list opens", 20000);
+  run.Settle(1500).Picture();
+  run.Tap(XK_2).Settle(500).Tap(XK_KP_Left).Await("[Demo] the redice's slots close", 20000);
+  run.Tap(XK_f).Await("[Demo] the community window closes", 20000);
+  // A password of three letters is refused with its text; four make the
+  // room.
+  run.Settle(500).Tap(XK_v).Await("[Demo] the PvP lobby opens", 30000);
+  run.Settle(500).Click(kLowPasswordX, kLowPasswordY).Type({XK_q, XK_z, XK_j}).Click(kLowCreateX, kLowCreateY);
+  run.Await("[Demo] CommonMsgBox shows: A room's password is four characters long.", 20000);
+  run.Settle(1000).Picture();
+  run.Click(kLowBoxOkX, kLowBoxOkY).Await("[Demo] CommonMsgBox closes", 20000);
+  run.Settle(500).Click(kLowPasswordX, kLowPasswordY).Type({XK_BackSpace, XK_BackSpace, XK_BackSpace});
+  run.Type({XK_q, XK_z, XK_j, XK_y}).Click(kLowCreateX, kLowCreateY).Await("[Demo] the PvP room opens", 30000);
+  const size_t saying = run.Mark();
+  run.ChatLine({XK_g, XK_g}).AwaitSince(saying, "[QdRemoteManager] OnProcessPacketEnd(50004,", 30000);
+  run.Settle(1000).Picture();
+  ASSERT_TRUE(run.End());
+  EXPECT_EQ(CountOf(run.Served(), " 30707: room \"Meadow match\" asked"), 1u) << "once, with its four letters";
+  run.ExpectNotShown("TextTable is not exist");
+  run.ExpectNoTrouble();
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  ASSERT_EQ(pictures.size(), 3u);
+  ExpectTheLowScreensWindows(pictures[0]);
+  EXPECT_GT(WhiteLetters(pictures[1], 460, 232, 360, 80), 30) << "the refusal's text in the box";
+  EXPECT_GT(ChatLetters(pictures[2], 720 - 228, 720 - 48), 40) << "the room's chat over the bar";
+  EXPECT_EQ(WhiteLetters(pictures[2], 420, 600, 370, 115), 0) << "nothing where the room's preset centres the chat";
+}
+
+// The 1024 x 768 layout scaled into 1280 x 720, 4:3 in the rows left by the
+// caption (23) and frames (3): (720 - 29) x 1024 / 768 = 921 across, at
+// (1280 - 921) / 2 - 3 = 176, the client one frame in and below the
+// caption, 921 x 691 at (179, 26).
+TEST(LayoutEndToEndTest, OnALowScreenTheLayoutIsScaledIntoTheWindowAndTheWindowsKeepToTheirCorners) {
+  RunOnTheScreen({{1280, 720}, 1024, 768, {179, 26, 921, 691}}, false);
 }
 
 TEST(LayoutEndToEndTest, OnAWideScreenTheWindowsKeepToTheirCornersAndTheShopToItsPreviewAndTheChatItsPlace) {
-  RunOnTheScreen({{1920, 1080}, 1920, 1080}, true);
+  RunOnTheScreen(FilledScreen(1920, 1080), true);
 }
 
 TEST(LayoutEndToEndTest, OnALargeScreenTheWindowsKeepToTheirCorners) {
-  RunOnTheScreen({{2560, 1440}, 2560, 1440}, false);
+  RunOnTheScreen(FilledScreen(2560, 1440), false);
 }
 
 }  // namespace

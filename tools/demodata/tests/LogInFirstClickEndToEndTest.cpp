@@ -2,9 +2,10 @@
 // a display of its own started with no account, three times over. The
 // account box has the keyboard as the dialog shows: "demo" typed goes
 // there. Then, a few frames after the window shows, a second after or a
-// while after, the pointer comes onto the password box in one move, as a
-// jump of the hand or a script's makes it (the client's first mouse input,
-// which also shows its cursor), and the click gives the box the keyboard:
+// while after, the pointer comes onto the password box in two moves (the
+// client's first mouse input, which also shows its cursor, only tells the
+// mouse where it stands; the second reaches the windows), and the click
+// gives the box the keyboard:
 // the password typed goes into it and Enter logs in at the first try; none
 // of the keys reaches the game's bindings. In the last run Alt+F4's
 // question comes up in the middle of the password and its No gives the
@@ -38,10 +39,11 @@ TEST(LogInFirstClickEndToEndTest, TheFirstClickOnABoxTakesTheKeys) {
     ASSERT_TRUE(run.Run().Start());
     run.Await("[Demo] the log-in window opens", kProcessWaitMs);
     run.Settle(c.waitMs).Type({XK_d, XK_e, XK_m, XK_o});
-    // One move onto the box, then the click. The display gives the window
+    // Two moves onto the box, then the click. The display gives the window
     // the keyboard's focus as it is first clicked, and a Shift let go in
     // the moment that takes is lost: the typing waits for it.
-    run.Move(kLogInBoxX + 100, kPasswordBoxY + 13).Button(true).Settle(200).Button(false).Settle(500);
+    run.Move(kLogInBoxX + 96, kPasswordBoxY + 9).Settle(200).Move(kLogInBoxX + 100, kPasswordBoxY + 13);
+    run.Button(true).Settle(200).Button(false).Settle(500);
     run.Type(kPasswordStart);
     if (c.question) {
       run.TapWith(XK_Alt_L, XK_F4).Await("[Demo] the box asks", 20000);

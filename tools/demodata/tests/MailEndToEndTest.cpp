@@ -5,8 +5,8 @@
 // letter's 100 copper (16010 with action 8), and the post window's money
 // shows 100 copper more. The screenshot taken with both windows open shows
 // the panels, the first row's title and an empty second row, and the
-// letter's long text in its box, cut at the box's foot; the letter's Down
-// pages its text on by the box less a line, and the next picture shows
+// letter's long text in its box, cut at the box's foot, and the Down
+// button's label on one line inside it; the letter's Down pages its text on by the box less a line, and the next picture shows
 // the rest in the box, the window above it clear of it.
 #include <gtest/gtest.h>
 
@@ -28,8 +28,9 @@ namespace {
 // 36, and its text's box at (540, 381), 296 x 100, at the window's foot.
 constexpr int kRowX = 214, kRowY = 238;
 constexpr int kTakeX = 688, kTakeY = 333;
-// The letter's Down at (804, 351), 32 x 24.
-constexpr int kDownX = 820, kDownY = 363;
+// The letter's Up and Down at (708, 351) and (776, 351), 60 x 24 each.
+constexpr int kDownX = 806, kDownY = 363;
+constexpr uint32_t kDownLeft = 776, kDownTop = 351;
 constexpr uint32_t kBoxLeft = 540, kBoxRight = 836, kBoxTop = 381, kBoxBottom = 481, kLetterBottom = 483;
 const char* const kShown = "\\[Demo\\] the post window shows ([0-9]+) gold ([0-9]+) silver ([0-9]+) copper";
 
@@ -111,15 +112,28 @@ TEST(MailEndToEndTest, TheWelcomeLetterIsListedOpenedAndItsMoneyTaken) {
   EXPECT_GT(white(kBoxTop, kBoxTop + 20), 30) << "the text's first line";
   EXPECT_GT(white(kBoxBottom - 20, kBoxBottom), 30) << "the text at the box's foot";
   EXPECT_LT(white(kLetterBottom + 2, kLetterBottom + 80), 5) << "no text below the letter window";
+  // The Down button's white label, inside its frame (2 wide): "Down" in
+  // the window's 12-pixel font is some 34 columns across and 10 rows high
+  // on one line; broken after "Dow" it would stand two lines, over 20 rows,
+  // and 25 columns across.
+  PixelsFound label = FindPixels(picture, {int(kDownLeft) + 2, int(kDownTop) + 2, int(kDownLeft) + 58, int(kDownTop) + 22},
+                                 [](uint32_t pixel) {
+                                   return ((pixel >> 16) & 0xFF) > 220 && ((pixel >> 8) & 0xFF) > 220 &&
+                                          (pixel & 0xFF) > 220;
+                                 });
+  ASSERT_GT(label.count, 20) << "the Down button's label";
+  EXPECT_LE(label.Height(), 14) << "rows " << label.box.top << " to " << label.box.bottom;
+  EXPECT_GE(label.Width(), 28) << "columns " << label.box.left << " to " << label.box.right;
   // Paged on: the box's first line is the line that stood 84 rows down,
   // the rest follows to the box's foot, and the head over the box, from
-  // the take button's foot (351) to the box (381), holds no text.
+  // the take button's foot (351) to the box (381), holds no text left of
+  // the page buttons.
   ASSERT_EQ(pictures.size(), 2u);
   const vtest::PngImage& paged = pictures[1];
   const auto pagedWhite = [&paged](uint32_t top, uint32_t bottom) {
     int count = 0;
     for (uint32_t row = top; row < bottom; ++row) {
-      for (uint32_t column = kBoxLeft; column < 760; ++column) {
+      for (uint32_t column = kBoxLeft; column < 700; ++column) {
         const uint32_t pixel = paged.At(column, row);
         count += ((pixel >> 16) & 0xFF) > 220 && ((pixel >> 8) & 0xFF) > 220 && (pixel & 0xFF) > 220 ? 1 : 0;
       }

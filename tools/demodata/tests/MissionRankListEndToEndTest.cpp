@@ -19,8 +19,9 @@
 namespace demodata {
 namespace {
 
-// The bonus panel's Ranking button, 140 x 36 at (442, 596).
-constexpr int kRankX = 512, kRankY = 614;
+// The reward panel's Ranking button, 140 x 36 at (418, 673): the panel
+// stands at (302, (768 - 124) x 0.95 = 611), the button 116 and 62 in.
+constexpr int kRankX = 488, kRankY = 691;
 // The list stands in the middle, at (212, 214); its rows, 580 x 40, at
 // (222, 284 + 44 j). (795, y) lies right of every text of a row.
 constexpr int kRowX = 795;

@@ -20,15 +20,15 @@
 namespace demodata {
 namespace {
 
-// The mission result's exit.
-constexpr int kExitX = 512, kExitY = 658;
-// The roulette's window stands at (472, 300), 40 x 40, its icon drawn at
-// twice that size. The pouch's icon (the slime jelly's look) is a teal drop
-// over cells 10-29 across and 14-31 down: (497, 329) is its cell (12, 14)
-// at twice the size from the window's corner, and (25, 29) of the cell
-// drawn at its own size or at twice about the window's middle, teal in
-// every case.
-constexpr int kIconX = 497, kIconY = 329;
+// The mission result's exit, 140 x 36 at (566, 673) in its reward panel,
+// 420 x 124 at (302, (768 - 124) x 0.95 = 611).
+constexpr int kExitX = 636, kExitY = 691;
+// The roulette's window stands at (318, 645) in the panel (16, 34 in), 40 x
+// 40, its icon drawn at twice that size from its corner. The pouch's icon
+// (the slime jelly's look) is a teal drop over cells 10-29 across and
+// 14-31 down with a light spot about cell (12, 15): (355, 688), 37 and 43
+// from the corner, is its cell (18, 21), teal in the drop's middle.
+constexpr int kIconX = 355, kIconY = 688;
 constexpr int kTealRed = 40, kTealGreen = 170, kTealBlue = 160;
 
 TEST(MissionRouletteEndToEndTest, TheRouletteStopsOnTheWonItem) {

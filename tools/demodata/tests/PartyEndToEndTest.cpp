@@ -104,18 +104,18 @@ TEST(PartyEndToEndTest, APartyIsMadeBrynInvitedAndLeft) {
     ClickAt(x, client, output, kInviteBoxX, kInviteBoxY);
     // The box's text whole before Enter sends it.
     TypeKeys(x, client, output, {XK_b, XK_r, XK_y, XK_n});
-    ReadFor(client, output, 500);
+    ReadForFrames(x, client, output, 500, kWholeFrames);
     TapKey(x, XK_Return);
     invited = shown("[Demo] the party window's member bars: Aldric, Bryn");
     stated = invited && shown("OnProcessPacketEnd(15019,");
-    ReadFor(client, output, 1000);
+    ReadForFrames(x, client, output, 1000, kWholeFrames);
     pictured = stated && TakeScreenShot(x, client, output, run.Pictures(), 1);
   }
   if (pictured) {
     step = output.size();
     ClickAt(x, client, output, kLeaveX, kLeaveY);
     left = shown("[Demo] the party window's member bars: none");
-    ReadFor(client, output, 1000);
+    ReadForFrames(x, client, output, 1000, kWholeFrames);
     pictured = left && TakeScreenShot(x, client, output, run.Pictures(), 2);
   }
   const std::string served = run.End();

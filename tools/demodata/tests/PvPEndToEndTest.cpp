@@ -40,9 +40,9 @@ constexpr int kCreateX = 512, kCreateY = 572;
 constexpr int kLeaveX = 722, kLeaveY = 572;
 constexpr int kStartX = 512, kStartY = 458;
 constexpr int kRoomLeaveX = 672, kRoomLeaveY = 458;
-// The room's chat output: the content screens' place, 609 wide from
-// column 53, above the chat bar at the screen's foot.
-constexpr uint32_t kRoomChatX = 53, kRoomChatY = 560, kRoomChatW = 609, kRoomChatH = 170;
+// The room's chat output: the chat list's place on the map, 400 x 180, 8
+// from the left and 228 above the foot, over the chat bar.
+constexpr uint32_t kRoomChatX = 8, kRoomChatY = 768 - 228, kRoomChatW = 400, kRoomChatH = 180;
 
 // The match display's deep blue (30, 60, 160), far from the sky's light
 // blue behind it, and the result panel's magenta (150, 40, 120), far from
@@ -181,7 +181,7 @@ TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
     EXPECT_FALSE(IsResultMagenta(match.At(column, 560))) << "no result yet " << column;
     EXPECT_FALSE(IsResultMagenta(room.At(column, 560))) << "the result closed " << column;
   }
-  // The room's chat output, in its place under the room, shows the line
+  // The room's chat output, in its place over the chat bar, shows the line
   // said there: its white letters join the lines shown before.
   const int before = LightPixels(room, kRoomChatX, kRoomChatY, kRoomChatW, kRoomChatH);
   EXPECT_GT(LightPixels(said, kRoomChatX, kRoomChatY, kRoomChatW, kRoomChatH), before + 20) << before;

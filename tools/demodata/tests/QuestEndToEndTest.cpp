@@ -74,7 +74,7 @@ TEST(QuestEndToEndTest, TheGuidesOfferIsTalkedOverAndAccepted) {
   const size_t repliedAt = output.size();
   bool turned = false;
   if (replied) {
-    ReadFor(client, output, 500);
+    ReadForFrames(x, client, output, 500, kWholeFrames);
     ClickAt(x, client, output, kTalkX, kTalkY);
     turned = ReadUntil(client, output, "[Demo] the player moves the talk on", 20000) &&
              ReadUntil(client, output, "[Demo] the talk's page is shown", 20000);
@@ -87,7 +87,7 @@ TEST(QuestEndToEndTest, TheGuidesOfferIsTalkedOverAndAccepted) {
   }
   bool listed = false;
   if (ended) {
-    ReadFor(client, output, 1500);
+    ReadForFrames(x, client, output, 1500, kWholeFrames);
     listed = TakeScreenShot(x, client, output, run / "documents", 2);
   }
   // The event may have played while the picture was taken.

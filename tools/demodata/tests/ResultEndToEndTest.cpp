@@ -35,8 +35,9 @@ constexpr int kCubeX = 388, kCubeY = 289;
 // Brenna's block of the other members' panel, 300 x 90 at (724, 210),
 // right of its numbers.
 constexpr int kOtherX = 1018, kOtherY = 290;
-// The exit button, 140 x 36 at (442, 640).
-constexpr int kExitX = 512, kExitY = 658;
+// The exit button, 140 x 36 at (442, 665) in its panel, 200 x 56 at (412,
+// (768 - 56) x 0.92 = 655).
+constexpr int kExitX = 512, kExitY = 683;
 
 // Every face of the cube shows its texture's one gold whatever the light.
 constexpr int kGoldRed = 216, kGoldGreen = 166, kGoldBlue = 38;
@@ -60,7 +61,8 @@ TEST(ResultEndToEndTest, ThePickedCubeIsShownAndTheExitLeavesForTheMeadow) {
   run.AwaitSince(picked, "QdBossComplete::ReadFromPacketOpen", 20000);
   // The cube opens, the white flash, the panels and the bonus: the exit
   // shows.
-  run.Settle(6000);
+  run.AwaitSince(picked, "[Demo] the result's exit shows", 60000);
+  run.Settle(500);
   run.Require(CountOf(run.Output(), "QdBossComplete::ReadFromPacketSelect") == 2, "not two picks read");
   run.Click(kOtherX, kOtherY).Await("[Demo] other member: Lv. 12 Brenna | 300 | 120", 20000);
   const size_t leaving = run.Mark();

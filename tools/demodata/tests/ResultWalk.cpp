@@ -9,10 +9,16 @@ namespace demodata {
 
 namespace {
 
-// Cube 1 of the boss result, as its own run works it out, and the exit
-// both result screens have at the same place.
+// Cube 1 of the boss result, as its own run works it out; the boss
+// result's exit in its panel (200 x 56 at (412, (768 - 56) x 0.92 = 655),
+// the button 140 x 36 30 and 10 in) and the mission result's in its reward
+// panel (420 x 124 at (302, (768 - 124) x 0.95 = 611), the button at 264,
+// 62 in).
 constexpr int kCubeX = 388, kCubeY = 289;
-constexpr int kExitX = 512, kExitY = 658;
+constexpr int kBossExitX = 512, kBossExitY = 683;
+constexpr int kMissionExitX = 636, kMissionExitY = 691;
+
+}  // namespace
 
 void AwaitMeadow(StepRun& run, size_t since) {
   run.AwaitSince(since, "OnRecvFromSwitch(13011,", 60000);
@@ -20,8 +26,6 @@ void AwaitMeadow(StepRun& run, size_t since) {
   run.AwaitSince(since, "[QdWorld] AddPlayerObject", 30000);
   run.Settle(2000);
 }
-
-}  // namespace
 
 void LeaveBossResult(StepRun& run) {
   run.Tap(XK_r).Await("[Demo] the boss result is asked for", 20000);
@@ -31,9 +35,12 @@ void LeaveBossResult(StepRun& run) {
   const size_t picking = run.Mark();
   run.Click(kCubeX, kCubeY).AwaitSince(picking, "QdBossComplete::ReadFromPacketSelect", 20000);
   run.Await("QdBossComplete::ReadFromPacketOpen", 20000);
-  run.Settle(6000);
+  // The cube opens, the white flash, the panels and the bonus: the exit
+  // shows.
+  run.AwaitSince(picking, "[Demo] the result's exit shows", 60000);
+  run.Settle(500);
   const size_t leaving = run.Mark();
-  run.Click(kExitX, kExitY).AwaitSince(leaving, "[Demo] the result's exit is pressed", 20000);
+  run.Click(kBossExitX, kBossExitY).AwaitSince(leaving, "[Demo] the result's exit is pressed", 20000);
   AwaitMeadow(run, leaving);
 }
 
@@ -49,7 +56,7 @@ void ShowMissionResult(StepRun& run) {
 
 void LeaveMissionResult(StepRun& run) {
   const size_t ending = run.Mark();
-  run.Click(kExitX, kExitY).AwaitSince(ending, "[Demo] the mission result's exit is pressed", 20000);
+  run.Click(kMissionExitX, kMissionExitY).AwaitSince(ending, "[Demo] the mission result's exit is pressed", 20000);
   AwaitMeadow(run, ending);
 }
 

@@ -71,8 +71,10 @@ RoadRun::RoadRun(bool packed, WindowChoice window) {
   // A run of the program from the same folder leaves its own choice there.
   fs::remove(m_kCopy / "bin/Config.xml");
   if (window.width != 0) {
-    // The demo's defaults with the chosen size.
+    // The demo's defaults with the chosen size, as the program writes an
+    // options file: from its root on, no declaration or comment before it.
     std::string options = vtest::ReadFile(m_kCopy / "XML/Config.xml");
+    options.erase(0, options.find("<CONFIG"));
     for (const auto& [name, value] : {std::pair{"WIDTH", window.width}, std::pair{"HEIGHT", window.height}}) {
       const std::string item = std::string("\"RESOLUTION_") + name + "\" VALUE=\"";
       options = std::regex_replace(options, std::regex(item + "[0-9]+\""), item + std::to_string(value) + "\"");

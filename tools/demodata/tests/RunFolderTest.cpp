@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,8 +28,13 @@
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiCamera.h"
+#include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/NiTypeRecord.h"
 #include "platform/imagekit/CxImage.h"
 #include "rules/defs/DefinitionStartUp.h"
@@ -424,6 +430,36 @@ TEST_F(RunFolderTest, TheLayoutsHoldTheRoadsWindows) {
          {L"BAR_CHENNEL", L"FRM_CHANNEL_NAME", L"FRM_CHANNEL_STATE", L"FRM_CHANNEL_LEVEL", L"FRM_CHECK_BTN"}) {
       EXPECT_NE(item->FindChild(control), nullptr) << i;
     }
+  }
+}
+
+// The result screens' white quad, which they scale by 10 and stand 130
+// before the camera: its plane turns to the camera, shines white whatever
+// the lights, blends by its material's alpha (the screens find the
+// material through the alpha property and fade it from 0) and, 40 on a
+// side, covers the view there, 130 x 0.3857143 = 50 up and down and 117
+// to the sides on a screen 21 : 9 wide.
+TEST_F(RunFolderTest, TheResultScreensWhiteQuadCoversTheViewAndFades) {
+  NiNIFStream stream;
+  ASSERT_TRUE(stream.Load(Run("Data/6_UI/billboard_quad.nif").c_str()));
+  auto* root = NiDynamicCast<NiNode>(stream.GetObjectAt(0));
+  ASSERT_NE(root, nullptr);
+  auto* plane = NiDynamicCast<NiTriShape>(root->FindByName("Plane"));
+  ASSERT_NE(plane, nullptr);
+  EXPECT_NE(NiDynamicCast<NiBillboardNode>(plane->GetParent()), nullptr) << "turned to the camera";
+  auto* material = NiDynamicCast<NiMaterialProperty>(plane->FindProperty(NiProperty::MATERIAL));
+  auto* alpha = NiDynamicCast<NiAlphaProperty>(plane->FindProperty(NiProperty::ALPHA));
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->GetEmittance(), NiColor(1.0f, 1.0f, 1.0f));
+  ASSERT_NE(alpha, nullptr);
+  EXPECT_TRUE(alpha->GetAlphaBlending());
+  EXPECT_EQ(alpha->GetSrcBlendMode(), NiAlphaProperty::ALPHA_SRCALPHA);
+  EXPECT_EQ(alpha->GetDestBlendMode(), NiAlphaProperty::ALPHA_INVSRCALPHA);
+  auto* data = NiDynamicCast<NiTriShapeData>(plane->GetModelData());
+  ASSERT_NE(data, nullptr);
+  for (uint32_t i = 0; i < data->GetVertexCount(); ++i) {
+    EXPECT_GE(std::fabs(data->GetVertices()[i].x) * 10.0f, 117.0f) << i;
+    EXPECT_GE(std::fabs(data->GetVertices()[i].y) * 10.0f, 51.0f) << i;
   }
 }
 

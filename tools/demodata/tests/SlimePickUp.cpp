@@ -24,10 +24,10 @@ void PickUpTheSlimesDrop(Display* x, vtest::ChildProcess& client, std::string& o
   picked.player = units[1];
   picked.slime = units[2];
   ASSERT_TRUE(ReadUntil(client, output, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) << output;
-  ReadFor(client, output, 3000);
+  ReadForFrames(x, client, output, 3000, kWholeFrames);
   // To the slime's right, within the strike's reach; then the attack key
   // until the client's record of the slime is at 0.
-  picked.up = WalkTo(x, client, output, kWithinReach);
+  picked.up = WalkTo(x, client, output, kSlimesSide);
   const bool standing =
       picked.up && !picked.pictureFolder.empty() && TakeScreenShot(x, client, output, picked.pictureFolder, 1);
   picked.slimeDown = "[QdActor::RefreshHPGaugeBar] Actor:" + picked.slime + " Current HP : 0\n";
@@ -42,7 +42,7 @@ void PickUpTheSlimesDrop(Display* x, vtest::ChildProcess& client, std::string& o
   // The box falls and lies; the pick-up key takes the nearest box. A tap a
   // slow frame lost sends nothing: the key is pressed again while no answer
   // came (the server answers at once; a second request would be refused).
-  ReadFor(client, output, 4000);
+  ReadForFrames(x, client, output, 4000, kWholeFrames);
   picked.pictured = standing && picked.dropped && TakeScreenShot(x, client, output, picked.pictureFolder, 2);
   for (int tap = 0; tap < 3 && picked.dropped && !picked.answered; ++tap) {
     TapKey(x, XK_space);

@@ -1,6 +1,8 @@
 #include "tools/demodata/tests/XKeys.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <vector>
@@ -262,9 +264,48 @@ bool WalkUntil(Display* x, vtest::ChildProcess& client, std::string& output, Key
   return false;
 }
 
+namespace {
+
+// The player's run, units a second: the class's base movement speed.
+constexpr float kRunSpeed = 150.0f;
+
+// Walks along one axis until the last reported place lies within the
+// reach of the mark. A run lasts from the frame that reads the press to
+// the frame that reads the release, on a starved client a frame or two
+// past the hold: each step holds for the time of half the way left, at
+// least the shortest hold that moved the player, and a step past the mark
+// walks back.
+bool WalkWithin(Display* x, vtest::ChildProcess& client, std::string& output, bool alongX, float mark,
+                float within) {
+  int shortest = 60;
+  bool placed = false;
+  float before = 0.0f;
+  for (int step = 0; step < 60; ++step) {
+    float px = 0, py = 0;
+    if (!LastRequestPlace(output, px, py)) {
+      ReadForFrames(x, client, output, 500);
+      continue;
+    }
+    const float along = alongX ? px : py;
+    const float gap = mark - along;
+    if (std::abs(gap) <= within) return true;
+    // Press and release read in one frame run nowhere: hold longer.
+    if (placed && along == before) shortest = std::min(shortest + 60, 250);
+    placed = true;
+    before = along;
+    const int hold = std::clamp(int(std::abs(gap) / kRunSpeed * 500.0f), shortest, 250);
+    const KeySym key = alongX ? (gap < 0 ? XK_Left : XK_Right) : (gap < 0 ? XK_Down : XK_Up);
+    HoldKey(x, client, output, key, hold);
+    ReadForFrames(x, client, output, 1000);
+  }
+  return false;
+}
+
+}  // namespace
+
 bool WalkTo(Display* x, vtest::ChildProcess& client, std::string& output, StandPlace place) {
-  return WalkUntil(x, client, output, XK_Left, true, place.x, true) &&
-         WalkUntil(x, client, output, XK_Up, false, place.y, false);
+  return WalkWithin(x, client, output, true, place.x, place.within) &&
+         WalkWithin(x, client, output, false, place.y, place.within);
 }
 
 bool StrikeUntil(Display* x, vtest::ChildProcess& client, std::string& output, const std::string& line) {

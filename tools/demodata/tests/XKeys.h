@@ -86,19 +86,23 @@ void HoldKey(Display* x, vtest::ChildProcess& client, std::string& output, KeySy
 bool WalkUntil(Display* x, vtest::ChildProcess& client, std::string& output, KeySym key, bool alongX, float mark,
                bool below);
 
-// Where the runs stand to meet the slime, (-100, 200), walked from the spawn
-// point (120, 80): left past x, then up past y.
+// Where a walk stands: the place and how far off it along each axis the
+// walk may end.
 struct StandPlace {
   float x;
   float y;
+  float within = 15.0f;
 };
-// Beside it, where its bites reach the player and the strike's reach of 80
-// the slime even when the walk stops right at its marks (72 away).
-constexpr StandPlace kSlimesSide{-35.0f, 170.0f};
-// Well within the strike's reach of 80, wherever the last step of a slow
-// frame rate ends.
-constexpr StandPlace kWithinReach{-45.0f, 150.0f};
-// False when a walk never passed its mark.
+// The slime's side at its own row: on (-100, 200) it stands 48 units left
+// of the place, so anywhere within the walk's reach of the place the
+// slime's bite of 75 and the strike of 80 reach across (66 at the farthest
+// corner), and the fighter, beside it rather than before it, hides none of
+// it from the camera behind him.
+constexpr StandPlace kSlimesSide{-52.0f, 195.0f};
+// Inside the herbs' gathering spot, 100 across around (0, 400).
+constexpr StandPlace kInTheHerbs{0.0f, 400.0f, 30.0f};
+// Walks from where the player stands to the place, first along x, then
+// along y; false when a leg never ended within its reach.
 bool WalkTo(Display* x, vtest::ChildProcess& client, std::string& output, StandPlace place);
 
 // The attack key, a blow each three seconds at most ten times, until the

@@ -8,11 +8,13 @@
 // item table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 #include "tools/testserver/DemoResultFile.h"
+#include "tools/testserver/tests/FightTestSupport.h"
 #include "tools/testserver/tests/ResultRoadTest.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
@@ -102,6 +104,31 @@ TEST_F(DemoResultTest, TheCloseAndTheNextMapMoveBringThePlayerBack) {
   EXPECT_EQ(told, move);
   // The close ended the result: a new restart is served.
   Restart();
+}
+
+// What the player gains on the map stays his: after the slime's kill (30
+// experience, Aldric's level 3 to 4 of the levels), the boss result names
+// him at level 4 and the move back onto the meadow carries his record's
+// GUID, class 1, level 4 and experience 30.
+class DemoResultAfterKillTest : public FightTest {
+ protected:
+  DemoResultAfterKillTest() : FightTest(kDemoMonsterXml, kDemoAccountsXml, {{"result.xml", kResultXml}}) {}
+};
+
+TEST_F(DemoResultAfterKillTest, TheResultAndTheMoveBackCarryTheLevelAndExperienceGained) {
+  At(KillTheSlime(1000));
+  ASSERT_TRUE(m_kServer.Logged("the player reaches level 4"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x62, 0x34}));
+  Bytes told;
+  ASSERT_TRUE(NextOfType(30100, told));
+  // Behind the type, success, the count, both GUIDs and the five numbers.
+  ASSERT_GT(told.size(), 63u);
+  EXPECT_EQ(Slice(told, 59, 4), (Bytes{0x04, 0, 0, 0}));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x9B, 0x75}));
+  ASSERT_TRUE(NextOfType(13011, told));
+  const Bytes record =
+      Join(GuidBytes(m_kPlayer), {0x01, 0, 0, 0, 0x04, 0x00, 0x1E, 0, 0, 0, 0, 0, 0, 0});
+  EXPECT_NE(std::search(told.begin(), told.end(), record.begin(), record.end()), told.end());
 }
 
 TEST_F(DemoResultTest, ABodyLongerThanItsTypeClosesTheSession) {

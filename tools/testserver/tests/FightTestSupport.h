@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/testserver/tests/RoadTestSupport.h"
@@ -19,9 +20,11 @@ constexpr uint32_t kStrikeCoolTimeMs = 600;
 class FightTest : public testing::Test {
  protected:
   // The slime of the monster file and the accounts; the demo's unless given.
-  explicit FightTest(const char* monsterXml = kDemoMonsterXml, const char* accountsXml = kDemoAccountsXml)
+  // The map's further files join its levels.
+  explicit FightTest(const char* monsterXml = kDemoMonsterXml, const char* accountsXml = kDemoAccountsXml,
+                     MapFiles further = {})
       : m_kServer{accountsXml, kDemoRealmsXml, monsterXml, testserver::ServerLimits(),
-                  [now = m_kNow] { return now->load(); }, {{"levels.xml", kDemoLevelsXml}}} {}
+                  [now = m_kNow] { return now->load(); }, WithLevels(std::move(further))} {}
 
   void SetUp() override {
     ASSERT_TRUE(m_kServer.Started());
@@ -63,6 +66,11 @@ class FightTest : public testing::Test {
     update.resize(update.size() + 12, 0);  // at the origin
     ASSERT_TRUE(m_kClient.Send(m_kSession, update));
     ASSERT_TRUE(m_kServer.Logged(" 13116: direction 34 at ", ++m_iSettled));
+  }
+
+  static MapFiles WithLevels(MapFiles files) {
+    files.emplace_back("levels.xml", kDemoLevelsXml);
+    return files;
   }
 
   // Strikes the slime from out of its reach until it dies (at most 25

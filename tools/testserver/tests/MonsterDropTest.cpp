@@ -1,7 +1,8 @@
 // The slime's drop box against the test server over the loopback address:
-// the kill adds the box holding the demo item (bytes written by hand), the
-// player's pick-up is answered with the pick-up answer, the item change
-// that puts the box's item into the inventory and the box's removal; a
+// the kill adds the box holding the demo item beside the body (bytes
+// written by hand), the player's pick-up is answered with the pick-up
+// answer, the item change that puts the box's item into the inventory and
+// the box's removal; a
 // pick-up for another looter, for another session's box, for a box that is
 // gone or never lay there is refused and logged, a truncated one closes the
 // session.
@@ -9,6 +10,8 @@
 
 
 #include "base/text/TextConvert.h"
+#include "base/util/POINT3.h"
+#include "tools/testserver/MonsterDrop.h"
 #include "tools/testserver/tests/FightTestSupport.h"
 
 namespace roadtest {
@@ -125,6 +128,36 @@ TEST_F(MonsterDropTest, APickUpOfAnotherLooterOrOfABoxNotLyingThereIsRefused) {
   EXPECT_TRUE(m_kServer.Logged(" 12368: closed: malformed body"));
   ASSERT_TRUE(second.Send(secondSession, PickUp(GuidBytes(secondPlayer), m_kBoxGuid)));
   EXPECT_TRUE(m_kServer.Logged("refused: no such box lies on the map", 3)) << "the left session's boxes are gone";
+}
+
+// The box lies 50 from where the monster fell, the way to the striker
+// turned clockwise by (0.6, 0.8): clear of the body (25 about its middle)
+// that stands there again, out of the striker's walking reach of 30 and
+// within the pick-up key's 70.
+TEST(MonsterDropPlaceTest, TheBoxLiesBesideTheBodyOffTheWayToTheStriker) {
+  struct PlaceCase {
+    const char* what;
+    POINT3 striker;
+    POINT3 box;
+  };
+  const POINT3 fell(-100.0f, 200.0f, 26.0f);
+  const PlaceCase cases[] = {
+      // The way (-1, 0) turned: (-0.6, 0.8).
+      {"from the left, 70 away", POINT3(-170.0f, 200.0f, 1.0f), POINT3(-130.0f, 240.0f, 26.0f)},
+      // (0.6, -0.8): (0.36 - 0.64, -0.48 - 0.48).
+      {"from down the right, 80 away", POINT3(-52.0f, 136.0f, 1.0f), POINT3(-114.0f, 152.0f, 26.0f)},
+      // (0, 1): (0.8, 0.6), 40 from the striker 30 away.
+      {"from above, 30 away", POINT3(-100.0f, 230.0f, 1.0f), POINT3(-60.0f, 230.0f, 26.0f)},
+      // Along x: (0.6, -0.8).
+      {"on the place itself", POINT3(-100.0f, 200.0f, 1.0f), POINT3(-70.0f, 160.0f, 26.0f)},
+  };
+  for (const PlaceCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const POINT3 box = testserver::MonsterDrop::BoxPlace(fell, c.striker);
+    EXPECT_NEAR(box.x, c.box.x, 1e-3);
+    EXPECT_NEAR(box.y, c.box.y, 1e-3);
+    EXPECT_EQ(box.z, c.box.z);
+  }
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST(PlayerBagsTest, ABoxPickedUpIntoAFullBagStaysLying) {
   MonsterDrop drop(kDropItem, bags);
   WorldPacketTable table;
   drop.Register(table);
-  drop.Drop(step, POINT3(-100.0f, 200.0f, 26.0f));
+  drop.Drop(step, POINT3(-100.0f, 200.0f, 26.0f), POINT3(-170.0f, 200.0f, 1.0f));
   ASSERT_EQ(out.size(), 1u);
   Kt::Stream notice = out.front().packet;
   ASSERT_GT(notice.Size(), kBoxGuidAt + 16);

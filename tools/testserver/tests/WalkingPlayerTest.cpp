@@ -191,6 +191,65 @@ TEST(WalkingPlayerTest, TheWalkerAnswersPersonToPerson) {
   EXPECT_EQ(Slice(told, 0, 20), Join(Join(Bytes{0x54, 0xC3, 0x07}, walker), {0x00})) << "her answer";
 }
 
+// The walker keeps to the demo map. Sent to the house town (17223 to map
+// 9001, 29 23 00 00, then 1), the client builds the town's world without
+// her: no step of her loop comes there, however long the player stays.
+// Back on the demo map (the next map move, 8244, no body), once the
+// client has applied it (21262) she is added again (60) where her loop
+// stood, (150, 300, 26) at the start of her first walk, and walks on from
+// there: the walk right again, her third action instance.
+TEST(WalkingPlayerTest, AwayFromTheDemoMapTheWalkerWaitsAndIsAddedAgainOnItsReturn) {
+  auto now = std::make_shared<std::atomic<uint64_t>>(5000);
+  const char* const result = "<RESULT AT=\"0\" NORMAL=\"1\" STRENGTH=\"0\" CRACK=\"0\" EXPERIENCE=\"10\" "
+                             "CLEAR_EXPERIENCE=\"10\" BONUS_ITEM=\"30601\" BONUS_PERCENT=\"10\" OPEN_MS=\"0\"/>\n";
+  RoadServer server(kWalkerAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), [now] { return now->load(); },
+                    {{"walker.xml", kWalkerXml}, {"levels.xml", kDemoLevelsXml}, {"result.xml", result}});
+  ASSERT_TRUE(server.Started());
+  RoadClient client;
+  Tesk::SESSION_KEY session;
+  Kt::GUID player;
+  Bytes entry;
+  ASSERT_TRUE(WalkToDemoMap(client, server.LoginAddress(), server.SwitchAddress(), session, player, entry));
+  Bytes add, action, turn;
+  ASSERT_TRUE(client.NextOfType(session, 60, add));
+  const Bytes walker = Slice(add, 6 + kUnitGuidAt, 16);
+  ASSERT_TRUE(client.NextOfType(session, 13112, action));
+  EXPECT_EQ(action, Join(Join(Bytes{0x38, 0x33}, walker), ActionRest(0x22, 150.0f, 100000201, 1, 5000)));
+
+  ASSERT_TRUE(client.Send(session, {0x47, 0x43, 0x29, 0x23, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00}));
+  Bytes moved;
+  ASSERT_TRUE(client.NextOfType(session, 13010, moved));
+  ASSERT_TRUE(client.NextOfType(session, 13011, moved));
+  ASSERT_TRUE(client.Send(session, {0x0e, 0x53}));
+  // Past the ends of her stop and her walk back, and of the loop's next
+  // walk: the town hears of none of them.
+  for (const uint64_t at : {6000u, 6500u, 7500u, 8500u}) {
+    now->store(at);
+    Bytes got;
+    while (!client.Quiet(session)) {
+      ASSERT_TRUE(client.Next(session, got));
+      EXPECT_NE(TypeOf(got), 13112) << at;
+      EXPECT_NE(TypeOf(got), 13117) << at;
+      EXPECT_NE(TypeOf(got), 60) << at;
+    }
+  }
+  EXPECT_TRUE(server.Logged(" 17223: town travel: into w_demo_town"));
+
+  now->store(9000);
+  ASSERT_TRUE(client.Send(session, {0x34, 0x20}));
+  ASSERT_TRUE(client.NextOfType(session, 13010, moved));
+  EXPECT_EQ(Slice(moved, 2, 13), (Bytes{0x09, 0, 0, 0, 'w', '_', 'd', 'e', 'm', 'o', '_', '0', '1'}));
+  ASSERT_TRUE(client.Send(session, {0x0e, 0x53}));
+  ASSERT_TRUE(client.NextOfType(session, 60, add));
+  EXPECT_EQ(Slice(add, 6 + kUnitGuidAt, 16), walker);
+  EXPECT_EQ(Slice(add, 6 + PublicPositionAt(7), 12), FloatBytes(150.0f, 300.0f, 26.0f));
+  ASSERT_TRUE(client.NextOfType(session, 13112, action));
+  EXPECT_EQ(action, Join(Join(Bytes{0x38, 0x33}, walker), ActionRest(0x22, 150.0f, 100000201, 2, 9000)));
+  ASSERT_TRUE(client.NextOfType(session, 13117, turn));
+  EXPECT_EQ(turn, Join(Join(Bytes{0x3d, 0x33}, walker), TurnRest(0x22, 150.0f)));
+  EXPECT_TRUE(server.Logged("the walker Mirelle is added again on (150, 300, 26) (60)"));
+}
+
 // A walker whose account has no character walks not: each session's log
 // says so, and the client is told nothing.
 TEST(WalkingPlayerTest, AnAccountWithoutCharactersHasNobodyToWalk) {

@@ -66,13 +66,18 @@ TEST_F(CoupleAnswerTest, CommandsWithoutHandlingAndAnswersCutShortChangeNothing)
     EXPECT_FALSE(Answer(hex));
     EXPECT_EQ(LineCount(), before);
   }
-  // A proposal without its flag, a name notice without its name.
+  // A proposal without its flag.
   const size_t before = LineCount();
   EXPECT_FALSE(Answer("03 02 " + Guid("22") + kNameB));
-  EXPECT_FALSE(Answer("05 07"));
   EXPECT_EQ(LineCount(), before);
   EXPECT_EQ(manager->FindActive(L"OK_CANCEL_BOX0"), nullptr);
   EXPECT_TRUE(Sent().empty());
+}
+
+// A name that ends the packet with no count left reads as an empty name.
+TEST_F(CoupleAnswerTest, ANameNoticeWithoutItsNameNamesNobody) {
+  ASSERT_TRUE(Answer("05 07"));
+  EXPECT_TRUE(LastLineIs(L"T450033 "));
 }
 
 TEST_F(CoupleAnswerTest, AProposalIsAskedInABoxOfItsKind) {

@@ -147,8 +147,11 @@ TEST_F(CoupleWindowsTest, TheWeddingScreenNamesThePartnersInTheirOrder) {
   Kt::Stream money = friendtest::Packet("09 40 42 0F 00 00 00 00 00");
   ASSERT_TRUE(CoupleMgr().RecvSweetHeartNotify(money));
   EXPECT_EQ(friendtest::ScriptGlobal("calls"), "WeddingFanfare()SweetHeart_TotalMoney(100)");
-  Kt::Stream cut = friendtest::Packet("01 01 00 00 00 41 00");
-  EXPECT_FALSE(CoupleMgr().RecvSweetHeartNotify(cut));
+  Kt::Stream cut = friendtest::Packet("01 01 00 00 00 41 00 02 00 00 00 42 00");
+  EXPECT_FALSE(CoupleMgr().RecvSweetHeartNotify(cut)) << "a count with too few code units";
+  Kt::Stream noSecond = friendtest::Packet("01 01 00 00 00 41 00");
+  ASSERT_TRUE(CoupleMgr().RecvSweetHeartNotify(noSecond)) << "no count left: an empty name";
+  EXPECT_TRUE(LastLineIs(L"A and "));
   Kt::Stream names = friendtest::Packet("01 01 00 00 00 41 00 01 00 00 00 42 00");
   ASSERT_TRUE(CoupleMgr().RecvSweetHeartNotify(names));
   EXPECT_TRUE(LastLineIs(L"A and B"));

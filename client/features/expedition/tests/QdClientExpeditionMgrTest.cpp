@@ -228,6 +228,28 @@ TEST_F(ExpeditionMgrTest, AJoinRequestOpensTheCountDownBoxKeepingItsTemplate) {
   EXPECT_EQ(kTemplate, L"Bo 9 Knight $REMAIN_SEC$");
 }
 
+TEST_F(ExpeditionMgrTest, AJoinRequestOrInvitationOfNoClassOpensNoBox) {
+  texts.SetText(720014, L"$CHAR_NAME$ $LEVEL$ $CLASS$ $REMAIN_SEC$");
+  texts.SetText(720009, L"$CHAR_NAME$ $LEVEL$ $CLASS$ $REMAIN_SEC$");
+  QdWorld world;
+  // 2^31 - 1 would carry the class's text number past 32 bits; -2^31 (the
+  // same bytes read as a signed class) names no class either.
+  for (const char* kClass : {"FF FF FF 7F", "00 00 00 80", "D0 8A FF 7F"}) {
+    ASSERT_TRUE(Dispatch(15604, "02 00 00 00 42 00 6F 00 " + GuidHex("22") + "09 00 " + kClass)) << kClass;
+    ASSERT_TRUE(Dispatch(15627, GuidHex("33") + "00 00 00 00 " + GuidHex("22") + "02 00 00 00 42 00 6F 00 09 00 " +
+                                    kClass))
+        << kClass;
+    EXPECT_EQ(manager->FindActive(L"OK_CANCEL_BOXLIMIT0"), nullptr) << kClass;
+  }
+  EXPECT_TRUE(Sent().empty());
+  // The highest class whose text number is one still opens its box.
+  texts.SetText(2147483647, L"Last");
+  ASSERT_TRUE(Dispatch(15604, "02 00 00 00 42 00 6F 00 " + GuidHex("22") + "09 00 CF 8A FF 7F"));
+  XUI::CXUI_Wnd* box = manager->FindActive(L"OK_CANCEL_BOXLIMIT0");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetControl(L"FRM_MESSAGE")->Text(), L"Bo 9 Last 15");
+}
+
 TEST_F(ExpeditionMgrTest, AJoinRequestIsSentOnceInFifteenSeconds) {
   texts.SetText(720032, L"asked");
   texts.SetText(720033, L"wait");

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "client/app/QdStartUpRegistry.h"
 #include "client/features/housing/QdHomeRenew.h"
 #include "client/features/housing/tests/HousingTestSupport.h"
 #include "client/script/feature/QdEventTimer.h"
@@ -55,6 +56,9 @@ class MyhomeBoardNamesTest : public housingtest::HouseMapTest {
     board->AttachChild(three);
     root->AttachChild(board);
     world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+    // The defaults start-up gives the program's manager, and this one's.
+    QdHomeRenew::Instance().Init();
+    renew.Init();
   }
   void TearDown() override {
     renew.DrawBoardTextures(nullptr);
@@ -75,6 +79,15 @@ class MyhomeBoardNamesTest : public housingtest::HouseMapTest {
   NiTriShape* tagOne = nullptr;
   NiTriShape* tagThree = nullptr;
 };
+
+// The program's start-up fills the defaults right after the house list;
+// before it the program's manager holds none.
+TEST_F(MyhomeBoardNamesTest, TheStartUpFillsTheProgramsBoardDefaults) {
+  QdHomeRenew::Instance() = QdHomeRenew();
+  EXPECT_TRUE(QdHomeRenew::Instance().BoardNames().empty());
+  ASSERT_TRUE(QdStartUpRegistry::Instance().Run(QdStartUpRegistry::UI_EXTRAS, "test"));
+  EXPECT_EQ(QdHomeRenew::Instance().BoardNames().size(), 60u);
+}
 
 TEST_F(MyhomeBoardNamesTest, EveryTagStartsEmptyAndOwnersReplaceTheirsButNeverLeave) {
   ASSERT_EQ(renew.BoardNames().size(), 60u);

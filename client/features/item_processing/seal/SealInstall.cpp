@@ -1,7 +1,6 @@
 #include "client/features/item_processing/seal/SealInstall.h"
 
 #include "base/memory/TSingleton.h"
-#include "client/app/QdFrameRegistry.h"
 #include "client/features/item_processing/seal/QdSealProcess.h"
 #include "client/features/item_processing/seal/SealProcessScript.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -26,5 +25,4 @@ void InstallSeal() {
   FeaturePorts().seal = &s_kPort;
   Ports().Install(EPacketReceiver::SealProcess,
                   [](uint16_t usType, Kt::Stream& kPacket) { SealMgr().RcevPacket(usType, kPacket); });
-  QdFrameRegistry::Instance().Add(QdFrameRegistry::ITEM_PROCESSING, [](float, float) { SealMgr().WatchDelayed(); });
 }

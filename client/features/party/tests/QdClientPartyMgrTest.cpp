@@ -9,6 +9,7 @@
 #include "client/app/QdOption.h"
 #include "client/features/help/QdHelpObject.h"
 #include "client/features/help/QdHelpSystem.h"
+#include "client/features/party/PartyInviteText.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/world/QdWorld.h"
 #include "testing/Fixture.h"
@@ -296,6 +297,21 @@ TEST_F(PartyMgrTest, AnInvitationOpensTheCountDownBoxWithTheDefaultNameUnlessPar
   EXPECT_EQ(LastText(), L"T700116");
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0], vtest::HexBytes("9C 3A 00 " + GuidHex("77"))) << "the refusal";
+}
+
+TEST_F(PartyMgrTest, AnInvitationOrJoinRequestOfNoClassOpensNoBoxAndSendsNothing) {
+  QdWorld world;
+  // 2^31 - 1 would carry the class's text number past 32 bits; -2^31 (the
+  // same bytes read as a signed class) names no class either.
+  for (const char* kClass : {"FF FF FF 7F", "00 00 00 80", "FF FF FF FF"}) {
+    for (uint16_t usType : {uint16_t{15002}, uint16_t{15103}}) {
+      EXPECT_TRUE(Offer(usType, "01 00 00 00 42 00 " + GuidHex("77") + GuidHex("88") + "00 00 00 00 07 00 " + kClass));
+    }
+    EXPECT_EQ(manager->FindActive(L"OK_CANCEL_BOXLIMIT0"), nullptr) << kClass;
+  }
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(GetClassNameText(-2147483647 - 1), L"");
+  EXPECT_EQ(GetClassNameText(2147483647), L"");
 }
 
 // An item: its GUID byte, the number, the count, state 0, no date, no

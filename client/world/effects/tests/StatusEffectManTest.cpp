@@ -32,6 +32,7 @@ const char* const kDefinitions[][2] = {
     {"se_wolf", R"(<STATUS_EFFECT><ITEM TYPE="TRANSFORM" TRANSFORM_ID="wolf"/></STATUS_EFFECT>)"},
     {"se_hidden", R"(<STATUS_EFFECT HIDE_ENABLE="1" ONLY_CASTER="1"/>)"},
     {"se_dark", R"(<STATUS_EFFECT><ITEM TYPE="DARK_SIGHT"/></STATUS_EFFECT>)"},
+    {"se_hide_face", R"(<STATUS_EFFECT TYPE="Face"><ITEM TYPE="STUN"/></STATUS_EFFECT>)"},
 };
 
 class StatusEffectManTest : public ::testing::Test {
@@ -177,6 +178,23 @@ TEST_F(StatusEffectManTest, TheHideOptionHidesHideEnabledEffectsUnlessTransforme
   EXPECT_EQ(Man().HideEnabledEffects(&m_kPilot.Actor(), false), 1);
   EXPECT_EQ(m_kPilot.Actor().Shown(), "[1]");
   EXPECT_EQ(Man().HideEnabledEffects(&m_kPilot.Actor(), true), 0);
+}
+
+// Only the face-hiding instances follow the helmet; the state of the shown
+// ones is made again; an actor without a pilot is left alone.
+TEST_F(StatusEffectManTest, TheFaceHidingEffectsFollowTheHelmet) {
+  Add("se_hide_face", 1);
+  Add("se_guard", 2);
+  Man().RefreshFaceHide(&m_kPilot.Actor(), true);
+  EXPECT_EQ(m_kPilot.Actor().Shown(), "[1] 2");
+  EXPECT_FALSE(m_kPilot.Actor().m_bStun);
+  Man().RefreshFaceHide(&m_kPilot.Actor(), true);
+  EXPECT_EQ(m_kPilot.Actor().Shown(), "[1] 2");
+  Man().RefreshFaceHide(&m_kPilot.Actor(), false);
+  EXPECT_EQ(m_kPilot.Actor().Shown(), "1 2");
+  EXPECT_TRUE(m_kPilot.Actor().m_bStun);
+  Man().RefreshFaceHide(nullptr, true);
+  EXPECT_EQ(m_kPilot.Actor().Shown(), "1 2");
 }
 
 class StatusEffectRulesTest : public StatusEffectManTest {

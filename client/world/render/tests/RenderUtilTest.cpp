@@ -44,9 +44,12 @@ class SettingWatchTexture : public NiSourceTexture {
   }
   bool CreateRendererData() override {
     m_kSettings.push_back(NiRenderer::GetRenderer()->GetTextureReloadSetting());
+    m_kSkips.push_back(GetUploadSkipLevel(*NiRenderer::GetRenderer()));
     return NiSourceTexture::CreateRendererData();
   }
   std::vector<uint32_t> m_kSettings;
+  // The levels each upload skipped.
+  std::vector<uint32_t> m_kSkips;
 };
 
 NiNode* NodeWithShape(NiTriShape* pkShape, NiProperty* pkProperty) {
@@ -134,7 +137,10 @@ TEST(RenderUtilTest, ReloadingTouchesOnlyLargeTexturesAndLeavesTheRendererSettin
   NiPointer<NiNode> spNode = NodeWithShape(rendertest::PlainTriangle("s", 0, 0), pkTexturing);
   QdRenderUtil::ReloadTexture(spNode, 1);
   EXPECT_EQ(spLarge->GetReloadLevel(), 1u);
-  EXPECT_EQ(spLarge->GetUploadSkipLevel(*kRenderer.Renderer()), 1u);
+  // The reload's upload skipped the level; later ones take the renderer's
+  // setting again.
+  EXPECT_EQ(spLarge->m_kSkips, (std::vector<uint32_t>{0, 1}));
+  EXPECT_EQ(spLarge->GetUploadSkipLevel(*kRenderer.Renderer()), 0u);
   EXPECT_EQ(spFlat->GetReloadLevel(), 0u);
   EXPECT_EQ(spFlat->m_kSettings.size(), 1u);
   // Textures loaded on other threads meanwhile keep the renderer's setting.

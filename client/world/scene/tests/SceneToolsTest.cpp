@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "platform/physics/PhysicsCall.h"
 #include "platform/physics/PhysicsStandIn.h"
 #include "platform/physics/RecordingPhysicsBackend.h"
+#include "testing/TempDir.h"
 
 namespace {
 
@@ -149,8 +152,25 @@ NiAVObject* PlacedChild(float fX, float fY) {
   return pkChild;
 }
 
+// The partition writes its cells to "debug.log" of the working folder: a
+// fresh one, so that a run by hand from the checkout leaves nothing there.
+class PartitionLogFolder {
+ public:
+  PartitionLogFolder() : m_kPrevious(std::filesystem::current_path()) { std::filesystem::current_path(m_kDir.Path()); }
+  ~PartitionLogFolder() { std::filesystem::current_path(m_kPrevious); }
+  PartitionLogFolder(const PartitionLogFolder&) = delete;
+  PartitionLogFolder& operator=(const PartitionLogFolder&) = delete;
+
+  std::string Log() const { return vtest::ReadFile(m_kDir / "debug.log"); }
+
+ private:
+  vtest::TempDir m_kDir;
+  std::filesystem::path m_kPrevious;
+};
+
 TEST(QdStaticNodePartition, ABorderPointGoesToTheLowerCell) {
   QdStaticNodePartition kPartition;
+  PartitionLogFolder kFolder;
   int32_t iColumn = -1, iRow = -1;
   EXPECT_TRUE(kPartition.FindCell(iColumn, iRow, NiPoint3(100, 100, 0), 100, 100, 0, 0));
   EXPECT_EQ(iColumn, 0);
@@ -158,6 +178,7 @@ TEST(QdStaticNodePartition, ABorderPointGoesToTheLowerCell) {
   EXPECT_FALSE(kPartition.FindCell(iColumn, iRow, NiPoint3(5000, 50, 0), 100, 100, 0, 0));
   EXPECT_EQ(iColumn, 0);
   EXPECT_EQ(iRow, 0);
+  EXPECT_EQ(kFolder.Log(), "========= ERROR =============== \n") << "the point outside the grid";
 }
 
 TEST(QdStaticNodePartition, CellsOfThreeDissolveAndCellsOfFourStay) {
@@ -175,7 +196,9 @@ TEST(QdStaticNodePartition, CellsOfThreeDissolveAndCellsOfFourStay) {
   spRoot->AttachChild(pkPhysX);
   NiPointer<NiNode> spOld = spRoot;
   QdStaticNodePartition kPartition;
+  PartitionLogFolder kFolder;
   kPartition.Partition(spParent, spRoot);
+  EXPECT_EQ(kFolder.Log().rfind("[BOUND] CENTER:", 0), 0u) << kFolder.Log();
   ASSERT_NE(spRoot, spOld);
   EXPECT_GE(kPartition.GetColumnCount(), 2);
   EXPECT_STREQ(spRoot->GetName(), "STATIC_NODE_ROOT");
@@ -203,6 +226,7 @@ void ExpectRootLeftAlone(float fFirstX, float fSecondX) {
   spRoot->AttachChild(PlacedChild(fSecondX, 0));
   NiNode* pkOld = spRoot;
   QdStaticNodePartition kPartition;
+  PartitionLogFolder kFolder;
   kPartition.Partition(spParent, spRoot);
   EXPECT_EQ(spRoot, pkOld);
   EXPECT_EQ(spRoot->GetChildCount(), 2u);

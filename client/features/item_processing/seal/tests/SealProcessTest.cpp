@@ -11,6 +11,7 @@
 #include "client/features/item_processing/seal/SealInstall.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdScripting.h"
+#include "client/script/ScriptCall.h"
 #include "client/uiscript/IUISealPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -86,7 +87,8 @@ class SealProcessTest : public mixtest::MixTest {
     return nullptr;
   }
   static void Receive(uint16_t usType, const std::string& kBody) { ReceiveBody(EPacketReceiver::SealProcess, usType, kBody); }
-  static void RunFrame() { QdFrameRegistry::Instance().Run(QdFrameRegistry::ITEM_PROCESSING, 0.0f, 0.0f); }
+  // A tick of the notice's window, whose script asks for the held request.
+  static void NoticeTick() { CallLuaFuncBool("ItemSealProcessWatchingDelayedPacket"); }
 
   Kt::ManualClock clock;
 };
@@ -148,7 +150,7 @@ TEST_F(SealProcessTest, SelectAllStopsAtTheLastScroll) {
 }
 
 // One request per ticked item in ascending order, each after the previous
-// result: 40 ms after a send the next is held, and the frame sends it once
+// result: 40 ms after a send the next is held, and the notice's tick sends it once
 // 100 ms have passed; three successes end with text 670.
 TEST_F(SealProcessTest, RequestsGoOutOneByOneSpacedByTheClock) {
   Put(1, kSealScroll, 5);
@@ -165,11 +167,11 @@ TEST_F(SealProcessTest, RequestsGoOutOneByOneSpacedByTheClock) {
   Receive(12998, "00 00 00 00");
   EXPECT_EQ(mixtest::SentPackets().size(), 1u) << "held: 40 ms after the last";
   clock.SetTick(99);
-  RunFrame();
+  NoticeTick();
   EXPECT_EQ(mixtest::SentPackets().size(), 1u);
   clock.SetTick(100);
-  RunFrame();
-  RunFrame();
+  NoticeTick();
+  NoticeTick();
   ASSERT_EQ(mixtest::SentPackets().size(), 2u);
   EXPECT_EQ(mixtest::SentPackets()[1], vtest::HexBytes("c5 32 01 01 01 0b"));
   clock.SetTick(300);

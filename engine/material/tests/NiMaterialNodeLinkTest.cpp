@@ -1,4 +1,4 @@
-#include "engine/material/NiMaterialLink.h"
+#include "engine/material/NiMaterialNodeLink.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +25,10 @@ class LinkTestNode : public NiMaterialNode {
 
 TEST(MaterialNodeLinkTest, LastReferencesGoInputNodeFirstOutputResourceLast) {
   g_kLinkTestReleases.clear();
-  NiMaterialLink* pkLink = new NiMaterialLink(new LinkTestResource("output resource"),
+  NiMaterialNodeLink* pkLink = new NiMaterialNodeLink(new LinkTestResource("output resource"),
                                                       new LinkTestNode("output node"),
                                                       new LinkTestResource("input resource"), new LinkTestNode("input node"));
-  NiMaterialLinkPtr spLink = pkLink;
+  NiMaterialNodeLinkPtr spLink = pkLink;
   EXPECT_STREQ(static_cast<LinkTestResource*>(pkLink->GetOutputResource())->m_pcTag, "output resource");
   EXPECT_STREQ(static_cast<LinkTestNode*>(pkLink->GetInputNode())->m_pcTag, "input node");
   EXPECT_FALSE(pkLink->GetVariable().Exists());
@@ -42,7 +42,7 @@ TEST(MaterialNodeLinkTest, LastReferencesGoInputNodeFirstOutputResourceLast) {
 
 TEST(MaterialNodeLinkTest, EmptyLinkHoldsNothing) {
   uint32_t uiLive = NiRefObject::GetLiveObjectCount();
-  NiMaterialLinkPtr spLink = new NiMaterialLink(nullptr, nullptr, nullptr, nullptr);
+  NiMaterialNodeLinkPtr spLink = new NiMaterialNodeLink(nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(spLink->GetOutputNode(), nullptr);
   EXPECT_EQ(spLink->GetInputResource(), nullptr);
   spLink = nullptr;

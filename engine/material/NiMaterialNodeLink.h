@@ -4,10 +4,10 @@
 // carrying the value into the variable.
 #include "engine/material/NiMaterialNode.h"
 
-class NiMaterialLink : public NiRefObject {
+class NiMaterialNodeLink : public NiRefObject {
  public:
   // Any of the four may be null; a reference is held on each given one.
-  NiMaterialLink(NiMaterialResource* pkOutput, NiMaterialNode* pkOutputNode, NiMaterialResource* pkInput,
+  NiMaterialNodeLink(NiMaterialResource* pkOutput, NiMaterialNode* pkOutputNode, NiMaterialResource* pkInput,
                      NiMaterialNode* pkInputNode)
       : m_spOutput(pkOutput), m_spInput(pkInput), m_spOutputNode(pkOutputNode), m_spInputNode(pkInputNode) {}
 
@@ -27,4 +27,4 @@ class NiMaterialLink : public NiRefObject {
   NiFixedString m_kVariable;
 };
 
-using NiMaterialLinkPtr = NiPointer<NiMaterialLink>;
+using NiMaterialNodeLinkPtr = NiPointer<NiMaterialNodeLink>;

@@ -1,0 +1,3 @@
+#include "engine/render/NiDX9OnscreenBufferData.h"
+
+NiImplementTypeRecord(NiDX9OnscreenBufferData, NiDX92DBufferData);
