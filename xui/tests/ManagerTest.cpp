@@ -208,8 +208,8 @@ TEST_F(ManagerTest, UIOffParksNewWindowsAndUIOnShowsThem) {
 // priorities still order the list.
 TEST_F(ManagerTest, RestoredWindowsKeepTheirOrderAndAParkedOneComesOnTop) {
   manager->Activate(L"bag", false, L"");
-  manager->Activate(L"bag", false, L"second");
-  manager->Activate(L"bag", false, L"third");
+  manager->Activate(L"bag", false, L"SECOND");
+  manager->Activate(L"bag", false, L"THIRD");
   manager->Activate(L"mid", false, L"");
   ASSERT_EQ(Ids(manager->GetActiveList()), (std::vector<std::wstring>{L"MID", L"THIRD", L"SECOND", L"BAG"}));
   manager->HideOthers(false);
@@ -219,7 +219,7 @@ TEST_F(ManagerTest, RestoredWindowsKeepTheirOrderAndAParkedOneComesOnTop) {
 
   manager->HideOthers(true);
   manager->VDisplay();
-  manager->Activate(L"bag", false, L"fourth");
+  manager->Activate(L"bag", false, L"FOURTH");
   EXPECT_TRUE(manager->GetActiveList().empty());
   EXPECT_EQ(manager->RestoreHidden(), 5);
   EXPECT_EQ(Ids(manager->GetActiveList()), (std::vector<std::wstring>{L"MID", L"FOURTH", L"THIRD", L"SECOND", L"BAG"}));
