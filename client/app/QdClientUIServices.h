@@ -14,6 +14,12 @@ class QdClientUIServices : public QdUIServices {
   // default, by name (the neutral-seams list).
   static std::vector<std::string> NeutralEntries();
 
+  // The application's window and instance handle, once the application
+  // exists.
+  void* MainWindow() override;
+  void* ModuleInstance() override;
+  // To the memory worker group, which deletes it on its thread.
+  void DeleteObjectLater(NiAVObject* pkObject) override;
   int32_t KeyBinding(int32_t iCode) override;
   bool UseDirectInput() override;
   // The configuration's debug switch, as for the world's developer keys.

@@ -8,6 +8,8 @@ std::vector<std::string> QdClientUIServices::NeutralEntries() {
   using P = QdClientUIServices;
   using T = QdUIServices;
   return neutral::Defaulted({
+      NEUTRAL_SERVICE(P, T, MainWindow), NEUTRAL_SERVICE(P, T, ModuleInstance),
+      NEUTRAL_SERVICE(P, T, DeleteObjectLater),
       NEUTRAL_SERVICE(P, T, KeyBinding), NEUTRAL_SERVICE(P, T, UseDirectInput),
       NEUTRAL_SERVICE(P, T, UpdateDirectionSlot),
       NEUTRAL_SERVICE(P, T, ToggleWorldDrawing), NEUTRAL_SERVICE(P, T, ReloadTexts),

@@ -2,6 +2,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/StreamRecords.h"
+#include "base/text/TextConvert.h"
 #include "base/text/vstring.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/AchievementLookups.h"
@@ -126,8 +127,6 @@ void ShowNextAchieveNews(XUI::CXUI_Wnd* pkNews) {
   pkSlide->VOnCall();
 }
 
-// The name stays wide all the way: a narrow round trip would lose the
-// characters outside the code page and send the greeting to no one.
 void OnClickAddonButton(XUI::CXUI_Wnd* pkNews) {
   if (!pkNews) return;
   Kt::Stream kCustom;
@@ -139,7 +138,8 @@ void OnClickAddonButton(XUI::CXUI_Wnd* pkNews) {
   XUI::CXUI_Wnd* pkGreeting = OpenWindow(L"FRM_ACHIEVE_GREET_MSG");
   if (!pkGreeting) pkGreeting = kManager.Activate(L"FRM_ACHIEVE_GREET_MSG", false, L"");
   if (!pkGreeting) return;
-  pkGreeting->SetCustomDataAsStr(kPlayer);
+  // Through multibyte text and back, in the current code page.
+  pkGreeting->SetCustomDataAsStr(UNI(MB(kPlayer)));
   pkGreeting->VSetText(TTW(2804) + XUI::EscapeMarkup(kPlayer));
   XUI::CXUI_Wnd* pkEdit = pkGreeting->GetControlOfType(L"EDT_GREET_MSG", XUI::TYPE_EDIT);
   if (!pkEdit) return;

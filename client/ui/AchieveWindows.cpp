@@ -10,18 +10,21 @@
 #include "base/text/vstring.h"
 #include "base/util/Random.h"
 #include "client/ui/AchievementLookups.h"
+#include "client/ui/FitTextToWnd.h"
+#include "client/ui/Qd2DString.h"
 #include "client/ui/QdAchieveNfyMgr.h"
 #include "client/ui/QdAchieveProgress.h"
 #include "client/ui/QdMoveAnimateWnd.h"
 #include "client/ui/QdOverlayServices.h"
+#include "client/ui/WindowTextStyle.h"
 #include "client/world/objects/IWorld.h"
 #include "rules/premium/QdAchievements.h"
 #include "rules/tables/CTableDataManager.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/base/WndType.h"
 #include "xui/manager/CXUI_Manager.h"
-#include "xui/text/CXUI_FontManager.h"
 #include "xui/text/CXUI_Style_String.h"
+#include "xui/text/tagTextStyle.h"
 #include "xui/widgets/CXUI_AniBar.h"
 #include "xui/widgets/CXUI_Builder.h"
 #include "xui/widgets/CXUI_List.h"
@@ -40,23 +43,6 @@ std::wstring Description(const SAchievementDef& kDef) {
   std::wstring kText;
   Kt::TSingleton<CTableDataManager>::Instance().GetDefString(achievement::DescriptionText(kDef), kText);
   return kText;
-}
-
-// The text on one line in the control's font; 0 without the font.
-int32_t LineWidth(const XUI::CXUI_Wnd& kControl, const std::wstring& kText) {
-  XUI::CXUI_Font* pkFont = XUI::CXUI_FontManager::Instance().GetFont(kControl.FontName());
-  if (!pkFont) return 0;
-  return XUI::CXUI_Style_String(XUI::tagTextStyle{0, 0xFFFFFFFF, pkFont}, kText).GetSize().x;
-}
-
-// A text wider than its control loses characters from the end for "..".
-void SetFittedText(XUI::CXUI_Wnd* pkControl, const std::wstring& kText) {
-  if (!pkControl) return;
-  const int32_t iWidth = pkControl->VGetSize().x;
-  std::wstring kShown = kText;
-  for (size_t n = kText.size(); n > 0 && LineWidth(*pkControl, kShown) > iWidth; --n)
-    kShown = kText.substr(0, n - 1) + L"..";
-  pkControl->VSetText(kShown);
 }
 
 void SetProgressBar(XUI::CXUI_Wnd* pkParent, int32_t iSaveIndex) {
@@ -137,7 +123,10 @@ void ChooseStatusForm(XUI::CXUI_Wnd* pkStatus) {
 // The reward's options slide through the moving window when they are
 // wider than the frame around it.
 void FitSlideTextEnd(QdMoveAnimateWnd& kSlide, int32_t iFrameWidth) {
-  const int32_t iWidth = LineWidth(kSlide, kSlide.Text());
+  XUI::tagTextStyle kStyle;
+  const bool bFont = WindowTextStyle(kSlide, kStyle);
+  const int32_t iWidth =
+      bFont ? Qd2DString::CalcTextSize(XUI::CXUI_Style_String(kStyle, kSlide.Text()), -1, false).x : 0;
   POINT3 kEnd = kSlide.GetEndPoint();
   kEnd.x = iWidth > iFrameWidth ? static_cast<float>(-iWidth) : 0.0f;
   kEnd.y = static_cast<float>(static_cast<int32_t>(kEnd.y));
@@ -178,7 +167,7 @@ void CheckAchieveStatusNfy() {
   XUI::CXUI_Wnd* pkStatus = Windows().Activate(L"FMA_ACHIEVEMENT_STATUS", false, L"");
   if (!pkStatus) return;
   QdAchieveNfyMgr::Instance().ClearStatusRequest();
-  SetFittedText(pkStatus->GetControl(L"FRM_TITLE"), Description(kDef));
+  SetFitTextToWnd(pkStatus->GetControl(L"FRM_TITLE"), Description(kDef), L"..", 0);
   SetProgressBar(pkStatus, achievement::SaveIndex(kDef));
   std::wstring kOptions;
   SetRewardIcon(pkStatus->GetControl(L"IMG_ITEM"), achievement::RewardItem(kDef), &kOptions);
@@ -234,7 +223,8 @@ void OpenRecommandAchieveInfo() {
       pkTitle->VSetText(DefString(iNumber, achievement::NameText(kDef)));
       pkTitle->SetGrayScale(!bDone);
     }
-    SetFittedText(pkRow->GetControl(L"FRM_DISCRIPT"), DefString(iNumber, achievement::DescriptionText(kDef)));
+    SetFitTextToWnd(pkRow->GetControl(L"FRM_DISCRIPT"), DefString(iNumber, achievement::DescriptionText(kDef)), L"..",
+                    0);
     XUI::CXUI_Wnd* pkIcon = pkRow->GetControl(L"IMG_ITEM");
     if (SetRewardIcon(pkIcon, achievement::RewardItem(kDef), nullptr)) pkIcon->SetGrayScale(!bDone);
     SetProgressBar(pkRow, achievement::SaveIndex(kDef));

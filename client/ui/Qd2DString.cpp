@@ -312,9 +312,9 @@ POINT2 Qd2DString::SetResource(bool bMeasureOnly, bool bPixelDataOnly, int32_t i
         bColorSet = false;
         kRun.Reset();
       }
-      const int32_t iNextY = iPenY + iRowHeight;
+      // The fresh page's rows start below the height of the row closed.
       if (!kNewPage()) return kFail();
-      iPenY = iNextY;
+      iPenY = iRowHeight;
     } else if (bFreshPage) {
       // Taller than a page: clipped here rather than tried on page after page.
       kEmit(kRun.height);

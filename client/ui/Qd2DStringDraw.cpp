@@ -12,14 +12,15 @@ namespace {
 NiColorA TimesColor(const NiColorA& a, const NiColorA& b) { return NiColorA(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a); }
 
 // Clips the rectangle to W x H, moving its texture position with it; false
-// when nothing of it lies inside. What lies inside is kept to the last row
-// and column of the viewport: a text ending at the edge loses no pixels.
+// when nothing of it lies inside. One reaching the right or bottom edge
+// ends one column or row short of it.
 bool ClipTextRect(NiScreenTexture::ScreenRect& kRect, int32_t iWidth, int32_t iHeight) {
   const int32_t iLeft = kRect.m_sPixLeft, iTop = kRect.m_sPixTop;
   const int32_t w = kRect.m_usPixWidth, h = kRect.m_usPixHeight;
   if (!(iLeft < iWidth && iTop < iHeight && iLeft + w >= 0 && iTop + h >= 0)) return false;
   const int32_t dx = iLeft < 0 ? -iLeft : 0, dy = iTop < 0 ? -iTop : 0;
-  int32_t iNewWidth = std::min(w, iWidth - iLeft), iNewHeight = std::min(h, iHeight - iTop);
+  int32_t iNewWidth = iLeft + w >= iWidth ? iWidth - iLeft - 1 : w;
+  int32_t iNewHeight = iTop + h >= iHeight ? iHeight - iTop - 1 : h;
   iNewWidth = std::max(iNewWidth - dx, 0);
   iNewHeight = std::max(iNewHeight - dy, 0);
   kRect.m_sPixLeft = static_cast<int16_t>(iLeft + dx);

@@ -90,8 +90,8 @@ void QdAchieveNfyMgr::PopPopup() {
   if (!m_kPopups.empty()) m_kPopups.pop_front();
 }
 
-// A check that opened no window waits CHECK_TIME like any other: the
-// request it served is over.
+// The status window clears the request when it opens: until then every
+// allowed frame checks again.
 void QdAchieveNfyMgr::Update(float fTime) {
   if (!m_bTimed) {
     m_bTimed = true;
@@ -103,7 +103,6 @@ void QdAchieveNfyMgr::Update(float fTime) {
     else
       CheckAchieveStatusNfy();
     m_fLastCheck = fTime;
-    m_bStatusRequest = false;
   }
   if (m_kPopups.empty() || !IsAchievePopupAllowed()) return;
   if (ShowAchievePopup(m_kPopups.front()) == EAchievePopup::NoDefinition) {

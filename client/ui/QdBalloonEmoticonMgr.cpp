@@ -194,7 +194,7 @@ bool OnEmoticonNotify(Kt::Stream& kMessage) {
   if (!pkActor) return true;
   QdBalloonEmoticonMgr& kManager = QdBalloonEmoticonMgr::Instance();
   if (ucKind == 1) QdEmotiMgr::Instance().Perform(*pkActor, iID);
-  // A balloon switched off by the player is not started at all.
-  if (ucKind == 2 && kManager.IsReady() && !kManager.IsHidden()) kManager.Add(pkActor, iID);
+  // Started while hidden too: it waits, paused, until the switch is cleared.
+  if (ucKind == 2 && kManager.IsReady()) kManager.Add(pkActor, iID);
   return true;
 }

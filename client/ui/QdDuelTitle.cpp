@@ -53,7 +53,7 @@ NiNode* QdDuelTitle::DigitsNode() const { return m_spDigitsNode; }
 
 NiNode* QdDuelTitle::BigMarkNode() const { return m_spBigMarkNode; }
 
-// The mark is 13 x 13 wherever it is built first.
+// The mark built here is 13 x 13; one that Draw builds first is 10 x 10.
 void QdDuelTitle::SetWins(uint16_t usWins) {
   if (!m_spBigMarkNode) m_spBigMarkNode = BuildDuelQuad(m_spBigMarkImage, -10, 5, 20);
   if (!m_spMarkNode) m_spMarkNode = BuildDuelQuad(m_spMarkImage, -18, 0, 13);
@@ -78,7 +78,7 @@ void QdDuelTitle::Draw(QdRenderer* pkRenderer, NiCamera* pkCamera, const NiPoint
     DrawOverlayBillboard(pkRenderer, pkCamera, m_spBigMarkNode, DuelTitleProperties(), kPosition);
     return;
   }
-  if (!m_spMarkNode) m_spMarkNode = BuildDuelQuad(m_spMarkImage, -18, 0, 13);
+  if (!m_spMarkNode) m_spMarkNode = BuildDuelQuad(m_spMarkImage, -18, 0, 10);
   DrawOverlayBillboard(pkRenderer, pkCamera, m_spMarkNode, DuelTitleProperties(), kPosition);
   if (!m_spDigitsNode && m_spDigitImage) BuildDigits(-3, -1);
   DrawOverlayBillboard(pkRenderer, pkCamera, m_spDigitsNode, DuelTitleProperties(), kPosition);

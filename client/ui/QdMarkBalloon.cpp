@@ -30,6 +30,7 @@ QdMarkBalloon::QdMarkBalloon() = default;
 
 QdMarkBalloon::~QdMarkBalloon() = default;
 
+// A mark taken into use again deletes the caption of its last owner.
 void QdMarkBalloon::SetOwner(IActor* pkOwner) {
   ClearMark();
   m_iCaptionOffsetY = 0;

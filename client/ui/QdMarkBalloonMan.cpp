@@ -28,8 +28,8 @@ void QdMarkBalloonMan::SetMark(const Kt::GUID& kPlayer, uint16_t usKind, int32_t
   if (IActor* pkActor = OverlayServices().FindActor(kPlayer)) pkActor->ShowMarkBalloon(kEntry.kind);
 }
 
-// A removal of another kind than the player's would drop the entry and
-// leave its mark on screen: it changes nothing.
+// A removal of another kind than the player's drops the entry all the same
+// but leaves its mark on screen.
 void QdMarkBalloonMan::RemoveMark(const Kt::GUID& kPlayer, uint16_t usKind) {
   const auto kFound = m_kEntries.find(kPlayer);
   if (kFound == m_kEntries.end()) return;

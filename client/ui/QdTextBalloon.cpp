@@ -33,8 +33,10 @@ void QdTextBalloon::SetText(int32_t iType, const std::wstring& kText, int32_t iL
 void QdTextBalloon::RebuildNameLine() {
   if (!m_pkOwner) return;
   RemoveText(2);
-  XUI::CXUI_Font* pkFont = XUI::CXUI_FontManager::Instance().GetFont(FontName());
-  if (!m_pkOwner->HasPilot() || !pkFont) return;
+  if (!m_pkOwner->HasPilot()) return;
+  // The balloon's font becomes the font manager's current one.
+  XUI::CXUI_Font* pkFont = XUI::CXUI_FontManager::Instance().SetDefaultFont(FontName());
+  if (!pkFont) return;
   std::wstring kName = m_pkOwner->GetUnitName();
   for (size_t i = kName.find(L'\n'); i != std::wstring::npos; i = kName.find(L'\n')) kName.erase(i, 1);
   const XUI::CXUI_Style_String kStyled(XUI::tagTextStyle{1, 0xFFFFFFFF, pkFont}, XUI::EscapeMarkup(kName));

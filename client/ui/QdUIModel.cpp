@@ -13,6 +13,7 @@
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
 #include "client/world/render/QdNifMan.h"
+#include "client/world/render/QdRenderUtil.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/animation/NiControllerSequence.h"
@@ -192,7 +193,9 @@ IActor* QdUIModel::GetPetActor(const std::string& kName) const {
   return kFound == m_kPets.end() ? nullptr : LiveActor(kFound->second);
 }
 
-bool QdUIModel::AddActor(const std::string& kName, NiActorManager* pkManager, bool bClone, bool) {
+// The glow switch is set once the model's property states are pushed down:
+// it reaches every geometry through its state.
+bool QdUIModel::AddActor(const std::string& kName, NiActorManager* pkManager, bool bClone, bool bGlow) {
   if (kName.empty() || !pkManager) return false;
   NiPointer<NiActorManager> spManager = bClone ? pkManager->Clone() : NiPointer<NiActorManager>(pkManager);
   if (!spManager || !spManager->GetNIFRoot()) {
@@ -200,6 +203,7 @@ bool QdUIModel::AddActor(const std::string& kName, NiActorManager* pkManager, bo
     return false;
   }
   ResetModelTransform(spManager->GetNIFRoot(), true);
+  QdRenderUtil::SetGlowMapEnable(spManager->GetNIFRoot(), bGlow);
   spManager->Update(0.0f);
   spManager->SetTargetAnimation(IDLE_ANIMATION);
   m_kActors[kName] = spManager;
@@ -220,11 +224,12 @@ bool QdUIModel::AddActorByID(const std::string& kName, const std::string& kID, b
     NiLogger(8, "[%s] Nif Add Faild Name :%s ID : %s \n", "QdUIModel::AddActorByID", kName.c_str(), kID.c_str());
     return false;
   }
+  QdRenderUtil::SetGlowMapEnable(pkRoot, bGlow);
   if (!kPairs.empty() && IWorld::GetCurrent()) ReplaceModelTextures(pkRoot, kPairs);
   return true;
 }
 
-bool QdUIModel::AddNIF(const std::string& kName, NiNode* pkNode, bool bClone, bool bFit, bool) {
+bool QdUIModel::AddNIF(const std::string& kName, NiNode* pkNode, bool bClone, bool bFit, bool bGlow) {
   if (kName.empty() || !pkNode) return false;
   NiPointer<NiNode> spNode = bClone ? NiDynamicCast<NiNode>(pkNode->Clone()) : pkNode;
   if (!spNode) {
@@ -232,6 +237,7 @@ bool QdUIModel::AddNIF(const std::string& kName, NiNode* pkNode, bool bClone, bo
     return false;
   }
   ResetModelTransform(spNode, bFit);
+  QdRenderUtil::SetGlowMapEnable(spNode, bGlow);
   NiTimeController::StartAnimations(spNode, 0.0f);
   m_kNIFs[kName] = spNode;
   return true;
@@ -387,7 +393,8 @@ void QdUIModel::Rotate(float x, float y, float z) {
       fStep = afArgs[i] - (fAngle - fLimit);
       fAngle = fLimit;
     }
-    kTurn = AxisTurn(i, fStep) * kTurn;
+    // The last axis turned is the one applied.
+    kTurn = AxisTurn(i, fStep);
     bTurned = true;
   }
   if (!bTurned) return;

@@ -355,7 +355,6 @@ bool QdUIScene::ParseFont(const TiXmlElement& kElement) {
 }
 
 bool QdUIScene::SetUpWindowLibrary() {
-  static int s_iHandle = 0;
   XUI::tagXUIInitDesc kDesc;
   kDesc.resourceManager = this;
   kDesc.renderer = this;
@@ -368,8 +367,8 @@ bool QdUIScene::SetUpWindowLibrary() {
   kDesc.translateKeyHook = &QdUIScene::TranslateKey;
   kDesc.uniqueWindowErrorHook = &QdUIScene::OnUniqueWindowError;
   kDesc.logSink = &XuiLogSink;
-  kDesc.gameWindow = &s_iHandle;
-  kDesc.instance = &s_iHandle;
+  kDesc.gameWindow = m_pkServices->MainWindow();
+  kDesc.instance = m_pkServices->ModuleInstance();
   XUI::CXUI_Manager& kManager = XUI::CXUI_Manager::Instance();
   if (!kManager.Init(kDesc, false)) return false;
   kManager.SetCallHook(&OpenUICalled);

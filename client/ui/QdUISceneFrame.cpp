@@ -7,6 +7,7 @@
 #include "client/ui/QdUIServices.h"
 #include "client/ui/QdUISound.h"
 #include "client/ui/stUIOffscreen.h"
+#include "client/world/objects/IWorld.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
@@ -28,7 +29,7 @@ bool QdUIScene::Update(float fAccumTime, float fFrameTime) {
   const int32_t iLevel = DrawLevel();
   if (iLevel == 1 || iLevel == 3) {
     // The frame time, as the sound player's sources are advanced by it.
-    QdUISound::Instance().Update(fFrameTime);
+    QdUISound::Instance().Update(fFrameTime, *m_pkServices);
     m_kOverlays.Update(fAccumTime, fFrameTime);
     NiPoint3 kPlayer;
     if (!m_kPositionBoundWndMap.empty() && m_pkServices->GetPlayerPosition(kPlayer)) {
@@ -59,7 +60,8 @@ void QdUIScene::DrawUI(QdRenderer* pkRenderer, float fFrameTime) {
     pkRenderer->BeginUsingDefaultRenderTargetGroup(0);
     pkRenderer->SetBackgroundColor(NiColorA(0.5f, 0.5f, 0.5f, 0.0f));
     pkEngine->SetScreenSpaceCameraData(nullptr);
-    m_kOverlays.Draw(pkRenderer, pkRenderer->GetCamera(), fFrameTime);
+    IWorld* pkWorld = IWorld::GetCurrent();
+    m_kOverlays.Draw(pkRenderer, pkWorld ? pkWorld->GetCamera() : nullptr, fFrameTime);
     DrawDebugText(pkRenderer);
     XUI::CXUI_Manager::Instance().VDisplay();
     CloseUndrawnMiniMaps();

@@ -49,9 +49,8 @@ bool QdUIScene::ProcessInput(const QdUIInputEvent& kEvent) {
   const int32_t iUKey = kEvent.uKey;
   if (iUKey >= 100001 && iUKey <= 999999) {
     const auto kFound = m_kSlotScriptMap.find(iUKey);
-    if (kFound != m_kSlotScriptMap.end()) {
-      if (kEvent.context) QdUIScript::Call(kFound->second.c_str(), lwPacket(kEvent.context, false));
-    }
+    // Without a stream the wrapper reads as an empty packet.
+    if (kFound != m_kSlotScriptMap.end()) QdUIScript::Call(kFound->second.c_str(), lwPacket(kEvent.context, false));
     return false;
   }
   const int32_t iRawIndex = static_cast<int32_t>(kEvent.deviceCode) - 1000;
@@ -99,6 +98,9 @@ bool QdUIScene::ProcessInput(const QdUIInputEvent& kEvent) {
     if (HandleGlobalKey(iKeyIndex, bPressed)) return true;
   }
 
+  // Keys only: a mouse button's code (4 to 6) or an unbound key's value
+  // would be looked up as the keyboard key of that number, and no window
+  // would see a click made with a modifier held.
   if (IsAnyModifierDown() && iKeyCode >= 1000) iKeyCode = 1000 + m_pkServices->KeyBinding(iKeyCode);
   const bool bTypingRelease = !kEvent.pressed && kManager.FocusedEdit() != nullptr;
   if (GiveToWindows(iMessage, kPoint, iKeyCode, iKeyIndex, bTypingRelease)) return !bTypingRelease;

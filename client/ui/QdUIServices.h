@@ -10,6 +10,7 @@
 #include "base/util/POINT2.h"
 #include "engine/system/NiPoint3.h"
 
+class NiAVObject;
 class QdBase_Item;
 class QdRenderer;
 struct QdUIInputEvent;
@@ -20,6 +21,15 @@ class QdUIServices {
 
   // The millisecond tick.
   virtual uint32_t NowMs();
+
+  // The application's main window and the process's module instance,
+  // handed to the window library at its set-up; null before they exist
+  // (the library then refuses to start).
+  virtual void* MainWindow() { return nullptr; }
+  virtual void* ModuleInstance() { return nullptr; }
+  // Takes an engine object whose last use is over, to let it go off the
+  // main thread; by default the caller's reference simply goes.
+  virtual void DeleteObjectLater(NiAVObject* /*object*/) {}
 
   // Input.
   // The key set's binding of a device or key code; 0 when unbound.

@@ -7,6 +7,7 @@
 #include "base/text/TextConvert.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/script/LuaClass.h"
+#include "client/ui/QdUIServices.h"
 #include "engine/audio/NiAudioSource.h"
 
 QdUISound& QdUISound::Instance() {
@@ -32,13 +33,17 @@ void QdUISound::KeepSource(NiAudioSource* pkSource) {
 
 void QdUISound::HoldSound(const std::string& kName, NiObject* pkSound) { m_kHeldSounds[kName] = pkSound; }
 
-void QdUISound::Update(float fFrameTime) {
+void QdUISound::Update(float fFrameTime, QdUIServices& kServices) {
   for (auto kIt = m_kSources.begin(); kIt != m_kSources.end();) {
     NiAudioSource* pkSource = *kIt;
     pkSource->Update(fFrameTime);
     const NiAudioSource::Status eStatus = pkSource->GetStatus();
-    const bool bPlaying = eStatus == NiAudioSource::PLAYING || eStatus == NiAudioSource::PLAYING_RELEASED;
-    kIt = bPlaying ? std::next(kIt) : m_kSources.erase(kIt);
+    if (eStatus == NiAudioSource::PLAYING || eStatus == NiAudioSource::PLAYING_RELEASED) {
+      ++kIt;
+      continue;
+    }
+    kServices.DeleteObjectLater(pkSource);
+    kIt = m_kSources.erase(kIt);
   }
 }
 

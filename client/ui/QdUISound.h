@@ -12,6 +12,7 @@
 
 class NiAudioSource;
 class NiObject;
+class QdUIServices;
 struct lua_State;
 
 class QdUISound : public XUI::CXUI_MediaPlayer_Base {
@@ -32,8 +33,9 @@ class QdUISound : public XUI::CXUI_MediaPlayer_Base {
   size_t SourceCount() const { return m_kSources.size(); }
   size_t HeldSoundCount() const { return m_kHeldSounds.size(); }
   // Advances every kept source by the frame time; those no longer playing
-  // are let go.
-  void Update(float fFrameTime);
+  // leave the list and go to the services for deletion off the main
+  // thread, which would otherwise wait for the audio system.
+  void Update(float fFrameTime, QdUIServices& kServices);
   // Stops and lets go of every source, then of every held sound.
   void Shutdown();
 

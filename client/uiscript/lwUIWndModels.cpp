@@ -61,11 +61,12 @@ void SetOrthoZoomOldVer(UIModelView& view, float zoom, float x, float y) {
   SetFrustumSides(view, x - w * z * 0.5f, x + w * z * 0.5f, y + h * z * 0.5f, y - h * z * 0.5f);
 }
 
-// Every angle that is not 0 turns the node about its axis, in the order x,
-// y, z, each onto the rotation before.
+// Each angle that is not 0, in the order x, y, z, turns the rotation the
+// node had at the start about its axis: the last one is what stays.
 void RotateNode(NiAVObject* node, float x, float y, float z) {
   if (node == nullptr) return;
-  NiMatrix3 rotation = node->GetRotate();
+  const NiMatrix3 start = node->GetRotate();
+  NiMatrix3 rotation = start;
   const float angles[3] = {x, y, z};
   for (int axis = 0; axis < 3; ++axis) {
     if (angles[axis] == 0.0f) continue;
@@ -74,7 +75,7 @@ void RotateNode(NiAVObject* node, float x, float y, float z) {
     if (axis == 0) turn.SetRotationAboutX(radians);
     if (axis == 1) turn.SetRotationAboutY(radians);
     if (axis == 2) turn.SetRotationAboutZ(radians);
-    rotation = rotation * turn;
+    rotation = start * turn;
   }
   node->SetRotate(rotation);
   node->Update(0.0f);

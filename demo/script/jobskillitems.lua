@@ -134,7 +134,7 @@ function Demo_JobSkillNoticeNext()
   end
 end
 
--- Numpad * opens the crafting window on the copper ring (save index 4 of
+-- Pause opens the crafting window on the copper ring (save index 4 of
 -- tables/jobskill_saveidx.txt), as a click on its list icon would select
 -- it, and closes it again. The client registers the ores the bag holds;
 -- Make runs the creation, which sends the request once its arrow has

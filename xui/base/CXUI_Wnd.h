@@ -287,6 +287,7 @@ class CXUI_Wnd {
   CXUI_2DString* TextObject() const { return textObject_; }
   bool IsMouseDown() const { return mouseDown_; }
   bool IsDoubleClick() const { return doubleClick_; }
+  void SetDoubleClick(bool on) { doubleClick_ = on; }
   POINT3INT PressPosition() const { return pressPosition_; }
   void SetPressPosition(POINT3INT position) { pressPosition_ = position; }
   int32_t Wheel() const { return wheel_; }

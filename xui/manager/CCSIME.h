@@ -70,8 +70,6 @@ class CCSIME {
   void SetKeyFilterHook(MessageHook hook) { keyFilter_ = hook; }
   void SetCommandHook(MessageHook hook) { commandHook_ = hook; }
   void SetPassCompositionStart(bool pass) { passCompositionStart_ = pass; }
-  void SetEnabled(bool on) { enabled_ = on; }
-  bool IsEnabled() const { return enabled_; }
   bool CheckLineCapacity(const std::wstring& text, uint32_t key) const;
   // The same operations under the names the edit widgets use.
   void SetSecret(bool on) { secret_ = on; }
@@ -121,7 +119,6 @@ class CCSIME {
   bool alnumOnly_ = false;
   bool selectionDirty_ = false;
   bool textDirty_ = true;
-  bool enabled_ = false;
   bool secret_ = false;
   std::wstring imeName_;
   SelectionRecord selection_;

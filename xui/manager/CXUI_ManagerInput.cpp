@@ -215,13 +215,11 @@ bool CXUI_Manager::CreateImeWindows(void* window, void* instance) {
     for (const uint32_t key : {ime::VK_RETURN, ime::VK_TAB, ime::VK_UP, ime::VK_DOWN, ime::VK_ESCAPE}) {
       single.RegisterKeyHandler(key, &ImeKeyCallback);
     }
-    single.SetEnabled(false);
   }
   const bool multiMade = multi.Create(static_cast<ime::HWND>(window), instance, 512, ime::WS_CHILD | ime::ES_WANTRETURN | ime::ES_MULTILINE, log);
   if (multiMade) {
     multi.RegisterKeyHandler(ime::VK_TAB, &ImeKeyCallback);
     multi.RegisterKeyHandler(ime::VK_ESCAPE, &ImeKeyCallback);
-    multi.SetEnabled(false);
   }
   single.SetPassCompositionStart(false);
   multi.SetPassCompositionStart(false);

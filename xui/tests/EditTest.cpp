@@ -202,10 +202,22 @@ TEST(ImeWithoutWindowsTest, ConversionAsksNoContext) {
 }
 
 TEST_F(ImeTest, ManagerSetsUpBothInputWindows) {
+  // A wrapper that passes the composition start posts it to its control.
+  ime_.SetPassCompositionStart(true);
+  Route(ime::WM_IME_STARTCOMPOSITION, 0);
+  EXPECT_EQ(ime_.Control()->Pending(), 1u);
   static int window;
+  CCSIME::SingleLine().SetPassCompositionStart(true);
+  CCSIME::MultiLine().SetPassCompositionStart(true);
   EXPECT_TRUE(manager->CreateImeWindows(&window, &window));
-  EXPECT_FALSE(CCSIME::SingleLine().IsEnabled());
-  EXPECT_FALSE(CCSIME::MultiLine().IsEnabled());
+  for (CCSIME* wrapper : {&CCSIME::SingleLine(), &CCSIME::MultiLine()}) {
+    bool swallow = false;
+    uint32_t message = ime::WM_IME_STARTCOMPOSITION;
+    uintptr_t wparam = 0;
+    intptr_t lparam = 0;
+    EXPECT_TRUE(wrapper->FilterMessage(nullptr, message, wparam, lparam, false, swallow));
+    EXPECT_EQ(wrapper->Control()->Pending(), 0u) << "the library keeps the composition start from the controls";
+  }
   ASSERT_NE(CCSIME::MultiLine().Control(), nullptr);
   EXPECT_NE(CCSIME::MultiLine().Control()->Style() & ime::ES_MULTILINE, 0u);
   EXPECT_EQ(CCSIME::SingleLine().Limit(), 512);
@@ -566,10 +578,14 @@ TEST_F(EditTest, ComposingAndSelectingThroughTheInputMethod) {
   Globals().mousePos = POINT3INT(10, 10, 0);
   int32_t left = BUTTON_LEFT;
   edit.VPeekEvent(MSG_BUTTON_DOWN, POINT3INT(), left);
+  EXPECT_FALSE(edit.IsDoubleClick());
   edit.VPeekEvent(MSG_BUTTON_DOWN, POINT3INT(), left);
+  EXPECT_TRUE(edit.IsDoubleClick()) << "the window's flag tells its scripts";
   const CCSIME::SelectionRecord selection = CCSIME::SingleLine().GetSelection();
   EXPECT_EQ(selection.start, 0);
   EXPECT_EQ(selection.end, 6) << "a double click selects the whole text";
+  edit.VPeekEvent(MSG_BUTTON_UP, POINT3INT(), left);
+  EXPECT_FALSE(edit.IsDoubleClick()) << "cleared by the next event";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,12 +42,18 @@ TEST_F(XuiTest, BuilderMakesANumberedGridAndDropsTheTemplate) {
   auto* builder = static_cast<CXUI_Builder*>(bag->GetControl(L"B"));
   EXPECT_EQ(builder->CountX(), 3);
 
+  // A prefix keeps its own case (and lookups, which upper-case their
+  // argument, never find such a copy): the copies are walked by hand.
   CXUI_Wnd* bar = manager->Activate(L"BAR", false, L"");
-  const CXUI_Wnd* second = bar->GetControl(L"Btn1");
-  ASSERT_NE(second, nullptr);
-  EXPECT_EQ(second->ID(), L"BTN1");
-  EXPECT_EQ(second->Location(), POINT3INT(0, 50, 0)) << "column-major: the second copy runs down";
-  EXPECT_NE(bar->GetControl(L"Btn5"), nullptr);
+  ASSERT_NE(bar, nullptr);
+  std::map<std::wstring, POINT3INT> copies;
+  for (const CXUI_Wnd* child : bar->Children()) copies[child->ID()] = child->Location();
+  EXPECT_EQ(copies.count(L"SLOT"), 0u);
+  EXPECT_EQ(copies.count(L"BTN1"), 0u);
+  for (int i = 0; i <= 5; ++i) EXPECT_EQ(copies.count(L"Btn" + std::to_wstring(i)), 1u) << i;
+  EXPECT_EQ(copies[L"Btn1"], POINT3INT(0, 50, 0)) << "column-major: the second copy runs down";
+  EXPECT_EQ(copies[L"Btn2"], POINT3INT(40, 0, 0));
+  EXPECT_EQ(bar->GetControl(L"Btn1"), nullptr);
 }
 
 std::string LayoutFixture(const std::string& name) {

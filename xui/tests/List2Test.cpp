@@ -55,6 +55,12 @@ class List2Test : public XuiTest {
         <BUTTON ID="THUMB" X="110" Y="10" W="10" H="10"/>
         <FORM ID="BAR" W="6" H="1"/>
       </LIST2>
+      <LIST2 ID="LONG_TRACK" W="120" H="50" ELEMENT_ID="ROW" BTN_UP="UP" BTN_DOWN="DOWN" BTN_MIDDLE="THUMB"
+             IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+        <BUTTON ID="UP" X="110" Y="0" W="10" H="10"/>
+        <BUTTON ID="DOWN" X="110" Y="100" W="10" H="10"/>
+        <BUTTON ID="THUMB" X="110" Y="10" W="10" H="10"/>
+      </LIST2>
     </XUI>)"));
     list = static_cast<CXUI_List2*>(manager->Activate(L"L", false, L""));
     ASSERT_NE(list, nullptr);
@@ -106,6 +112,42 @@ TEST_F(List2Test, ContentTallerThanTheListScrollsEvenWithAShortTrack) {
   EXPECT_EQ(list->ScrollPos(), 60);
   list->UpdateThumb();
   EXPECT_EQ(list->ScrollPos(), 30);
+}
+
+// The track runs from 10 to 90 (80 pixels) beside a list 50 high: rows
+// taller than the list but no longer than the track are scrolled back to the
+// top by every event pass that does not drag the thumb.
+TEST_F(List2Test, AnEventPassScrollsBackContentNoLongerThanTheTrack) {
+  auto* tall = static_cast<CXUI_List2*>(manager->Activate(L"LONG_TRACK", false, L""));
+  ASSERT_NE(tall, nullptr);
+  struct Case {
+    int rows;
+    int32_t offsetAfter;
+  };
+  for (const Case& c : {Case{3, 0}, Case{4, 0}, Case{5, 10}}) {
+    SCOPED_TRACE(c.rows);
+    tall->ClearItems();
+    for (int i = 1; i <= c.rows; ++i) ASSERT_NE(tall->AddItem(Key(i), Named(L"r")), nullptr);
+    tall->SetScrollPos(10);
+    Globals().mousePos = POINT3INT(50, 20, 0);
+    int32_t none = 0;
+    tall->VPeekEvent(MSG_MOUSE_MOVE, POINT3INT(0, 0, 0), none);
+    EXPECT_EQ(tall->ScrollPos(), c.offsetAfter);
+  }
+}
+
+// A row removed and added again under its key before the next layout is a
+// new item: the layout that drops the old one keeps the new one's index.
+TEST_F(List2Test, ARowAddedAgainUnderItsKeyOutlivesTheOldOnesRemoval) {
+  ASSERT_NE(list->AddItem(Key(1), Named(L"old")), nullptr);
+  ASSERT_TRUE(list->RemoveItem(Key(1)));
+  Row* again = list->AddItem(Key(1), Named(L"new"));
+  ASSERT_NE(again, nullptr);
+  list->VDisplay();
+  EXPECT_EQ(list->ItemCount(), 1u);
+  EXPECT_EQ(list->FindItem(Key(1)), again);
+  ASSERT_EQ(list->VisibleRows().size(), 1u);
+  EXPECT_EQ(list->VisibleRows().front(), again->Window());
 }
 
 TEST_F(List2Test, WheelStepsAndDetachAttach) {

@@ -41,6 +41,25 @@ TEST_F(XuiTest, DummyPassesEventsAndDragsItsParent) {
   EXPECT_TRUE(dummy->VPeekEvent(MSG_BUTTON_UP, POINT3INT(), left)) << "outside, still swallowed";
 }
 
+TEST_F(XuiTest, ADummysDoubleClickFiresItsEventAndSetsTheFlag) {
+  ASSERT_TRUE(Load(R"(<XUI>
+    <FORM ID="F" W="200" H="200" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+      <DUMMY ID="D" W="50" H="50"><SCRIPT ID="ON_L_BTN_DBL_DOWN">double</SCRIPT></DUMMY>
+    </FORM>
+  </XUI>)"));
+  CXUI_Wnd* form = manager->Activate(L"F", false, L"");
+  auto* dummy = static_cast<CXUI_Dummy*>(form->GetControl(L"D"));
+  ASSERT_NE(dummy, nullptr);
+  Globals().mousePos = POINT3INT(20, 20, 0);
+  xuitest::ScriptRuns().clear();
+  int32_t left = BUTTON_LEFT;
+  dummy->VPeekEvent(MSG_BUTTON_DOWN, POINT3INT(), left);
+  EXPECT_FALSE(dummy->IsDoubleClick());
+  dummy->VPeekEvent(MSG_BUTTON_DOWN, POINT3INT(), left);
+  EXPECT_TRUE(dummy->IsDoubleClick());
+  EXPECT_EQ(xuitest::ScriptLog(), "double@D ");
+}
+
 TEST_F(XuiTest, TabElementCellsAndCarriers) {
   CXUI_Tab_Element tab;
   tab.VRegistAttr(L"W", L"40");

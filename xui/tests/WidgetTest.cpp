@@ -220,7 +220,9 @@ TEST_F(XuiTest, SkinConfigurationTables) {
   EXPECT_EQ(static_cast<uint32_t>(config.GetTextColor(3, 5)), 0xFF0000FFu);
   EXPECT_EQ(config.GetTextColor(3, 1), 0);
   config.VRegistAttr(L"BTN_OVER_TEXT_COLOR_1", L"ff00ff00");
-  EXPECT_EQ(static_cast<uint32_t>(config.GetTextColor(3, 0)), 0xFF0000FFu) << "sets only grow";
+  EXPECT_EQ(config.ColorSetCount(), 2u) << "a lower set number drops the sets above it";
+  EXPECT_EQ(config.GetTextColor(3, 0), -1);
+  EXPECT_EQ(static_cast<uint32_t>(config.GetTextColor(1, 1)), 0xFF00FF00u);
   config.VRegistAttr(L"BTN_DOWN_TEXT_COLOR_DFT", L"zz");
   EXPECT_EQ(config.GetDefaultTextColor(2), -1);
   EXPECT_EQ(config.GetTextColor(9, 0), -1);

@@ -96,11 +96,10 @@ void CXUI_Builder::VRefresh() {
     for (int32_t j = 0; j < columns; ++j, ++n) {
       CXUI_Wnd* copy = source->VClone();
       if (copy == nullptr) continue;
-      // Upper case even with a prefix: lookups upper-case their argument, so a
-      // copy named in lower case could never be found.
+      // Only the template's name is upper-cased: a prefix keeps its own case.
       const int32_t number = static_cast<int32_t>(n);
       std::wstring name = crt::Format(L"%s%d", prefix_.empty() ? targetId_ : prefix_, number);
-      ToUpper(name);
+      if (prefix_.empty()) ToUpper(name);
       copy->VRefresh();
       const int32_t x = at.x + (columnMajor_ ? i : j) * gapX_;
       const int32_t y = at.y + (columnMajor_ ? j : i) * gapY_;

@@ -67,8 +67,8 @@ bool CXUI_Config::ReadIndexed(const std::wstring& name, const std::wstring& valu
   }
   for (int32_t entry = 0; entry < 4; ++entry) {
     if (!Suffix(name, kColorNames[entry], 0, 30, n)) continue;
-    // Sets only grow: a lower set number must not drop the higher sets.
-    if (colorSets_.size() < static_cast<size_t>(n) + 1) colorSets_.resize(static_cast<size_t>(n) + 1, ColorSet{});
+    // Exactly n + 1 sets: a lower set number drops the sets above it.
+    colorSets_.resize(static_cast<size_t>(n) + 1, ColorSet{});
     return ReadColor(colorSets_[static_cast<size_t>(n)], entry, value);
   }
   return false;

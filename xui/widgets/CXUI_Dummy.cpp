@@ -70,6 +70,7 @@ bool CXUI_Dummy::VHandlePointer(int32_t message, POINT3INT movement, int32_t cod
       if (g.IsDoubleClick(LastPress(), PressPosition(), now, false)) {
         event = ON_L_BTN_DBL_DOWN;
         LastPress() = 0;
+        SetDoubleClick(true);
       } else {
         LastPress() = now;
         SetPressPosition(g.mousePos);

@@ -482,11 +482,11 @@ bool CXUI_Edit::VTick(uint32_t now) {
 
 bool CXUI_Edit::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) {
   if (!VIsVisible() || IsClosed() || !IsEnable()) return false;
+  SetDoubleClick(false);
   CXUI_Globals& g = Globals();
   const bool inside = IsMouseOver();
   int32_t event = EVENT_NONE;
   bool handled = false;
-  bool doubleClick = false;
   if (message == MSG_BUTTON_DOWN && inside) {
     g.mouseOver = this;
     handled = true;
@@ -495,7 +495,8 @@ bool CXUI_Edit::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) {
       VFocus(this);
       uint32_t& lastPress = LastPressTime();
       const uint32_t now = Kt::TimeGetTime();
-      doubleClick = g.IsDoubleClick(lastPress, PressPosition(), now);
+      const bool doubleClick = g.IsDoubleClick(lastPress, PressPosition(), now);
+      SetDoubleClick(doubleClick);
       event = doubleClick ? ON_L_BTN_DBL_DOWN : ON_L_BTN_DOWN;
       lastPress = doubleClick ? 0 : now;
       SetPressPosition(g.mousePos);

@@ -110,6 +110,9 @@ int32_t CXUI_Edit_MultiLine::VBuildVisibleText(std::wstring& out, int32_t caret)
   if (font == nullptr) return 1;
   std::wstring wrapped;
   font->WrapText(text_, wrapped, lines_, Width() - textOffset_.x);
+  // The display holds the lines as broken here, a line feed after each: the
+  // window's own layout would wrap by words, and the caret, the selection
+  // and the line limit go by these lines.
   out.clear();
   for (size_t i = 0; i < lines_.size(); ++i) out += (i > 0 ? L"\n" : L"") + lines_[i].text;
   const int32_t result = LineOf(caret);

@@ -180,13 +180,11 @@ void CXUI_List2::SetScrollPos(int32_t offset) {
 
 bool CXUI_List2::UpdateThumb() {
   if (!HasButtons()) return false;
-  // The content is compared with the list's own height: the track length has
-  // nothing to do with whether the rows fit.
-  if (ContentHeight() <= Height()) offset_ = 0;
+  const int32_t track = TrackBottom() - TrackTop();
+  if (ContentHeight() <= track) offset_ = 0;
   const int32_t overflow = std::max(ContentHeight() - Height(), 0);
   offset_ = std::min(std::max(offset_, 0), overflow);
   const float ratio = Scrollable() ? static_cast<float>(offset_) / static_cast<float>(overflow) : 0.0f;
-  const int32_t track = TrackBottom() - TrackTop();
   thumb_->VSetLocation(thumb_->Location().x,
                        static_cast<int32_t>(static_cast<float>(TrackTop()) + static_cast<float>(track) * ratio), true);
   return true;
@@ -212,6 +210,7 @@ void CXUI_List2::LayOut() {
   for (auto it = items_.begin(); it != items_.end();) {
     CXUI_List2_Item* item = *it;
     if (item->Window() != nullptr && item->Window()->IsClosed()) {
+      // A row removed and added again under its key has a new item there.
       const auto indexed = index_.find(item->Key());
       if (indexed != index_.end() && indexed->second == item) index_.erase(indexed);
       delete item;

@@ -21,6 +21,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/actor/tests/FakeActor.h"
 #include "client/app/QdClientSwitches.h"
+#include "client/app/QdClientUIServices.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientWorkerThread.h"
@@ -68,6 +69,7 @@
 #include "client/net/state/QdCharacterCardMgr.h"
 #include "client/ui/QdBalloonEmoticonMgr.h"
 #include "client/ui/QdChainAttack.h"
+#include "client/ui/QdUIScene.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "client/world/effects/QdStatusEffectMan.h"
@@ -307,13 +309,33 @@ struct SChatWindowStage {
   HWND hMain = nullptr;
 };
 
-// The path table names the log-in scene, the program's UI scene.
+// The program's UI services, with the handles of an application window
+// that this test has none of.
+class FlushWindowServices : public QdClientUIServices {
+ public:
+  void* MainWindow() override { return &m_iWindow; }
+  void* ModuleInstance() override { return &m_iWindow; }
+
+ private:
+  int m_iWindow = 0;
+};
+
+// The path table names the log-in scene, the program's UI scene, which sets
+// up the window library over a window.
 std::shared_ptr<void> SceneFolderStage() {
-  auto spFolder = std::make_shared<FlushFolder>();
-  spFolder->Write("XML/path.xml", "<PATH><UI ID=\"s_login\">UI/LoginScene.xml</UI></PATH>");
-  spFolder->Write("XML/UI/LoginScene.xml", "<UI ID=\"s_login\"/>");
-  spFolder->Write("XML/UIPath.xml", "<UI_PATH></UI_PATH>");
-  return spFolder;
+  struct SStage {
+    SStage() {
+      kFolder.Write("XML/path.xml", "<PATH><UI ID=\"s_login\">UI/LoginScene.xml</UI></PATH>");
+      kFolder.Write("XML/UI/LoginScene.xml", "<UI ID=\"s_login\"/>");
+      kFolder.Write("XML/UIPath.xml", "<UI_PATH></UI_PATH>");
+      TheUIScene().SetServices(&kServices);
+    }
+    ~SStage() { TheUIScene().SetServices(pkKept); }
+    QdUIServices* pkKept = &TheUIScene().Services();
+    FlushFolder kFolder;
+    FlushWindowServices kServices;
+  };
+  return std::make_shared<SStage>();
 }
 
 bool LoginSceneListed() {

@@ -26,9 +26,9 @@ class AchieveWindowsTest : public uitest::AchievementTest {
     XUI::CXUI_Manager::Instance().RegistCustomType(L"FORM_MOVE_ANIMATE_WND", moving);
     ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(R"(<XUI>
       <FORM_MOVE_ANIMATE_WND ID="FMA_ACHIEVEMENT_STATUS" W="200" H="100">
-        <FORM ID="FRM_TITLE" W="30" H="16" FONT="Font_Text"/><ANI_BAR ID="ANB_PERCENT" W="100" H="8"/>
+        <FORM ID="FRM_TITLE" W="30" H="16" FONT="Font_Text" T_BOLD="1"/><ANI_BAR ID="ANB_PERCENT" W="100" H="8"/>
         <FORM ID="FRM_DISCRIPT" W="1" H="16">
-          <FORM_MOVE_ANIMATE_WND ID="FMA_ABILS" W="100" H="16" FONT="Font_Text"/></FORM>
+          <FORM_MOVE_ANIMATE_WND ID="FMA_ABILS" W="100" H="16" FONT="Font_Text" T_BOLD="1"/></FORM>
         <ICON ID="IMG_ITEM" W="32" H="32"/>
         <BUTTON ID="BTN_SWITCH_OPEN" W="8" H="8"/><BUTTON ID="BTN_SWITCH_CLOSE" W="8" H="8"/>
         <FORM ID="FRM_SMALL" W="200" H="40"/>
@@ -39,7 +39,7 @@ class AchieveWindowsTest : public uitest::AchievementTest {
         </FORM>
       </FORM_MOVE_ANIMATE_WND>
       <FORM ID="ROW_ACHIEVEMENT" W="200" H="40"><FORM ID="SFRM_TITLE" W="200" H="16"/>
-        <FORM ID="FRM_DISCRIPT" W="400" H="16"/><ICON ID="IMG_ITEM" W="32" H="32"/>
+        <FORM ID="FRM_DISCRIPT" W="400" H="16" FONT="Font_Text"/><ICON ID="IMG_ITEM" W="32" H="32"/>
         <ANI_BAR ID="ANB_PERCENT" W="100" H="8"/></FORM>
       <FORM ID="SFRM_NEW_ACHIEVEMENTS" W="200" H="200">
         <LIST ID="ACHIEVEMENT_LIST" W="200" H="200" ELEMENT_ID="ROW_ACHIEVEMENT"/></FORM>
@@ -84,8 +84,9 @@ TEST_F(AchieveWindowsTest, TheStatusWindowSuggestsAGoalAndListsTheNearlyDone) {
   EXPECT_FALSE(QdAchieveNfyMgr::Instance().IsStatusRequested());
   ASSERT_NE(dynamic_cast<QdMoveAnimateWnd*>(status), nullptr);
   EXPECT_EQ(dynamic_cast<QdMoveAnimateWnd*>(status)->GetPauseTime(), 30.0f);
+  // Both texts are measured in their windows' style, bold here.
   const int32_t optionsWidth =
-      XUI::CXUI_Style_String(XUI::tagTextStyle{0, 0xFFFFFFFF, XUI::CXUI_FontManager::Instance().GetFont(L"Font_Text")},
+      XUI::CXUI_Style_String(XUI::tagTextStyle{1, 0xFFFFFFFF, XUI::CXUI_FontManager::Instance().GetFont(L"Font_Text")},
                              L"Str +5, Dex +3")
           .GetSize()
           .x;
@@ -101,11 +102,11 @@ TEST_F(AchieveWindowsTest, TheStatusWindowSuggestsAGoalAndListsTheNearlyDone) {
   EXPECT_LT(fitted.size(), 11u);
   EXPECT_EQ(fitted.substr(fitted.size() - 2), L"..");
   EXPECT_EQ(std::wstring(L"Reach ten").substr(0, fitted.size() - 2), fitted.substr(0, fitted.size() - 2));
-  EXPECT_LE(XUI::CXUI_Style_String(XUI::tagTextStyle{0, 0xFFFFFFFF, XUI::CXUI_FontManager::Instance().GetFont(L"Font_Text")},
+  EXPECT_LT(XUI::CXUI_Style_String(XUI::tagTextStyle{1, 0xFFFFFFFF, XUI::CXUI_FontManager::Instance().GetFont(L"Font_Text")},
                                     fitted)
                 .GetSize()
                 .x,
-            30);
+            30) << "narrower than the control";
   auto* bar = dynamic_cast<XUI::CXUI_AniBar*>(status->GetControl(L"ANB_PERCENT"));
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->Max(), 10);

@@ -219,26 +219,37 @@ TEST_F(AchievementNfyTest, OnePopUpAtATimeWithNameDescriptionMedalAndCloseTimer)
   EXPECT_EQ(popup->GetControl(L"FRM_TEXT")->Text(), L"Fourth{T=FTcts_13/C=0xFFFFE9AF/}") << "no description";
 }
 
-TEST_F(AchievementNfyTest, WithoutCandidatesTheStatusCheckWaitsItsInterval) {
+// The request stays until the status window opens and clears it: without
+// a candidate every allowed frame checks again.
+TEST_F(AchievementNfyTest, TheStatusCheckRepeatsUntilItsWindowOpens) {
   int checks = 0;
+  bool opens = false;
   QdAchieveNfyMgr& manager = QdAchieveNfyMgr::Instance();
-  manager.SetStatusCheck([&checks] { ++checks; });
+  manager.SetStatusCheck([&checks, &opens, &manager] {
+    ++checks;
+    if (opens) manager.ClearStatusRequest();
+  });
   manager.Update(100.0f);
   EXPECT_EQ(checks, 1) << "the first allowed frame checks at once";
   for (float t = 101.0f; t < 110.0f; t += 1.0f) manager.Update(t);
-  EXPECT_EQ(checks, 1) << "no window opened: the next check waits";
-  manager.Update(1900.0f);
-  EXPECT_EQ(checks, 2);
+  EXPECT_EQ(checks, 10) << "no window opened: the request stands";
+  opens = true;
+  manager.Update(110.0f);
+  EXPECT_EQ(checks, 11);
+  for (float t = 111.0f; t < 120.0f; t += 1.0f) manager.Update(t);
+  EXPECT_EQ(checks, 11) << "the window opened: the next check waits its interval";
+  manager.Update(1910.0f);
+  EXPECT_EQ(checks, 12);
   manager.RequestStatusCheck();
-  manager.Update(1901.0f);
-  EXPECT_EQ(checks, 3);
+  manager.Update(1911.0f);
+  EXPECT_EQ(checks, 13);
   achievements_.hideStatus = 1;
   manager.RequestStatusCheck();
-  manager.Update(1902.0f);
+  manager.Update(1912.0f);
   world_.attr = 0x20;
   achievements_.hideStatus = 0;
-  manager.Update(1903.0f);
-  EXPECT_EQ(checks, 3) << "the option and the ground keep the window away";
+  manager.Update(1913.0f);
+  EXPECT_EQ(checks, 13) << "the option and the ground keep the window away";
 }
 
 }  // namespace

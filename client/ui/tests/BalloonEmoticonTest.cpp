@@ -161,7 +161,7 @@ TEST_F(BalloonEmoticonTest, WhileHiddenTheFrameOnShowKeepsItsTime) {
   EXPECT_EQ(Man().FindPlay(actor.guid)->finishedFrames, 1);
 }
 
-TEST_F(BalloonEmoticonTest, TheNotificationStartsKindTwoOnlyWhileBalloonsAreSwitchedOn) {
+TEST_F(BalloonEmoticonTest, TheNotificationStartsKindTwoWhenTheManagerIsReady) {
   LoadLooping(-1);
   FakeActor& actor = Actor(NiPoint3(10, 0, 0));
   auto message = [&](uint8_t kind, int32_t id) {
@@ -177,7 +177,7 @@ TEST_F(BalloonEmoticonTest, TheNotificationStartsKindTwoOnlyWhileBalloonsAreSwit
   Man().SetHidden(true);
   Kt::Stream switchedOff = message(2, 1);
   EXPECT_TRUE(OnEmoticonNotify(switchedOff));
-  EXPECT_EQ(Man().FindPlay(actor.guid), nullptr) << "the balloons are switched off";
+  EXPECT_NE(Man().FindPlay(actor.guid), nullptr) << "started while switched off: it waits, paused";
   Man().SetHidden(false);
   Kt::Stream emoticon = message(2, 1);
   EXPECT_TRUE(OnEmoticonNotify(emoticon));
@@ -185,6 +185,10 @@ TEST_F(BalloonEmoticonTest, TheNotificationStartsKindTwoOnlyWhileBalloonsAreSwit
   Kt::Stream shortMessage;
   shortMessage.Push(&actor.guid, 16);
   EXPECT_FALSE(OnEmoticonNotify(shortMessage));
+  Man().Clear();
+  Kt::Stream notReady = message(2, 1);
+  EXPECT_TRUE(OnEmoticonNotify(notReady));
+  EXPECT_EQ(Man().FindPlay(actor.guid), nullptr) << "nothing starts before the manager is loaded";
 }
 
 }  // namespace

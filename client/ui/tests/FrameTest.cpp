@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "client/ui/QdUIScene.h"
 #include "client/ui/stUIOffscreen.h"
 #include "client/ui/tests/UISceneFixture.h"
+#include "client/world/objects/tests/FakeWorld.h"
 #include "engine/scene/NiRenderedTexture.h"
 #include "platform/win32/MessageBox.h"
 #include "xui/base/STextDrawRecord.h"
@@ -81,6 +84,26 @@ TEST_F(FrameTest, DrawLevelsHideTheWindowsButNotTheFrame) {
   renderer_.Log().Forget();
   DrawFrame();
   EXPECT_EQ(Draws(), 0u);
+}
+
+// The overlays under the windows (the text balloons draw with it) see the
+// loaded world's camera, and none without a world, whatever camera the
+// renderer drew with last.
+TEST_F(FrameTest, TheOverlaysDrawWithTheWorldsCameraOrWithNone) {
+  std::vector<NiCamera*> seen;
+  scene_->Overlays().SetDraw(QdUIOverlays::DRAW_TEXT_BALLOONS,
+                             [&seen](QdRenderer*, NiCamera* camera, float) { seen.push_back(camera); });
+  NiPointer<NiCamera> last = new NiCamera;
+  renderer_.Wrapper().SetCameraData(last);
+  DrawFrame();
+  {
+    FakeWorld world;
+    world.camera = new NiCamera;
+    DrawFrame();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1], world.camera);
+  }
+  EXPECT_EQ(seen[0], nullptr);
 }
 
 TEST_F(FrameTest, TheCursorHidesAfterFifteenSecondsWithoutTheMouse) {

@@ -121,6 +121,24 @@ TEST_F(InputRoutingTest, EnterOnABoxAnswersTheBoxNotTheChat) {
   Send(1028, 0);
 }
 
+// With a hot-key modifier down, keys are handed on under their binding but
+// a mouse button stays the button.
+TEST_F(InputRoutingTest, AClickWithAModifierHeldStaysAClick) {
+  XUI::CXUI_Wnd* box = XUI::CXUI_Manager::Instance().Activate(L"FRM_BOX", false, L"");
+  ASSERT_NE(box, nullptr);
+  box->RegistScript(L"ON_L_BTN_DOWN", L"clicked = true");
+  ASSERT_TRUE(scene_->AddModifier(1029, L"CTRL+"));
+  ASSERT_TRUE(scene_->SetModifierState(1029, true));
+  XUI::CXUI_Manager::Instance().VDisplay();
+  RunScript("clicked = false");
+  Send(QdUIInputEvent::MOUSE_X, 10);
+  Send(QdUIInputEvent::MOUSE_Y, 10);
+  Send(QdUIInputEvent::MOUSE_LEFT, 1);
+  EXPECT_TRUE(Is("clicked == true"));
+  Send(QdUIInputEvent::MOUSE_LEFT, 0);
+  scene_->SetModifierState(1029, false);
+}
+
 TEST_F(InputRoutingTest, TheClipboardRunsOnlyWithDeveloperKeysTheTextsReloadForAll) {
   win32::Clipboard::SetText(L"clipboard_ran = true");
   Send(1029, 1);  // left Control down
@@ -162,6 +180,12 @@ TEST_F(InputRoutingTest, EscapeRunsItsScriptOnceAndSlotsRunTheirFunctions) {
   slot.uKey = 100008;
   EXPECT_FALSE(scene_->ProcessInput(slot));
   EXPECT_TRUE(Is("slots == 1"));
+  // An event without a stream still calls its function, with an empty packet.
+  RunScript("function OnSlot(packet) slots = slots + 1 read = packet:PopInt() end");
+  slot.uKey = 100007;
+  slot.context = nullptr;
+  EXPECT_FALSE(scene_->ProcessInput(slot));
+  EXPECT_TRUE(Is("slots == 2 and read == 0"));
 }
 
 TEST_F(InputRoutingTest, TabTurnsTheMinimapObjectListOffAndOnAndPublishesItsToggle) {

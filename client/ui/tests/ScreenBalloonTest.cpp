@@ -221,11 +221,14 @@ TEST_F(ScreenBalloonTest, ChatShowsThePlayersTextAsWrittenInTheClientsColourWith
     EXPECT_EQ(shown, c.shown) << "the tag is read, the doubled braces shown once";
     EXPECT_EQ(balloon.GetText(2) != nullptr, c.owned) << "a name line only with an owner";
   }
+  XUI::CXUI_FontManager& fonts = XUI::CXUI_FontManager::Instance();
+  fonts.SetDefaultFont(L"Font_Text");
   QdTextBalloon chat;
   chat.SetOwner(&speaker);
   chat.SetText(2, L"Hi", 4000, false);
   Qd2DString* name = chat.GetText(2);
   ASSERT_NE(name, nullptr);
+  EXPECT_EQ(fonts.DefaultFont(), fonts.GetFont(L"Font_Chat")) << "the name's font becomes the current one";
   Qd2DString plain(XUI::tagTextStyle{1, 0xFFFFFFFF, XUI::CXUI_FontManager::Instance().GetFont(L"Font_Chat")}, L"Ann");
   EXPECT_EQ(name->GetSize().x, plain.GetSize().x) << "the line breaks of the name are dropped";
 }

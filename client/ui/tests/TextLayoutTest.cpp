@@ -105,6 +105,16 @@ TEST_F(TextLayoutTest, ALineWiderThanThePageGoesOnOnAFreshPage) {
   EXPECT_EQ(second.pageRect.left, 0);
   EXPECT_EQ(second.pageRect.top, 16) << "at the row height of the closed row";
   EXPECT_NE(second.page, text->Segments().front()->page);
+
+  // 25 characters fill a row; the third row's page starts it at the row
+  // height again, not below the second row.
+  auto longer = Text(font, std::wstring(60, L'a'));
+  ASSERT_EQ(longer->Segments().size(), 3u);
+  EXPECT_EQ(longer->PagesInUse(), 3);
+  const Qd2DString::Segment& third = *longer->Segments().back();
+  EXPECT_EQ(third.pageRect.left, 0);
+  EXPECT_EQ(third.pageRect.top, 16);
+  EXPECT_EQ(third.pageRect.right, 100);
 }
 
 TEST_F(TextLayoutTest, GlyphsLargerThanAPageEndTheLayoutClipped) {
@@ -149,9 +159,11 @@ TEST_F(TextLayoutTest, SegmentsAreClippedToTheWholeViewport) {
     int32_t x, y;
     float right, bottom;
   };
-  // Ending below the bottom: rows up to H - 1 drawn (5 of them); ending
-  // past the right: columns up to W - 1.
-  for (const Case& c : {Case{10, height - 5, 29.5f, 95.5f}, Case{width - 5, 10, 127.5f, 23.5f}}) {
+  // Reaching the bottom or the right edge ends one row or column short of
+  // it: a text 14 high at H - 5 keeps 4 rows (to H - 1), one reaching past
+  // W ends at W - 1; the vertices carry the half-pixel offset.
+  for (const Case& c : {Case{10, height - 5, 29.5f, 94.5f}, Case{width - 5, 10, 126.5f, 23.5f},
+                        Case{width - 20, 10, 126.5f, 23.5f}}) {
     BeginFrame();
     renderer_.Log().Forget();
     text->Draw(&renderer_.Wrapper(), c.x, c.y, NiColorA(1, 1, 1, 1), NiColorA(0, 0, 0, 1), false, 0);

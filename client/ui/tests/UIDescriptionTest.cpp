@@ -105,6 +105,28 @@ TEST_F(UIDescriptionTest, SiblingsOfAUIElementWithChildrenAreNotRead) {
   EXPECT_EQ(scene_->SlotScripts().count(100006), 0u);
 }
 
+// The library is given the application's own window: its IME windows hang
+// off it.
+TEST_F(UIDescriptionTest, TheWindowLibraryTakesTheApplicationsWindow) {
+  ASSERT_TRUE(ParseUI("<UI/>"));
+  EXPECT_EQ(XUI::Globals().gameWindow, services_.mainWindow);
+}
+
+TEST_F(UIDescriptionTest, WithoutTheApplicationsHandlesTheSetUpFails) {
+  struct Case {
+    bool window, instance;
+  };
+  for (const Case& c : {Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(c.window);
+    services_.mainWindow = c.window ? &services_.mainWindow : nullptr;
+    services_.moduleInstance = c.instance ? &services_.moduleInstance : nullptr;
+    scene_ = std::make_unique<QdUIScene>();
+    scene_->SetServices(&services_);
+    scene_->SetXmlSource(xml_.get());
+    EXPECT_FALSE(ParseUI("<UI/>"));
+  }
+}
+
 TEST_F(UIDescriptionTest, AMissingUIPathFailsTheSetUp) {
   WriteXml("UIPath.xml", "<");
   EXPECT_FALSE(ParseUI("<UI/>"));
@@ -128,6 +150,7 @@ TEST_F(UIDescriptionTest, MouseSettingsStayWithoutTheKeyAndAHalvedRangeWithBoth)
 
   uitest::RecordingServices services;
   QdUIScene second;
+  second.SetServices(&services);
   second.SetXmlSource(xml_.get());
   const std::wstring key = L"Control Panel\\Mouse";
   win32::RegistryKey::SetValue(key, {L"DoubleClickWidth", win32::REG_SZ, L"7", 0});

@@ -69,19 +69,22 @@ TEST_F(UIModelTest, AViewRendersItsModelsIntoItsOwnTexture) {
   EXPECT_EQ(QdUIModelContainer::Instance().FindUIModel("VIEW"), nullptr);
 }
 
-TEST_F(UIModelTest, RotationsComposeTheAxesAndStopAtTheirLimits) {
+TEST_F(UIModelTest, TheLastAxisTurnsAndTheAnglesStopAtTheirLimits) {
   QdUIModel* view = View();
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(view->AddNIF("box", Model(), false, false, false));
   NiNode* box = view->GetNIF("box");
   view->Rotate(0, 0, 0);
   EXPECT_EQ(box->GetRotate() * NiPoint3(0, 0, 1), NiPoint3(0, 0, 1)) << "nothing turns";
-  // About x by 90 turns +z to +y; then about z by 90 turns +y to +x.
+  // With x and z both given only z turns: +z stays, +x goes a quarter round.
   view->Rotate(90, 0, 90);
-  const NiPoint3 turned = box->GetRotate() * NiPoint3(0, 0, 1);
-  EXPECT_NEAR(turned.x, 1.0f, 1e-5);
-  EXPECT_NEAR(turned.y, 0.0f, 1e-5);
-  EXPECT_NEAR(turned.z, 0.0f, 1e-5);
+  const NiPoint3 up = box->GetRotate() * NiPoint3(0, 0, 1);
+  EXPECT_NEAR(up.x, 0.0f, 1e-5);
+  EXPECT_NEAR(up.y, 0.0f, 1e-5);
+  EXPECT_NEAR(up.z, 1.0f, 1e-5);
+  const NiPoint3 side = box->GetRotate() * NiPoint3(1, 0, 0);
+  EXPECT_NEAR(side.x, 0.0f, 1e-5);
+  EXPECT_NEAR(std::fabs(side.y), 1.0f, 1e-5);
 
   view->SetRotationLimit(45, 45, 45);
   ASSERT_TRUE(view->AddNIF("box", Model(), false, true, false));
@@ -97,6 +100,21 @@ TEST_F(UIModelTest, RotationsComposeTheAxesAndStopAtTheirLimits) {
   const NiPoint3 x = box->GetRotate() * NiPoint3(1, 0, 0);
   EXPECT_NEAR(x.x, std::cos(0.7853982f), 1e-5);
   EXPECT_NEAR(std::fabs(x.y), std::sin(0.7853982f), 1e-5);
+}
+
+TEST_F(UIModelTest, TheGlowArgumentSwitchesTheModelsGlowMaps) {
+  QdUIModel* view = View();
+  ASSERT_NE(view, nullptr);
+  for (bool glow : {true, false}) {
+    SCOPED_TRACE(glow);
+    NiNode* node = Model();
+    auto* texturing = new NiTexturingProperty;
+    texturing->SetMapAt(NiTexturingProperty::GLOW_INDEX, new NiTexturingProperty::Map(nullptr, 0));
+    texturing->GetMapAt(NiTexturingProperty::GLOW_INDEX)->SetEnabled(!glow);
+    node->GetAt(0)->AttachProperty(texturing);
+    ASSERT_TRUE(view->AddNIF("glow", node, false, false, glow));
+    EXPECT_EQ(texturing->GetMapAt(NiTexturingProperty::GLOW_INDEX)->GetEnabled(), glow);
+  }
 }
 
 TEST_F(UIModelTest, OnlyTheViewsOwnCopiesAreShownHiddenAdvancedOrRemoved) {

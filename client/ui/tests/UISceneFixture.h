@@ -14,6 +14,7 @@
 #include "rules/items/QdBase_Item.h"
 #include "client/ui/QdUIXmlSource.h"
 #include "client/world/render/tests/RendererFixture.h"
+#include "engine/scene/NiAVObject.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "testing/TempDir.h"
 
@@ -27,6 +28,9 @@ constexpr const wchar_t* kDejaVuSansFont = L"/usr/share/fonts/truetype/dejavu/De
 class RecordingServices : public QdUIServices {
  public:
   uint32_t NowMs() override { return now; }
+  void* MainWindow() override { return mainWindow; }
+  void* ModuleInstance() override { return moduleInstance; }
+  void DeleteObjectLater(NiAVObject* object) override { deletedLater.emplace_back(object); }
   int32_t KeyBinding(int32_t code) override {
     const auto found = bindings.find(code);
     return found == bindings.end() ? 0 : found->second;
@@ -67,6 +71,10 @@ class RecordingServices : public QdUIServices {
   }
 
   uint32_t now = 1000;
+  // Stand-ins of the application's window and instance handles.
+  void* mainWindow = &mainWindow;
+  void* moduleInstance = &moduleInstance;
+  std::vector<NiPointer<NiAVObject>> deletedLater;
   int chatInputsOpened = 0;
   std::map<int32_t, int32_t> bindings;
   bool directInput = false;

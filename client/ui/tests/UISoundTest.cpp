@@ -102,10 +102,13 @@ TEST_F(UISoundTest, KeptSourcesAdvanceByTheFrameUntilTheyFinishAndShutdownLetsGo
   sound.KeepSource(brief);
   sound.KeepSource(longer);
   sound.HoldSound("click", new NiNode);
-  sound.Update(0.25f);
-  EXPECT_EQ(sound.SourceCount(), 1u) << "the finished source is let go";
+  sound.Update(0.25f, services_);
+  EXPECT_EQ(sound.SourceCount(), 1u) << "the finished source leaves the list";
   EXPECT_EQ(brief->times, std::vector<float>{0.25f});
-  sound.Update(0.5f);
+  ASSERT_EQ(services_.deletedLater.size(), 1u) << "and goes to be deleted off the main thread";
+  EXPECT_EQ(static_cast<NiAVObject*>(services_.deletedLater.front()), static_cast<NiAVObject*>(brief));
+  sound.Update(0.5f, services_);
+  EXPECT_EQ(services_.deletedLater.size(), 1u);
   EXPECT_EQ(longer->times, (std::vector<float>{0.25f, 0.5f}));
   EXPECT_EQ(sound.SourceCount(), 1u);
   sound.Shutdown();

@@ -96,7 +96,9 @@ TEST_F(RenderModelTest, OrthographicZoomsAroundTheFittedSize) {
   EXPECT_FLOAT_EQ(Frustum().m_fBottom, -60.0f);
 }
 
-TEST_F(RenderModelTest, RotationsComposeEveryAxisThatIsNotZero) {
+// Each axis that is not 0 turns the rotation the model had before the call:
+// with several, the last one (x, y, z in that order) is what stays.
+TEST_F(RenderModelTest, TheLastAxisThatIsNotZeroTurnsTheModel) {
   RunScript("w:SetRenderModelActorRotate('VIEW', 'hero', 0, 90, 0)");
   NiMatrix3 aboutY;
   aboutY.SetRotationAboutY(90.0f * 0.017453292f);
@@ -105,7 +107,9 @@ TEST_F(RenderModelTest, RotationsComposeEveryAxisThatIsNotZero) {
   NiMatrix3 aboutX, aboutZ;
   aboutX.SetRotationAboutX(90.0f * 0.017453292f);
   aboutZ.SetRotationAboutZ(90.0f * 0.017453292f);
-  EXPECT_EQ(view.nifs["item"]->GetRotate(), aboutX * aboutZ);
+  EXPECT_EQ(view.nifs["item"]->GetRotate(), aboutZ);
+  RunScript("w:SetRenderModelActorRotate('VIEW', 'hero', 90, 0, 0)");
+  EXPECT_EQ(view.actors["hero"]->GetRotate(), aboutY * aboutX) << "onto the rotation it had before the call";
   RunScript("w:SetRenderModelNIFTranslate('VIEW', 'item', 1, 2, 3) w:SetRenderModelActorTranslate('VIEW', 'gone', 1, 1, 1)");
   EXPECT_EQ(view.nifs["item"]->GetTranslate(), NiPoint3(1, 2, 3));
   EXPECT_EQ(view.nifs["item"]->GetWorldTranslate(), NiPoint3(0, 0, 0)) << "the world follows at the view's update";

@@ -102,7 +102,7 @@ TEST(NiCollisionDataStream, FileRoundTripIsByteIdentical) {
 // Collision data saved as the top-level object bring their owner into the
 // file; nothing holds the owner after the load, so the data point at no
 // object and stay usable. Data linking an object that does not own them
-// are refused.
+// load with the link dropped.
 TEST(NiCollisionDataStream, ThePointerToTheOwnerNeverOutlivesIt) {
   const vtest::Bytes kTopLevel = vtest::Fixture("engine/collision/tests/data/collision_data_top_level.nif.hex");
   NiNIFStream kStream;
@@ -119,9 +119,13 @@ TEST(NiCollisionDataStream, ThePointerToTheOwnerNeverOutlivesIt) {
   NiMemFree(pcBuffer);
 
   const vtest::Bytes kNotOwned = vtest::Fixture("engine/collision/tests/data/collision_data_not_owned.nif.hex");
-  NiNIFStream kRefusing;
-  EXPECT_FALSE(kRefusing.Load(kNotOwned.data(), static_cast<uint32_t>(kNotOwned.size())));
-  EXPECT_EQ(kRefusing.GetLastError(), NiNIFStream::LOAD_DAMAGED);
+  NiNIFStream kDropping;
+  ASSERT_TRUE(kDropping.Load(kNotOwned.data(), static_cast<uint32_t>(kNotOwned.size())))
+      << kDropping.GetLastErrorMessage();
+  EXPECT_EQ(kDropping.GetLastError(), 0u);
+  auto* pkNotOwned = NiDynamicCast<CD>(kDropping.GetObjectAt(1));
+  ASSERT_NE(pkNotOwned, nullptr);
+  EXPECT_EQ(pkNotOwned->GetSceneObject(), nullptr);
 }
 
 TEST(NiCollisionDataStream, OldCombinedCodes) {

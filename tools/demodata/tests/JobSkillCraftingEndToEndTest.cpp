@@ -1,8 +1,8 @@
-// Job-skill crafting, end to end: numpad * opens the crafting window on the
+// Job-skill crafting, end to end: Pause opens the crafting window on the
 // copper ring, its need filled with the two copper ores of the bag; Make
 // runs the creation, whose request (20042) goes out once the arrow has
 // played, and the server's history (20040) and result (20043) show the
-// ring in the centred result slot.
+// ring in the centred result slot. Pause pressed again closes the window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,17 +20,17 @@ namespace {
 // area 170 wide at (256, 286), whose centred slot 40 wide stands at
 // 85 - 20 across; its rate line 6 high 42 down; the state arrow 40 x 20 at
 // (200, 300).
-TEST(JobSkillCraftingEndToEndTest, NumpadStarCraftsTheCopperRingFromTheBagsOres) {
+TEST(JobSkillCraftingEndToEndTest, PauseCraftsTheCopperRingFromTheBagsOresAndClosesAgain) {
   constexpr int kMakeX = 40 + 306 + 60, kMakeY = 100 + 400 + 14;
   constexpr int kSlotX = 40 + 256 + 65, kSlotY = 100 + 286;
   constexpr int kArrowX = 40 + 200 + 20, kArrowY = 100 + 300 + 10;
   StepRun run;
   ASSERT_TRUE(run.Start());
-  run.Tap(XK_KP_Multiply).Await("[Demo] the crafting window opens: ", 20000);
+  run.Tap(XK_Pause).Await("[Demo] the crafting window opens: ", 20000);
   run.Settle(1000).Click(kMakeX, kMakeY).Await("[Demo] the crafting window's Make", 20000);
   run.Await("[Demo] the crafting window says Made!", 20000);
   run.Settle(1000).Picture();
-  run.Tap(XK_KP_Multiply).Await("[Demo] the crafting window closes", 20000);
+  run.Tap(XK_Pause).Await("[Demo] the crafting window closes", 20000);
   ASSERT_TRUE(run.End());
 
   // The exact need: the ore's name, then what is registered of the two.

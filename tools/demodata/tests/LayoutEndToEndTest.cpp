@@ -235,9 +235,11 @@ TEST(LayoutEndToEndTest, OnAWideScreenTheBossResultStandsInItsMiddleAndAtItsEdge
   ExpectDarkDialog(result, "the other members' panel", 1619, 199, 300, 300, 1769, 349);
 }
 
-// The windows a player opens on a 1280 x 720 screen, worked out from their
-// layouts for that frame:
-// - the friend list (community window), 300 x 250, flush right (980) at
+// The windows a player opens on a 1280 x 720 screen, whose 720 rows are
+// fewer than the layouts' 768: the window shows a frame of 1024 x 768
+// scaled into it, and the clicks land where the window shows the frame.
+// Worked out from the layouts for that frame:
+// - the friend list (community window), 300 x 250, flush right (724) at
 //   row 160, its Add button at (168, 204) of it, 120 x 36, whose fill
 //   (70, 90, 150) shows at both its upper and lower rows; the guild page
 //   under it, 12 rows lower on every screen, its frame's top edge at row
@@ -249,30 +251,30 @@ TEST(LayoutEndToEndTest, OnAWideScreenTheBossResultStandsInItsMiddleAndAtItsEdge
 //   them, at (156, 440), 110 x 20, its light cream (255, 232, 192) letters
 //   inside the panel; none of the slime jelly's teal (40, 170, 160) in
 //   either slot;
-// - the town list (2), a dark dialog, 300 x 96, centred (490) at row 200,
-//   its inside clear under its row at (510, 290);
-// - the PvP lobby centred on the frame, 128 right of and 24 above its
-//   1024 x 768 place: its password box (480, 460), 200 x 26, its Create
-//   (570, 530), 140 x 36; the message box, 400 x 160, centred (440) at
-//   0.38 of the rows left (212), its text's box at (460, 232), 360 x 80,
-//   its OK at (580, 320), 120 x 36;
+// - the town list (2), a dark dialog, 300 x 96, centred (362) at row 200,
+//   its inside clear under its row at (382, 290);
+// - the PvP lobby at its 1024 x 768 place: its password box (352, 484),
+//   200 x 26, its Create (442, 554), 140 x 36; the message box, 400 x 160,
+//   centred (312) at 0.38 of the rows left (231), its text's box at (332,
+//   251), 360 x 80, its OK at (452, 339), 120 x 36;
 // - in the room, the chat list over the chat bar, 8 from the left and 228
-//   above the foot (492), as on the map, and nothing written where the
-//   room's chat preset would centre it, 609 wide from column 181 at row
-//   600 (right of the bar's 400 columns).
-constexpr int kLowAddX = 980 + 168, kLowAddY = 160 + 204;
+//   above the foot (540), as on the map, and nothing written where the
+//   room's chat preset would put it, 609 x 120 from column 53, kept on the
+//   frame from row 648 (checked right of the bar's 400 columns and above
+//   the bar at row 732).
+constexpr int kLowAddX = 724 + 168, kLowAddY = 160 + 204;
 constexpr int kLowRediceX = 40, kLowRediceY = 420;
-constexpr int kLowPasswordX = 480 + 100, kLowPasswordY = 460 + 13;
-constexpr int kLowCreateX = 570 + 70, kLowCreateY = 530 + 18;
-constexpr int kLowBoxOkX = 580 + 60, kLowBoxOkY = 320 + 18;
+constexpr int kLowPasswordX = 352 + 100, kLowPasswordY = 484 + 13;
+constexpr int kLowCreateX = 442 + 70, kLowCreateY = 554 + 18;
+constexpr int kLowBoxOkX = 452 + 60, kLowBoxOkY = 339 + 18;
 
 void ExpectTheLowScreensWindows(const vtest::PngImage& windows) {
   for (const int y : {kLowAddY + 6, kLowAddY + 30}) {
     EXPECT_TRUE(NearColour(windows.At(uint32_t(kLowAddX + 6), uint32_t(y)), 70, 90, 150, 20))
         << "the Add button at row " << y << ": " << std::hex << windows.At(uint32_t(kLowAddX + 6), uint32_t(y));
   }
-  EXPECT_TRUE(NearColour(windows.At(1130u, 423u), 200, 200, 220, 40))
-      << "the guild page's top edge " << std::hex << windows.At(1130u, 423u);
+  EXPECT_TRUE(NearColour(windows.At(874u, 423u), 200, 200, 220, 40))
+      << "the guild page's top edge " << std::hex << windows.At(874u, 423u);
   EXPECT_TRUE(NearColour(windows.At(70u, 450u), 120, 110, 150, 12)) << "the stone " << std::hex << windows.At(70u, 450u);
   EXPECT_TRUE(NearColour(windows.At(121u, 450u), 200, 205, 215, 12)) << "the whistle " << std::hex << windows.At(121u, 450u);
   int teal = 0;
@@ -283,11 +285,11 @@ void ExpectTheLowScreensWindows(const vtest::PngImage& windows) {
   }
   EXPECT_EQ(teal, 0) << "the slime jelly's icon in the working slots";
   EXPECT_GT(LightPixels(windows, kLowRediceX + 116, kLowRediceY + 20, 110, 20), 20) << "the working slots' title";
-  ExpectDarkDialog(windows, "the town list", 490, 200, 300, 96, 510, 290);
+  ExpectDarkDialog(windows, "the town list", 362, 200, 300, 96, 382, 290);
 }
 
 TEST(LowScreenWindowsEndToEndTest, TheWindowsOnA720RowScreenShowWholeAndTheRoomsChatKeepsItsPlace) {
-  StepRun run({1280, 720}, kFirstStart, 1280, 720);
+  StepRun run({1280, 720}, kFirstStart, 1024, 768);
   ASSERT_TRUE(run.Start());
   run.Tap(XK_f).Await("[Demo] the community window opens", 20000);
   run.Tap(XK_KP_Left).Await("[Demo] the redice's slots open", 20000);
@@ -315,9 +317,9 @@ TEST(LowScreenWindowsEndToEndTest, TheWindowsOnA720RowScreenShowWholeAndTheRooms
   ASSERT_TRUE(run.Pictures(pictures));
   ASSERT_EQ(pictures.size(), 3u);
   ExpectTheLowScreensWindows(pictures[0]);
-  EXPECT_GT(WhiteLetters(pictures[1], 460, 232, 360, 80), 30) << "the refusal's text in the box";
-  EXPECT_GT(ChatLetters(pictures[2], 720 - 228, 720 - 48), 40) << "the room's chat over the bar";
-  EXPECT_EQ(WhiteLetters(pictures[2], 420, 600, 370, 115), 0) << "nothing where the room's preset centres the chat";
+  EXPECT_GT(WhiteLetters(pictures[1], 332, 251, 360, 80), 30) << "the refusal's text in the box";
+  EXPECT_GT(ChatLetters(pictures[2], 768 - 228, 768 - 48), 40) << "the room's chat over the bar";
+  EXPECT_EQ(WhiteLetters(pictures[2], 420, 648, 242, 80), 0) << "nothing where the room's preset puts the chat";
 }
 
 // The 1024 x 768 layout scaled into 1280 x 720, 4:3 in the rows left by the

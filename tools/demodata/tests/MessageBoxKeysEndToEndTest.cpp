@@ -12,10 +12,11 @@
 // R, L, M and Q open nothing behind it, a click on the chat bar gives its
 // edit the keys and those letters type a line there, Escape answers the
 // question No and the map's keys act again; Enter then opens the chat bar
-// and, on the empty line, gives the keys back. On the log-in window, at
-// 1280 x 720 and 1920 x 1080, the question stands clear of the account
-// box, whose click takes the keys (the letters typed before the click go
-// nowhere), and Enter in the account box logs in.
+// and, on the empty line, gives the keys back. On the log-in window, on a
+// 1280 x 720 screen (the 1024 x 768 layout scaled into the window) and at
+// 1920 x 1080, the question stands clear of the account box, whose click
+// takes the keys (the letters typed before the click go nowhere), and
+// Enter in the account box logs in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -154,16 +155,20 @@ TEST(MessageBoxKeysEndToEndTest, TheQuitQuestionHoldsTheMapsKeysAndAClickedEditT
 }
 
 TEST(MessageBoxKeysEndToEndTest, TheQuitQuestionOnTheLogInWindowLeavesTheAccountBoxToTypeIn) {
-  // The dialog (320 x 200) at (free width / 2, free height x 74 / 100), its
-  // account and password boxes at (100, 24) and (100, 62), 200 x 26; the
-  // question (400 x 160) at (free width / 2, free height x 38 / 100).
+  // In the frame: the dialog (320 x 200) at (free width / 2, free height x
+  // 74 / 100), its account and password boxes at (100, 24) and (100, 62),
+  // 200 x 26; the question (400 x 160) at (free width / 2, free height x
+  // 38 / 100). A window of 720 rows, fewer than the layouts' 768, draws a
+  // frame of 1024 x 768: dialog (352, 420), question (312, 231), the
+  // question's foot (391) clear of the dialog's top.
   struct Screen {
-    int width, height, dialogX, dialogY, questionX, questionY;
+    int width, height, frameWidth, frameHeight, dialogX, dialogY, questionX, questionY;
   };
-  for (const Screen screen : {Screen{1280, 720, 480, 384, 440, 212}, Screen{1920, 1080, 800, 651, 760, 349}}) {
+  for (const Screen screen :
+       {Screen{1280, 720, 1024, 768, 352, 420, 312, 231}, Screen{1920, 1080, 1920, 1080, 800, 651, 760, 349}}) {
     SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
     StepRun run(DisplayScreen{screen.width, screen.height + 120}, WindowChoice{screen.width, screen.height},
-                uint32_t(screen.width), uint32_t(screen.height));
+                uint32_t(screen.frameWidth), uint32_t(screen.frameHeight));
     run.Run().WithoutAccount();
     ASSERT_TRUE(run.Run().Start());
     run.Await("[Demo] the log-in window opens", kProcessWaitMs);

@@ -2,10 +2,11 @@
 // 1080 the client's first start takes the screen's size, and on the map the
 // slime's name "Lv1 Slime" stands over it in its colour, its letters at
 // least 10 pixels high from the player's place: a name a person reads. On
-// a display of 1280 x 720 the slime's name keeps at least 9 rows, as its
-// size in the world and the slime's width on the picture give it, and back
-// on the character selection the name over the character is some 17 rows
-// high.
+// a display of 1280 x 720, whose window shows the 1024 x 768 frame scaled
+// down to its 691 rows, the slime's name keeps at least 9 rows of the
+// frame, as its size in the world and the slime's width on the picture
+// give it, and back on the character selection the name over the character
+// is some 18 rows of the frame high, 16 on the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,7 +64,7 @@ constexpr float kNameLetterUnits = 0.76f * 40.0f * 0.2f;
 constexpr int kBackToListX = 20 + 12 + 45, kBackToListY = 130 + 196 + 11;
 
 TEST(NamePlateEndToEndTest, OnALowScreenTheNamesOnTheMapAndOnTheSelectionStageAreTallEnoughToRead) {
-  StepRun run({1280, 720}, kFirstStart, 1280, 720);
+  StepRun run({1280, 720}, kFirstStart, 1024, 768);
   ASSERT_TRUE(run.Start());
   run.Settle(1000).Picture();
   run.Tap(XK_c).Await("[Demo] the character window opens", 20000);
@@ -90,13 +91,14 @@ TEST(NamePlateEndToEndTest, OnALowScreenTheNamesOnTheMapAndOnTheSelectionStageAr
   // The stage's camera at (0, -230, 120) looks at (0, 110, 70); the first
   // place, (-57, 110), where the character stands, lies 336 units ahead
   // and its name, over the head, 339: the frustum, 0.3857143 up at a
-  // distance of 1, shows 360 / 0.3857143 = 933 rows a unit at distance 1,
-  // so the name stands 6.08 x 933 / 339 = 16.7 rows high, left of the
-  // character list (from column 588), its middle at column 640 - 57 / 336
-  // x 933 = 482, above the head's top near row 300.
-  const std::vector<int> stage = LightRows(pictures[1], 400, 150, 580, 296);
+  // distance of 1, shows 384 / 0.3857143 = 995.6 rows of the 768 a unit at
+  // distance 1, so the name stands 6.08 x 995.6 / 339 = 17.9 rows high
+  // (16.1 of the window's 691), left of the character list (from column
+  // (1024 - 300) x 0.6 = 434), its middle at column 512 - 57 / 336 x 995.6
+  // = 343, above the head's top near row 384 - 68 = 316.
+  const std::vector<int> stage = LightRows(pictures[1], 253, 160, 433, 316);
   ASSERT_FALSE(stage.empty()) << "no name over the character";
-  EXPECT_NEAR(float(stage.back() - stage.front() + 1), 16.7f, 2.5f) << "from row " << stage.front() << " to "
+  EXPECT_NEAR(float(stage.back() - stage.front() + 1), 17.9f, 2.5f) << "from row " << stage.front() << " to "
                                                                   << stage.back();
 }
 

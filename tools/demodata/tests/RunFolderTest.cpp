@@ -323,7 +323,7 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   // The key set is newer than the options: a player's file of an older
   // version (from before the keys of this version's windows) takes the
   // bindings in.
-  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 20);
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 21);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("MOVIE", "OPENING"), 1);
   for (const char* kind : {"AUTOITEM_MONEY", "AUTOITEM_EQUIP", "AUTOITEM_CONSUME", "AUTOITEM_ETC"})
     EXPECT_EQ(QdOption::Instance().GetDefaultValue("ETC", kind), 1) << kind << ": the player picks up every kind";
@@ -347,13 +347,26 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   // its own.
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "85"), 1085) << "the frame-rate display";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "83"), 1083) << "the style change";
+  // Numpad * stays down from its first press until all input is released:
+  // bound, its window would open once and never again. The crafting window
+  // has Pause.
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "55"), 0) << "numpad *";
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "119"), 1119) << "the crafting window";
 }
 
 // The client acts on some keys by itself whatever the map does with them:
 // Escape and Tab, the switch that hides the world (1061) and the
 // frame-rate display (1085). No script of the map's keys sits on one, or
-// a person's key would do two things at once.
+// a person's key would do two things at once. Nor does the local input
+// report numpad * (55), which the client keeps down after its first press:
+// a second press would never come.
 TEST_F(RunFolderTest, TheMapsKeysStayOffTheClientsOwnKeys) {
+  TiXmlDocument local;
+  ASSERT_TRUE(local.LoadFile(Run("XML/Input_Local.xml").c_str()));
+  for (const TiXmlElement* slot = local.RootElement()->FirstChildElement("SLOT"); slot != nullptr;
+       slot = slot->NextSiblingElement("SLOT")) {
+    EXPECT_STRNE(slot->Attribute("KEY"), "55") << slot->Attribute("UKEY");
+  }
   TiXmlDocument map;
   ASSERT_TRUE(map.LoadFile(Run("XML/World/w_demo_01.xml").c_str()));
   const TiXmlElement* input = map.RootElement()->FirstChildElement("INPUT");
