@@ -227,11 +227,6 @@ void QdClientNetwork::DisConnectLoginServer() {
   EndLoginSession();
 }
 
-void QdClientNetwork::CloseLoginSession() {
-  NiLogger(kNetworkLogChannel, "[QdClientNetwork] CloseLoginSession\n");
-  EndLoginSession();
-}
-
 void QdClientNetwork::EndLoginSession() {
   {
     std::lock_guard<std::recursive_mutex> kGuard(NetworkLock());
@@ -331,6 +326,10 @@ int32_t QdClientNetwork::GetOptionValue(const std::string& kSection, const std::
 }
 
 void QdClientNetwork::SetBattleHpBarSwitch(bool bOn) { QdOption::SetHPBarDisplayed(bOn); }
+
+void QdClientNetwork::ReportError(const char* pcFunction, const std::string& kText) {
+  QdError(pcFunction, "%s", kText.c_str());
+}
 
 // --- The core's callbacks --------------------------------------------------------
 

@@ -58,9 +58,6 @@ class QdClientNetwork : public IDispatchSession {
   bool ConnectSwitchServer(const Tesk::tagAddress& kAddress);
   void DisConnectLoginServer();
   void DisConnectSwitchServer();
-  // Ends the log-in session once the switch took over; the account data
-  // stays for the re-login of a later channel change.
-  void CloseLoginSession();
   // False, changing nothing, while a channel change is under way.
   bool Clear();
   bool IsChannelChanging() const { return (m_byFlags & FLAG_CHANNEL_CHANGE) != 0; }
@@ -76,6 +73,7 @@ class QdClientNetwork : public IDispatchSession {
   void QueuePacket(const Kt::Stream& kPacket) override;
   int32_t GetOptionValue(const std::string& kSection, const std::string& kKey) override;
   void SetBattleHpBarSwitch(bool bOn) override;
+  void ReportError(const char* pcFunction, const std::string& kText) override;
 
   // The core's callbacks.
   static void OnRegist(tagRegistResult* pkResult);

@@ -12,6 +12,7 @@
 #include "base/util/NeutralRegistry.h"
 #include "base/util/Saturate.h"
 #include "client/app/NiAppCommandLine.h"
+#include "client/app/NiAppWindow.h"
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientAppHooks.h"
 #include "client/app/QdClientDisplayHooks.h"
@@ -530,6 +531,10 @@ void InstallScripts() {
   QdScripting::SetFrameCounter([] {
     const NiApplication* pkApp = NiApplication::ms_pkApplication;
     return pkApp != nullptr ? static_cast<uint32_t>(pkApp->GetFrameCount()) : 0u;
+  });
+  QdScripting::SetMainWindowReader([]() -> HWND {
+    const NiApplication* pkApp = NiApplication::ms_pkApplication;
+    return pkApp != nullptr && pkApp->GetAppWindow() != nullptr ? pkApp->GetAppWindow()->GetWindowReference() : nullptr;
   });
   QdScripting::SetDebugOptionReader([] {
     char acDebug[256] = {};

@@ -39,8 +39,6 @@ constexpr uint32_t kLastKeyCode = QdUIInputEvent::KEY_BASE + 144;
 
 }  // namespace
 
-// The key set keeps bindings by the keyboard's key code; the scene asks by
-// the device code, which is 1000 above it.
 void* QdClientUIServices::MainWindow() { return g_pkApp ? g_pkApp->GetWindowReference() : nullptr; }
 
 void* QdClientUIServices::ModuleInstance() { return NiApplication::GetInstanceHandle(); }
@@ -49,6 +47,8 @@ void QdClientUIServices::DeleteObjectLater(NiAVObject* pkObject) {
   if (pkObject != nullptr) QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).DoDeleteObject(pkObject, 0);
 }
 
+// The key set keeps bindings by the keyboard's key code; the scene asks by
+// the device code, which is 1000 above it.
 int32_t QdClientUIServices::KeyBinding(int32_t iCode) {
   const int32_t iBase = static_cast<int32_t>(QdUIInputEvent::KEY_BASE);
   const int32_t iKeyCode = iCode >= iBase ? iCode - iBase : iCode;

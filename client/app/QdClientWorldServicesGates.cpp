@@ -1,5 +1,5 @@
-// The world's frame gates are the scripts' frame-step gates.
+// The world's frame gates are the scripts' yes-or-no questions by name.
 #include "client/app/QdClientWorldServices.h"
-#include "client/script/ScriptGate.h"
+#include "client/script/ScriptCall.h"
 
-bool QdClientWorldServices::CallGate(const char* pcFunction) { return CallScriptGate(pcFunction); }
+bool QdClientWorldServices::CallGate(const char* pcFunction) { return CallLuaFuncBool(pcFunction); }

@@ -1,9 +1,8 @@
 #pragma once
 // The program's packet dispatcher: a type with a case goes to its case,
-// any other type to the fallback chain. Whenever the answer is false the
-// read position goes back behind the type, so the caller's script fallback
-// reads the packet whole even after a case that read and then refused it.
-#include <bitset>
+// any other type to the fallback chain. A case that refuses leaves the
+// packet as far as it read it; a type no manager of the chain takes is left
+// unread, so the caller's script fallback reads it whole.
 #include <cstdint>
 
 #include "client/net/PacketFallbackChain.h"
@@ -11,8 +10,6 @@
 
 class QdPacketDispatcher {
  public:
-  QdPacketDispatcher();
-
   static QdPacketDispatcher& Instance();
 
   PacketRouter& Router() { return router_; }
@@ -21,12 +18,6 @@ class QdPacketDispatcher {
   bool Handle(uint16_t type, Kt::Stream& packet);
 
  private:
-  // Logs, once per type, a listed type that reached the dispatcher without
-  // its case.
-  void NoteMissingCase(uint16_t type);
-
   PacketRouter router_;
   PacketFallbackChain fallbacks_;
-  std::bitset<0x10000> listed_;
-  std::bitset<0x10000> logged_;
 };

@@ -11,6 +11,7 @@
 #include "client/script/ScriptLimits.h"
 #include "client/script/ScriptPath.h"
 #include "engine/system/NiLogger.h"
+#include "platform/win32/User32.h"
 
 namespace {
 
@@ -53,10 +54,11 @@ bool FromFile(const char* source) { return source != nullptr && source[0] == '@'
 
 }  // namespace
 
-bool CQdLuaDebugger::Start(lua_State* L, int port, const std::string& host, RunFileCallback runFile) {
+bool CQdLuaDebugger::Start(lua_State* L, int port, const std::string& host, HWND gameWindow, RunFileCallback runFile) {
   if (L == nullptr || !connection_.Connect(host, port)) return false;
   L_ = L;
   runFile_ = runFile;
+  gameWindow_ = gameWindow;
   stop_ = false;
   state_ = RUNNING;
   receiver_ = std::thread(&CQdLuaDebugger::ReceiveLoop, this);
@@ -324,8 +326,9 @@ void CQdLuaDebugger::Variable(std::vector<uint8_t>& record) {
 
 void CQdLuaDebugger::GoOn(const std::vector<uint8_t>& record) {
   uint32_t command = DebugRecord::GetU32(record, 260);
-  if (command == 1) state_ = RUNNING;
-  if (command >= 2 && command <= 4) state_ = static_cast<int>(command);
+  if (command < 1 || command > 4) return;
+  state_ = command == 1 ? RUNNING : static_cast<int>(command);
+  if (gameWindow_ != nullptr) win32::SetForegroundWindow(gameWindow_);
 }
 
 void CQdLuaDebugger::QueueFile(const std::vector<uint8_t>& record) {

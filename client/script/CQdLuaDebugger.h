@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/script/LoopbackConnection.h"
+#include "platform/win32/WindowHandle.h"
 
 struct lua_State;
 struct lua_Debug;
@@ -27,8 +28,10 @@ class CQdLuaDebugger {
   CQdLuaDebugger& operator=(const CQdLuaDebugger&) = delete;
 
   // Connects to the debugging client and installs the hook; false when the
-  // host is missing or not loopback, or the connection fails.
-  bool Start(lua_State* L, int port, const std::string& host, RunFileCallback runFile);
+  // host is missing or not loopback, or the connection fails. The game
+  // window, when there is one, comes to the foreground whenever the client
+  // lets the script go on.
+  bool Start(lua_State* L, int port, const std::string& host, HWND gameWindow, RunFileCallback runFile);
   // Ends the connection and the receive thread and removes the hook.
   void Stop();
   // Main thread, once per frame.
@@ -69,6 +72,7 @@ class CQdLuaDebugger {
   std::thread receiver_;
   lua_State* L_ = nullptr;
   RunFileCallback runFile_ = nullptr;
+  HWND gameWindow_ = nullptr;
 
   std::atomic<int> state_{RUNNING};
   std::atomic<bool> update_{false};

@@ -13,27 +13,8 @@
 #include "base/files/WholeFile.h"
 #include "base/text/TextConvert.h"
 #include "client/script/ScriptLimits.h"
-#include "engine/system/NiLogger.h"
 
 namespace lua_tinker {
-
-namespace {
-
-// The client's error channel: its error log, and through the debug output
-// its debug log and the terminal.
-constexpr int kScriptErrorChannel = 8;
-
-// A report no script's _ALERT takes is the client's error where that
-// channel is on; standard output only for a client that logs nothing.
-void ReportWithoutAlert(const char* text) {
-  if (NiLogger::IsChannelEnabled(kScriptErrorChannel)) {
-    NiLogger(kScriptErrorChannel, "[Script] %s\n", text);
-    return;
-  }
-  std::printf("%s\n", text);
-}
-
-}  // namespace
 
 int LoadChunk(lua_State* L, const char* bytes, size_t length, const char* chunkName) {
   if (length > 0 && bytes[0] == LUA_SIGNATURE[0]) {
@@ -79,7 +60,7 @@ void print_error(lua_State* L, const char* format, ...) {
   lua_rawget(L, LUA_GLOBALSINDEX);
   if (!lua_isfunction(L, -1)) {
     lua_pop(L, 1);
-    ReportWithoutAlert(text);
+    std::printf("%s\n", text);
     return;
   }
   lua_pushstring(L, text);

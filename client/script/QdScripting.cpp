@@ -64,6 +64,7 @@ struct Module {
   std::set<std::string> allowedOutsideCalls;
   std::unique_ptr<CQdLuaDebugger> debugger;
   DebugOptionReader debugOptionReader = nullptr;
+  MainWindowReader mainWindowReader = nullptr;
   FrameCounter frameCounter = nullptr;
 };
 
@@ -128,6 +129,12 @@ void ClearQueue() {
   M().queued = 0;
 }
 
+// A group's registration with its result left out: nobody reads it.
+template <auto Register>
+void RunRegistration(lua_State* L) {
+  Register(L);
+}
+
 }  // namespace
 
 void Configure(const QdScriptSettings& settings) {
@@ -151,6 +158,8 @@ bool Init() {
 
 void SetDebugOptionReader(DebugOptionReader pfnReader) { M().debugOptionReader = pfnReader; }
 
+void SetMainWindowReader(MainWindowReader pfnReader) { M().mainWindowReader = pfnReader; }
+
 void SetFrameCounter(FrameCounter pfnCounter) { M().frameCounter = pfnCounter; }
 
 bool StartDebugger(lua_State* L) {
@@ -165,27 +174,29 @@ bool StartDebugger(lua_State* L) {
   auto debugger = std::make_unique<CQdLuaDebugger>();
   std::string port = option.substr(comma + 1);
   const auto runFile = [](const char* name) { DoFile(name); };
-  if (!debugger->Start(L, std::atoi(port.c_str()), option.substr(0, comma), runFile)) return false;
+  HWND window = M().mainWindowReader != nullptr ? M().mainWindowReader() : nullptr;
+  if (!debugger->Start(L, std::atoi(port.c_str()), option.substr(0, comma), window, runFile)) return false;
   M().debugger = std::move(debugger);
   return true;
 }
 
+std::vector<ScriptRegistrationFn> RegistrationOrder() {
+  std::vector<ScriptRegistrationFn> order = {
+      &RunRegistration<&lwBase::RegisterWrapper>,        &RunRegistration<&lwPoint2::RegisterWrapper>,
+      &RunRegistration<&lwPoint2F::RegisterWrapper>,     &RunRegistration<&lwPoint3::RegisterWrapper>,
+      &RunRegistration<&lwQuaternion::RegisterWrapper>,  &RunRegistration<&lwGUID::RegisterWrapper>,
+      &RunRegistration<&lwPacket::RegisterWrapper>,      &RunRegistration<&lwWString::RegisterWrapper>,
+      &RunRegistration<&lwInt64::RegisterWrapper>,       &RunRegistration<&lwBaseItemSet::RegisterWrapper>,
+      &RunRegistration<&lwDateTime::RegisterWrapper>,    &RunRegistration<&lwStyleString::RegisterWrapper>,
+      &RunRegistration<&lwSoundMan::RegisterWrapper>};
+  const std::vector<ScriptRegistrationFn> added = ScriptRegistrationList();
+  order.insert(order.end(), added.begin(), added.end());
+  return order;
+}
+
 void RegisterAll(lua_State* L) {
   QdScriptState::Lock guard(QdScriptState::Instance());
-  lwBase::RegisterWrapper(L);
-  lwPoint2::RegisterWrapper(L);
-  lwPoint2F::RegisterWrapper(L);
-  lwPoint3::RegisterWrapper(L);
-  lwQuaternion::RegisterWrapper(L);
-  lwGUID::RegisterWrapper(L);
-  lwPacket::RegisterWrapper(L);
-  lwWString::RegisterWrapper(L);
-  lwInt64::RegisterWrapper(L);
-  lwBaseItemSet::RegisterWrapper(L);
-  lwDateTime::RegisterWrapper(L);
-  lwStyleString::RegisterWrapper(L);
-  lwSoundMan::RegisterWrapper(L);
-  RunScriptRegistrations(L);
+  for (ScriptRegistrationFn fn : RegistrationOrder()) fn(L);
 }
 
 bool DoBuffer(const char* text, size_t length, EScriptSource source) {
@@ -249,9 +260,11 @@ bool RunFile(const char* name) {
     std::wstring pack = UNI(settings.packPath);
     std::wstring entry = L"./" + UNI(name);
     if (!Kt::QdDataPackManager::LoadFile(pack, entry, bytes, true)) {
-      bool present = Kt::QdDataPackManager::IsInPack(pack, entry);
-      NiLogger(8, present ? "[QdScripting] DoFile(%s) LoadFromPack size 0\n"
-                          : "[QdScripting] DoFile(%s) LoadFromPack Failed\n", name);
+      NiLogger(8, "[QdScripting] DoFile(%s) LoadFromPack Failed\n", name);
+      return false;
+    }
+    if (bytes.empty()) {
+      NiLogger(8, "[QdScripting] DoFile(%s) LoadFromPack size 0\n", name);
       return false;
     }
     start = NiSystemSeconds();
@@ -351,4 +364,5 @@ bool CallOutsideText(const std::string& line) {
 }  // namespace QdScripting
 
 NEUTRAL_HOOK(QdScripting, SetDebugOptionReader, [] { return QdScripting::M().debugOptionReader != nullptr; });
+NEUTRAL_HOOK(QdScripting, SetMainWindowReader, [] { return QdScripting::M().mainWindowReader != nullptr; });
 NEUTRAL_HOOK(QdScripting, SetFrameCounter, [] { return QdScripting::M().frameCounter != nullptr; });

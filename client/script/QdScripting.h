@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "client/script/ScriptLimits.h"
+#include "platform/win32/WindowHandle.h"
 
 struct lua_State;
 
@@ -35,6 +37,10 @@ void Configure(const QdScriptSettings& settings);
 // empty answer leaves the settings' value.
 using DebugOptionReader = std::string (*)();
 void SetDebugOptionReader(DebugOptionReader pfnReader);
+// The application's main window, which the debugger brings to the
+// foreground when it lets a stopped script go on.
+using MainWindowReader = HWND (*)();
+void SetMainWindowReader(MainWindowReader pfnReader);
 // The application's frame number, under which DoBuffer's timings are kept.
 using FrameCounter = uint32_t (*)();
 void SetFrameCounter(FrameCounter pfnCounter);
@@ -44,6 +50,11 @@ bool Init();
 // Starts the debugger of the "luadebug" option; false when there is none or
 // it cannot connect (the peer must be on this machine).
 bool StartDebugger(lua_State* L);
+// The runtime's own groups, then those the libraries above it added, in the
+// order their installers ran. Where two groups publish one name, the
+// feature's group runs after the window layer's, as in the table of
+// groups, so this order gives scripts the same names.
+std::vector<void (*)(lua_State*)> RegistrationOrder();
 void RegisterAll(lua_State* L);
 
 // False for null or empty text, an unknown source, a compile or run-time

@@ -140,8 +140,13 @@ uint32_t lwPacket::PopUInt() { return Pop<uint32_t>(); }
 float lwPacket::PopFloat() { return Pop<float>(); }
 
 std::string lwPacket::PopString() {
+  if (packet_ == nullptr) return std::string();
+  const uint32_t start = packet_->RdPos();
   std::string text;
-  if (packet_ != nullptr && !packet_->Pop(text)) text.clear();
+  if (!packet_->Pop(text)) {
+    packet_->RdPos(start);
+    return std::string();
+  }
   return text;
 }
 

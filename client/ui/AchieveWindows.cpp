@@ -11,7 +11,6 @@
 #include "base/util/Random.h"
 #include "client/ui/AchievementLookups.h"
 #include "client/ui/FitTextToWnd.h"
-#include "client/ui/Qd2DString.h"
 #include "client/ui/QdAchieveNfyMgr.h"
 #include "client/ui/QdAchieveProgress.h"
 #include "client/ui/QdMoveAnimateWnd.h"
@@ -23,7 +22,6 @@
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/base/WndType.h"
 #include "xui/manager/CXUI_Manager.h"
-#include "xui/text/CXUI_Style_String.h"
 #include "xui/text/tagTextStyle.h"
 #include "xui/widgets/CXUI_AniBar.h"
 #include "xui/widgets/CXUI_Builder.h"
@@ -125,8 +123,7 @@ void ChooseStatusForm(XUI::CXUI_Wnd* pkStatus) {
 void FitSlideTextEnd(QdMoveAnimateWnd& kSlide, int32_t iFrameWidth) {
   XUI::tagTextStyle kStyle;
   const bool bFont = WindowTextStyle(kSlide, kStyle);
-  const int32_t iWidth =
-      bFont ? Qd2DString::CalcTextSize(XUI::CXUI_Style_String(kStyle, kSlide.Text()), -1, false).x : 0;
+  const int32_t iWidth = bFont ? StyledTextWidth(kStyle, kSlide.Text()) : 0;
   POINT3 kEnd = kSlide.GetEndPoint();
   kEnd.x = iWidth > iFrameWidth ? static_cast<float>(-iWidth) : 0.0f;
   kEnd.y = static_cast<float>(static_cast<int32_t>(kEnd.y));

@@ -6,7 +6,11 @@
 
 namespace XUI {
 class CXUI_Wnd;
-}
+struct tagTextStyle;
+}  // namespace XUI
+
+// The width of the text written on one line in the style.
+int32_t StyledTextWidth(const XUI::tagTextStyle& kStyle, const std::wstring& kText);
 
 // A limit of 0 is the window's width. Without a window or its font nothing
 // changes; when not even the suffix fits the window's text is emptied.

@@ -1,6 +1,6 @@
 #include "client/ui/QdCursour.h"
 
-#include "engine/system/NiLogger.h"
+#include "client/ui/QdUIReport.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
 
@@ -14,12 +14,7 @@ QdCursour::QdCursour() : m_pfnSource(&LibraryCursor) {}
 
 XUI::CXUI_Cursor* QdCursour::Cursor(const char* pcCaller) {
   XUI::CXUI_Cursor* pkCursor = m_pfnSource ? m_pfnSource() : nullptr;
-  if (!pkCursor && !m_bMissingReported) {
-    // Once: the hiding is retried every 15 s and a box each time would
-    // stop the game.
-    m_bMissingReported = true;
-    NiLogger(8, "[%s] CXUI_Cursor::GetInstance() is NULL\n", pcCaller);
-  }
+  if (!pkCursor) QdUIReport::MessageBox(pcCaller, "CXUI_Cursor::GetInstance() is NULL");
   return pkCursor;
 }
 

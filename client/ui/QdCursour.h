@@ -1,7 +1,7 @@
 #pragma once
 // Shows and hides the window library's cursor window ("Cursor") for the
-// cursor state given. Without a cursor object the calls fail and say so
-// once in the log.
+// cursor state given. Without a cursor object each call fails and says so
+// in a message box.
 #include <cstdint>
 
 namespace XUI {
@@ -25,5 +25,4 @@ class QdCursour {
 
   CursorSource m_pfnSource;
   bool m_bHidden = false;
-  bool m_bMissingReported = false;
 };

@@ -216,7 +216,7 @@ bool QdUIModel::AddActorByID(const std::string& kName, const std::string& kID, b
   if (!pkDocument) return false;
   if (const TiXmlElement* pkPath = FindModelElement(pkDocument->FirstChild(), "KFMPATH")) {
     NiPointer<NiActorManager> spManager(OverlayServices().LoadActorManager(pkPath->GetText() ? pkPath->GetText() : ""));
-    AddActor(kName, spManager, false, bGlow);
+    AddActor(kName, spManager, false, false);
   }
   const auto kPairs = TextureReplacements(*pkDocument);
   NiAVObject* pkRoot = ActorRoot(kName);
@@ -382,16 +382,20 @@ void QdUIModel::Rotate(float x, float y, float z) {
   bool bTurned = false;
   for (int i = 0; i < 3; ++i) {
     if (afArgs[i] == 0.0f) continue;
+    // An axis without a limit turns freely and leaves its angle as it is,
+    // so a limit set later counts from there, not from the free turns.
     float& fAngle = *afAngles[i];
     const float fLimit = afLimits[i];
     float fStep = afArgs[i];
-    fAngle += afArgs[i];
-    if (fLimit != 0.0f && fAngle < -fLimit) {
-      fStep = afArgs[i] - (fAngle + fLimit);
-      fAngle = -fLimit;
-    } else if (fLimit != 0.0f && fAngle > fLimit) {
-      fStep = afArgs[i] - (fAngle - fLimit);
-      fAngle = fLimit;
+    if (fLimit != 0.0f) {
+      fAngle += afArgs[i];
+      if (fAngle < -fLimit) {
+        fStep = afArgs[i] - (fAngle + fLimit);
+        fAngle = -fLimit;
+      } else if (fAngle > fLimit) {
+        fStep = afArgs[i] - (fAngle - fLimit);
+        fAngle = fLimit;
+      }
     }
     // The last axis turned is the one applied.
     kTurn = AxisTurn(i, fStep);

@@ -50,7 +50,8 @@ bool QdPetitionMgr::SendPetition(const std::wstring& kTitle, const std::wstring&
 }
 
 bool QdPetitionMgr::OnPetitionCount(int32_t iUsed) {
-  const int32_t iLeft = MAX_PETITIONS - iUsed;
+  // Wide enough for any count the server sends, a negative one included.
+  const int64_t iLeft = int64_t{MAX_PETITIONS} - iUsed;
   if (iLeft <= 0) {
     ShowCommonMsgBox(TTW(NONE_LEFT_TEXT));
     return true;

@@ -3,6 +3,12 @@
 -- xml/UI/UI.xml) and answers the start-up's check. UI_endLogo runs when
 -- loading is over.
 
+-- Script errors and their call stacks go into the debug log, each line
+-- marked as an assertion, so that a demo run shows every one of them.
+function _ALERT(text)
+  ODS("[Script] " .. tostring(text), true, 0)
+end
+
 DoFile("login.lua")
 DoFile("world.lua")
 DoFile("skill.lua")

@@ -1,6 +1,6 @@
 #include "engine/render/NiConstantMapEntry.h"
 
-#include <cstring>
+#include "engine/system/NiMemcpy.h"
 
 void NiConstantMapEntry::StoreData(uint32_t uiSize, uint32_t uiStride, const void* pvSource, bool bCopy) {
   m_uiDataSize = uiSize;
@@ -12,7 +12,8 @@ void NiConstantMapEntry::StoreData(uint32_t uiSize, uint32_t uiStride, const voi
     return;
   }
   std::vector<uint8_t> kCopy(uiSize, 0);
-  if (pvSource && uiSize) std::memcpy(kCopy.data(), pvSource, uiSize);
+  // Data that cannot be copied are kept as zeros of their size.
+  if (pvSource && NiMemcpy(kCopy.data(), kCopy.size(), pvSource, uiSize) != 0) kCopy.assign(uiSize, 0);
   m_kOwnedData = std::move(kCopy);
   m_bOwned = true;
   m_pvDataSource = m_kOwnedData.data();

@@ -17,6 +17,7 @@
 #include "engine/scene/NiIntegerExtraData.h"
 #include "engine/scene/NiSCMExtraData.h"
 #include "engine/scene/NiShaderFactory.h"
+#include "engine/system/NiMemcpy.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3dx/D3DXMath.h"
 
@@ -447,8 +448,10 @@ bool NiD3DShaderConstantMap::Repack(const void* pvData, uint32_t uiSize, uint32_
     for (uint32_t uiRegister = 0; uiRegister < uiRegistersPerElement; ++uiRegister) {
       const size_t stSource = static_cast<size_t>(uiElement) * uiStride + uiRegister * uiFloats * 4;
       const size_t stBytes = std::min<size_t>(uiFloats * 4, uiStride - std::min<size_t>(uiStride, uiRegister * uiFloats * 4));
-      std::memcpy(&m_kPacked[(static_cast<size_t>(uiElement) * uiRegistersPerElement + uiRegister) * 4],
-                  pucData + stSource, stBytes);
+      // A register holds four floats; a copy that fails leaves it zero.
+      if (NiMemcpy(&m_kPacked[(static_cast<size_t>(uiElement) * uiRegistersPerElement + uiRegister) * 4],
+                   4 * sizeof(float), pucData + stSource, stBytes) != 0)
+        bKnown = false;
     }
   }
   return bKnown;

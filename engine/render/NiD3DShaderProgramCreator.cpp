@@ -55,6 +55,7 @@ void NiD3DShaderProgramCreator::Discard(NiRefObject* pkProgram) {
 
 std::vector<uint8_t> NiD3DShaderProgramCreator::CopyCode(const void* pvCode, uint32_t uiSize) {
   std::vector<uint8_t> kCode(uiSize);
-  if (pvCode && uiSize) NiMemcpy(kCode.data(), pvCode, uiSize);
+  // Code that cannot be copied gives an empty program.
+  if (pvCode && uiSize && NiMemcpy(kCode.data(), kCode.size(), pvCode, uiSize) != 0) kCode.clear();
   return kCode;
 }

@@ -12,6 +12,7 @@
 #include "engine/render/NiDX9RendererLibrary.h"
 #include "engine/system/NiBinaryStream.h"
 #include "engine/system/NiDebugOutput.h"
+#include "engine/system/NiMemcpy.h"
 #include "engine/system/NiStreamEnd.h"
 #include "platform/crt/MultiByte.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
@@ -235,9 +236,9 @@ const char* NiD3DUtility::GetD3DErrorName(HRESULT hr) {
 bool NiD3DUtility::CopyText(char* pcDestination, const char* pcSource, uint32_t uiCapacity) {
   if (!pcDestination || !pcSource || uiCapacity == 0) return false;
   const size_t uiLength = std::min<size_t>(std::char_traits<char>::length(pcSource), uiCapacity - 1);
-  std::memcpy(pcDestination, pcSource, uiLength);
-  pcDestination[uiLength] = '\0';
-  return true;
+  const bool bCopied = NiMemcpy(pcDestination, uiCapacity - 1, pcSource, uiLength) == 0;
+  pcDestination[bCopied ? uiLength : 0] = '\0';
+  return bCopied;
 }
 
 uint32_t NiD3DUtility::ReplaceText(char*& rpcText, uint32_t uiCapacity, const char* pcSource) {
@@ -252,7 +253,11 @@ uint32_t NiD3DUtility::ReplaceText(char*& rpcText, uint32_t uiCapacity, const ch
     rpcText = new char[uiLength + 1];
     uiCapacity = static_cast<uint32_t>(uiLength + 1);
   }
-  std::memcpy(rpcText, pcSource, uiLength + 1);
+  if (NiMemcpy(rpcText, uiCapacity, pcSource, uiLength + 1) != 0) {
+    delete[] rpcText;
+    rpcText = nullptr;
+    return 0;
+  }
   return uiCapacity;
 }
 

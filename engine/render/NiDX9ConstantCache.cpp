@@ -71,8 +71,12 @@ bool NiDX9ConstantCache::SetFloats(File eFile, uint32_t uiStart, const float* pf
   if (uiStart > kFile.uiCount || uiCount > kFile.uiCount - uiStart) return false;
   // Without values the registers are cleared.
   float* pfTo = kFile.kFloats.data() + static_cast<size_t>(uiStart) * 4;
-  if (pfValues) NiMemcpy(pfTo, pfValues, sizeof(float) * 4 * uiCount);
-  else std::fill(pfTo, pfTo + static_cast<size_t>(uiCount) * 4, 0.0f);
+  const size_t stBytes = sizeof(float) * 4 * uiCount;
+  if (pfValues) {
+    if (NiMemcpy(pfTo, stBytes, pfValues, stBytes) != 0) return false;
+  } else {
+    std::fill(pfTo, pfTo + static_cast<size_t>(uiCount) * 4, 0.0f);
+  }
   kFile.Widen(uiStart, uiStart + uiCount);
   return true;
 }
@@ -81,8 +85,9 @@ bool NiDX9ConstantCache::SetInts(File eFile, uint32_t uiStart, const int32_t* pi
   if (eFile == VERTEX_FLOAT || eFile == PIXEL_FLOAT) return false;
   RegisterFile& kFile = m_akFiles[eFile];
   if (!piValues || uiStart > kFile.uiCount || uiCount > kFile.uiCount - uiStart) return false;
-  NiMemcpy(kFile.kInts.data() + static_cast<size_t>(uiStart) * kFile.uiWidth, piValues,
-           sizeof(int32_t) * kFile.uiWidth * uiCount);
+  const size_t stBytes = sizeof(int32_t) * kFile.uiWidth * uiCount;
+  if (NiMemcpy(kFile.kInts.data() + static_cast<size_t>(uiStart) * kFile.uiWidth, stBytes, piValues, stBytes) != 0)
+    return false;
   kFile.Widen(uiStart, uiStart + uiCount);
   return true;
 }
@@ -126,8 +131,9 @@ void NiDX9ConstantCache::Flush(bool bSoftwareVertexProcessing) {
 bool NiDX9ConstantCache::RestoreVertexBlock(const VertexBlock& kBlock) {
   RegisterFile& kFile = m_akFiles[VERTEX_FLOAT];
   if (!kBlock.pfData || kBlock.iCount <= 0 || static_cast<uint32_t>(kBlock.iCount) > kFile.uiCount) return false;
-  NiMemcpy(kFile.kFloats.data(), sizeof(float) * kFile.kFloats.size(), kBlock.pfData,
-           sizeof(float) * 4 * kBlock.iCount);
+  if (NiMemcpy(kFile.kFloats.data(), sizeof(float) * kFile.kFloats.size(), kBlock.pfData,
+               sizeof(float) * 4 * kBlock.iCount) != 0)
+    return false;
   kFile.Widen(0, static_cast<uint32_t>(kBlock.iCount));
   kFile.uiFirst = 0;
   return true;
@@ -141,7 +147,7 @@ bool NiDX9ConstantCache::SaveVertexBlock(VertexBlock& kBlock, bool bSoftwareVert
     kBlock.pfData = static_cast<float*>(NiMemAlignedAlloc(sizeof(float) * 4 * kFile.uiCount, 16));
     if (!kBlock.pfData) return false;
   }
-  NiMemcpy(kBlock.pfData, kFile.kFloats.data(), sizeof(float) * 4 * kFile.uiEnd);
+  if (NiMemcpy(kBlock.pfData, kFile.kFloats.data(), sizeof(float) * 4 * kFile.uiEnd) != 0) return false;
   kBlock.iCount = static_cast<int32_t>(kFile.uiEnd);
   return true;
 }

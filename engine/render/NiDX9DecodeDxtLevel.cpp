@@ -1,9 +1,8 @@
 #include "engine/render/NiDX9DecodeDxtLevel.h"
 
-#include <cstring>
-
 #include "engine/scene/NiDxtBlockDecoder.h"
 #include "engine/scene/NiPixelData.h"
+#include "engine/system/NiMemcpy.h"
 #include "engine/system/NiPointer.h"
 
 bool NiDX9DecodeDxtLevel(D3DFORMAT eFormat, const uint8_t* pucBlocks, uint32_t uiBytes, uint32_t uiWidth,
@@ -16,10 +15,10 @@ bool NiDX9DecodeDxtLevel(D3DFORMAT eFormat, const uint8_t* pucBlocks, uint32_t u
   NiPointer<NiPixelData> spBlocks = new NiPixelData(uiWidth, uiHeight, *pkFormat, 1);
   const uint32_t uiBlockBytes = spBlocks->GetSizeInBytes(0);
   if (uiBytes < uiBlockBytes) return false;
-  std::memcpy(spBlocks->GetPixels(0, 0), pucBlocks, uiBlockBytes);
+  if (NiMemcpy(spBlocks->GetPixels(0, 0), uiBlockBytes, pucBlocks, uiBlockBytes) != 0) return false;
   static const NiDxtBlockDecoder s_kDxtLevelDecoder;
   NiPointer<NiPixelData> spPixels = s_kDxtLevelDecoder.Decompress(*spBlocks);
   if (!spPixels) return false;
-  std::memcpy(pucPixels, spPixels->GetPixels(0, 0), static_cast<size_t>(uiWidth) * uiHeight * 4);
-  return true;
+  const size_t stBytes = static_cast<size_t>(uiWidth) * uiHeight * 4;
+  return NiMemcpy(pucPixels, stBytes, spPixels->GetPixels(0, 0), stBytes) == 0;
 }

@@ -23,9 +23,9 @@ bool Fill(IDirect3DIndexBuffer9& kBuffer, const uint16_t* pusIndices, uint32_t u
     kBuffer.Unlock();
     return false;
   }
-  NiMemcpy(pvData, pusIndices, uiCount * 2);
+  const bool bCopied = NiMemcpy(pvData, uiCount * 2, pusIndices, uiCount * 2) == 0;
   kBuffer.Unlock();
-  return true;
+  return bCopied;
 }
 
 }  // namespace
@@ -149,7 +149,10 @@ IDirect3DIndexBuffer9* NiDX9IndexBufferManager::ResizeTempPointConnectivity(uint
     const uint16_t usBase = static_cast<uint16_t>(4 * p);
     const uint16_t ausQuad[6] = {usBase, static_cast<uint16_t>(usBase + 1), static_cast<uint16_t>(usBase + 2),
                                  usBase, static_cast<uint16_t>(usBase + 2), static_cast<uint16_t>(usBase + 3)};
-    std::memcpy(&kIndices[static_cast<size_t>(p) * 6], ausQuad, sizeof(ausQuad));
+    if (NiMemcpy(&kIndices[static_cast<size_t>(p) * 6], sizeof(ausQuad), ausQuad, sizeof(ausQuad)) != 0) {
+      Release(m_pkPoints);
+      return nullptr;
+    }
   }
   if (!Fill(*m_pkPoints, kIndices.data(), static_cast<uint32_t>(kIndices.size()))) {
     Release(m_pkPoints);

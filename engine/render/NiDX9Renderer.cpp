@@ -49,6 +49,7 @@
 #include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiViewFrustum.h"
 #include "engine/scene/NiViewport.h"
+#include "engine/system/NiMemcpy.h"
 #include "engine/system/NiPoint3.h"
 #include "engine/system/NiTransform.h"
 #include "platform/d3d9/D3D9Format.h"
@@ -1023,10 +1024,14 @@ NiPixelData* NiDX9Renderer::TakeScreenShot(uint32_t uiIndex, const NiRect* pkRec
   auto* pkPixels = new NiPixelData(uiWidth, uiHeight, kFormat);
   const size_t uiRow = static_cast<size_t>(kFormat.GetBitsPerPixel() / 8) * uiWidth;
   const auto* pucFrom = static_cast<const uint8_t*>(kLocked.pBits);
-  for (uint32_t y = 0; y < uiHeight; ++y)
-    std::memcpy(pkPixels->GetPixels() + y * uiRow, pucFrom + static_cast<size_t>(y) * kLocked.Pitch, uiRow);
+  bool bCopied = pkPixels->GetPixels() != nullptr;
+  for (uint32_t y = 0; y < uiHeight && bCopied; ++y)
+    bCopied = NiMemcpy(pkPixels->GetPixels() + y * uiRow, uiRow, pucFrom + static_cast<size_t>(y) * kLocked.Pitch,
+                       uiRow) == 0;
   pkData->GetSurface()->UnlockRect();
-  return pkPixels;
+  if (bCopied) return pkPixels;
+  delete pkPixels;
+  return nullptr;
 }
 
 // ---- Device loss and reset ----

@@ -1,7 +1,6 @@
 #include "engine/render/NiDX9SourceTextureData.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <memory>
 
@@ -15,6 +14,7 @@
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiSourceCubeMap.h"
 #include "engine/scene/NiSourceTexture.h"
+#include "engine/system/NiMemcpy.h"
 #include "platform/d3d9/IDirect3DCubeTexture9.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
@@ -53,8 +53,9 @@ HRESULT SurfaceOf(IDirect3DBaseTexture9& kTexture, uint32_t uiFace, uint32_t uiL
 }
 
 // Copies one level's rows into a locked surface (block-compressed pixels a
-// quarter block row at a time), never reading past the source level.
-void CopyRows(const NiPixelFormatDesc& kFormat, const uint8_t* pucFrom, uint32_t uiWidth, uint32_t uiHeight,
+// quarter block row at a time), never reading past the source level;
+// false when a row could not be copied.
+bool CopyRows(const NiPixelFormatDesc& kFormat, const uint8_t* pucFrom, uint32_t uiWidth, uint32_t uiHeight,
               uint32_t uiLevelBytes, const D3DLOCKED_RECT& kLocked) {
   uint32_t uiRowBytes = 0, uiRows = 0;
   RowGeometry(kFormat, uiWidth, uiHeight, uiRowBytes, uiRows);
@@ -63,13 +64,15 @@ void CopyRows(const NiPixelFormatDesc& kFormat, const uint8_t* pucFrom, uint32_t
   if (uiRowBytes) uiRows = std::min(uiRows, uiLevelBytes / uiRowBytes);
   auto* pucTo = static_cast<uint8_t*>(kLocked.pBits);
   if (uiPitch == uiRowBytes) {
-    std::memcpy(pucTo, pucFrom, static_cast<size_t>(uiRows) * uiRowBytes);
-    return;
+    const size_t stBytes = static_cast<size_t>(uiRows) * uiRowBytes;
+    return NiMemcpy(pucTo, stBytes, pucFrom, stBytes) == 0;
   }
   const uint32_t uiCopy = std::min(uiPitch, uiRowBytes);
-  for (uint32_t uiRow = 0; uiRow < uiRows; ++uiRow)
-    std::memcpy(pucTo + static_cast<size_t>(uiRow) * uiPitch, pucFrom + static_cast<size_t>(uiRow) * uiRowBytes,
-                uiCopy);
+  for (uint32_t uiRow = 0; uiRow < uiRows; ++uiRow) {
+    const uint8_t* pucRow = pucFrom + static_cast<size_t>(uiRow) * uiRowBytes;
+    if (NiMemcpy(pucTo + static_cast<size_t>(uiRow) * uiPitch, uiPitch, pucRow, uiCopy) != 0) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -96,8 +99,11 @@ bool NiDX9SourceTextureData::CopyLevels(IDirect3DBaseTexture9& kTexture, uint32_
     } else if ((hr = pkSurface->LockRect(&kLocked, nullptr, 0)) != D3D_OK) {
       NiRenderer::ReportError("%s> Failed GetSurfaceLevel - %s", pcLevel, NiD3DUtility::GetD3DErrorName(hr));
     } else {
-      CopyRows(kSource.GetPixelFormat(), kSource.GetPixels(uiLevel, uiFace), kSource.GetWidth(uiLevel),
-               std::min(kDesc.Height, kSource.GetHeight(uiLevel)), kSource.GetSizeInBytes(uiLevel), kLocked);
+      if (!CopyRows(kSource.GetPixelFormat(), kSource.GetPixels(uiLevel, uiFace), kSource.GetWidth(uiLevel),
+                    std::min(kDesc.Height, kSource.GetHeight(uiLevel)), kSource.GetSizeInBytes(uiLevel), kLocked)) {
+        NiRenderer::ReportError("%s> Failed to copy the level's rows", pcLevel);
+        hr = E_FAIL;
+      }
       pkSurface->UnlockRect();
     }
     pkSurface->Release();

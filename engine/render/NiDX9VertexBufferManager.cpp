@@ -107,20 +107,23 @@ uint8_t* NiDX9VertexBufferManager::BeginWrite(IDirect3DVertexBuffer9* pkBuffer, 
   m_uiLockedLength = uiLength;
   if (m_kStaging.size() < uiLength) m_kStaging.resize(uiLength);
   // Discarded or untouched space has nothing worth keeping.
-  if (!(uiLockFlags & (D3DLOCK_DISCARD | D3DLOCK_NOOVERWRITE)))
-    NiMemcpy(m_kStaging.data(), m_kStaging.size(), m_pucLocked, uiLength);
+  if (!(uiLockFlags & (D3DLOCK_DISCARD | D3DLOCK_NOOVERWRITE)) &&
+      NiMemcpy(m_kStaging.data(), m_kStaging.size(), m_pucLocked, uiLength) != 0) {
+    EndWrite(nullptr);
+    return nullptr;
+  }
   return m_kStaging.data();
 }
 
 bool NiDX9VertexBufferManager::EndWrite(IDirect3DVertexBuffer9* pkBuffer) {
   IDirect3DVertexBuffer9* pkLocked = m_pkLockedBuffer;
   if (!pkLocked) return false;
-  if (pkBuffer) NiMemcpy(m_pucLocked, m_uiLockedLength, m_kStaging.data(), m_uiLockedLength);
+  const bool bCopied = pkBuffer && NiMemcpy(m_pucLocked, m_uiLockedLength, m_kStaging.data(), m_uiLockedLength) == 0;
   m_pkLockedBuffer = nullptr;
   m_pucLocked = nullptr;
   m_uiLockedLength = 0;
   m_kLock.unlock();
-  return SUCCEEDED(pkLocked->Unlock()) && pkBuffer != nullptr;
+  return SUCCEEDED(pkLocked->Unlock()) && bCopied;
 }
 
 bool NiDX9VertexBufferManager::RenewStreamRegion(NiGeometryBufferData& kBuffer, uint32_t uiStream) {

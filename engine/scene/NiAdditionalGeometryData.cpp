@@ -218,7 +218,12 @@ bool NiAdditionalGeometryData::SetDataBlock(uint32_t uiIndex, uint8_t* pucData, 
   pkBlock->m_pucDataBlock = nullptr;
   if (bCopy) {
     pkBlock->m_pucDataBlock = new uint8_t[uiSize]();
-    if (pucData) NiMemcpy(pkBlock->m_pucDataBlock, pucData, uiSize);
+    if (pucData && NiMemcpy(pkBlock->m_pucDataBlock, uiSize, pucData, uiSize) != 0) {
+      delete[] pkBlock->m_pucDataBlock;
+      pkBlock->m_pucDataBlock = nullptr;
+      pkBlock->m_uiDataBlockSize = 0;
+      return false;
+    }
   } else {
     pkBlock->m_pucDataBlock = pucData;
   }
@@ -336,7 +341,9 @@ void NiAdditionalGeometryData::SaveBlock(NiNIFStream& kStream, uint32_t uiIndex)
     std::vector<uint8_t> kData(uiBytes, 0);
     if (uiBytes && pkBlock->m_pucDataBlock && kGroup.uiOffset < pkBlock->m_uiDataBlockSize) {
       uint32_t uiHave = std::min(uiBytes, pkBlock->m_uiDataBlockSize - kGroup.uiOffset);
-      std::memcpy(kData.data(), pkBlock->m_pucDataBlock + kGroup.uiOffset, uiHave);
+      // Bytes that cannot be copied go out as zeros too.
+      if (NiMemcpy(kData.data(), kData.size(), pkBlock->m_pucDataBlock + kGroup.uiOffset, uiHave) != 0)
+        std::fill(kData.begin(), kData.end(), 0);
     }
     kStream.WritePattern(kData.data(), uiBytes, kGroup.kSizes.data(), static_cast<uint32_t>(kGroup.kSizes.size()));
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/system/NiFile.h"
+#include "engine/system/NiMemcpy.h"
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiPath.h"
 #include "engine/system/PathParts.h"
@@ -73,8 +74,8 @@ NiPixelData* NiBaseImageConverter::ConvertPixelData(NiPixelData& kSource, const 
       pkReuse->GetHeight() == kSource.GetHeight() &&
       pkReuse->GetNumMipmapLevels() <= kSource.GetNumMipmapLevels() &&
       pkReuse->GetNumFaces() <= kSource.GetNumFaces()) {
-    CopyLevels(*pkReuse, kSource, 0, pkReuse->GetNumMipmapLevels());
-    return pkReuse;
+    // A reused image that could not take the levels gives way to a copy.
+    if (CopyLevels(*pkReuse, kSource, 0, pkReuse->GetNumMipmapLevels())) return pkReuse;
   }
   return new NiPixelData(kSource);
 }
@@ -157,15 +158,18 @@ bool NiBaseImageConverter::DescribeWithReaders(const char* pcFileName, NiImageFi
   });
 }
 
-void NiBaseImageConverter::CopyLevels(NiPixelData& kDest, const NiPixelData& kSource, uint32_t uiFirstLevel,
+bool NiBaseImageConverter::CopyLevels(NiPixelData& kDest, const NiPixelData& kSource, uint32_t uiFirstLevel,
                                       uint32_t uiLevels) {
   for (uint32_t uiFace = 0; uiFace < kDest.GetNumFaces(); ++uiFace) {
     for (uint32_t uiLevel = uiFirstLevel; uiLevel < uiFirstLevel + uiLevels; ++uiLevel) {
       uint32_t uiBytes = std::min(kDest.GetSizeInBytes(uiLevel), kSource.GetSizeInBytes(uiLevel));
-      if (uiBytes) std::memcpy(kDest.GetPixels(uiLevel, uiFace), kSource.GetPixels(uiLevel, uiFace), uiBytes);
+      if (NiMemcpy(kDest.GetPixels(uiLevel, uiFace), kDest.GetSizeInBytes(uiLevel), kSource.GetPixels(uiLevel, uiFace),
+                   uiBytes) != 0)
+        return false;
     }
   }
   CopyPalette(kDest, kSource.GetPalette());
+  return true;
 }
 
 void NiBaseImageConverter::CopyPalette(NiPixelData& kDest, const NiPalette* pkSource) {

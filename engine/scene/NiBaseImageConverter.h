@@ -59,8 +59,9 @@ class NiBaseImageConverter : public NiRefObject {
                                   NiPixelFormatDesc& kFormat, bool& bMipmaps, uint32_t& uiWidth, uint32_t& uiHeight,
                                   uint32_t& uiFaces);
   // The bytes of the given levels of every face of the destination, each
-  // bounded by the destination level's size, and a copy of the palette.
-  static void CopyLevels(NiPixelData& kDest, const NiPixelData& kSource, uint32_t uiFirstLevel, uint32_t uiLevels);
+  // bounded by the destination level's size, and a copy of the palette;
+  // false when a level could not be copied.
+  static bool CopyLevels(NiPixelData& kDest, const NiPixelData& kSource, uint32_t uiFirstLevel, uint32_t uiLevels);
   // The destination's own palette object takes the copy when it has one.
   static void CopyPalette(NiPixelData& kDest, const NiPalette* pkSource);
 

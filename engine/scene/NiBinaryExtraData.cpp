@@ -5,6 +5,7 @@
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMakeDebugString.h"
+#include "engine/system/NiMemcpy.h"
 #include "engine/system/NiMemory.h"
 
 NiImplementTypeRecord(NiBinaryExtraData, NiExtraData);
@@ -15,7 +16,11 @@ void NiBinaryExtraData::SetData(uint32_t uiSize, const char* pcSource) {
   NiMemFree(m_pcBinaryData);
   m_pcBinaryData = uiSize ? static_cast<char*>(NiMemAlloc(uiSize)) : nullptr;
   m_uiSize = m_pcBinaryData ? uiSize : 0;
-  if (m_pcBinaryData && pcSource) std::memcpy(m_pcBinaryData, pcSource, uiSize);
+  if (m_pcBinaryData && pcSource && NiMemcpy(m_pcBinaryData, m_uiSize, pcSource, uiSize) != 0) {
+    NiMemFree(m_pcBinaryData);
+    m_pcBinaryData = nullptr;
+    m_uiSize = 0;
+  }
 }
 
 NiObject* NiBinaryExtraData::CreateClone(NiCloneContext& kContext) {

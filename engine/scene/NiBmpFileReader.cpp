@@ -1,8 +1,9 @@
 #include "engine/scene/NiBmpFileReader.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
+
+#include "engine/system/NiMemcpy.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ bool NiBmpFileReader::ReadRows(ImageFileStream& kStream, const FileHeader& kFile
       for (uint32_t x = 0; x < uiWidth; ++x) pucOut[x] = x % 2 ? kRow[x / 2] & 0x0F : kRow[x / 2] >> 4;
       continue;
     }
-    std::memcpy(pucOut, kRow.data(), uiFileRow);
+    if (NiMemcpy(pucOut, static_cast<size_t>(uiWidth) * uiStride, kRow.data(), uiFileRow) != 0) return false;
     if (uiStride < 3) continue;
     for (uint32_t x = 0; x < uiWidth; ++x) std::swap(pucOut[x * uiStride], pucOut[x * uiStride + 2]);
   }

@@ -228,8 +228,7 @@ bool NiDevImageConverter::ConvertInto(NiPixelData& kDest, const NiPixelData& kSo
   const F& kDestFormat = kDest.GetPixelFormat();
   const F& kSourceFormat = kSource.GetPixelFormat();
   if (kDestFormat == kSourceFormat) {
-    CopyLevels(kDest, kSource, uiFirst, uiLevels);
-    return true;
+    return CopyLevels(kDest, kSource, uiFirst, uiLevels);
   }
   if (kDestFormat.IsCompressed()) return false;
   if (kDestFormat.GetBitsPerPixel() == 24 && !IsByteOrderedRgb(kDestFormat)) return false;
@@ -238,8 +237,10 @@ bool NiDevImageConverter::ConvertInto(NiPixelData& kDest, const NiPixelData& kSo
   if (!kConversion.IsValid()) return false;
   for (uint32_t uiFace = 0; uiFace < kDest.GetNumFaces(); ++uiFace) {
     for (uint32_t uiLevel = uiFirst; uiLevel < uiFirst + uiLevels; ++uiLevel) {
-      kConversion.Run(kDest.GetWidth(uiLevel), kDest.GetHeight(uiLevel), kSource.GetPixels(uiLevel, uiFace),
-                      kSource.GetSizeInBytes(uiLevel), kDest.GetPixels(uiLevel, uiFace), kDest.GetSizeInBytes(uiLevel));
+      if (!kConversion.Run(kDest.GetWidth(uiLevel), kDest.GetHeight(uiLevel), kSource.GetPixels(uiLevel, uiFace),
+                           kSource.GetSizeInBytes(uiLevel), kDest.GetPixels(uiLevel, uiFace),
+                           kDest.GetSizeInBytes(uiLevel)))
+        return false;
     }
   }
   switch (kConversion.GetPaletteStep()) {

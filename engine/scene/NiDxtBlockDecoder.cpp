@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/system/NiMemcpy.h"
+
 namespace {
 
 // One decoded pixel: its four bytes (red, green, blue, alpha) as they lie in
@@ -209,7 +211,7 @@ void AddInterpolatedAlpha(const uint8_t* pucBlock, BlockRows& akRows) {
 // the level; blocks past the right or bottom edge give only the pixels that
 // lie inside it.
 template <typename DecodeBlock>
-void DecodeLevel(const uint8_t* pucBlocks, uint8_t* pucPixels, uint32_t uiWidth, uint32_t uiHeight,
+bool DecodeLevel(const uint8_t* pucBlocks, uint8_t* pucPixels, uint32_t uiWidth, uint32_t uiHeight,
                  uint32_t uiBlockBytes, DecodeBlock&& kDecodeBlock) {
   const size_t stPitch = static_cast<size_t>(uiWidth) * 4;
   BlockRows akBlock;
@@ -220,14 +222,15 @@ void DecodeLevel(const uint8_t* pucBlocks, uint8_t* pucPixels, uint32_t uiWidth,
       kDecodeBlock(pucBlocks, akBlock);
       pucBlocks += uiBlockBytes;
       uint8_t* pucTarget = pucRow + uiLeft * 4;
-      if (uiRows == 4 && uiWidth - uiLeft >= 4) {
-        for (uint32_t uiRow = 0; uiRow < 4; ++uiRow) std::memcpy(pucTarget + uiRow * stPitch, &akBlock[uiRow], 16);
-        continue;
+      // The block's rows up to the level's right and bottom edges.
+      const size_t stRoom = static_cast<size_t>(uiWidth - uiLeft) * 4;
+      const size_t stBytes = std::min<size_t>(stRoom, sizeof(akBlock[0]));
+      for (uint32_t uiRow = 0; uiRow < uiRows; ++uiRow) {
+        if (NiMemcpy(pucTarget + uiRow * stPitch, stRoom, &akBlock[uiRow], stBytes) != 0) return false;
       }
-      const size_t stBytes = std::min(4u, uiWidth - uiLeft) * 4;
-      for (uint32_t uiRow = 0; uiRow < uiRows; ++uiRow) std::memcpy(pucTarget + uiRow * stPitch, &akBlock[uiRow], stBytes);
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -248,33 +251,40 @@ NiPixelData* NiDxtBlockDecoder::Decompress(const NiPixelData& kSource) const {
   }
   auto* pkResult = new NiPixelData(kSource.GetWidth(), kSource.GetHeight(), NiPixelFormatDesc::FMT_A8B8G8R8,
                                    kSource.GetNumMipmapLevels(), kSource.GetNumFaces());
+  const auto kDxt1 = [](const uint8_t* pucBlock, BlockRows& auiPixels) { DecodeColours<true>(pucBlock, auiPixels); };
+  const auto kDxt3 = [this](const uint8_t* pucBlock, BlockRows& auiPixels) {
+    DecodeColours<false>(pucBlock + 8, auiPixels);
+    AddExplicitAlpha(pucBlock, m_auiNibbleAlpha, auiPixels);
+  };
+  const auto kDxt5 = [](const uint8_t* pucBlock, BlockRows& auiPixels) {
+    DecodeColours<false>(pucBlock + 8, auiPixels);
+    AddInterpolatedAlpha(pucBlock, auiPixels);
+  };
   for (uint32_t uiFace = 0; uiFace < pkResult->GetNumFaces(); ++uiFace) {
     for (uint32_t uiLevel = 0; uiLevel < pkResult->GetNumMipmapLevels(); ++uiLevel) {
       const uint8_t* pucBlocks = kSource.GetPixels(uiLevel, uiFace);
       uint8_t* pucPixels = pkResult->GetPixels(uiLevel, uiFace);
       const uint32_t uiWidth = pkResult->GetWidth(uiLevel);
       const uint32_t uiHeight = pkResult->GetHeight(uiLevel);
+      bool bDecoded = true;
       switch (eKind) {
         case NiPixelFormatDesc::PF_DXT1:
           if (m_bShuffleRows && uiWidth % 4 == 0 && uiHeight % 4 == 0) {
             DecodeDxt1LevelShuffled(pucBlocks, pucPixels, uiWidth, uiHeight);
             break;
           }
-          DecodeLevel(pucBlocks, pucPixels, uiWidth, uiHeight, 8,
-                      [](const uint8_t* pucBlock, BlockRows& auiPixels) { DecodeColours<true>(pucBlock, auiPixels); });
+          bDecoded = DecodeLevel(pucBlocks, pucPixels, uiWidth, uiHeight, 8, kDxt1);
           break;
         case NiPixelFormatDesc::PF_DXT3:
-          DecodeLevel(pucBlocks, pucPixels, uiWidth, uiHeight, 16, [this](const uint8_t* pucBlock, BlockRows& auiPixels) {
-            DecodeColours<false>(pucBlock + 8, auiPixels);
-            AddExplicitAlpha(pucBlock, m_auiNibbleAlpha, auiPixels);
-          });
+          bDecoded = DecodeLevel(pucBlocks, pucPixels, uiWidth, uiHeight, 16, kDxt3);
           break;
         default:
-          DecodeLevel(pucBlocks, pucPixels, uiWidth, uiHeight, 16, [](const uint8_t* pucBlock, BlockRows& auiPixels) {
-            DecodeColours<false>(pucBlock + 8, auiPixels);
-            AddInterpolatedAlpha(pucBlock, auiPixels);
-          });
+          bDecoded = DecodeLevel(pucBlocks, pucPixels, uiWidth, uiHeight, 16, kDxt5);
           break;
+      }
+      if (!bDecoded) {
+        delete pkResult;
+        return nullptr;
       }
     }
   }

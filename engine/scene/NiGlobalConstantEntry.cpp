@@ -1,7 +1,6 @@
 #include "engine/scene/NiGlobalConstantEntry.h"
 
-#include <cstring>
-
+#include "engine/system/NiMemcpy.h"
 #include "engine/system/NiMemory.h"
 
 NiGlobalConstantEntry::NiGlobalConstantEntry(const NiFixedString& kName, uint32_t uiType, uint32_t uiSize,
@@ -19,5 +18,9 @@ void NiGlobalConstantEntry::SetData(uint32_t uiSize, const void* pvData) {
     m_uiDataSize = uiSize;
   }
   if (!m_pvData) m_pvData = NiMemAlloc(m_uiDataSize);
-  if (m_pvData && pvData) std::memcpy(m_pvData, pvData, uiSize);
+  if (m_pvData && pvData && NiMemcpy(m_pvData, m_uiDataSize, pvData, uiSize) != 0) {
+    NiMemFree(m_pvData);
+    m_pvData = nullptr;
+    m_uiDataSize = 0;
+  }
 }

@@ -13,6 +13,7 @@
 #include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiFile.h"
 #include "engine/system/NiFileSearchPath.h"
+#include "engine/system/NiMemcpy.h"
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiMemoryStream.h"
 #include "engine/system/NiPath.h"
@@ -107,7 +108,7 @@ bool NiNIFStream::Load(const void* pvBuffer, uint32_t uiSize) {
 bool NiNIFStream::Load(const char* pcFileName) {
   char acName[MAX_PATH_LENGTH];
   CopyPath(acName, pcFileName);
-  std::memcpy(m_acFileName, acName, sizeof(acName));
+  if (NiMemcpy(m_acFileName, sizeof(m_acFileName), acName, sizeof(acName)) != 0) return false;
   m_pkSearchPath->SetReferencePath(m_acFileName);
   NiFile* pkFile = NiFile::GetFile(m_acFileName, NiFile::READ_ONLY, FILE_BUFFER_SIZE);
   if (pkFile == nullptr || !pkFile->IsGood()) {
@@ -606,7 +607,9 @@ uint32_t NiNIFStream::ReadMultipleLinkIDs() {
   size_t stFirst = m_kLinkIDs.size();
   m_kLinkIDs.resize(stFirst + uiCount);
   if (!pcInPlace) ReadValues(m_kLinkIDs.data() + stFirst, uiCount);
-  else std::memcpy(m_kLinkIDs.data() + stFirst, pcInPlace, uiCount * sizeof(uint32_t));
+  else if (NiMemcpy(m_kLinkIDs.data() + stFirst, (m_kLinkIDs.size() - stFirst) * sizeof(uint32_t), pcInPlace,
+                    uiCount * sizeof(uint32_t)) != 0)
+    m_bLoadFailed = true;
   return uiCount;
 }
 
@@ -1007,8 +1010,7 @@ uint32_t NiNIFStream::BackgroundLoadRun() {
     m_pkIstr = nullptr;
   } else {
     char acName[MAX_PATH_LENGTH];
-    std::memcpy(acName, m_acFileName, sizeof(acName));
-    bResult = Load(acName);
+    bResult = NiMemcpy(acName, sizeof(acName), m_acFileName, sizeof(m_acFileName)) == 0 && Load(acName);
   }
   if (CheckForCancel()) {
     bResult = false;

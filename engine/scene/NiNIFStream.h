@@ -23,6 +23,7 @@
 #include "engine/scene/NiObject.h"
 #include "engine/system/NiBinaryStream.h"
 #include "engine/system/NiFixedString.h"
+#include "engine/system/NiMemcpy.h"
 #include "engine/system/NiMemoryStream.h"
 #include "engine/system/NiPointer.h"
 #include "engine/system/NiTArray.h"
@@ -365,8 +366,7 @@ class NiNIFStream {
   }
   bool ReadInPlace(void* pvValues, size_t stBytes) {
     const char* pcBytes = TakeInPlace(stBytes);
-    if (pcBytes) std::memcpy(pvValues, pcBytes, stBytes);
-    return pcBytes != nullptr;
+    return pcBytes != nullptr && NiMemcpy(pvValues, stBytes, pcBytes, stBytes) == 0;
   }
   NiBinaryStream* m_pkOstr = nullptr;
   // Absolute input position past which the file holds nothing.

@@ -6,6 +6,7 @@
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/system/NiMakeDebugString.h"
+#include "engine/system/NiMemcpy.h"
 #include "engine/system/NiMemory.h"
 #include "platform/win32/CriticalSection.h"
 #include "platform/win32/CriticalSectionLock.h"
@@ -37,15 +38,14 @@ NiPalette::NiPalette(bool bAlpha, uint32_t uiEntries) : m_bAlpha(bAlpha) {
 }
 
 NiPalette::NiPalette(bool bAlpha, uint32_t uiEntries, const Entry* pkEntries) : m_bAlpha(bAlpha) {
-  if (Resize(uiEntries) && pkEntries) std::memcpy(m_pkEntries, pkEntries, uiEntries * sizeof(Entry));
+  if (pkEntries) CopyEntries(uiEntries, pkEntries);
+  else Resize(uiEntries);
   TellRenderer(this);
   AddToList();
 }
 
 NiPalette::NiPalette(const NiPalette& kOther) : NiObject(), m_bAlpha(kOther.m_bAlpha) {
-  if (Resize(kOther.m_uiEntries) && m_uiEntries) {
-    std::memcpy(m_pkEntries, kOther.m_pkEntries, m_uiEntries * sizeof(Entry));
-  }
+  CopyEntries(kOther.m_uiEntries, kOther.m_pkEntries);
   TellRenderer(this);
   AddToList();
 }
@@ -61,9 +61,7 @@ NiPalette& NiPalette::operator=(const NiPalette& kOther) {
   SetRendererData(nullptr);
   m_bAlpha = kOther.m_bAlpha;
   m_uiRevisionID = 1;
-  if (Resize(kOther.m_uiEntries) && m_uiEntries) {
-    std::memcpy(m_pkEntries, kOther.m_pkEntries, m_uiEntries * sizeof(Entry));
-  }
+  CopyEntries(kOther.m_uiEntries, kOther.m_pkEntries);
   return *this;
 }
 
@@ -71,6 +69,12 @@ void NiPalette::SetRendererData(RendererData* pkData) {
   if (pkData == m_pkRendererData) return;
   delete m_pkRendererData;
   m_pkRendererData = pkData;
+}
+
+void NiPalette::CopyEntries(uint32_t uiEntries, const Entry* pkEntries) {
+  if (!Resize(uiEntries) || m_uiEntries == 0) return;
+  const size_t stBytes = static_cast<size_t>(m_uiEntries) * sizeof(Entry);
+  if (NiMemcpy(m_pkEntries, stBytes, pkEntries, stBytes) != 0) Resize(0);
 }
 
 bool NiPalette::Resize(uint32_t uiEntries) {

@@ -61,6 +61,9 @@ class NiPalette : public NiObject {
   // Replaces the entry array unless it already has that many entries; a
   // count that cannot be allocated leaves the palette empty (false).
   bool Resize(uint32_t uiEntries);
+  // Resize to the count and copy the entries in; a copy that fails leaves
+  // the palette empty.
+  void CopyEntries(uint32_t uiEntries, const Entry* pkEntries);
   void AddToList();
   void RemoveFromList();
 

@@ -104,7 +104,11 @@ NiPersistentSrcTextureRendererData* NiPersistentSrcTextureRendererData::CreateFr
     delete pkData;
     return nullptr;
   }
-  NiMemcpy(pkData->m_kBlock.GetPixels(), spConverted->GetPixels(), spConverted->GetTotalSizeInBytes());
+  if (NiMemcpy(pkData->m_kBlock.GetPixels(), pkData->m_kBlock.GetTotalSize(), spConverted->GetPixels(),
+               spConverted->GetTotalSizeInBytes()) != 0) {
+    delete pkData;
+    return nullptr;
+  }
   return pkData;
 }
 

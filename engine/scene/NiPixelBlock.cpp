@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/scene/NiNIFStream.h"
+#include "engine/system/NiMemcpy.h"
 #include "engine/system/NiMemory.h"
 
 namespace {
@@ -41,14 +42,16 @@ bool NiPixelBlock::AllocateChain(uint32_t uiWidth, uint32_t uiHeight, const NiPi
 bool NiPixelBlock::AllocateTables(const LevelTables& kTables, uint32_t uiFaces) {
   uint32_t uiLevels = kTables.m_uiLevels;
   if (!Allocate(uiLevels, uiFaces, kTables.m_auiOffset[uiLevels])) return false;
-  CopyTables(kTables.m_auiWidth, kTables.m_auiHeight, kTables.m_auiOffset);
-  return true;
+  if (CopyTables(kTables.m_auiWidth, kTables.m_auiHeight, kTables.m_auiOffset)) return true;
+  Free();
+  return false;
 }
 
-void NiPixelBlock::CopyTables(const uint32_t* puiWidth, const uint32_t* puiHeight, const uint32_t* puiOffset) {
-  std::memcpy(m_puiWidth, puiWidth, m_uiLevels * sizeof(uint32_t));
-  std::memcpy(m_puiHeight, puiHeight, m_uiLevels * sizeof(uint32_t));
-  std::memcpy(m_puiOffset, puiOffset, (m_uiLevels + 1) * sizeof(uint32_t));
+bool NiPixelBlock::CopyTables(const uint32_t* puiWidth, const uint32_t* puiHeight, const uint32_t* puiOffset) {
+  const size_t stLevels = m_uiLevels * sizeof(uint32_t);
+  return NiMemcpy(m_puiWidth, stLevels, puiWidth, stLevels) == 0 &&
+         NiMemcpy(m_puiHeight, stLevels, puiHeight, stLevels) == 0 &&
+         NiMemcpy(m_puiOffset, stLevels + sizeof(uint32_t), puiOffset, stLevels + sizeof(uint32_t)) == 0;
 }
 
 bool NiPixelBlock::CopyFrom(const NiPixelBlock& kOther) {
@@ -58,9 +61,11 @@ bool NiPixelBlock::CopyFrom(const NiPixelBlock& kOther) {
     return true;
   }
   if (!Allocate(kOther.m_uiLevels, kOther.m_uiFaces, kOther.GetFaceSize())) return false;
-  CopyTables(kOther.m_puiWidth, kOther.m_puiHeight, kOther.m_puiOffset);
-  std::memcpy(m_pucPixels, kOther.m_pucPixels, GetTotalSize());
-  return true;
+  if (CopyTables(kOther.m_puiWidth, kOther.m_puiHeight, kOther.m_puiOffset) &&
+      NiMemcpy(m_pucPixels, GetTotalSize(), kOther.m_pucPixels, kOther.GetTotalSize()) == 0)
+    return true;
+  Free();
+  return false;
 }
 
 bool NiPixelBlock::Allocate(uint32_t uiLevels, uint32_t uiFaces, uint32_t uiFaceSize) {

@@ -85,7 +85,7 @@ class NiPixelBlock {
   static bool TablesFit(const LevelTables& kRead, const NiPixelFormatDesc& kFormat, uint32_t uiStride);
   bool AllocateTables(const LevelTables& kTables, uint32_t uiFaces);
   // Fills the allocated tables (levels wide; offsets one more).
-  void CopyTables(const uint32_t* puiWidth, const uint32_t* puiHeight, const uint32_t* puiOffset);
+  bool CopyTables(const uint32_t* puiWidth, const uint32_t* puiHeight, const uint32_t* puiOffset);
 
   uint8_t* m_pucPixels = nullptr;
   uint32_t* m_puiWidth = nullptr;

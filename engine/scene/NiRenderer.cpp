@@ -15,6 +15,7 @@
 #include "engine/scene/NiTriStrips.h"
 #include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiMakeDebugString.h"
+#include "engine/system/NiMemcpy.h"
 #include "engine/system/NiSprintf.h"
 
 NiImplementTypeRecord(NiRenderer, NiObject);
@@ -32,7 +33,8 @@ constexpr size_t REPORT_END = REPORT_SIZE - 2;
 int Report(const char* pcPrefix, const char* pcFormat, va_list kArgs) {
   char acText[REPORT_SIZE];
   size_t stPrefix = std::strlen(pcPrefix);
-  std::memcpy(acText, pcPrefix, stPrefix);
+  // A prefix that does not fit is left out: the report itself still goes.
+  if (NiMemcpy(acText, REPORT_END, pcPrefix, stPrefix) != 0) stPrefix = 0;
   NiVsprintf(acText + stPrefix, REPORT_SIZE - stPrefix, pcFormat, kArgs);
   size_t stEnd = std::min(std::strlen(acText), REPORT_END);
   if (acText[stEnd - 1] != '\n') acText[stEnd++] = '\n';

@@ -10,6 +10,7 @@
 #include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiFileSearchPath.h"
 #include "engine/system/NiMakeDebugString.h"
+#include "engine/system/NiMemcpy.h"
 #include "engine/system/NiMemory.h"
 
 NiImplementTypeRecord(NiSourceCubeMap, NiSourceTexture);
@@ -98,7 +99,9 @@ bool NiSourceCubeMap::AssembleFaces(NiPixelData* const apkFaces[FACE_COUNT]) {
     const NiPixelData* pkFace = apkFaces[uiFace];
     if (!pkFace) continue;
     for (uint32_t uiLevel = 0; uiLevel < pkFace->GetNumMipmapLevels(); ++uiLevel) {
-      std::memcpy(spCube->GetPixels(uiLevel, uiFace), pkFace->GetPixels(uiLevel, 0), pkFace->GetSizeInBytes(uiLevel));
+      if (NiMemcpy(spCube->GetPixels(uiLevel, uiFace), spCube->GetSizeInBytes(uiLevel), pkFace->GetPixels(uiLevel, 0),
+                   pkFace->GetSizeInBytes(uiLevel)) != 0)
+        return false;
     }
   }
   SetSourcePixelData(spCube);

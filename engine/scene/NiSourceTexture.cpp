@@ -9,6 +9,7 @@
 #include "engine/scene/NiSameParts.h"
 #include "engine/system/NiFileSearchPath.h"
 #include "engine/system/NiMakeDebugString.h"
+#include "engine/system/NiMemcpy.h"
 #include "engine/system/NiPath.h"
 
 NiImplementTypeRecord(NiSourceTexture, NiTexture);
@@ -76,7 +77,7 @@ uint32_t NiSourceTexture::GetHeight() const {
 NiFixedString NiSourceTexture::UnifiedFileName(const char* pcFilename) {
   char acName[NiFileSearchPath::MAX_PATH_LENGTH];
   const size_t stLength = strnlen(pcFilename, sizeof(acName) - 1);
-  std::memcpy(acName, pcFilename, stLength);
+  if (NiMemcpy(acName, sizeof(acName) - 1, pcFilename, stLength) != 0) return NiFixedString();
   acName[stLength] = 0;
   NiPath::UnifySeparators(acName);
   return NiFixedString(acName);

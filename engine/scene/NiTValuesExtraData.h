@@ -4,13 +4,13 @@
 // type record and the field name its debug lines show.
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMakeDebugString.h"
+#include "engine/system/NiMemcpy.h"
 #include "engine/system/NiMemory.h"
 
 template <class Derived, class T>
@@ -30,7 +30,11 @@ class NiTValuesExtraData : public NiExtraData {
   void SetArray(uint32_t uiSize, const T* pValues) {
     T* pCopy = nullptr;
     if (uiSize && pValues) pCopy = static_cast<T*>(NiMemAlloc(static_cast<size_t>(uiSize) * sizeof(T)));
-    if (pCopy) std::memcpy(pCopy, pValues, static_cast<size_t>(uiSize) * sizeof(T));
+    const size_t stBytes = static_cast<size_t>(uiSize) * sizeof(T);
+    if (pCopy && NiMemcpy(pCopy, stBytes, pValues, stBytes) != 0) {
+      NiMemFree(pCopy);
+      pCopy = nullptr;
+    }
     NiMemFree(m_pValue);
     m_pValue = pCopy;
     m_uiSize = pCopy ? uiSize : 0;

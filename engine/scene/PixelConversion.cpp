@@ -1,7 +1,8 @@
 #include "engine/scene/PixelConversion.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "engine/system/NiMemcpy.h"
 
 namespace {
 
@@ -146,11 +147,10 @@ void PixelConversion::MoveBytes(uint64_t uiPixels, const uint8_t* pucSource, uin
   }
 }
 
-void PixelConversion::Run(uint32_t uiWidth, uint32_t uiHeight, const uint8_t* pucSource, uint32_t uiSourceBytes,
+bool PixelConversion::Run(uint32_t uiWidth, uint32_t uiHeight, const uint8_t* pucSource, uint32_t uiSourceBytes,
                           uint8_t* pucDest, uint32_t uiDestBytes) const {
   if (m_eRoutine == Routine::COPY) {
-    std::memcpy(pucDest, pucSource, std::min(uiSourceBytes, uiDestBytes));
-    return;
+    return NiMemcpy(pucDest, uiDestBytes, pucSource, std::min(uiSourceBytes, uiDestBytes)) == 0;
   }
   uint64_t uiPixels = std::min<uint64_t>(uint64_t{uiWidth} * uiHeight, uiDestBytes / std::max(m_uiDestStride, 1u));
   if (m_eRoutine == Routine::PALETTE) {
@@ -160,12 +160,12 @@ void PixelConversion::Run(uint32_t uiWidth, uint32_t uiHeight, const uint8_t* pu
       uint32_t uiIndex = m_bSourceNibbles ? (pucSource[i / 2] >> (i % 2 ? 0 : 4)) & 0x0F : pucSource[i];
       WriteWord(pucDest, m_uiDestStride, m_auiLookup[uiIndex]);
     }
-    return;
+    return true;
   }
   uiPixels = std::min<uint64_t>(uiPixels, uiSourceBytes / std::max(m_uiSourceStride, 1u));
   if (m_bByteMoves) {
     MoveBytes(uiPixels, pucSource, pucDest);
-    return;
+    return true;
   }
   for (uint64_t i = 0; i < uiPixels; ++i, pucSource += m_uiSourceStride, pucDest += m_uiDestStride) {
     uint32_t uiWord = ReadWord(pucSource, m_uiSourceStride);
@@ -179,4 +179,5 @@ void PixelConversion::Run(uint32_t uiWidth, uint32_t uiHeight, const uint8_t* pu
     }
     WriteWord(pucDest, m_uiDestStride, Pack(aucRgba));
   }
+  return true;
 }

@@ -25,7 +25,8 @@ class PixelConversion {
   bool IsValid() const { return m_eRoutine != Routine::NONE; }
   PaletteStep GetPaletteStep() const { return m_ePaletteStep; }
   // Converts one level; neither side is read or written past its size.
-  void Run(uint32_t uiWidth, uint32_t uiHeight, const uint8_t* pucSource, uint32_t uiSourceBytes, uint8_t* pucDest,
+  // False when a level of the same format could not be copied.
+  bool Run(uint32_t uiWidth, uint32_t uiHeight, const uint8_t* pucSource, uint32_t uiSourceBytes, uint8_t* pucDest,
            uint32_t uiDestBytes) const;
 
  private:

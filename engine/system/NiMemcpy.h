@@ -6,6 +6,7 @@
 // Otherwise the destination (its whole size) is cleared and an error code
 // is answered: ERANGE when the bytes do not fit, EINVAL for a missing
 // destination or source. Nothing is written through a missing destination.
-int NiMemcpy(void* pvDestination, size_t stDestinationSize, const void* pvSource, size_t stCount);
+// A caller acts on the error: the copy it asked for did not happen.
+[[nodiscard]] int NiMemcpy(void* pvDestination, size_t stDestinationSize, const void* pvSource, size_t stCount);
 // The same copy into a destination of exactly count bytes.
-int NiMemcpy(void* pvDestination, const void* pvSource, size_t stCount);
+[[nodiscard]] int NiMemcpy(void* pvDestination, const void* pvSource, size_t stCount);

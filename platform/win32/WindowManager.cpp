@@ -101,7 +101,8 @@ void WindowManager::Remove(HWND window) {
   gone = std::move(it->second);
   m_kWindows.erase(it);
   if (m_hFocus == window) m_hFocus = nullptr;
-  if (m_hActive == window) m_hActive = nullptr;
+  HWND hActive = window;
+  m_hActive.compare_exchange_strong(hActive, nullptr);
   if (m_hCapture == window) m_hCapture = nullptr;
 }
 

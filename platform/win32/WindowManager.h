@@ -148,7 +148,9 @@ class WindowManager {
   std::array<std::atomic<bool>, 256> m_kKeys{};
   std::array<uint8_t, 256> m_kKeyStates{};
   HWND m_hFocus = nullptr;
-  HWND m_hActive = nullptr;
+  // The foreground window may be set from any thread (a debugger's receive
+  // thread brings the game window forward).
+  std::atomic<HWND> m_hActive{nullptr};
   HWND m_hCapture = nullptr;
   int m_iCursorCount = 0;
   uintptr_t m_uiCursor = 0;

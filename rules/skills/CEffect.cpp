@@ -98,7 +98,7 @@ int32_t CEffect::GetDurationTime() {
   return def->GetDurationTime() + m_iAddedDuration;
 }
 
-bool CEffect::Begin(const SEffectCreateInfo& info, bool restart) {
+void CEffect::Begin(const SEffectCreateInfo& info, bool restart) {
   const int32_t effectNo = restart ? m_iEffectNo : info.iEffectNo;
   const uint8_t type = restart ? m_byType : static_cast<uint8_t>(info.iType);
   const Kt::TimeStamp keptExpiry = m_kExpireTime;
@@ -108,7 +108,7 @@ bool CEffect::Begin(const SEffectCreateInfo& info, bool restart) {
       tablelog::Post(tablelog::kInfoLog, 4, "CEffect::Begin", 225,
                      L"Bad Parameter SActArg is NULL Type[" + std::to_wstring(info.iType) + L"], EffectNo[" +
                          std::to_wstring(info.iEffectNo) + L"]");
-      return false;
+      return;
     }
     rulelog::VerifyInfo(5, "CEffect::Begin", 220,
                         L"Effect Type is invalid EffectID[" + std::to_wstring(effectNo) + L"],Type[" +
@@ -116,13 +116,6 @@ bool CEffect::Begin(const SEffectCreateInfo& info, bool restart) {
   }
   m_iEffectNo = effectNo;
   m_byType = type;
-  // Without a definition the effect would never end: it is not begun.
-  if (GetDef() == nullptr) {
-    rulelog::VerifyInfo(0, "CEffect::GetDurationTime", 337,
-                        L"Critical Error Not Found EffectDef, EffectNo = " + std::to_wstring(effectNo));
-    ClearBase();
-    return false;
-  }
   m_iValue = info.iValue;
   m_kActArg = info.kActArg;
   m_iElapsedTime = info.iElapsedTime;
@@ -146,7 +139,6 @@ bool CEffect::Begin(const SEffectCreateInfo& info, bool restart) {
     m_kExpireTime = Later(now, remain, kMilliseconds);
   }
   if (!info.kExpireTime.IsNull()) m_kExpireTime = info.kExpireTime;
-  return true;
 }
 
 int32_t CEffect::Update(int32_t dt, int32_t flag) {
@@ -259,7 +251,7 @@ bool CItemEffect::IsSameEffect(int32_t key, bool byGroup) {
 
 int32_t CItemEffect::GetAbil(uint16_t type) { return type == 2022 ? m_byType : CEffect::GetAbil(type); }
 
-bool CItemEffect::Begin(const SEffectCreateInfo& info, bool /*restart*/) {
+void CItemEffect::Begin(const SEffectCreateInfo& info, bool /*restart*/) {
   Clear();
   if (info.kActArg.Get(SActArg::kItemNo, m_iItemNo) != 0) {
     m_iItemNo = 0;
@@ -278,5 +270,5 @@ bool CItemEffect::Begin(const SEffectCreateInfo& info, bool /*restart*/) {
     at.fraction = 0;
     m_kExpireTime = Later(at, (hour % 24 >= currentHour ? 1 : 25) * int64_t{3600}, kSeconds);
   }
-  return CEffect::Begin(info, false);
+  CEffect::Begin(info, false);
 }

@@ -7,6 +7,7 @@
 
 #include "base/text/GUID.h"
 #include "base/text/TimeStamp.h"
+#include "rules/IGObject.h"
 #include "rules/skills/SActArg.h"
 
 class CEffectDef;
@@ -26,7 +27,7 @@ struct SEffectCreateInfo {
   uint32_t dwFlags = 0;
 };
 
-class CEffect {
+class CEffect : public IGObject {
  public:
   // Bits of Update's result.
   static constexpr int32_t kTicked = 2;
@@ -36,16 +37,20 @@ class CEffect {
   CEffect() = default;
   CEffect(const CEffect& other) = default;
   CEffect& operator=(const CEffect& other) = default;
-  virtual ~CEffect() = default;
+  ~CEffect() override = default;
+
+  int32_t Reserved2(int32_t) override { return 0; }
+  int32_t Reserved3(int32_t) override { return 0; }
+  int32_t Reserved4(int32_t, int32_t) override { return 0; }
 
   virtual void Clear();
   virtual int32_t GetLevel();
   virtual int32_t GetEffectKey() const { return m_iEffectNo; }
   // The key, or with byGroup any key of the same group.
   virtual bool IsSameEffect(int32_t key, bool byGroup);
-  // False when the effect cannot run (an invalid type, or no definition):
-  // the caller drops it.
-  virtual bool Begin(const SEffectCreateInfo& info, bool restart);
+  // A begin of an invalid type without restart leaves the effect cleared;
+  // without a definition the effect begins with a duration of 0.
+  virtual void Begin(const SEffectCreateInfo& info, bool restart);
   // 0 not saved, 1 saved with its elapsed time, 2 with its expiry.
   virtual int32_t GetSaveMode();
   virtual int32_t GetAbil(uint16_t type);
@@ -127,7 +132,7 @@ class CItemEffect : public CEffect {
   int32_t GetLevel() override;
   int32_t GetEffectKey() const override { return m_iItemNo; }
   bool IsSameEffect(int32_t key, bool byGroup) override;
-  bool Begin(const SEffectCreateInfo& info, bool restart) override;
+  void Begin(const SEffectCreateInfo& info, bool restart) override;
   int32_t GetAbil(uint16_t type) override;
 
   static int32_t GetLevel(int32_t itemNo);

@@ -27,7 +27,7 @@ QdActionResult* QdActionResultVector::GetResult(const Kt::GUID& target, bool cre
 }
 
 QdActionResult* QdActionResultVector::GetResultAt(int index, Kt::GUID& target) const {
-  if (index >= GetSize()) return nullptr;
+  if (index >= GetSize() || m_kResults.empty()) return nullptr;
   const auto at = std::next(m_kResults.begin(), index > 0 ? index : 0);
   target = at->first;
   return at->second;

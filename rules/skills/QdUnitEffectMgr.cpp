@@ -69,17 +69,6 @@ void QdUnitEffectMgr::ReturnToPool(CEffect* effect) {
   }
 }
 
-void QdUnitEffectMgr::Discard(CEffect* effect) {
-  for (CONT_EFFECT* list : {&m_kEffect, &m_kItemEffect}) {
-    for (auto it = list->begin(); it != list->end(); ++it) {
-      if (it->second != effect) continue;
-      list->erase(it);
-      ReturnToPool(effect);
-      return;
-    }
-  }
-}
-
 void QdUnitEffectMgr::Clear() {
   for (auto& [key, effect] : m_kEffect) ReturnToPool(effect);
   for (auto& [key, effect] : m_kItemEffect) ReturnToPool(effect);
@@ -114,11 +103,7 @@ CEffect* QdUnitEffectMgr::AddEffect(SEffectCreateInfo& info, uint8_t& result) {
         result |= kKept;
         return existing;
       }
-      if (!existing->Begin(info, true)) {
-        // The restart cleared it: a cleared effect never ends and must not stay.
-        Discard(existing);
-        return nullptr;
-      }
+      existing->Begin(info, true);
       result |= kRestarted;
       return existing;
     }
@@ -142,13 +127,7 @@ CEffect* QdUnitEffectMgr::AddEffect(SEffectCreateInfo& info, uint8_t& result) {
   SEffectCreateInfo begin = info;
   begin.iType = type;
   begin.kActArg.Remove(kSupersededKey);
-  if (!effect->Begin(begin, false)) {
-    // A cleared effect (number 0) would never end and would be sent on.
-    Discard(effect);
-    info.kActArg.Remove(kSupersededKey);
-    result = 0;
-    return nullptr;
-  }
+  effect->Begin(begin, false);
   result |= kCreated;
   return effect;
 }

@@ -83,8 +83,6 @@ class QdUnitEffectMgr : public CAbilObject {
 
  private:
   static void ReturnToPool(CEffect* effect);
-  // Takes an effect off its list and back to its pool.
-  void Discard(CEffect* effect);
   // 0, or the error code that ended the records; loaded counts the records.
   int32_t LoadVersion1(Kt::Stream& stream, int& loaded);
   int32_t LoadVersion2(Kt::Stream& stream, int& loaded, bool& stopped);

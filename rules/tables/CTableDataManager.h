@@ -66,10 +66,11 @@ class CTableDataManager {
   // Appends every table of the packet order to the stream.
   void DataToPacket(Kt::Stream& stream) const;
   // Replaces the tables with a packet's, reading from the stream's read
-  // position. False at the first table that cannot be read; the tables
-  // read before it stay filled. The flag is handed to Clear.
-  bool DataFromPacket(Kt::Stream& stream, bool unused = false);
-  // True after a packet was read whole, until the next Clear.
+  // position. Each table is read from where the one before it stopped: a
+  // short or damaged one keeps what it read, and the later ones mostly come
+  // out empty. The flag is handed to Clear.
+  void DataFromPacket(Kt::Stream& stream, bool unused = false);
+  // True after a packet was read, until the next Clear.
   bool IsFilledFromPacket() const { return m_bFilledFromPacket; }
   // True once a dump or a packet has filled the tables, until the next
   // Clear; a swap hands the state over with the tables.

@@ -20,10 +20,12 @@ void CTableDataManager::DataToPacket(Kt::Stream& stream) const {
                  L"End Elapsed[" + std::to_wstring(win32::timeGetTime() - start) + L"]");
 }
 
-bool CTableDataManager::DataFromPacket(Kt::Stream& stream, bool unused) {
+void CTableDataManager::DataFromPacket(Kt::Stream& stream, bool unused) {
   Kt::CAutoLock lock(m_kLock, true);
   Clear(unused);
-  m_bFilledFromPacket = PopPacketTables(m_tables, stream);
-  m_bLoaded = m_bFilledFromPacket;
-  return m_bFilledFromPacket;
+  // A table that does not read whole keeps what it read; the packet gives
+  // no account of it.
+  PopPacketTables(m_tables, stream);
+  m_bFilledFromPacket = true;
+  m_bLoaded = true;
 }

@@ -8,9 +8,10 @@ void PushPacketTables(const DefTables& tables, Kt::Stream& stream) {
 }
 
 bool PopPacketTables(DefTables& tables, Kt::Stream& stream) {
+  bool whole = true;
   for (int pos = 1; pos <= kPacketTableCount; ++pos) {
     const int slot = SlotOfPosition(pos);
-    if (!TableOpsOf(slot).pop(tables.Slot(slot), stream)) return false;
+    whole = TableOpsOf(slot).pop(tables.Slot(slot), stream) && whole;
   }
-  return true;
+  return whole;
 }

@@ -6,6 +6,6 @@
 #include "rules/tables/DefTables.h"
 
 void PushPacketTables(const DefTables& tables, Kt::Stream& stream);
-// False at the first table that cannot be read; the tables before it stay
-// read, those after it untouched.
+// Every table is read from where the one before it stopped, whether that
+// one read whole or not; true when all of them did.
 bool PopPacketTables(DefTables& tables, Kt::Stream& stream);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/text/GUID.h"
@@ -84,16 +85,34 @@ struct tagTblDefTable093 : RawRecord<tagTblDefTable093> {
 struct tagTblDefTable095 : ByteRow<tagTblDefTable095, 16> {};
 
 // A transport tower's destination: a ground, the second part of its key,
-// the fare in copper, the name's definition string and the row order.
+// the fare in copper, the name's definition string and the row order. A
+// tower's destinations are a set: ordered field by field, so only a
+// destination given twice whole is kept once.
 struct tagTblDefTable096 : RawRecord<tagTblDefTable096> {
   uint32_t groundNo = 0;
   uint16_t destinationNo = 0;
   int64_t price = 0;
   uint32_t nameNo = 0;
   int16_t displayOrder = 0;
+
+  bool operator<(const tagTblDefTable096& other) const { return Fields() < other.Fields(); }
+
+ private:
+  // Copies: the packed fields cannot be bound to references.
+  std::tuple<uint32_t, uint16_t, int64_t, uint32_t, int16_t> Fields() const {
+    return {uint32_t{groundNo}, uint16_t{destinationNo}, int64_t{price}, uint32_t{nameNo}, int16_t{displayOrder}};
+  }
 };
 
-struct tagTblDefTable097 : Int32Row<tagTblDefTable097, 4> {};
+// Kept in sets ordered by their four values in turn.
+struct tagTblDefTable097 : Int32Row<tagTblDefTable097, 4> {
+  bool operator<(const tagTblDefTable097& other) const {
+    for (int i = 0; i < 4; ++i) {
+      if (value[i] != other.value[i]) return value[i] < other.value[i];
+    }
+    return false;
+  }
+};
 
 struct tagTblDefTable099Elem : RawRecord<tagTblDefTable099Elem> {
   int16_t m0[2] = {};

@@ -43,8 +43,12 @@ int OutcomeOf(const Rates& rates, int32_t r) {
 bool SuccessRateControl::Draw(int number, unsigned* out, int limit, int bonus) {
   Rates rates;
   if (!FindRates(number, rates) || rates.total == 0) return false;
-  const int32_t reduce = static_cast<int32_t>(int64_t{rates.total} * bonus / 10000);
-  const int32_t range = std::max<int32_t>(1, rates.total - reduce);
+  // The servers draw in 32-bit signed arithmetic: a product past 2^31 wraps
+  // before the division, and so must ours.
+  const auto product = static_cast<int32_t>(static_cast<uint32_t>(rates.total) * static_cast<uint32_t>(bonus));
+  const int32_t reduce = product / 10000;
+  const auto remaining = static_cast<int32_t>(static_cast<uint32_t>(rates.total) - static_cast<uint32_t>(reduce));
+  const int32_t range = std::max<int32_t>(1, remaining);
   const int outcome = OutcomeOf(rates, Kt::RandomBelow(range));
   if (outcome < 0 || outcome >= limit) return false;
   *out = static_cast<unsigned>(outcome);

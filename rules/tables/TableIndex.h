@@ -241,9 +241,9 @@ struct TableAt<94> : TableEntry<94, kNotInDump, TableMap<tagTBL_KEY<int>, tagTbl
 template <>
 struct TableAt<95> : TableEntry<95, 72, std::multimap<tagTBL_KEY<int>, tagTblDefTable095>> {};
 template <>
-struct TableAt<96> : TableEntry<96, 73, TableMap<Kt::GUID, std::vector<tagTblDefTable096>>> {};
+struct TableAt<96> : TableEntry<96, 73, TableMap<Kt::GUID, std::set<tagTblDefTable096>>> {};
 template <>
-struct TableAt<97> : TableEntry<97, 74, TableMap<int32_t, std::vector<tagTblDefTable097>>> {};
+struct TableAt<97> : TableEntry<97, 74, TableMap<int32_t, std::set<tagTblDefTable097>>> {};
 template <>
 struct TableAt<98> : TableEntry<98, kNotInDump, TableMap<tagTBL_KEY<int>, tagTblDefTable098>> {};
 template <>

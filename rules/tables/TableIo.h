@@ -12,8 +12,13 @@ bool PopTable(Kt::Stream& stream, Table& table) {
   return TableWire::PopContainer(stream, table);
 }
 
+// The nested event table: a count the bytes left cannot hold (8 for the
+// smallest entry, a key and an empty inner table) reads no entries; else
+// each entry is read and kept whether it read whole or not (a key already
+// held keeps its inner table). True when every entry read whole.
 // The skill list of each pet class is kept sorted by its first field,
 // whatever the order on the wire.
+bool PopTable(Kt::Stream& stream, TableType<tablepos::kNestedEvents>& table);
 bool PopTable(Kt::Stream& stream, TableType<tablepos::kDefClassPetSkill>& table);
 
 template <typename Table>

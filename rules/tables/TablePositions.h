@@ -19,9 +19,10 @@ constexpr int kDefAchievementsSaveIdx = 104;  // CONT_DEF_ACHIEVEMENTS_SAVEIDX, 
 constexpr int kDefAchievementsGroup = 106;    // CONT_DEF_ACHIEVEMENTS_GROUP, rebuilt from 103
 constexpr int kDefPvPLeagueTime = 181;        // CONT_DEF_PVP_LEAGUE_TIME
 constexpr int kDefMonsterTalk = 198;          // talk group -> text numbers
+constexpr int kNestedEvents = 200;            // key -> key -> event rows, read by the packet alone
 
 // Tables that no refill carries: Clear keeps them.
-constexpr int kKeptByClear[] = {kDefStrings, 180, 199, 200, 201, 206};
+constexpr int kKeptByClear[] = {kDefStrings, 180, 199, kNestedEvents, 201, 206};
 // The community event tables stay where they are when managers swap, and so
 // do the tables only the dump holds.
 constexpr int kKeptBySwap[] = {kDefStrings, 204, 205, 206};

@@ -9,6 +9,7 @@
 #include "base/text/TextConvert.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/DefTables.h"
+#include "rules/tables/PacketOrder.h"
 #include "tools/demodata/DemoFaults.h"
 #include "tools/demodata/DemoOutputs.h"
 #include "tools/demodata/DemoTableSchema.h"
@@ -249,11 +250,16 @@ bool DemoTableSources::WriteDump(const std::string& folder, DemoOutputs& outputs
     ops.push(empty, packet);
     ops.destroy(empty);
   }
-  CTableDataManager manager;
-  if (!manager.DataFromPacket(packet)) {
+  // The manager keeps what it reads of a table that does not read whole:
+  // the tables are read once apart first, so that such a table is a fault.
+  Kt::Stream check(packet);
+  DefTables read;
+  if (!PopPacketTables(read, check) || check.RemainSize() != 0) {
     faults.Add(folder, 0, "the table manager refuses the tables");
     return false;
   }
+  CTableDataManager manager;
+  manager.DataFromPacket(packet);
   std::string scratch = (std::filesystem::temp_directory_path() / "vaelorn-demodata-XXXXXX").string();
   if (mkdtemp(scratch.data()) == nullptr || !manager.Dump(UTF8ToUNI(scratch + "/"))) {
     faults.Add(folder, 0, "the table dump cannot be written");

@@ -480,8 +480,9 @@ TEST_F(WorldServicesTest, TheControlPickedGuidIsKeptByTheScripts) {
   QdScriptState::Instance().Close();
 }
 
-// A gate is the script function's answer; a missing gate, one that is no
-// function or one that fails is false, and the script stack is left as found.
+// A gate is the script function's answer; a missing gate or one that fails
+// is false, a global that is no function is read as the answer itself (a
+// number other than 0 is true), and the script stack is left as found.
 TEST_F(WorldServicesTest, AFrameGateIsTheScriptFunctionsAnswer) {
   ASSERT_EQ(QdScriptState::Instance().Open(), 0);
   {
@@ -494,7 +495,7 @@ TEST_F(WorldServicesTest, AFrameGateIsTheScriptFunctionsAnswer) {
     const char* pcGate;
     bool bAnswer;
   } akCases[] = {{"GateOpen", true},     {"GateShut", false},   {"GateFails", false},
-                 {"GateNumber", false},  {"GateMissing", false}, {"GateOpen", true}};
+                 {"GateNumber", true},   {"GateMissing", false}, {"GateOpen", true}};
   for (const auto& kCase : akCases) {
     EXPECT_EQ(m_kServices.CallGate(kCase.pcGate), kCase.bAnswer) << kCase.pcGate;
     QdScriptState::Lock kGuard(QdScriptState::Instance());
@@ -523,18 +524,23 @@ TEST_F(WorldServicesTest, AScriptTextRunsAsAChunk) {
   QdScriptState::Instance().Close();
 }
 
-// A gate the scripts lack is reported once, not every frame.
-TEST_F(WorldServicesTest, AMissingFrameGateIsReportedOnce) {
+// A gate the scripts lack is reported at every call, as any call by name
+// of a function that is not there.
+TEST_F(WorldServicesTest, AMissingFrameGateIsReportedAtEveryCall) {
   ASSERT_EQ(QdScriptState::Instance().Open(), 0);
-  // A name of this run only: an earlier run of the test reported its own.
-  static int s_iRun = 0;
-  const std::string kGate = "GateNeverWritten" + std::to_string(++s_iRun);
-  EngineLogCapture kWarnings(9);
-  for (int i = 0; i < 3; ++i) EXPECT_FALSE(m_kServices.CallGate(kGate.c_str()));
-  const std::string kText = kWarnings.Text();
-  size_t uiLines = 0;
-  for (size_t uiAt = kText.find(kGate); uiAt != std::string::npos; uiAt = kText.find(kGate, uiAt + 1)) ++uiLines;
-  EXPECT_EQ(uiLines, 1u);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::RunScriptString(kGuard.GetState(),
+                                "reports = 0 function _ALERT(text) "
+                                "if text:find('GateNeverWritten', 1, true) then reports = reports + 1 end end");
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(m_kServices.CallGate("GateNeverWritten"));
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_getglobal(kGuard.GetState(), "reports");
+    EXPECT_EQ(lua_tointeger(kGuard.GetState(), -1), 3);
+    lua_pop(kGuard.GetState(), 1);
+  }
   QdScriptState::Instance().Close();
 }
 

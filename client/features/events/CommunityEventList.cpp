@@ -5,11 +5,10 @@
 
 #include "base/text/TextConvert.h"
 #include "client/features/events/CommunityEvents.h"
-#include "client/ui/Qd2DString.h"
+#include "client/ui/FitTextToWnd.h"
 #include "client/ui/WindowTextStyle.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "xui/base/CXUI_Wnd.h"
-#include "xui/text/CXUI_Style_String.h"
 #include "xui/text/tagTextStyle.h"
 #include "xui/widgets/CXUI_List.h"
 
@@ -29,9 +28,7 @@ bool Listed(const std::wstring& kCategory, const wchar_t* pcFilter, const SCommu
 std::wstring FittedTitle(const XUI::CXUI_Wnd& kBox, std::wstring kTitle, int32_t iRoom) {
   XUI::tagTextStyle kStyle;
   if (!WindowTextStyle(kBox, kStyle)) return kTitle;
-  const auto Width = [&kStyle](const std::wstring& kText) {
-    return Qd2DString::CalcTextSize(XUI::CXUI_Style_String(kStyle, kText), -1, false).x;
-  };
+  const auto Width = [&kStyle](const std::wstring& kText) { return StyledTextWidth(kStyle, kText); };
   if (Width(kTitle) <= iRoom) return kTitle;
   while (kTitle.size() >= 3) {
     kTitle.resize(kTitle.size() - 2);

@@ -33,7 +33,6 @@ bool LoginRoadPort::SendToSwitch(const Kt::Stream& kPacket) { return g_kNetwork.
 bool LoginRoadPort::ConnectSwitchServer(const Tesk::tagAddress& kAddress) {
   return g_kNetwork.ConnectSwitchServer(kAddress);
 }
-void LoginRoadPort::CloseLoginSession() { g_kNetwork.CloseLoginSession(); }
 void LoginRoadPort::BeginChannelChange(Kt::Stream& kPacket) { g_kNetwork.BeginChannelChange(kPacket); }
 bool LoginRoadPort::CancelChannelChange() { return QdLoginRoad::Instance().ClearAutoLogin(); }
 void LoginRoadPort::EnterWithSelectedCharacter(const Kt::GUID& kCharacter) {

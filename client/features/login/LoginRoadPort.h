@@ -25,7 +25,6 @@ class LoginRoadPort : public ILoginRoadPort {
 
   bool SendToSwitch(const Kt::Stream& kPacket) override;
   bool ConnectSwitchServer(const Tesk::tagAddress& kAddress) override;
-  void CloseLoginSession() override;
   void BeginChannelChange(Kt::Stream& kPacket) override;
   bool CancelChannelChange() override;
   void EnterWithSelectedCharacter(const Kt::GUID& kCharacter) override;

@@ -55,23 +55,32 @@ void QdSelectStage::RecvDeleteResult(uint8_t byResult, const Kt::GUID& kGuid) {
 }
 
 void QdSelectStage::RecvCheckNameResult(int32_t iResult, const std::wstring& kName) {
-  if (iResult == kNameTaken) AddWarningLine(50514);
-  XUI::CXUI_Wnd* pkRequest = loginui::ActiveWindow(L"SFRM_COMBINE_REQUEST");
+  if (iResult == kNameTaken) {
+    XUI::CXUI_Wnd* pkRequest = loginui::ActiveWindow(L"SFRM_COMBINE_REQUEST");
+    if (XUI::CXUI_Wnd* pkRenameOK = loginui::Child(pkRequest, L"BTN_RENAME_OK")) pkRenameOK->SetEnable(true);
+    if (XUI::CXUI_Wnd* pkOK = loginui::Child(pkRequest, L"BTN_OK")) pkOK->SetEnable(false);
+    AddWarningLine(50514);
+    return;
+  }
+  XUI::CXUI_Wnd* pkRequest = XUI::CXUI_Manager::Instance().Activate(L"SFRM_COMBINE_REQUEST", false, std::wstring());
+  XUI::CXUI_Wnd* pkAfter = loginui::Child(pkRequest, L"FRM_CARD_AFTER");
+  XUI::CXUI_Wnd* pkBefore = loginui::Child(pkRequest, L"FRM_CARD_BEFORE");
   XUI::CXUI_Wnd* pkRenameOK = loginui::Child(pkRequest, L"BTN_RENAME_OK");
   XUI::CXUI_Wnd* pkOK = loginui::Child(pkRequest, L"BTN_OK");
-  if (pkRenameOK) pkRenameOK->SetEnable(iResult == kNameTaken);
-  if (pkOK) pkOK->SetEnable(iResult != kNameTaken);
-  if (iResult == kNameTaken || !pkOK) return;
+  if (!pkAfter || !pkBefore || !pkRenameOK || !pkOK) return;
+  pkRenameOK->SetEnable(false);
+  pkOK->SetEnable(true);
   const Kt::GUID kGuid = pkOK->OwnerGuid();
-  SetCharCard(pkRequest->GetControl(L"FRM_CARD_BEFORE"), kGuid, nullptr);
-  SetCharCard(pkRequest->GetControl(L"FRM_CARD_AFTER"), kGuid, &kName);
+  SetCharCard(pkBefore, kGuid, nullptr);
+  SetCharCard(pkAfter, kGuid, &kName);
 }
 
 void QdSelectStage::RecvRenameResult(int32_t iResult, const Kt::GUID& kGuid, const std::wstring& kName) {
+  if (iResult == kRenamed && m_pkWorld && m_pkWorld->HasWorld() && kGuid != Kt::GUID()) {
+    m_pkWorld->Rename(kGuid, kName);
+    MoveWaitingSlotToSpawn(kGuid);
+  }
   AddWarningLine(RenameAnswerText(iResult));
-  if (iResult != kRenamed) return;
-  if (m_pkWorld) m_pkWorld->Rename(kGuid, kName);
-  MoveWaitingSlotToSpawn(kGuid);
 }
 
 void QdSelectStage::CallDeleteCharacterUI(const Kt::GUID& kGuid) {

@@ -127,8 +127,7 @@ bool OnHouseResult(uint16_t, Kt::Stream& packet) {
 
 bool OnExtendSlot(uint16_t, Kt::Stream& packet) {
   uint8_t value = 0;
-  // An empty answer leaves the unlocked slots as they were.
-  if (!packet.Pop(value)) return true;
+  packet.Pop(value);
   CallScript("SetLockedExtendSlot", static_cast<int32_t>(value));
   if (IClientStatePort* state = Ports().clientState) state->SetEnableExtendSlot(value);
   return true;

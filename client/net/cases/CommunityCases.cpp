@@ -78,9 +78,8 @@ bool ApplyGuildInventoryKind(QdInventory& inventory, uint64_t kind, uint32_t inv
   return false;
 }
 
-// The guild inventory grows or unlocks slots. Once it changed the answer
-// is true, with the window open or not, so the script fallback never runs
-// for a change already applied.
+// The guild inventory grows or unlocks slots. With its window closed the
+// answer is false: the script fallback hears of the change too.
 bool OnGuildInventoryExtend(uint16_t, Kt::Stream& packet) {
   int32_t result = 0;
   packet.Pop(result);
@@ -103,7 +102,7 @@ bool OnGuildInventoryExtend(uint16_t, Kt::Stream& packet) {
   const bool changed = ApplyGuildInventoryKind(*inventory, kind, inventoryType, count);
   if (!changed && (kind == kGuildExtendKind || kind == kGuildUnlockKind)) return false;
   AddChatLine(kGuildChatMode, TTW(403411));
-  if (FindOpenWindow(L"SFRM_GUILD_INVENTORY") == nullptr) return changed;
+  if (FindOpenWindow(L"SFRM_GUILD_INVENTORY") == nullptr) return false;
   community->RefreshGuildInventory(static_cast<uint8_t>(inventoryType));
   return true;
 }
@@ -115,11 +114,10 @@ bool OnGuildRequestResult(uint16_t, Kt::Stream& packet) {
   return true;
 }
 
-// Petition values are signed; a negative one is taken as 0.
 int32_t PopPetitionValue(Kt::Stream& packet) {
   int32_t value = 0;
   packet.Pop(value);
-  return value < 0 ? 0 : value;
+  return value;
 }
 
 bool OnPetitionResult(uint16_t, Kt::Stream& packet) {

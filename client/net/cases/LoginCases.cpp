@@ -74,8 +74,6 @@ bool OnSwitchLoginAnswer(uint16_t, Kt::Stream& packet) {
     return true;
   }
   road->SendToSwitch(Kt::Stream(kSwitchLoginReady));
-  // Nothing more goes over the log-in session once the switch took over.
-  road->CloseLoginSession();
   for (const wchar_t* id : {L"LoginBg", L"FRM_SERVER_BG", L"LoginDlg", L"AuthFailDlg", L"QuitMsgBox_ZV", L"CommonMsgBox"}) {
     CloseWindow(id);
   }

@@ -1,5 +1,5 @@
 // The realm and channel lists of the login road and the selection stage's
-// answers; a truncated answer is dropped whole.
+// answers; fields a packet does not hold read as their defaults.
 #include <string>
 
 #include "base/text/GUID.h"
@@ -36,17 +36,24 @@ bool OnSelectionAnswers(uint16_t type, Kt::Stream& packet) {
   if (type == kDeleteAnswer) {
     uint8_t result = 0;
     Kt::GUID character;
-    if (packet.Pop(result) && packet.Pop(character)) port->RecvDeleteResult(result, character);
+    packet.Pop(result);
+    packet.Pop(character);
+    port->RecvDeleteResult(result, character);
     return true;
   }
   int32_t result = 0;
   std::wstring name;
   if (type == kCheckNameAnswer) {
-    if (packet.Pop(result) && packet.Pop(name)) port->RecvCheckNameResult(result, name);
+    packet.Pop(result);
+    packet.Pop(name);
+    port->RecvCheckNameResult(result, name);
     return true;
   }
   Kt::GUID character;
-  if (packet.Pop(result) && packet.Pop(character) && packet.Pop(name)) port->RecvRenameResult(result, character, name);
+  packet.Pop(result);
+  packet.Pop(character);
+  packet.Pop(name);
+  port->RecvRenameResult(result, character, name);
   return true;
 }
 

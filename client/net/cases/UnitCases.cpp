@@ -1,6 +1,7 @@
 // Unit, ability and world notifications: removals, revival, ability
 // changes, the player's ability maps, the map's owner, state and script.
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
@@ -195,10 +196,6 @@ bool OnAbilChanges(uint16_t type, Kt::Stream& packet) {
   packet.Pop(guid);
   packet.Pop(mode);
   packet.Pop(count);
-  if (count > packet.RemainSize() / sizeof(SAbilValue)) {
-    DispatchDebugLine("[HandlePacket] %u ability changes do not fit the packet; refused\n", count);
-    return true;
-  }
   IDispatchRegistry* registry = Ports().registry;
   if (registry == nullptr) return true;
   IDispatchPilot* pilot = registry->FindPilot(guid);
@@ -233,31 +230,23 @@ bool OnAbilChanges(uint16_t type, Kt::Stream& packet) {
   return true;
 }
 
-// A unit not yet built keeps the packet, read up to its GUID, as for the
-// 32-bit changes; a count past the bytes refuses it first, as there.
-bool OnAbilChanges64(uint16_t type, Kt::Stream& packet) {
+// A unit that is not present reads nothing more and keeps nothing.
+bool OnAbilChanges64(uint16_t, Kt::Stream& packet) {
   Kt::GUID guid;
   packet.Pop(guid);
-  const uint32_t afterGuid = packet.RdPos();
-  uint8_t count = 0;
-  packet.Pop(count);
-  if (count > packet.RemainSize() / sizeof(SAbilValue64)) {
-    DispatchDebugLine("[HandlePacket] %u 64-bit ability changes do not fit the packet; refused\n", count);
-    return true;
-  }
   IDispatchRegistry* registry = Ports().registry;
   if (registry == nullptr) return true;
   IDispatchPilot* pilot = registry->FindPilot(guid);
-  if (pilot == nullptr) {
-    packet.RdPos(afterGuid);
-    registry->BufferReservedPilotPacket(guid, packet, type);
-    return true;
-  }
+  if (pilot == nullptr) return true;
+  uint8_t count = 0;
+  packet.Pop(count);
+  std::vector<SAbilValue64> changes;
   for (uint8_t i = 0; i < count; ++i) {
     SAbilValue64 change;
     packet.Pop(change);
-    if (change.wType != 512) Process_State_Change64(pilot, change);
+    if (change.wType != 512) changes.push_back(change);
   }
+  for (const SAbilValue64& change : changes) Process_State_Change64(pilot, change);
   if (registry->IsMyPlayer(guid)) RefreshCharInfo();
   return true;
 }

@@ -41,12 +41,13 @@ bool OnHouseRelease(uint16_t, Kt::Stream& packet) {
   return true;
 }
 
-// A state the packet does not hold whole is dropped: the windows stay as
-// the state held before left them.
+// A missing flag reads 0; a state the packet does not hold whole is
+// dropped: the windows stay as the state held before left them.
 bool OnEventQuestState(uint16_t, Kt::Stream& packet) {
   uint8_t flag = 0;
+  packet.Pop(flag);
   IStateWindowPort* windows = Ports().windows;
-  if (!packet.Pop(flag) || windows == nullptr) return true;
+  if (windows == nullptr) return true;
   if (flag != 0) {
     windows->EventQuestReset();
     windows->EventQuestCloseMain();

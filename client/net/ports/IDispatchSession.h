@@ -29,4 +29,6 @@ class IDispatchSession {
   // An integer option (0 when absent), and the battle HP-bar switch.
   virtual int32_t GetOptionValue(const std::string& section, const std::string& key) = 0;
   virtual void SetBattleHpBarSwitch(bool on) = 0;
+  // A failure a person should see, reported by the named function.
+  virtual void ReportError(const char* function, const std::string& text) = 0;
 };

@@ -46,7 +46,6 @@ class ILoginRoadPort {
 
   virtual bool SendToSwitch(const Kt::Stream& packet) = 0;
   virtual bool ConnectSwitchServer(const Tesk::tagAddress& address) = 0;
-  virtual void CloseLoginSession() = 0;
   // Reads the new switch key of a channel change and enters the change.
   virtual void BeginChannelChange(Kt::Stream& packet) = 0;
   // Leaves a channel change in progress; false when none was.

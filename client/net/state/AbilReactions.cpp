@@ -79,7 +79,7 @@ void ReactToLevelLimit(const AbilChange& change) {
   std::wstring text = TTW(700011);
   if (change.value != 0) FormatTextTT(text, 700010, kTextBuffer260, change.value);
   AddAlsoWarnedLine(text);
-  CallScript("UpdateLevelUI", 1);
+  CallScript("UpdateLevelUI", true);
 }
 
 void ReactToControlFlag(int32_t value) {

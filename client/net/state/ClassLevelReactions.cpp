@@ -90,7 +90,7 @@ void ShowOwnLevelUp(const AbilChange& change) {
   CallScript("SkillSetInit", FindOpenWindow(L"SFRM_SKILLSET"));
   CallScript("UI_SKILLWND_Refresh_All_New");
   CallScript("SetReqInvWearableUpdate", 1);
-  CallScript("UpdateLevelUI", 0);
+  CallScript("UpdateLevelUI", false);
   if (IStateWindowPort* windows = Ports().windows) {
     windows->ActivateHelp(L"LevelUp", change.value);
     windows->CheckNewQuestNfy(false, false);

@@ -17,8 +17,8 @@
 void Recv_CoupleState(Kt::Stream& packet) {
   Kt::GUID unit;
   uint8_t state = 0;
-  // A notice cut short names no state.
-  if (!packet.Pop(unit) || !packet.Pop(state)) return;
+  packet.Pop(unit);
+  packet.Pop(state);
   IPartyPort* party = Ports().party;
   if (party == nullptr) return;
   party->SetCoupleStatus(unit, state);

@@ -245,7 +245,7 @@ void ApplyDurability(ItemChangeContext& context, const QdItemChangeEvent& event,
   IStateWindowPort* windows = Ports().windows;
   const bool named = windows != nullptr && windows->MakeItemName(after.ItemNo(), after.EnchantInfo(), name);
   if (event.GetKind() == 3) {
-    if (context.isMine) context.equipmentChanged = true;
+    context.equipmentChanged = context.isMine;
     TellItem(context, 25, item, difference);
     if (!after.IsEmpty() && context.isMine && before.Pos().x == 7 && after.Count() <= 5 && named) {
       AddWarnData(TTW(1280) + name, 1, false);
@@ -260,7 +260,7 @@ void ApplyDurability(ItemChangeContext& context, const QdItemChangeEvent& event,
     TellItem(context, 22, item, difference);
   }
   if (before.Pos().x != 7) return;
-  if (context.isMine) context.equipmentChanged = true;
+  context.equipmentChanged = context.isMine;
   if (context.isMine && named && after.Count() <= 5) AddWarnData(name + TTW(1281), 1, false);
 }
 

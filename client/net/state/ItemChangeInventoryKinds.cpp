@@ -94,7 +94,8 @@ void ReselectSafeBag(uint32_t kind) {
   if (button != nullptr && button->GetCheckState()) CallScript("ChangeCashBoxViewGroup", safe, button->BuildIndex());
 }
 
-// Unlocked (38) or extended (55) slots; a refused change shows nothing.
+// Unlocked (38) or extended (55) slots; a refused change changes nothing,
+// and its message still shows.
 void ApplySlotChange(ItemChangeContext& context, const QdItemChangeEvent& event, Kt::Stream& payload) {
   if (!context.isMine) return;
   uint32_t kind = 0;
@@ -103,10 +104,11 @@ void ApplySlotChange(ItemChangeContext& context, const QdItemChangeEvent& event,
   payload.Pop(count);
   const uint8_t type = static_cast<uint8_t>(kind);
   const bool extend = event.GetKind() == 55;
-  const bool changed = (extend ? context.inventory.ExtendSlots(type, count)
-                               : context.inventory.RestoreReducedSlots(type, count)) &&
-                       count != 0;
-  if (!changed) return;
+  if (extend) {
+    context.inventory.ExtendSlots(type, count);
+  } else {
+    context.inventory.RestoreReducedSlots(type, count);
+  }
   if (kind >= 1 && kind <= 4) {
     ShowTextMsgBox(406105);
     if (!IsShownInventoryGroup(kind)) return;

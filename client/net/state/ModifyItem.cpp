@@ -5,7 +5,6 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/GUID.h"
 #include "base/text/vstring.h"
-#include "client/net/DispatchLog.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/DispatchText.h"
 #include "client/net/cases/CaseSupport.h"
@@ -13,6 +12,7 @@
 #include "client/net/ports/IDispatchPilot.h"
 #include "client/net/ports/IDispatchRegistry.h"
 #include "client/net/ports/IDispatchReport.h"
+#include "client/net/ports/IDispatchSession.h"
 #include "client/net/ports/IStateWindowPort.h"
 #include "client/net/ports/SChatLog.h"
 #include "client/net/state/ServerTime.h"
@@ -195,7 +195,9 @@ void EquipReaction(const CItemDef& def) {
   if (textNo <= 0) return;
   std::wstring text = TTW(textNo);
   if (text.empty()) {
-    DispatchDebugLine("[%s] Cannot find EquipMsg[%d]\n", "ModifyItem", textNo);
+    if (IDispatchSession* session = Ports().session) {
+      session->ReportError("ModifyItem", "[ModifyItem] Cannot find EquipMsg[" + std::to_string(textNo) + "]");
+    }
     return;
   }
   std::wstring name;

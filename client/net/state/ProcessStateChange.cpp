@@ -90,10 +90,11 @@ void StoreLevelChange(IDispatchPilot& pilot, IDispatchActor& actor, const SAbilV
   ShowStatLines(text, 8);
 }
 
-// A direct change of a stat base shows new minus old, as a level change does.
+// A direct change of a stat base shows old minus new, where a level change
+// shows after minus before.
 void StorePlainChange(IDispatchPilot& pilot, IDispatchActor& actor, CUnit& unit, const SAbilValue& change,
                       int32_t old) {
-  if (IsStatBase(change.wType) && actor.IsMyActor()) ShowStatLines(StatLine(change.wType, int64_t{change.iValue} - old), 0);
+  if (IsStatBase(change.wType) && actor.IsMyActor()) ShowStatLines(StatLine(change.wType, int64_t{old} - change.iValue), 0);
   pilot.SetAbil(change.wType, change.iValue);
   if (GetCalculateAbilType(change.wType) != 0) unit.NftChangedAbil(change.wType, 0);
 }

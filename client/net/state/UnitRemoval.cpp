@@ -1,5 +1,6 @@
 #include "client/net/state/UnitRemoval.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/log/QdLogWorker_Wrapper_Task.h"
@@ -70,8 +71,13 @@ void Recv_PT_M_C_NFY_REMOVE_CHARACTER(Kt::Stream& packet, int32_t kind) {
   IDispatchRegistry* registry = Ports().registry;
   uint32_t count = 0;
   packet.Pop(count);
-  Kt::GUID guid;
-  for (; count != 0 && packet.Pop(guid); --count) {
+  // Rounds past the packet's end all read the null GUID and change nothing
+  // after the first: one of them is run, so a huge count cannot hold the
+  // main thread.
+  count = std::min<uint32_t>(count, packet.RemainSize() / sizeof(Kt::GUID) + 1);
+  for (; count != 0; --count) {
+    Kt::GUID guid;
+    packet.Pop(guid);
     if (registry == nullptr || registry->IsMyPlayer(guid)) continue;
     LogRemoval(guid, count, kind);
     RemoveUnit(*registry, guid);
@@ -105,11 +111,12 @@ void Recv_PT_M_C_ANS_PICKUPGBOX(Kt::Stream& packet) {
 void Recv_PT_M_C_NFY_SHINESTONE_MSG(Kt::Stream& packet) {
   Kt::GUID stone;
   int32_t itemNo = 0;
-  // A notice cut short after the stone names no item: nothing changes.
-  const bool read = packet.Pop(stone) && packet.Pop(itemNo);
+  packet.Pop(stone);
+  packet.Pop(itemNo);
   IDispatchRegistry* registry = Ports().registry;
   IDispatchWorld* world = registry != nullptr ? registry->GetWorld() : nullptr;
-  if (!read || world == nullptr || !world->SetShineStoneItem(stone, itemNo)) {
+  if (world == nullptr) return;
+  if (!world->SetShineStoneItem(stone, itemNo)) {
     DispatchDebugLine("[ASSERT](%s-%d) 0\n", "Recv_PT_M_C_NFY_SHINESTONE_MSG", __LINE__);
   }
 }

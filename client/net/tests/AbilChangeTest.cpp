@@ -41,6 +41,18 @@ TEST_F(AbilChangeTest, AnUnchangedValueIsNotStoredButItsReactionsRun) {
   EXPECT_EQ(ports.Log(), "pilot.setabil(101,30) | me.hpgauge(50,30,-,0) | charinfoview");
 }
 
+// The script takes booleans: in Lua a number 0 would read as true.
+TEST_F(AbilChangeTest, TheLevelWindowHearsTrueForType8AndFalseForALevelUp) {
+  MakeMine();
+  Process_State_Change(pilot_, 1, SAbilValue(8, 5));
+  Process_State_Change(pilot_, 1, SAbilValue(1, 2));
+  const std::string calls = ScriptCalls();
+  EXPECT_NE(calls.find("UpdateLevelUI(true)"), std::string::npos) << calls;
+  EXPECT_NE(calls.find("UpdateLevelUI(false)"), std::string::npos) << calls;
+  EXPECT_EQ(calls.find("UpdateLevelUI(1)"), std::string::npos) << calls;
+  EXPECT_EQ(calls.find("UpdateLevelUI(0)"), std::string::npos) << calls;
+}
+
 TEST_F(AbilChangeTest, EffectSumChangesOnlyTheEffectManager) {
   Process_State_Change(pilot_, 2, SAbilValue(7001, 400));
   EXPECT_EQ(unit_.GetEffectMgr().GetAbil(7001), 400);
@@ -107,7 +119,7 @@ TEST_F(AbilChangeTest, APetsClassChangeRebuildsItThroughOneQueuedAddUnit) {
       << ports.Log();
 }
 
-TEST_F(AbilChangeTest, StatLinesShowNewMinusOldOnEveryPath) {
+TEST_F(AbilChangeTest, StatLinesShowOldMinusNewDirectlyAndAfterMinusBeforeOnALevelChange) {
   MakeMine();
   Text(7000, L"%s %+d");
   Text(7041, L"Str");
@@ -119,7 +131,7 @@ TEST_F(AbilChangeTest, StatLinesShowNewMinusOldOnEveryPath) {
   };
   Process_State_Change(pilot_, 1, SAbilValue(1, 2));
   const std::string log = ports.Log();
-  EXPECT_NE(log.find("warn(Str +3\n|0,0)"), std::string::npos) << log;
+  EXPECT_NE(log.find("warn(Str -3\n|0,0)"), std::string::npos) << "a direct change: old minus new; " << log;
   EXPECT_NE(log.find("warn(Str +3\n|8,0)"), std::string::npos) << "a level change: after minus before";
 }
 
@@ -157,24 +169,38 @@ TEST_F(AbilChangeTest, ChangesAcrossTheWholeRangeAreToldWithoutOverflow) {
   EXPECT_EQ(pilot_.GetAbil(7041), 2147483647);
   EXPECT_EQ(pilot_.GetAbil(105), 2147483647);
   const std::string log = ports.Log();
-  EXPECT_NE(log.find("warn(Str +2147483647\n|0,0)"), std::string::npos) << log;
+  EXPECT_NE(log.find("warn(Str -2147483648\n|0,0)"), std::string::npos) << log;
   EXPECT_NE(log.find("me.hpmp(2147483647,0)"), std::string::npos) << log;
 }
 
-// A count past the bytes left refuses the packet: no record is applied and
-// a unit not yet built keeps nothing.
-TEST_F(AbilChangeTest, ACountPastTheBytesLeftChangesNothing) {
+// A count past the bytes left still runs its rounds: the records the packet
+// lacks read as (0, 0). A 32-bit change for a unit not yet built is kept
+// for it; a 64-bit one is not.
+TEST_F(AbilChangeTest, ACountPastTheBytesLeftReadsDefaultRecords) {
   MakeMine();
-  pilot_.SetAbil(7041, 3);
-  ports.log.clear();
-  for (const char* fixture : {"packet_12419_count_past_bytes.hex", "packet_12419_second_record_missing.hex",
-                              "packet_12441_count_past_bytes.hex", "packet_12441_second_record_missing.hex"}) {
-    SCOPED_TRACE(fixture);
-    EXPECT_TRUE(DispatchFixture(fixture));
-    EXPECT_EQ(ports.Log(), "");
-    EXPECT_TRUE(ports.buffered.empty());
+  const struct {
+    const char* fixture;
+    const char* log;
+    size_t buffered;
+  } cases[] = {
+      {"packet_12419_count_past_bytes.hex", "buffer(09,12419)", 1},
+      {"packet_12419_second_record_missing.hex",
+       "warn(\n|0,0) | pilot.setabil(7041,5) | charinfoview | achievementry(7041) | charinfoview | achievementry(0) | "
+       "charinfo",
+       0},
+      {"packet_12441_count_past_bytes.hex", "", 0},
+      {"packet_12441_second_record_missing.hex",
+       "pilot.setabil64(7041,5) | charinfoview | pilot.setabil64(0,0) | charinfo", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    pilot_.SetAbil(7041, 3);
+    ports.log.clear();
+    ports.buffered.clear();
+    EXPECT_TRUE(DispatchFixture(c.fixture));
+    EXPECT_EQ(ports.Log(), c.log);
+    EXPECT_EQ(ports.buffered.size(), c.buffered);
   }
-  EXPECT_EQ(pilot_.GetAbil(7041), 3);
 }
 
 }  // namespace

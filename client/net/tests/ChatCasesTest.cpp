@@ -79,8 +79,9 @@ TEST_F(ChatCasesTest, SystemLinesFormatPacketValuesAndRefuseAMismatchedText) {
   EXPECT_EQ(ports.Log(), "chat13(1-2-3|0,0,1,0,0) | chat13(4/65535/6|0,0,1,0,0) | chat13(|0,0,1,0,0)");
   ports.log.clear();
   Text(99300, L"%s %s %s");
-  EXPECT_FALSE(Dispatch(19301, SystemLine(0, {1, 2, 3}, true))) << "a text that does not fit its values";
-  EXPECT_EQ(ReadPosition(), 2u);
+  const vtest::Bytes mismatched = SystemLine(0, {1, 2, 3}, true);
+  EXPECT_FALSE(Dispatch(19301, mismatched)) << "a text that does not fit its values";
+  EXPECT_EQ(ReadPosition(), 2u + mismatched.size()) << "the fallback gets the packet as read";
   EXPECT_EQ(ports.Log(), "");
 }
 

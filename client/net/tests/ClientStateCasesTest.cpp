@@ -88,8 +88,8 @@ TEST_F(ClientStateCasesTest, ExtendSlotGoesToTheScriptAndTheSelectionStage) {
   EXPECT_EQ(ScriptCalls(), "SetLockedExtendSlot(3)");
   EXPECT_EQ(ports.Log(), "extendslot(3)");
   Dispatch(21214, {});
-  EXPECT_EQ(ScriptCalls(), "SetLockedExtendSlot(3)") << "an empty answer changes nothing";
-  EXPECT_EQ(ports.Log(), "extendslot(3)");
+  EXPECT_EQ(ScriptCalls(), "SetLockedExtendSlot(3) | SetLockedExtendSlot(0)") << "a missing value reads 0";
+  EXPECT_EQ(ports.Log(), "extendslot(3) | extendslot(0)");
 }
 
 }  // namespace

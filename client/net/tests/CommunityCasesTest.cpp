@@ -40,14 +40,14 @@ TEST_F(CommunityCasesTest, GuildInventoryRefusalsAreLeftToTheFallbackAfterTheirB
   for (const Case& c : cases) {
     RunScript("scriptCalls = {}");
     EXPECT_FALSE(Dispatch(19902, GuildExtension(c.code, kExtend, 16, 1)));
-    EXPECT_EQ(ReadPosition(), 2u);
+    EXPECT_EQ(ReadPosition(), 2u + 4) << "the code read, the fallback gets the rest";
     EXPECT_EQ(ScriptCalls(), "CommonMsgBoxByTextTable(" + std::to_string(c.box) + ",true)");
   }
   EXPECT_EQ(ports.guildInventory->GetMaxIDX(16), 12) << "nothing changed";
 }
 
-TEST_F(CommunityCasesTest, AppliedGuildInventoryChangeIsHandledWithTheWindowClosed) {
-  EXPECT_TRUE(Dispatch(19902, GuildExtension(0, kExtend, 16, 3)));
+TEST_F(CommunityCasesTest, AppliedGuildInventoryChangeIsLeftToTheFallbackWithTheWindowClosed) {
+  EXPECT_FALSE(Dispatch(19902, GuildExtension(0, kExtend, 16, 3)));
   EXPECT_EQ(ports.guildInventory->GetMaxIDX(16), 15);
   EXPECT_EQ(ports.Log(), "chat6(T403411|0,0,1,0,0)");
 
@@ -111,11 +111,12 @@ TEST_F(CommunityCasesTest, FriendsAndJoinResultsThenTheirRefreshes) {
   EXPECT_EQ(ScriptCalls(), "Update_FriendList()");
 }
 
-TEST_F(CommunityCasesTest, PetitionValuesAreSignedWithNegativesAsZero) {
+TEST_F(CommunityCasesTest, PetitionValuesAreHandedOnAsTheyCome) {
   Dispatch(50606, {5, 0, 0, 0});
   Dispatch(50608, {0xFE, 0xFF, 0xFF, 0xFF});
+  Dispatch(50606, {0x00, 0x00, 0x00, 0x80});
   Dispatch(50609);
-  EXPECT_EQ(ports.Log(), "petitionresult(5) | petitioncount(0) | petitionerror");
+  EXPECT_EQ(ports.Log(), "petitionresult(5) | petitioncount(-2) | petitionresult(-2147483648) | petitionerror");
 }
 
 }  // namespace

@@ -287,6 +287,10 @@ int32_t PortRecorder::GetOptionValue(const std::string& section, const std::stri
 
 void PortRecorder::SetBattleHpBarSwitch(bool on) { log.push_back("hpbarswitch(" + FlagOf(on) + ")"); }
 
+void PortRecorder::ReportError(const char* function, const std::string& text) {
+  log.push_back(std::string("error(") + function + "," + text + ")");
+}
+
 void PortRecorder::BattleSquareReadStatus(Kt::Stream& packet) {
   log.push_back("battlesquarestatus(" + std::to_string(packet.RemainSize()) + ")");
 }

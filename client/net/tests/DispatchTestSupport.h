@@ -91,6 +91,7 @@ class PortRecorder : public IDispatchReport,
   void QueuePacket(const Kt::Stream& packet) override;
   int32_t GetOptionValue(const std::string& section, const std::string& key) override;
   void SetBattleHpBarSwitch(bool on) override;
+  void ReportError(const char* function, const std::string& text) override;
   // IDispatchRegistry
   CUnit* GetPlayerUnit() override;
   bool GetPlayerPilotGuid(Kt::GUID& out) override;

@@ -37,8 +37,9 @@ class GambleCasesTest : public nettest::DispatchTest {
 };
 
 TEST_F(GambleCasesTest, AnnouncementWithAnUnknownItemIsRefusedAfterTheWholePacket) {
-  EXPECT_FALSE(Dispatch(17153, Announcement(u"Ann", 1000, 4444)));
-  EXPECT_EQ(ReadPosition(), 2u) << "the fallback gets the packet whole";
+  const vtest::Bytes announcement = Announcement(u"Ann", 1000, 4444);
+  EXPECT_FALSE(Dispatch(17153, announcement));
+  EXPECT_EQ(ReadPosition(), 2u + announcement.size()) << "the fallback gets the packet read";
   EXPECT_EQ(OpenWindow(L"FRM_GACHA_MSG"), nullptr);
   EXPECT_TRUE(Dispatch(17742, Announcement(u"Ann", 1000, 1002))) << "a name missing from the strings";
   EXPECT_EQ(OpenWindow(L"FRM_EVENT_ITEM_MSG"), nullptr);

@@ -151,6 +151,22 @@ TEST_F(ItemChangeTest, TakingOffIntoTheBagsTellsBothAndAnExpiredItemHasNoOwnLine
       << "message kind 0 leaves the line to the cause";
 }
 
+// For another unit a worn item's durability takes the equipment refresh
+// back: the flag follows the last event that sets it.
+TEST_F(ItemChangeTest, AnotherUnitsWornDurabilityClearsTheEquipmentRefresh) {
+  ports.playerGuid = FilledGuid(0x02);
+  const ItemBytes worn{FilledGuid(0x56), kHelm, 2, 7, 1};
+  Change(7, {Event(2, 0x8, worn, {Kt::GUID(), 0, 0, 7, 1})});
+  EXPECT_NE(ports.Log().find("charinfo"), std::string::npos) << "equipping alone refreshes: " << ports.Log();
+  ports.log.clear();
+  ItemBytes wornDown = worn;  // worn down as it went from the body to a bag
+  wornDown.count = 1;
+  wornDown.kind = 1;
+  wornDown.slot = 5;
+  Change(7, {Event(2, 0x8, worn, {Kt::GUID(), 0, 0, 7, 1}), Event(2, 0x2, wornDown, worn)});
+  EXPECT_EQ(ports.Log().find("charinfo"), std::string::npos) << ports.Log();
+}
+
 TEST_F(ItemChangeTest, EquipmentCountsChangeByOneAndEquippingIsTold) {
   Change(7, {Event(1, 0x8, {FilledGuid(0x56), kHelm, 5, 1, 2})});
   Change(7, {Event(2, 0x8, {FilledGuid(0x56), kHelm, 1, 7, 1}, {Kt::GUID(), 0, 0, 7, 1})});
@@ -174,15 +190,29 @@ TEST_F(ItemChangeTest, AFailedTitleLeavesOutOnlyItsLine) {
   EXPECT_EQ(ScriptCalls(), "CallNewInvItem(2)");
 }
 
-TEST_F(ItemChangeTest, SlotExtensionsShowTheirBoxOnlyWhenTheSlotsChanged) {
-  vtest::Bytes refused = PayloadOf({1});
-  refused.push_back(255);
-  Change(7, {RecordEvent(55, refused)});
-  EXPECT_EQ(ScriptCalls(), "");
-  vtest::Bytes granted = PayloadOf({1});
-  granted.push_back(1);
-  Change(7, {RecordEvent(55, granted)});
-  EXPECT_EQ(ScriptCalls(), "CommonMsgBoxByTextTable(406105,true)");
+TEST_F(ItemChangeTest, SlotChangesShowTheirBoxEvenWhenRefused) {
+  const struct {
+    uint8_t eventKind;
+    uint32_t inventoryKind;
+    uint8_t count;
+    const char* calls;
+  } cases[] = {
+      {55, 1, 255, "CommonMsgBoxByTextTable(406105,true)"},  // beyond the capacity
+      {55, 1, 0, "CommonMsgBoxByTextTable(406105,true)"},
+      {55, 1, 1, "CommonMsgBoxByTextTable(406105,true)"},
+      {38, 1, 200, "CommonMsgBoxByTextTable(406105,true)"},  // fewer slots locked
+      {55, 5, 255, "CommonMsgBoxByTextTable(406105,true)"},
+      {38, 5, 1, ""},
+      {55, 6, 1, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.eventKind) + "/" + std::to_string(c.inventoryKind));
+    RunScript("scriptCalls = {}");
+    vtest::Bytes payload = PayloadOf({c.inventoryKind});
+    payload.push_back(c.count);
+    Change(7, {RecordEvent(c.eventKind, payload)});
+    EXPECT_EQ(ScriptCalls(), c.calls);
+  }
 }
 
 TEST_F(ItemChangeTest, GuildLossDropsTheGuildSkillsAndRebuildsTheTreeAfterTheLoop) {

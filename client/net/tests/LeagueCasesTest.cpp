@@ -102,7 +102,7 @@ TEST_F(LeagueCasesTest, KindOneNoticeDuringAContentIsLeftToTheFallback) {
   EXPECT_TRUE(Dispatch(33022, kindOne)) << "an idle content";
   content.SetRunning(1);
   EXPECT_FALSE(Dispatch(33022, kindOne));
-  EXPECT_EQ(ReadPosition(), 2u) << "the fallback reads the packet whole";
+  EXPECT_EQ(ReadPosition(), 2u + kindOne.size()) << "the fallback gets the packet read";
   EXPECT_TRUE(Dispatch(33022, kindTwo));
   EXPECT_EQ(ScriptCalls(), "Recv_PT_N_C_NFY_PVPLEAGUE_NOTICE_MSG(1,league7) | "
                            "Recv_PT_N_C_NFY_PVPLEAGUE_NOTICE_MSG(2,league8)");

@@ -65,20 +65,20 @@ TEST_F(LoginCasesTest, HandOverConnectsTheSwitchAndLeavesNoPasswordBehind) {
       << "the bytes read, password included, are wiped";
 }
 
-TEST_F(LoginCasesTest, SwitchLogInAcceptedClosesTheLogInSessionAndShowsTheLoadingImage) {
+TEST_F(LoginCasesTest, SwitchLogInAcceptedClosesTheLogInWindowsAndShowsTheLoadingImage) {
   RecordScripts({"LoadingImage", "CommonMsgBox"});
   XUI::CXUI_Manager::Instance().Activate(L"LoginDlg", false, std::wstring());
   Dispatch(12, LoginValues({1}));
   ASSERT_EQ(Road().switchSent.size(), 1u);
   EXPECT_EQ(Road().switchSent[0].Data(), vtest::HexBytes("24 10")) << "type 4132, no fields";
-  EXPECT_EQ(ports.Log(), "closelogin");
+  EXPECT_EQ(ports.Log(), "") << "the log-in session stays open";
   EXPECT_EQ(OpenWindow(L"LoginDlg"), nullptr);
   EXPECT_NE(OpenWindow(L"FRM_LOADING_IMG"), nullptr);
   EXPECT_EQ(ScriptCalls(), "LoadingImage(0,16777215,0,0,0)");
 
   Texts({18005});
   Dispatch(12, LoginValues({5}));
-  EXPECT_EQ(ports.Log(), "closelogin | cancelchannelchange");
+  EXPECT_EQ(ports.Log(), "cancelchannelchange");
   EXPECT_EQ(ScriptCalls(), "LoadingImage(0,16777215,0,0,0) | CommonMsgBox(T18005,true)");
 }
 

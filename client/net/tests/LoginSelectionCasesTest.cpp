@@ -1,5 +1,5 @@
 // The realm lists go whole to the login road; the selection answers arrive
-// read, and a truncated one is dropped.
+// read, a field a short packet lacks as its default.
 #include <gtest/gtest.h>
 
 #include "base/text/TextConvert.h"
@@ -73,13 +73,16 @@ TEST_F(LoginSelectionCasesTest, AnswersAreReadFieldByField) {
   EXPECT_TRUE(Dispatch(4123, checked));
   EXPECT_TRUE(Dispatch(4126, renamed));
   EXPECT_EQ(Calls(), "delete(1,7) | check(3,Ann) | rename(1,9,Bo)");
-  // Cut short: nothing is applied.
+  // Cut short: the missing fields read as the null GUID and the empty name.
+  selection.calls.clear();
   EXPECT_TRUE(Dispatch(4116, vtest::Bytes(deleted.begin(), deleted.end() - 1)));
   EXPECT_TRUE(Dispatch(4123, vtest::Bytes(checked.begin(), checked.end() - 2)));
   EXPECT_TRUE(Dispatch(4126, vtest::Bytes(renamed.begin(), renamed.begin() + 10)));
-  EXPECT_EQ(selection.calls.size(), 3u);
+  EXPECT_EQ(Calls(), "delete(1,0) | check(3,) | rename(1,0,)");
+  selection.calls.clear();
   Ports().loginSelection = nullptr;
   EXPECT_TRUE(Dispatch(4116, deleted));
+  EXPECT_TRUE(selection.calls.empty());
 }
 
 }  // namespace

@@ -103,6 +103,11 @@ TEST_F(ModifyItemTest, EquipMessagesFromTheDefinition) {
   EXPECT_EQ(ports.Log(), "chat12(wearing I200|0,0,1,0,0) | chat16(Sword fits|0,0,1,0,0) | "
                          "chat12(wearing I100|0,0,1,0,0)")
       << "a potion has no equip message of its own";
+  ports.log.clear();
+  Text(90, L"");
+  ModifyItem(0, FilledGuid(1), 26, ItemOf(kSword), 1, true);
+  EXPECT_EQ(ports.Log(), "chat12(wearing I200|0,0,1,0,0) | error(ModifyItem,[ModifyItem] Cannot find EquipMsg[90])")
+      << "an empty equip message is reported, not shown";
 }
 
 TEST_F(ModifyItemTest, CausesThatEndEarly) {

@@ -11,8 +11,6 @@
 #include "client/net/IPacketFallback.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/net/tests/DispatchTestSupport.h"
-#include "engine/system/NiLogger.h"
-#include "testing/TempDir.h"
 
 namespace {
 
@@ -102,10 +100,10 @@ TEST_F(DispatcherFrameTest, HandledTypeNeverReachesTheChainEvenWhenItReadsNothin
   EXPECT_EQ(Log(), "accepts");
 }
 
-TEST_F(DispatcherFrameTest, RefusingCaseGivesTheScriptFallbackTheWholePacket) {
+TEST_F(DispatcherFrameTest, RefusingCaseLeavesThePacketAsFarAsItRead) {
   dispatcher_.Router().Register(502, ReadsAndRefuses);
   EXPECT_FALSE(Dispatch(502));
-  EXPECT_EQ(packet_.RdPos(), 2u) << "read position back behind the type";
+  EXPECT_EQ(packet_.RdPos(), 6u) << "the script fallback gets the packet as the case left it";
   EXPECT_EQ(Log(), "refuses") << "a refusing case is not offered to the chain";
 }
 
@@ -134,22 +132,6 @@ TEST_F(DispatcherFrameTest, EmptySlotsAnswerFalse) {
   }
   EXPECT_FALSE(Dispatch(703));
   EXPECT_EQ(Log(), "");
-}
-
-TEST_F(DispatcherFrameTest, ListedTypeWithoutItsCaseIsLoggedOnce) {
-  vtest::TempDir dir;
-  const int file = NiLogger::OpenLogFile((dir / "dispatch.log").c_str(), NiLogger::OPEN_OVERWRITE, true, false);
-  ASSERT_GE(file, 0);
-  NiLogger::SetOutputToLogFile(0, file);
-  EXPECT_FALSE(Dispatch(10));
-  EXPECT_FALSE(Dispatch(10));
-  EXPECT_FALSE(Dispatch(11)) << "a type nobody lists";
-  NiLogger::SetOutputToLogFile(0, -1);
-  NiLogger::CloseLogFile(file);
-  const std::string log = vtest::ReadFile(dir / "dispatch.log");
-  EXPECT_NE(log.find("no case registered for type 10"), std::string::npos) << log;
-  EXPECT_EQ(log.find("type 10", log.find("type 10") + 1), std::string::npos) << "logged once: " << log;
-  EXPECT_EQ(log.find("type 11"), std::string::npos) << log;
 }
 
 class ProgramDispatchTest : public nettest::DispatchTest {};

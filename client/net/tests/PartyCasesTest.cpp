@@ -111,7 +111,7 @@ TEST_F(PartyCasesTest, QuestObjectTextRefusesAnUnknownQuestOrIndex) {
   vtest::PutU32(body, 50);
   vtest::PutU32(body, 4);
   EXPECT_FALSE(Dispatch(16699, body));
-  EXPECT_EQ(ReadPosition(), 2u);
+  EXPECT_EQ(ReadPosition(), 2u + body.size()) << "the fallback gets the packet read";
   body = {};
   vtest::PutU32(body, 51);
   vtest::PutU32(body, 1);

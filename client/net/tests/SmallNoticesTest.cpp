@@ -98,7 +98,9 @@ TEST_F(SmallNoticesTest, CoupleStateWaitsForItsUnitAndRefreshesTheLetterAlarm) {
   EXPECT_EQ(ports.Log(), "couplestatus(09,3) | applycouple(09) | letteralarm");
   body.pop_back();
   Dispatch(8225, body);
-  EXPECT_EQ(ports.Log(), "couplestatus(09,3) | applycouple(09) | letteralarm") << "a notice without its state";
+  EXPECT_EQ(ports.Log(), "couplestatus(09,3) | applycouple(09) | letteralarm | couplestatus(09,0) | applycouple(09) | "
+                         "letteralarm")
+      << "a notice without its state reads state 0";
 }
 
 TEST_F(SmallNoticesTest, PetItemChangesReachOnlyThePetInventory) {

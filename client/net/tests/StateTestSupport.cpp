@@ -481,7 +481,6 @@ bool StateRecorder::ConnectSwitchServer(const Tesk::tagAddress& address) {
   return true;
 }
 
-void StateRecorder::CloseLoginSession() { Note("closelogin"); }
 
 void StateRecorder::BeginChannelChange(Kt::Stream& packet) {
   Kt::GUID key;

@@ -409,7 +409,6 @@ class StateRecorder : public ILoginRoadPort,
   void SetConnectionTime(int64_t time) override;
   bool SendToSwitch(const Kt::Stream& packet) override;
   bool ConnectSwitchServer(const Tesk::tagAddress& address) override;
-  void CloseLoginSession() override;
   void BeginChannelChange(Kt::Stream& packet) override;
   bool CancelChannelChange() override;
   void EnterWithSelectedCharacter(const Kt::GUID& character) override;

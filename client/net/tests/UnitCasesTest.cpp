@@ -77,13 +77,14 @@ vtest::Bytes Abil64Changes(uint8_t guid, std::initializer_list<std::pair<uint16_
   return body;
 }
 
-TEST_F(UnitCasesTest, SixtyFourBitChangesSkipExperienceAndAreKeptForUnitsBeingBuilt) {
+TEST_F(UnitCasesTest, SixtyFourBitChangesSkipExperienceAndAreDroppedForUnitsNotPresent) {
   Dispatch(12441, Abil64Changes(2, {{513, 7}, {512, 8}, {567, 9}}));
   EXPECT_EQ(ports.Log(), "pilot.setabil64(513,7) | pilot.setabil64(567,9)");
   ports.log.clear();
   Dispatch(12441, Abil64Changes(9, {{567, 9}}));
-  EXPECT_EQ(ports.Log(), "buffer(09,12441)");
-  EXPECT_EQ(ReadPosition(), 18u);
+  EXPECT_EQ(ports.Log(), "") << "not stored for a reserved pilot";
+  EXPECT_TRUE(ports.buffered.empty());
+  EXPECT_EQ(ReadPosition(), 18u) << "nothing read past the GUID";
 }
 
 vtest::Bytes Revival(uint8_t guid, int32_t hp, int32_t mp, uint8_t show) {

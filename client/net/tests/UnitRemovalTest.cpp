@@ -31,9 +31,19 @@ class UnitRemovalTest : public nettest::DispatchTest {
   nettest::FakePilot otherPilot_{ports.log, FilledGuid(2), &other_};
 };
 
-TEST_F(UnitRemovalTest, OnlyTheGuidsThePacketHoldsAreHandled) {
-  EXPECT_TRUE(Dispatch(12335, GuidList(0xFFFFFFFF, {2, 3})));
-  EXPECT_EQ(ports.Log(), "world.removenext(02) | removereserved(03,Recv_PT_M_C_NFY_REMOVE_CHARACTER)");
+// A round past the packet's end reads the null GUID, which has no pilot;
+// one such round stands for all of them.
+TEST_F(UnitRemovalTest, ACountPastTheGuidsEndsWithOneRoundOfTheNullGuid) {
+  for (uint32_t count : {3u, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(count);
+    ports.log.clear();
+    EXPECT_TRUE(Dispatch(12335, GuidList(count, {2, 3})));
+    EXPECT_EQ(ports.Log(), "world.removenext(02) | removereserved(03,Recv_PT_M_C_NFY_REMOVE_CHARACTER) | "
+                           "removereserved(00,Recv_PT_M_C_NFY_REMOVE_CHARACTER)");
+  }
+  ports.log.clear();
+  EXPECT_TRUE(Dispatch(12335, GuidList(1, {2, 3})));
+  EXPECT_EQ(ports.Log(), "world.removenext(02)") << "the count ends the list";
 }
 
 TEST_F(UnitRemovalTest, TheLocalPlayerIsNeverRemovedAndNoWorldOnlyLogs) {
@@ -101,12 +111,17 @@ TEST_F(UnitRemovalTest, ShineStonesOfTheWorldTakeTheirItem) {
   PutGuid(missing, FilledGuid(9));
   vtest::PutU32(missing, 4400);
   Dispatch(14301, missing);
-  // Cut short after the stone: no item, nothing changes.
+  // Cut short after the stone: the item reads 0.
   vtest::Bytes cut;
   PutGuid(cut, FilledGuid(8));
   vtest::PutU16(cut, 1);
   Dispatch(14301, cut);
-  EXPECT_EQ(ports.Log(), "world.shinestone(08,4400)");
+  EXPECT_EQ(ports.Log(), "world.shinestone(08,4400) | world.shinestone(08,0)");
+  // Without a world nothing happens.
+  ports.hasWorld = false;
+  ports.log.clear();
+  Dispatch(14301, missing);
+  EXPECT_EQ(ports.Log(), "");
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(WorldCasesTest, EventQuestStatesAndCompletion) {
 TEST_F(WorldCasesTest, AnEventQuestStateCutShortOpensNothing) {
   Dispatch(17401, {0, 4});
   Dispatch(17401, {});
-  EXPECT_EQ(ports.Log(), "eventquest.state(4,0)");
+  EXPECT_EQ(ports.Log(), "eventquest.state(4,0) | eventquest.state(0,0)") << "a missing flag reads 0";
 }
 
 TEST_F(WorldCasesTest, RealmQuestsAndDungeonParties) {

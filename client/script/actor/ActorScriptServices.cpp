@@ -3,7 +3,6 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/script/ScriptCall.h"
-#include "client/script/ScriptGate.h"
 #include "client/script/values/lwAction.h"
 #include "client/script/values/lwActor.h"
 #include "client/script/values/lwUnit.h"
@@ -22,7 +21,7 @@ void InstallActorScriptServices() {
   kServices.actorFlagScript = [](const std::string& kFunction, QdActor* pkActor, bool bFlag) {
     CallScript(kFunction.c_str(), lwActor(pkActor), bFlag);
   };
-  kServices.scriptSwitch = [](const char* pcName) { return CallScriptGate(pcName); };
+  kServices.scriptSwitch = [](const char* pcName) { return CallLuaFuncBool(pcName); };
   kServices.actorEventScript = [](const std::string& kFunction, QdActor* pkActor, QdAction* pkAction, bool bFlag) {
     CallScript(kFunction.c_str(), lwActor(pkActor), lwAction(pkAction), bFlag);
   };

@@ -5,6 +5,7 @@
 #include "base/util/NeutralRegistry.h"
 #include "client/script/feature/ManagerGlobals.h"
 #include "client/app/QdXmlLoader.h"
+#include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
@@ -38,13 +39,21 @@ lua_tinker::Handle<QdIXmlObject> ManagerGlobals::CreateObject(const char* pcID) 
   return {pkLoader->CreateObject(pcID)};
 }
 
-// While the player moves to another map neither the gauges nor the boss
-// window show.
+// While the player moves to another map neither the gauges, the boss
+// window nor the notices show; notices put up just before the move come
+// back once the player has arrived.
 void ManagerGlobals::CallMapMove(bool bMoving) {
   if (g_fnMapMoveClear) g_fnMapMoveClear();
   g_bMapMoving = bMoving;
+  QdChatMgrClient& kChat = QdChatMgrClient::Instance();
+  kChat.SetShowNotice(!bMoving);
   QdEnergyGauge::SetGaugesEnabled(!bMoving);
   QdEnergyGaugeBig::SetBossWindowAllowed(!bMoving);
+  if (bMoving) {
+    kChat.HideNotices();
+  } else {
+    kChat.ShowPendingNotices(1, 1);
+  }
 }
 
 void ManagerGlobals::SetMapMoveClear(std::function<void()> fnClear) { g_fnMapMoveClear = std::move(fnClear); }

@@ -121,9 +121,3 @@ const std::string& QdEventScriptCmd::GetAttr(const char* pcName) const {
   const auto kFound = m_kAttrs.find(UpperAscii(pcName));
   return kFound == m_kAttrs.end() ? s_kEmpty : kFound->second;
 }
-
-bool QdEventScriptCmd::FirstBoolError() {
-  if (m_bBoolErrorShown) return false;
-  m_bBoolErrorShown = true;
-  return true;
-}

@@ -48,14 +48,10 @@ class QdEventScriptCmd {
   // Null outside an update call.
   Params* GetParams() const { return m_pkParams; }
 
-  // True the first time only: a bad value is shown once, then logged.
-  bool FirstBoolError();
-
  private:
   int32_t m_iEventNo;
   int32_t m_iCmdNo;
   std::string m_kType;
   std::map<std::string, std::string> m_kAttrs;
   Params* m_pkParams = nullptr;
-  bool m_bBoolErrorShown = false;
 };

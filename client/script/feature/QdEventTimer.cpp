@@ -8,7 +8,6 @@
 #include "client/world/render/QdIScene.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderWorld.h"
-#include "engine/system/NiLogger.h"
 
 namespace {
 
@@ -38,6 +37,8 @@ void tagTimerEvent::SetAction(float fInterval, std::function<void()> fnAction, i
   action = std::move(fnAction);
 }
 
+// An interval that is no finite number gives a due time no clock reaches
+// (the timer would stay for ever without running) or one always past.
 bool tagTimerEvent::IsInvalid() const {
   const bool bNothingToRun = script.empty() && function.empty() && !action;
   return interval == 0.0f || !std::isfinite(interval) || remaining == 0 || count == 0 || bNothingToRun;
@@ -57,10 +58,6 @@ bool tagTimerEvent::Execute() const {
 
 bool tagTimerEvent::Finish(bool bRan, float fNow) {
   --remaining;
-  if (!bRan && remaining >= 1) {
-    NiLogger(12, "[QdEventTimer] timer %s of '%s' ends: its text did not answer true\n", key.name.c_str(),
-             key.owner.c_str());
-  }
   if (!bRan || remaining < 1) return true;
   time = fNow + interval;
   return false;
@@ -78,6 +75,8 @@ void tagTimerEvent::Resume(float fNow) {
   paused = false;
 }
 
+// A paused timer holds the time it has left, to which Resume adds the clock:
+// a due time there would put it twice the clock ahead.
 void tagTimerEvent::Reset(float fNow, int32_t iCount) {
   time = paused ? interval : fNow + interval;
   if (iCount == 0) return;

@@ -101,14 +101,8 @@ bool lwEventScriptCmd::GetAttrBool(const char* pcName) const {
   const std::string& kValue = m_pkCmd->GetAttr(pcName);
   if (EqualsNoCase(kValue, "true")) return true;
   if (kValue.empty() || EqualsNoCase(kValue, "false")) return false;
-  // A bad value is read every frame the command runs: one box, then the log.
-  const char* pcShownName = pcName != nullptr ? pcName : "";
-  if (m_pkCmd->FirstBoolError())
-    _QdMessageBox("EventScriptCommand Bool Parameter Error", "[Event %d CmdNum %d] Invalid Bool Value Attr:%s Value:%s",
-                  m_pkCmd->GetEventNo(), m_pkCmd->GetCmdNo(), pcShownName, kValue.c_str());
-  else
-    QdOutputDebugString("[Event %d CmdNum %d] Invalid Bool Value Attr:%s Value:%s\n", m_pkCmd->GetEventNo(),
-                        m_pkCmd->GetCmdNo(), pcShownName, kValue.c_str());
+  _QdMessageBox("EventScriptCommand Bool Parameter Error", "[Event %d CmdNum %d] Invalid Bool Value Attr:%s Value:%s",
+                m_pkCmd->GetEventNo(), m_pkCmd->GetCmdNo(), pcName != nullptr ? pcName : "", kValue.c_str());
   return false;
 }
 

@@ -18,6 +18,8 @@
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptLibraries.h"
 #include "client/script/tests/FakeDebuggerPeer.h"
+#include "platform/win32/User32.h"
+#include "platform/win32/WindowManager.h"
 
 using namespace DebugRecord;
 
@@ -50,10 +52,11 @@ class DebuggerTest : public ::testing::Test {
     lua_close(L_);
   }
   void Connect() {
-    ASSERT_TRUE(debugger_.Start(L_, peer_.Port(), "127.0.0.1", RecordRunFile));
+    ASSERT_TRUE(debugger_.Start(L_, peer_.Port(), "127.0.0.1", window_, RecordRunFile));
     peer_.Accept();
   }
   lua_State* L_ = nullptr;
+  HWND window_ = nullptr;
   FakeDebuggerPeer peer_;
   CQdLuaDebugger debugger_;
 };
@@ -78,11 +81,11 @@ TEST_F(DebuggerTest, OnlyLoopbackPeersAreReached) {
 
   LoopbackConnection::SetResolver(FarAwayResolver);
   g_resolves = 0;
-  EXPECT_FALSE(debugger_.Start(L_, 4000, "debughost", RecordRunFile));
+  EXPECT_FALSE(debugger_.Start(L_, 4000, "debughost", nullptr, RecordRunFile));
   EXPECT_EQ(g_resolves, 1);
   LoopbackConnection::SetResolver(nullptr);
-  EXPECT_FALSE(debugger_.Start(L_, 4000, "", RecordRunFile));
-  EXPECT_FALSE(debugger_.Start(L_, 70000, "127.0.0.1", RecordRunFile));
+  EXPECT_FALSE(debugger_.Start(L_, 4000, "", nullptr, RecordRunFile));
+  EXPECT_FALSE(debugger_.Start(L_, 70000, "127.0.0.1", nullptr, RecordRunFile));
   EXPECT_FALSE(peer_.HasPendingConnection());
 }
 
@@ -121,6 +124,37 @@ TEST_F(DebuggerTest, RequestsWhileRunningAreRefused) {
   reply = peer_.Receive();
   ASSERT_EQ(reply.size(), 716u);
   EXPECT_EQ(reply[260], 0);
+}
+
+// Each of the four go-on commands brings the game window to the foreground;
+// another command changes nothing. A reply to a later request shows that
+// the receive thread has handled the go-on before it.
+TEST_F(DebuggerTest, GoingOnBringsTheGameWindowForward) {
+  win32::WindowManager::Get().Reset();
+  win32::WNDCLASSEXW kClass;
+  kClass.lpszClassName = L"DebuggerGame";
+  kClass.lpfnWndProc = &win32::DefWindowProcW;
+  win32::RegisterClassExW(kClass);
+  window_ = win32::CreateWindowExW(0, L"DebuggerGame", L"Game", 0, 0, 0, 100, 100, nullptr, 0, nullptr, nullptr);
+  const HWND other = win32::CreateWindowExW(0, L"DebuggerGame", L"Other", 0, 0, 0, 10, 10, nullptr, 0, nullptr, nullptr);
+  Connect();
+  struct Case {
+    uint32_t command;
+    int state;
+    bool forward;
+  } cases[] = {{3, CQdLuaDebugger::STEP_INTO, true}, {7, CQdLuaDebugger::STEP_INTO, false},
+               {1, CQdLuaDebugger::RUNNING, true}, {4, CQdLuaDebugger::STEP_OUT, true}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(win32::SetForegroundWindow(other));
+    std::vector<uint8_t> goOn = Make(GO_ON);
+    PutU32(goOn, 260, c.command);
+    peer_.Send(goOn);
+    peer_.Send(DebuggerEvaluateRecord("0"));
+    ASSERT_FALSE(peer_.Receive().empty());
+    EXPECT_EQ(debugger_.State(), c.state) << c.command;
+    EXPECT_EQ(win32::GetForegroundWindow(), c.forward ? window_ : other) << c.command;
+  }
+  win32::WindowManager::Get().Reset();
 }
 
 TEST_F(DebuggerTest, RunFileRequestsStayInsideTheScriptRoot) {

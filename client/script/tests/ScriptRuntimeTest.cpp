@@ -174,27 +174,17 @@ TEST_F(ScriptRuntimeTest, AFailingAlertGoesToStandardError) {
   EXPECT_NE(text.find("first"), std::string::npos);
 }
 
-// Without a script's _ALERT a report is the client's error: a line of the
-// error channel (8: the error log, and the debug output the debug log and
-// the terminal keep), each marked as the script's.
-TEST_F(ScriptRuntimeTest, AReportNoAlertTakesGoesToTheErrorChannel) {
+// Without a script's _ALERT a report is the text and a line break on
+// standard output, each call-stack line as its own.
+TEST_F(ScriptRuntimeTest, AReportNoAlertTakesGoesToStandardOutput) {
   Run("_ALERT = nil");
-  const std::string path = (folder_ / "errors.txt").string();
-  const int previous = NiLogger::GetOutputToLogFile(8);
-  const int file = NiLogger::OpenLogFile(path.c_str(), NiLogger::OPEN_OVERWRITE, true, false);
-  ASSERT_GE(file, 0);
-  NiLogger::SetOutputToLogFile(8, file);
   ::testing::internal::CaptureStdout();
   Run("Demo_Missing(1)");
   const std::string printed = ::testing::internal::GetCapturedStdout();
-  NiLogger::SetOutputToLogFile(8, previous);
-  NiLogger::CloseLogFile(file);
-  std::ifstream in(path);
-  const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(logged.rfind("[Script] [string ", 0), 0u) << logged;
-  EXPECT_NE(logged.find("]:1: attempt to call global 'Demo_Missing' (a nil value)\n"), std::string::npos) << logged;
-  EXPECT_NE(logged.find("[Script] \t<call stack>\n"), std::string::npos) << logged;
-  EXPECT_EQ(printed, "") << "not on standard output as well";
+  EXPECT_EQ(printed.rfind("[string ", 0), 0u) << printed;
+  EXPECT_NE(printed.find("]:1: attempt to call global 'Demo_Missing' (a nil value)\n\t<call stack>\n"),
+            std::string::npos)
+      << printed;
 }
 
 uint32_t g_uiScriptFrame = 0;

@@ -89,6 +89,8 @@ TEST_F(ValueClassTest, PacketsReadTheirWireForm) {
       "Received('ff ff ff ff'):PopUInt() == -1",
       "Received('02 00 00 00 61 62'):PopString() == 'ab'",
       "Received('ff ff ff 7f 61'):PopString() == ''",
+      // A count whose bytes are not there is not consumed either.
+      "(function() local q = Received('05 00 00 00 61') q:PopString() return q:PopInt() == 5 end)()",
       "IsWideAb(Received('61 00 62 00 00 00 63 00'):PopWStringBuffer(8))",
       "(function() local q = Received('61 00 62 00 00 00 63 00') q:PopWStringBuffer(8) return q:PopByte() == 0 end)()",
       "(function() local q = Received('61 07') q:PopWStringBuffer(1) return q:PopByte() == 7 end)()",

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "client/ui/QdUIInputEvent.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/stUIOffscreen.h"
 #include "client/ui/tests/UISceneFixture.h"
@@ -122,15 +123,45 @@ TEST_F(FrameTest, TheCursorHidesAfterFifteenSecondsWithoutTheMouse) {
   EXPECT_FALSE(manager.FindActive(L"Cursor")->VIsVisible());
 }
 
-TEST_F(FrameTest, WithoutACursorObjectNoBoxStopsTheGame) {
+// Without a cursor object every try says so in a box of its own (boxes never
+// block here), and a failed hiding is tried again 15 s later, no sooner.
+TEST_F(FrameTest, WithoutACursorObjectEachTryShowsABoxAndTheHidingComesBackFifteenSecondsLater) {
   win32::MessageBox::ClearShown();
   scene_->Cursor().SetCursorSource([]() -> XUI::CXUI_Cursor* { return nullptr; });
-  for (uint32_t second = 0; second < 100; second += 16) {
-    services_.now = 1000 + second * 1000;
+  struct Case {
+    uint32_t now;
+    size_t boxes;  // shown since the start
+  };
+  // The clock starts at 0: a try only after more than 15000 ms, then 15000
+  // ms after the failed one.
+  const Case cases[] = {{15000, 0}, {15001, 1}, {20000, 1}, {30001, 1}, {30002, 2}, {45003, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.now);
+    services_.now = c.now;
     scene_->Update(0, 0);
+    const std::vector<win32::ShownMessageBox> shown = win32::MessageBox::Shown();
+    ASSERT_EQ(shown.size(), c.boxes);
+    if (!shown.empty()) {
+      EXPECT_EQ(shown.back().caption, L"QdCursour::HideCursor()");
+      EXPECT_EQ(shown.back().text, L"CXUI_Cursor::GetInstance() is NULL");
+    }
   }
+  EXPECT_FALSE(scene_->Cursor().IsHidden());
+
+  // The mouse moving shows the cursor: that try fails with its own box.
+  QdUIInputEvent move;
+  move.deviceCode = QdUIInputEvent::MOUSE_X;
+  move.value = 5;
+  scene_->ProcessInput(move);
+  services_.now = 46000;
+  scene_->Update(0, 0);
+  std::vector<win32::ShownMessageBox> shown = win32::MessageBox::Shown();
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown.back().caption, L"QdCursour::ShowCursor()");
+  EXPECT_EQ(shown.back().text, L"CXUI_Cursor::GetInstance() is NULL");
+  EXPECT_FALSE(scene_->Cursor().ShowCursor(0));
   EXPECT_FALSE(scene_->Cursor().HideCursor(0));
-  EXPECT_TRUE(win32::MessageBox::Shown().empty());
+  EXPECT_EQ(win32::MessageBox::Shown().size(), 6u);
 }
 
 TEST_F(FrameTest, FillRectCoversTheAreaWithTilesOfSixtyFour) {

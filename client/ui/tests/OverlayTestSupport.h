@@ -16,6 +16,7 @@
 #include "client/ui/tests/UISceneFixture.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "client/world/render/QdNifMan.h"
+#include "engine/animation/NiActorManager.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTriBasedGeom.h"
@@ -74,6 +75,10 @@ class RecordingOverlayServices : public QdOverlayServices {
     drawn.push_back(actor.GetUnitName() + (actor.IsHide() ? L" hidden" : L" shown"));
   }
   void UpdateActorInView(IActor& actor, float, float) override { updated.push_back(actor.GetUnitName()); }
+  NiPointer<NiActorManager> LoadActorManager(const std::string& kfmPath) override {
+    const auto found = actorManagers.find(kfmPath);
+    return found == actorManagers.end() ? nullptr : found->second;
+  }
   int32_t OptionValue(const std::string& section, const std::string& key) override {
     const auto found = options.find(section + "/" + key);
     return found == options.end() ? 0 : found->second;
@@ -117,6 +122,8 @@ class RecordingOverlayServices : public QdOverlayServices {
   NiNode* copyRoot = nullptr;
   std::vector<std::wstring> drawn;
   std::vector<std::wstring> updated;
+  // The actor managers the pool gives by KFM path.
+  std::map<std::string, NiPointer<NiActorManager>> actorManagers;
 
  private:
   static bool Listed(const std::map<Kt::GUID, SListedGroup>& listed, const Kt::GUID& guid, SListedGroup& out) {

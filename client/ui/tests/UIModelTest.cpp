@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "client/ui/QdUIModel.h"
 #include "client/ui/QdUIModelContainer.h"
 #include "client/ui/tests/OverlayTestSupport.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "engine/animation/NiKFMTool.h"
 #include "engine/scene/NiRenderedTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
@@ -87,6 +91,8 @@ TEST_F(UIModelTest, TheLastAxisTurnsAndTheAnglesStopAtTheirLimits) {
   EXPECT_NEAR(std::fabs(side.y), 1.0f, 1e-5);
 
   view->SetRotationLimit(45, 45, 45);
+  view->Rotate(0, 0, 20);
+  ASSERT_EQ(view->RotationAngles().z, 20.0f);
   ASSERT_TRUE(view->AddNIF("box", Model(), false, true, false));
   EXPECT_EQ(view->RotationAngles(), NiPoint3(0, 0, 0)) << "a camera fit starts the angles over";
   box = view->GetNIF("box");
@@ -102,18 +108,87 @@ TEST_F(UIModelTest, TheLastAxisTurnsAndTheAnglesStopAtTheirLimits) {
   EXPECT_NEAR(std::fabs(x.y), std::sin(0.7853982f), 1e-5);
 }
 
+// Only an axis with a limit counts its angle: free turns before a limit is
+// set, or while it is lifted, do not count against it.
+TEST_F(UIModelTest, AnAxisCountsItsAngleOnlyWhileItHasALimit) {
+  struct Step {
+    float limit;  // the x limit set before the turn
+    float turn;   // about x, in degrees
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    float angle;   // the x angle at the end
+    float turned;  // the model's whole turn about x
+  };
+  const Case cases[] = {
+      {"free, then limited", {{0, 100}, {45, 10}}, 10, 110},
+      {"free backwards, then limited", {{0, -120}, {45, -10}}, -10, -130},
+      {"limited from the start", {{45, 30}, {45, 30}, {45, -100}}, -45, -45},
+      {"a lifted limit keeps its angle", {{45, 40}, {0, 100}, {45, 10}}, 45, 145},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QdUIModelContainer::Instance().Clear();
+    QdUIModel* view = View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->AddNIF("box", Model(), false, false, false));
+    NiNode* box = view->GetNIF("box");
+    for (const Step& step : c.steps) {
+      view->SetRotationLimit(step.limit, 0, 0);
+      view->Rotate(step.turn, 0, 0);
+    }
+    EXPECT_FLOAT_EQ(view->RotationAngles().x, c.angle);
+    // A turn of a about x takes +y to (0, cos a, -sin a).
+    const NiPoint3 y = box->GetRotate() * NiPoint3(0, 1, 0);
+    EXPECT_NEAR(y.x, 0.0f, 1e-5);
+    EXPECT_NEAR(std::atan2(-y.z, y.y) * 180.0f / 3.14159265f, c.turned, 1e-3);
+  }
+}
+
+// Each way a model comes into a view switches its glow maps to the argument,
+// whatever the switch was.
 TEST_F(UIModelTest, TheGlowArgumentSwitchesTheModelsGlowMaps) {
   QdUIModel* view = View();
   ASSERT_NE(view, nullptr);
-  for (bool glow : {true, false}) {
-    SCOPED_TRACE(glow);
-    NiNode* node = Model();
-    auto* texturing = new NiTexturingProperty;
-    texturing->SetMapAt(NiTexturingProperty::GLOW_INDEX, new NiTexturingProperty::Map(nullptr, 0));
-    texturing->GetMapAt(NiTexturingProperty::GLOW_INDEX)->SetEnabled(!glow);
-    node->GetAt(0)->AttachProperty(texturing);
-    ASSERT_TRUE(view->AddNIF("glow", node, false, false, glow));
-    EXPECT_EQ(texturing->GetMapAt(NiTexturingProperty::GLOW_INDEX)->GetEnabled(), glow);
+  ClientServicesRecorder client;
+  client.AddDocument("c_glow", "<ACTOR ID=\"c_glow\"><MODEL><KFMPATH>glow.kfm</KFMPATH></MODEL></ACTOR>");
+  enum class Way { Nif, Actor, ActorById };
+  struct Case {
+    const char* name;
+    Way way;
+  };
+  const Case cases[] = {{"AddNIF", Way::Nif}, {"AddActor", Way::Actor}, {"AddActorByID", Way::ActorById}};
+  for (const Case& c : cases) {
+    for (bool glow : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (glow ? " glow" : " no glow"));
+      NiNode* node = Model();
+      node->SetName("Root");
+      auto* texturing = new NiTexturingProperty;
+      texturing->SetMapAt(NiTexturingProperty::GLOW_INDEX, new NiTexturingProperty::Map(nullptr, 0));
+      texturing->GetMapAt(NiTexturingProperty::GLOW_INDEX)->SetEnabled(!glow);
+      node->GetAt(0)->AttachProperty(texturing);
+      NiPointer<NiActorManager> manager;
+      if (c.way != Way::Nif) {
+        NiPointer<NiKFMTool> tool = new NiKFMTool;
+        tool->SetModelRoot(NiFixedString("Root"));
+        manager = new NiActorManager(tool, false);
+        ASSERT_TRUE(manager->ChangeNIFRoot(node));
+        services_.actorManagers["glow.kfm"] = manager;
+      }
+      switch (c.way) {
+        case Way::Nif:
+          ASSERT_TRUE(view->AddNIF("glow", node, false, false, glow));
+          break;
+        case Way::Actor:
+          ASSERT_TRUE(view->AddActor("glow", manager, false, glow));
+          break;
+        case Way::ActorById:
+          ASSERT_TRUE(view->AddActorByID("glow", "c_glow", glow));
+          break;
+      }
+      EXPECT_EQ(texturing->GetMapAt(NiTexturingProperty::GLOW_INDEX)->GetEnabled(), glow);
+    }
   }
 }
 

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ TEST_F(PetitionTest, TheCountShowsWhatIsLeftOrThatNoneIs) {
   const struct {
     int32_t used;
     const wchar_t* shown;  // null: no window, the box instead
-  } cases[] = {{2, L"4"}, {0, L"6"}, {5, L"1"}, {6, nullptr}, {9, nullptr}};
+  } cases[] = {{2, L"4"}, {0, L"6"}, {5, L"1"}, {6, nullptr}, {9, nullptr}, {-2, L"8"}, {INT32_MIN, L"2147483654"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.used);
     Windows().ReleaseAllControl();

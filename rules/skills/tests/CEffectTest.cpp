@@ -78,7 +78,7 @@ TEST_F(CEffectTest, LevelsAndGroups) {
   EXPECT_EQ(CEffect::GetLevel(1500), 0);
   EXPECT_EQ(CEffect::GetLevel(1603), 3);
   CEffect effect;
-  ASSERT_TRUE(effect.Begin(InfoOf(1, 1507), false));
+  effect.Begin(InfoOf(1, 1507), false);
   EXPECT_EQ(effect.GetLevel(), 7);
   EXPECT_TRUE(effect.IsSameEffect(1507, false));
   EXPECT_TRUE(effect.IsSameEffect(1599, true));
@@ -87,14 +87,14 @@ TEST_F(CEffectTest, LevelsAndGroups) {
   EXPECT_EQ(effect.GetSaveMode(), 0);
   EXPECT_EQ(effect.GetEndTime(), 1000 + 1000);
   CEffect saved;
-  ASSERT_TRUE(saved.Begin(InfoOf(1, 1603), false));
+  saved.Begin(InfoOf(1, 1603), false);
   EXPECT_EQ(saved.GetLevel(), 3);
   EXPECT_EQ(saved.GetSaveMode(), 1);
 }
 
 TEST_F(CEffectTest, UpdateTicksAndExpires) {
   CEffect effect;
-  ASSERT_TRUE(effect.Begin(InfoOf(1, 1507), false));
+  effect.Begin(InfoOf(1, 1507), false);
   EXPECT_EQ(effect.Update(250, 0), CEffect::kTicked);
   EXPECT_EQ(effect.GetTickTime(), 150);
   EXPECT_EQ(effect.Update(0, 0), CEffect::kTicked);
@@ -105,20 +105,32 @@ TEST_F(CEffectTest, UpdateTicksAndExpires) {
   EXPECT_EQ(effect.Update(1, 0) & CEffect::kExpired, CEffect::kExpired);
 }
 
-TEST_F(CEffectTest, EffectsThatCannotRunAreRefused) {
+// An invalid type leaves the effect cleared; an effect without a definition
+// begins with a duration of 0 and never expires by duration.
+TEST_F(CEffectTest, AnInvalidTypeStaysClearedAndNoDefinitionNeverExpires) {
   CEffect effect;
   RuleLogCapture log;
-  EXPECT_FALSE(effect.Begin(InfoOf(4, 1507), false));
+  effect.Begin(InfoOf(4, 1507), false);
   EXPECT_TRUE(log.Saw(L"Bad Parameter SActArg is NULL Type[4], EffectNo[1507]"));
   EXPECT_EQ(effect.GetEffectNo(), 0);
-  EXPECT_FALSE(effect.Begin(InfoOf(1, 9999), false));  // no definition
-  EXPECT_EQ(effect.GetEffectNo(), 0);
-  EXPECT_EQ(effect.GetDurationTime(), 0);
+  EXPECT_EQ(effect.GetType(), 0);
+  CEffect undefined;
+  undefined.Begin(InfoOf(1, 9999), false);
+  EXPECT_EQ(undefined.GetEffectNo(), 9999);
+  EXPECT_TRUE(log.Saw(L"Critical Error Not Found EffectDef, EffectNo = 9999"));
+  EXPECT_EQ(undefined.GetEndTime(), 1000) << "the start time plus a duration of 0";
+  EXPECT_EQ(undefined.Update(1000000, 0) & CEffect::kExpired, 0);
+  // The slots before the effect's own operations answer 0.
+  IGObject& base = undefined;
+  EXPECT_EQ(base.Reserved1(), 0);
+  EXPECT_EQ(base.Reserved2(5), 0);
+  EXPECT_EQ(base.Reserved3(5), 0);
+  EXPECT_EQ(base.Reserved4(5, 6), 0);
 }
 
 TEST_F(CEffectTest, ExpiryDatesFromDurationAndItemHours) {
   CEffect dated;
-  ASSERT_TRUE(dated.Begin(InfoOf(1, 2001), false));
+  dated.Begin(InfoOf(1, 2001), false);
   EXPECT_EQ(dated.GetExpireTime().hour, 5);
   EXPECT_EQ(dated.GetExpireTime().minute, 11);
   EXPECT_EQ(dated.GetSaveMode(), 0);
@@ -126,7 +138,7 @@ TEST_F(CEffectTest, ExpiryDatesFromDurationAndItemHours) {
   SEffectCreateInfo info = InfoOf(6, 5000);
   info.kActArg.Set(SActArg::kItemNo, 80);
   CItemEffect item;
-  ASSERT_TRUE(item.Begin(info, false));
+  item.Begin(info, false);
   EXPECT_EQ(item.GetItemNo(), 80);
   EXPECT_EQ(item.GetEffectKey(), 80);
   EXPECT_EQ(item.GetLevel(), 4);
@@ -141,7 +153,7 @@ TEST_F(CEffectTest, ExpiryDatesFromDurationAndItemHours) {
 
   StartClockAt(7, 30);
   CItemEffect late;
-  ASSERT_TRUE(late.Begin(info, false));
+  late.Begin(info, false);
   EXPECT_EQ(late.GetExpireTime().day, 2);
   EXPECT_EQ(late.GetExpireTime().hour, 7);
 }

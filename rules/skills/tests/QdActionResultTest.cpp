@@ -177,6 +177,8 @@ TEST(QdActionResultVector, InvalidResultsStayOffTheWire) {
   EXPECT_TRUE(results.Remove(ResultTargetOf(1)));
   EXPECT_FALSE(results.Remove(ResultTargetOf(1)));
   EXPECT_EQ(results.GetSize(), 1);
+  QdActionResultVector empty;
+  for (int index : {-1, 0}) EXPECT_EQ(empty.GetResultAt(index, target), nullptr) << index;
 }
 
 TEST(QdActionResultVector, ARepeatedTargetKeepsTheLaterBody) {

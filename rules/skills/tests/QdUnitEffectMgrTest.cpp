@@ -102,22 +102,33 @@ TEST_F(QdUnitEffectMgrTest, FamiliesDecideHowANewEffectMeetsAnOldOne) {
   EXPECT_EQ(effects_mgr_.GetEffect(1703)->GetType(), 3);
 }
 
-TEST_F(QdUnitEffectMgrTest, AnEffectThatCannotBeginIsNotKept) {
+// The manager keeps what a begin leaves: a cleared effect for an invalid
+// type, an effect of duration 0 without a definition.
+TEST_F(QdUnitEffectMgrTest, AnEffectThatCannotBeginStaysClearedWithItsManager) {
   uint8_t result = 0;
   RuleLogCapture log;
-  EXPECT_EQ(Add(1503, 0, result), nullptr);  // no type
-  EXPECT_EQ(Add(1999, 1, result), nullptr);  // no definition
-  EXPECT_EQ(result, 0);
-  EXPECT_EQ(effects_mgr_.EffectCount(), 0);
-  EXPECT_EQ(effects_mgr_.GetEffect(0), nullptr);
+  CEffect* cleared = Add(1503, 0, result);  // no type
+  ASSERT_NE(cleared, nullptr);
+  EXPECT_EQ(result, QdUnitEffectMgr::kCreated);
+  EXPECT_EQ(cleared->GetEffectNo(), 0);
+  EXPECT_EQ(cleared->GetType(), 0);
+  CEffect* undefined = Add(1999, 1, result);  // no definition
+  ASSERT_NE(undefined, nullptr);
+  EXPECT_EQ(result, QdUnitEffectMgr::kCreated);
+  EXPECT_EQ(undefined->GetEffectNo(), 1999);
+  EXPECT_EQ(undefined->GetDurationTime(), 0);
+  EXPECT_EQ(effects_mgr_.EffectCount(), 2);
 
-  // Restarting an effect whose definition has gone takes it off the list.
+  // Restarting an effect whose definition has gone keeps it, of duration 0.
+  effects_mgr_.Clear();
   ASSERT_NE(Add(1503, 1, result), nullptr);
   Hub().GetEffectDefMgr().Clear();
-  EXPECT_EQ(Add(1503, 1, result), nullptr);
-  EXPECT_EQ(effects_mgr_.EffectCount(), 0);
-  EXPECT_EQ(effects_mgr_.GetEffect(1503), nullptr);
-  EXPECT_EQ(effects_mgr_.GetEffect(0), nullptr);
+  CEffect* restarted = Add(1503, 1, result);
+  ASSERT_NE(restarted, nullptr);
+  EXPECT_EQ(result, QdUnitEffectMgr::kRestarted);
+  EXPECT_EQ(restarted->GetEffectNo(), 1503);
+  EXPECT_EQ(restarted->GetDurationTime(), 0);
+  EXPECT_EQ(effects_mgr_.EffectCount(), 1);
 }
 
 TEST_F(QdUnitEffectMgrTest, EffectsReadTheRebuiltDefinitions) {
@@ -132,7 +143,9 @@ TEST_F(QdUnitEffectMgrTest, EffectsReadTheRebuiltDefinitions) {
   EXPECT_EQ(effect->GetLevel(), 3);
 }
 
-TEST_F(QdUnitEffectMgrTest, APacketEffectWithoutTypeIsLeftOut) {
+// A record of type 0 is taken; its begin leaves it cleared, and as an
+// effect of type 0 it is still written.
+TEST_F(QdUnitEffectMgrTest, APacketEffectWithoutTypeIsKeptCleared) {
   QdUnitEffectMgr read;
   RuleLogCapture log;
   Kt::Stream in = StreamOf(vtest::HexBytes(
@@ -141,13 +154,15 @@ TEST_F(QdUnitEffectMgrTest, APacketEffectWithoutTypeIsLeftOut) {
       "01 e1050000 07000000 00000000 00000000"
       "01000000 6500 05000000 00000000"));
   ASSERT_TRUE(read.ReadFromPacket(in, true));
-  EXPECT_EQ(read.EffectCount(), 1);
-  EXPECT_EQ(read.GetEffect(1503), nullptr);
-  EXPECT_EQ(read.GetEffect(0), nullptr);
+  EXPECT_EQ(read.EffectCount(), 2);
+  CEffect* cleared = read.GetEffect(1503);
+  ASSERT_NE(cleared, nullptr);
+  EXPECT_EQ(cleared->GetEffectNo(), 0);
+  EXPECT_EQ(cleared->GetType(), 0);
   ASSERT_NE(read.GetEffect(1505), nullptr);
   Kt::Stream out;
   read.WriteToPacket(out, true);
-  EXPECT_EQ(vtest::Bytes(out.Data().begin(), out.Data().begin() + 8), vtest::HexBytes("00000000 01000000"));
+  EXPECT_EQ(vtest::Bytes(out.Data().begin(), out.Data().begin() + 8), vtest::HexBytes("00000000 02000000"));
 }
 
 TEST_F(QdUnitEffectMgrTest, ItemEffectsLiveUnderTheirItemNumber) {

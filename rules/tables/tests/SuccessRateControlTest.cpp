@@ -36,6 +36,7 @@ class SuccessRateControlTest : public testing::Test {
     controls.emplace(tagTBL_KEY<int>(3), tabletest::SuccessRateRow(0, {5}));
     controls.emplace(tagTBL_KEY<int>(4), tabletest::SuccessRateRow(0, {}));
     controls.emplace(tagTBL_KEY<int>(5), tabletest::SuccessRateRow(50, {0, 50}));
+    controls.emplace(tagTBL_KEY<int>(6), tabletest::SuccessRateRow(100000, {10000, 30000}));
     auto& upgrades = At<tablepos::kDefUpgradeClass>(slots);
     upgrades.emplace(tagTBL_KEY<int>(1), Upgrade(10, 0, 0));
     upgrades.emplace(tagTBL_KEY<int>(2), Upgrade(20, 10, 1));
@@ -71,6 +72,18 @@ TEST_F(SuccessRateControlTest, DrawStaysWithinTheRangeAndTheLimit) {
   EXPECT_FALSE(SuccessRateControl::Draw(3, &outcome, 10, 0));
   EXPECT_FALSE(SuccessRateControl::Draw(77, &outcome, 10, 0));
   EXPECT_EQ(outcome, 99u);
+}
+
+// 100000 x 30000 passes 2^31 and wraps to -1294967296: reduce -129496, a
+// range of 229496, of which 40000 reaches an outcome. Computed wider, the
+// reduce would be 300000 and the range 1: always outcome 0.
+TEST_F(SuccessRateControlTest, TheBonusProductWrapsIn32Bits) {
+  std::set<int> seen;
+  for (int i = 0; i < 10 * kDraws; ++i) {  // outcome 0 comes once in 23
+    unsigned outcome = 99;
+    seen.insert(SuccessRateControl::Draw(6, &outcome, 2, 30000) ? static_cast<int>(outcome) : -1);
+  }
+  EXPECT_EQ(seen, (std::set<int>{-1, 0, 1}));
 }
 
 TEST_F(SuccessRateControlTest, DrawManyTakesEachOutcomeOnce) {

@@ -45,7 +45,7 @@ TEST(TableDataPacketTest, EveryTableSurvivesThePacket) {
   CTableDataManager manager;
   Kt::Stream in;
   in.Push(packet.data(), packet.size());
-  ASSERT_TRUE(manager.DataFromPacket(in));
+  manager.DataFromPacket(in);
   EXPECT_EQ(in.RemainSize(), 0u);
   EXPECT_TRUE(manager.IsFilledFromPacket());
   EXPECT_TRUE(manager.IsLoaded());
@@ -137,24 +137,122 @@ TEST(TableDataPacketTest, KeptTablesTakeOnlyNewKeysFromAPacket) {
   EXPECT_EQ(manager.Table<206>().size(), 3u);
 }
 
-TEST(TableDataPacketTest, ShortOrOversizedPacketsStopAtTheirFirstBadTable) {
+// A short packet fills its tables up to the cut and leaves the later ones
+// empty, and counts as read all the same.
+TEST(TableDataPacketTest, AShortPacketFillsTheTablesUpToItsCut) {
   const Bytes packet = tabletest::PacketOf(Filled());
   CTableDataManager manager;
   Kt::Stream cut;
   cut.Push(packet.data(), packet.size() / 2);
-  EXPECT_FALSE(manager.DataFromPacket(cut));
-  EXPECT_FALSE(manager.IsFilledFromPacket());
+  manager.DataFromPacket(cut);
+  EXPECT_TRUE(manager.IsFilledFromPacket());
+  EXPECT_TRUE(manager.IsLoaded());
   EXPECT_EQ(manager.Table<1>().size(), 2u);
   EXPECT_TRUE(manager.Table<208>().empty());
+}
 
-  // The nested event table's own count: far more entries than bytes.
-  Bytes empty = tabletest::PacketOf(DefTables{});
+// The nested event table (key -> key -> rows) checks its count against
+// eight bytes an entry: a count far above the bytes left reads no entries
+// and the read goes on with the next table; a count that fits reads its
+// entries, a key already held keeping its inner table.
+TEST(TableDataPacketTest, TheNestedEventTableReadsNoEntriesForACountTheBytesCannotHold) {
   const size_t at = 4 * 199;  // the counts of tables 1 to 199 come first
-  empty[at + 3] = 0x10;
-  Kt::Stream oversized;
-  oversized.Push(empty.data(), empty.size());
-  EXPECT_FALSE(manager.DataFromPacket(oversized));
-  EXPECT_TRUE(manager.Table<200>().empty());
+  // Its count 0x10000000, then tables 201 to 207 empty and table 208 with
+  // one row of five ints 1 to 5.
+  Bytes oversized(at, 0);
+  for (const char* hex : {"00 00 00 10", "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
+                          "01 00 00 00 01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00 05 00 00 00"}) {
+    const Bytes piece = vtest::HexBytes(hex);
+    oversized.insert(oversized.end(), piece.begin(), piece.end());
+  }
+  CTableDataManager manager;
+  Kt::Stream stream;
+  stream.Push(oversized.data(), oversized.size());
+  manager.DataFromPacket(stream);
+  EXPECT_TRUE(manager.Table<tablepos::kNestedEvents>().empty());
+  EXPECT_TRUE(manager.IsFilledFromPacket());
+  EXPECT_EQ(stream.RemainSize(), 0u);
+  ASSERT_EQ(manager.Table<208>().size(), 1u) << "the read goes on after the nested table";
+  EXPECT_EQ(manager.Table<208>()[0].f1[4], 5);
+
+  // Two entries: key 5 with an empty inner table, key 9 with one row (key
+  // 3, the two ints 1 and 2, no elements); then key 5 again from a second
+  // packet, whose inner row does not replace the kept empty table.
+  Bytes first(at, 0);
+  for (const char* hex : {"02 00 00 00", "05 00 00 00 00 00 00 00",
+                          "09 00 00 00 01 00 00 00 03 00 00 00 01 00 00 00 02 00 00 00 00 00 00 00"}) {
+    const Bytes piece = vtest::HexBytes(hex);
+    first.insert(first.end(), piece.begin(), piece.end());
+  }
+  first.resize(first.size() + 4 * 8, 0);
+  Kt::Stream firstStream;
+  firstStream.Push(first.data(), first.size());
+  manager.DataFromPacket(firstStream);
+  EXPECT_EQ(firstStream.RemainSize(), 0u);
+  const auto& nested = manager.Table<tablepos::kNestedEvents>();
+  ASSERT_EQ(nested.size(), 2u);
+  EXPECT_TRUE(nested.at(5).empty());
+  ASSERT_EQ(nested.at(9).size(), 1u);
+  EXPECT_EQ(nested.at(9).at(3).f1[1], 2);
+
+  Bytes again(at, 0);
+  const Bytes entry = vtest::HexBytes("01 00 00 00 05 00 00 00 01 00 00 00 03 00 00 00 01 00 00 00 02 00 00 00 00 00 00 00");
+  again.insert(again.end(), entry.begin(), entry.end());
+  again.resize(again.size() + 4 * 8, 0);
+  Kt::Stream againStream;
+  againStream.Push(again.data(), again.size());
+  manager.DataFromPacket(againStream);
+  EXPECT_TRUE(manager.Table<tablepos::kNestedEvents>().at(5).empty());
+  EXPECT_EQ(manager.Table<tablepos::kNestedEvents>().size(), 2u) << "kept by Clear";
+}
+
+// The towers' destinations (96) and the 16-byte records of 97 are sets: a
+// record given twice is kept once, and they are held in ascending order
+// whatever the order on the wire.
+TEST(TableDataPacketTest, TheTwoSetTablesKeepEachRecordOnceInOrder) {
+  Bytes packet(4 * 95, 0);  // tables 1 to 95 empty
+  for (const char* hex : {
+           // 96: one tower (a 16-byte GUID of 0x11) with three destinations:
+           // ground 9 / 2 / 9 again, each 20 bytes (ground, destination
+           // number, 64-bit fare, name number, display order).
+           "01 00 00 00 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 03 00 00 00",
+           "09 00 00 00 01 00 64 00 00 00 00 00 00 00 05 00 00 00 01 00",
+           "02 00 00 00 03 00 0a 00 00 00 00 00 00 00 06 00 00 00 02 00",
+           "09 00 00 00 01 00 64 00 00 00 00 00 00 00 05 00 00 00 01 00",
+           // 97: key 7 with three records: (2 0 0 0), (1 9 9 9), (2 0 0 0).
+           "01 00 00 00 07 00 00 00 03 00 00 00",
+           "02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
+           "01 00 00 00 09 00 00 00 09 00 00 00 09 00 00 00",
+           "02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"}) {
+    const Bytes piece = vtest::HexBytes(hex);
+    packet.insert(packet.end(), piece.begin(), piece.end());
+  }
+  packet.resize(packet.size() + 4 * 111, 0);  // tables 98 to 208 empty
+  CTableDataManager manager;
+  Kt::Stream stream;
+  stream.Push(packet.data(), packet.size());
+  manager.DataFromPacket(stream);
+  EXPECT_EQ(stream.RemainSize(), 0u);
+
+  ASSERT_EQ(manager.Table<96>().size(), 1u);
+  const auto& destinations = manager.Table<96>().begin()->second;
+  ASSERT_EQ(destinations.size(), 2u);
+  // Copies of the fields: the rows are packed.
+  const tagTblDefTable096 first = *destinations.begin(), last = *destinations.rbegin();
+  EXPECT_EQ(uint32_t{first.groundNo}, 2u);
+  EXPECT_EQ(uint16_t{first.destinationNo}, 3);
+  EXPECT_EQ(int64_t{first.price}, 10);
+  EXPECT_EQ(uint32_t{last.groundNo}, 9u);
+  EXPECT_EQ(uint32_t{last.nameNo}, 5u);
+  EXPECT_EQ(int16_t{last.displayOrder}, 1);
+
+  ASSERT_EQ(manager.Table<97>().count(7), 1u);
+  const auto& records = manager.Table<97>().at(7);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(int32_t{records.begin()->value[0]}, 1);
+  EXPECT_EQ(int32_t{records.begin()->value[3]}, 9);
+  EXPECT_EQ(int32_t{records.rbegin()->value[0]}, 2);
+  EXPECT_EQ(int32_t{records.rbegin()->value[1]}, 0);
 }
 
 }  // namespace

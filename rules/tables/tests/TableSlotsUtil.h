@@ -49,7 +49,8 @@ inline vtest::Bytes SecondDumpOf(const DefTables& tables) {
 inline bool Fill(CTableDataManager& manager, const DefTables& tables) {
   Kt::Stream stream;
   PushPacketTables(tables, stream);
-  return manager.DataFromPacket(stream);
+  manager.DataFromPacket(stream);
+  return stream.RemainSize() == 0;
 }
 
 // Replaces one table of the manager, keeping its other tables: all of them

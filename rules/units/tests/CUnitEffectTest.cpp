@@ -84,15 +84,20 @@ TEST_F(CUnitEffects, RefusedForSubPlayersNumbersBelowOneAndUnknownEffects) {
   EXPECT_TRUE(capture.Saw(L"[CUnit::AddEffect]-[1264]  EffectDef Cannot find EffectNo[9999]"));
 }
 
-TEST_F(CUnitEffects, AnEffectWithoutTypeIsNeitherKeptNorAnnounced) {
+// A record of type 0 is taken by the manager; its begin stops and leaves
+// the effect cleared (number 0, type 0) in the manager's hands.
+TEST_F(CUnitEffects, AnEffectWithoutTypeStaysClearedWithItsManager) {
   RuleLogCapture capture;
   SEffectCreateInfo info;
   info.iEffectNo = 2101;
   info.dwFlags = 0x1;
-  EXPECT_EQ(unit.AddEffect(info), nullptr);
-  EXPECT_EQ(unit.GetEffect(2101, false), nullptr);
-  EXPECT_EQ(unit.GetEffect(0, false), nullptr);
-  EXPECT_TRUE(log.messages.empty());
+  CEffect* effect = unit.AddEffect(info);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->GetEffectNo(), 0);
+  EXPECT_EQ(effect->GetType(), 0);
+  EXPECT_TRUE(capture.Saw(L"Bad Parameter SActArg is NULL Type[0], EffectNo[2101]"));
+  EXPECT_EQ(unit.GetEffect(2101, false), nullptr) << "found by its number, which is 0 now";
+  EXPECT_EQ(unit.GetEffect(0, false), effect);
 }
 
 TEST_F(CUnitEffects, AnnouncesTheAddedEffectWithItsArguments) {

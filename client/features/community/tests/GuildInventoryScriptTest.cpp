@@ -312,9 +312,10 @@ TEST_F(GuildInventoryScriptTest, AnExtensionFromTheServerGrowsTheGuildsInventory
   ASSERT_TRUE(QdClientGuildMgr::Instance().Recv_GuildAnswer(made));
   const QdInventory& inventory = QdClientGuildMgr::Instance().GetGuildInventory();
   ASSERT_EQ(inventory.GetMaxIDX(1), 24);
-  manager->Activate(L"SFRM_GUILD_INVENTORY", false, L"");
   EXPECT_EQ(Ports().community->GetGuildInventory(), &inventory);
-  EXPECT_TRUE(dispatch(extension));
+  // The program's guild inventory window is not open: the slots are added
+  // and the answer is false, for the script fallback.
+  EXPECT_FALSE(dispatch(extension));
   EXPECT_EQ(inventory.GetMaxIDX(1), 27);
   Ports().community = saved;
 }

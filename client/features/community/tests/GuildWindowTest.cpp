@@ -82,7 +82,8 @@ void SetGuildLevelRows() {
   }
   Kt::Stream stream;
   PushPacketTables(tables, stream);
-  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(stream));
+  Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(stream);
+  ASSERT_EQ(stream.RemainSize(), 0u);
 }
 
 void EmptyGuildLevelRows() {

@@ -235,6 +235,7 @@ TEST(DispatchWindowsEventQuest, TheItemChangeRefreshCountsTheCompletedEventQuest
   pilot.actor = &actor;
   actiontest::PlayerRegistry registry;
   registry.pilot = &pilot;
+  IPilotRegistry* savedRegistry = IPilotRegistry::GetCurrent();
   IPilotRegistry::SetCurrent(&registry);
   QdTextLookup texts;
   texts.SetText(700506, L"%d done");
@@ -250,7 +251,7 @@ TEST(DispatchWindowsEventQuest, TheItemChangeRefreshCountsTheCompletedEventQuest
   DispatchWindows().RefreshQuestEffectEvent();
   const std::wstring after = count->Text();
   g_pkTT = savedTexts;
-  IPilotRegistry::SetCurrent(nullptr);
+  IPilotRegistry::SetCurrent(savedRegistry);
   XUI::Globals().manager = savedManager;
   manager.ReleaseAllControl();
   EXPECT_EQ(before, L"0 done");

@@ -148,7 +148,8 @@ void ListExpeditionNpc(const Kt::GUID& kNpc) {
   kTables.At<197>()[kNpc] = kRow;
   Kt::Stream kStream;
   PushPacketTables(kTables, kStream);
-  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream));
+  Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream);
+  ASSERT_EQ(kStream.RemainSize(), 0u);
 }
 
 void EmptyTables() {

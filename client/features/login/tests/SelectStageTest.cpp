@@ -378,5 +378,29 @@ TEST_F(SelectStageTest, ANewNameIsCheckedBeforeItIsAskedFor) {
   EXPECT_EQ(ReportLines(), "line12(50511) | line12(50517) | line12(50516)");
 }
 
+TEST_F(SelectStageTest, ANameCheckAnswerOpensTheRequestAndARenameNeedsAWorld) {
+  const Kt::GUID kGuid = AddCharacter(1, 0, true, 10, 0x4);
+  ASSERT_EQ(Active(L"SFRM_COMBINE_REQUEST"), nullptr);
+  // A free name opens the request window, even when it was closed meanwhile.
+  Stage().RecvCheckNameResult(0, L"Fresh");
+  XUI::CXUI_Wnd* pkRequest = Active(L"SFRM_COMBINE_REQUEST");
+  ASSERT_NE(pkRequest, nullptr);
+  EXPECT_FALSE(pkRequest->GetControl(L"BTN_RENAME_OK")->IsEnable());
+  EXPECT_TRUE(pkRequest->GetControl(L"BTN_OK")->IsEnable());
+  // A taken name turns the buttons round and only writes its line.
+  Stage().RecvCheckNameResult(3, L"Fresh");
+  EXPECT_TRUE(pkRequest->GetControl(L"BTN_RENAME_OK")->IsEnable());
+  EXPECT_FALSE(pkRequest->GetControl(L"BTN_OK")->IsEnable());
+  // Without a world, or for the null GUID, a rename answer only writes its line.
+  m_kWorld.bWorld = false;
+  Stage().RecvRenameResult(1, kGuid, L"Fresh");
+  m_kWorld.bWorld = true;
+  Stage().RecvRenameResult(1, Kt::GUID(), L"Fresh");
+  EXPECT_NE(m_kWorld.kCharacters[kGuid].kName, L"Fresh");
+  EXPECT_TRUE(Stage().IsWaitingSlot(kGuid));
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(ReportLines(), "line12(50514) | line12(50511) | line12(50511)");
+}
+
 }  // namespace
 }  // namespace logintest

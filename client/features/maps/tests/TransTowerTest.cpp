@@ -118,7 +118,7 @@ void FillTowerTables(const Kt::GUID& kTower) {
     kEntry.price = aiEntry[2];
     kEntry.nameNo = static_cast<uint32_t>(aiEntry[3]);
     kEntry.displayOrder = static_cast<int16_t>(aiEntry[4]);
-    kDestinations.push_back(kEntry);
+    kDestinations.insert(kEntry);
   }
   ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
   TiXmlDocument kStrings;

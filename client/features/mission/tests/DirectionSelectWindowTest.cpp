@@ -426,7 +426,8 @@ class DirectionRewardTest : public DirectionSelectWindowTest {
     kTables.At<125>()[int64_t{44} << 32 | 6];  // no records: no reward
     Kt::Stream kStream;
     PushPacketTables(kTables, kStream);
-    ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream));
+    Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream);
+    ASSERT_EQ(kStream.RemainSize(), 0u);
     MissionSelection::Get().iMissionNo = 30801;
     texts.SetText(400919, L"Rate #DROP_RATE#%");
     texts.SetText(750050, L" x%d");

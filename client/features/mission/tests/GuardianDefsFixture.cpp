@@ -129,7 +129,8 @@ void GuardianDefsFixture::Install() {
   AddAbilName(kTables, 7182, 97013);
   Kt::Stream kStream;
   PushPacketTables(kTables, kStream);
-  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream));
+  Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream);
+  ASSERT_EQ(kStream.RemainSize(), 0u);
   ASSERT_NO_FATAL_FAILURE(InstallMonsters(kTables));
   ASSERT_NO_FATAL_FAILURE(InstallClassLevels());
   InstallSkills();

@@ -150,7 +150,8 @@ void AddEntryLevel(DefTables& kTables, int32_t iLevelNo, const std::vector<int32
 void LoadEntryTables(const DefTables& kTables) {
   Kt::Stream kStream;
   PushPacketTables(kTables, kStream);
-  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream));
+  Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream);
+  ASSERT_EQ(kStream.RemainSize(), 0u);
 }
 
 // The player stands where the test puts it.

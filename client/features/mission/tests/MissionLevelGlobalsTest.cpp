@@ -66,7 +66,8 @@ class MissionLevelGlobalsTest : public missiontest::MissionTest {
     AddMap(kTables, kEmptyMap, {});
     Kt::Stream kStream;
     PushPacketTables(kTables, kStream);
-    ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream));
+    Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream);
+    ASSERT_EQ(kStream.RemainSize(), 0u);
     texts.SetText(113, L"Meadow");
     texts.SetText(8007, L"Lv %d-%d");
     texts.SetText(8008, L"Any level");

@@ -65,7 +65,8 @@ void AddMissionTables() {
   kTables.At<58>()[tagTBL_KEY<int>(501)] = kLevel;
   Kt::Stream kStream;
   PushPacketTables(kTables, kStream);
-  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream));
+  Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream);
+  ASSERT_EQ(kStream.RemainSize(), 0u);
 }
 
 class MissionQuestRecommendationTest : public missiontest::MissionTest {

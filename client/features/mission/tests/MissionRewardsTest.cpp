@@ -45,7 +45,8 @@ class MissionRewardsTest : public missiontest::MissionTest {
     }
     Kt::Stream kStream;
     PushPacketTables(kTables, kStream);
-    ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream));
+    Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream);
+    ASSERT_EQ(kStream.RemainSize(), 0u);
     MissionSelection::Get().iMissionNo = kStripMission;
     world.level = 8;
     ASSERT_TRUE(Load(

@@ -117,7 +117,8 @@ class MissionTablesTest : public missiontest::MissionTest {
     AddTableMissionDef(kTables, 30804, 0, 0, 1, 1, 1);
     Kt::Stream kStream;
     PushPacketTables(kTables, kStream);
-    ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream));
+    Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream);
+    ASSERT_EQ(kStream.RemainSize(), 0u);
     MissionSelection::Get().iMissionNo = kTableMission;
     world.level = 8;
   }

@@ -180,7 +180,7 @@ void FillMoveTables(bool bGround, int32_t iAttr, bool bTower) {
       kEntry.groundNo = static_cast<uint32_t>(aiEntry[0]);
       kEntry.destinationNo = static_cast<uint16_t>(aiEntry[1]);
       kEntry.price = aiEntry[2];
-      kGroup.push_back(kEntry);
+      kGroup.insert(kEntry);
     }
   }
   ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));

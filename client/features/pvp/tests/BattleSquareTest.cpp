@@ -1019,7 +1019,8 @@ TEST_F(BattleSquareTest, TheDeathPenaltyColoursTheCurrentGradeAndItsSecondEffect
   Kt::Stream kStream;
   PushPacketTables(kTables, kStream);
   CTableDataManager& kManager = Kt::TSingleton<CTableDataManager>::Instance();
-  ASSERT_TRUE(kManager.DataFromPacket(kStream));
+  kManager.DataFromPacket(kStream);
+  ASSERT_EQ(kStream.RemainSize(), 0u);
   m_pkWorld.reset();
   auto pkWorld = std::make_unique<QdWorld>();
   pkWorld->SetAttr(0x2000);

@@ -45,7 +45,8 @@ class EmporiaDefScope {
     }
     Kt::Stream stream;
     PushPacketTables(tables, stream);
-    loaded_ = Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(stream);
+    Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(stream);
+    loaded_ = stream.RemainSize() == 0;
   }
 
   bool loaded_ = false;

@@ -121,7 +121,8 @@ TEST_F(GuildEntranceTest, TheWarBoardIsAskedOfTheLowestEmporiaOnly) {
   kTables.At<99>()[GuidOf(3)] = tagTblDefTable099();
   Kt::Stream kStream;
   PushPacketTables(kTables, kStream);
-  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream));
+  Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream);
+  ASSERT_EQ(kStream.RemainSize(), 0u);
   RequestGuildWarBoard();
   Kt::Stream kEmpty;
   PushPacketTables(DefTables(), kEmpty);

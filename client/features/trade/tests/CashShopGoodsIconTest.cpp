@@ -96,7 +96,8 @@ class CashShopGoodsIconTest : public markettest::TradeWindowTest {
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(kRows, kAbils);
     Kt::Stream kStream;
     PushPacketTables(kTables, kStream);
-    ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream));
+    Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream);
+    ASSERT_EQ(kStream.RemainSize(), 0u);
   }
   static tagCashShopGoods Goods(std::vector<std::pair<int32_t, int32_t>> kItems) {
     tagCashShopGoods kGoods;

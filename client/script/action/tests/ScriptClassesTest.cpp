@@ -124,7 +124,7 @@ TEST_F(ScriptClassesTest, EffectValuesShareTheirEffectAndCutAbilityTypes) {
   info.iType = 1;
   info.iEffectNo = 7001;
   info.iValue = 5;
-  ASSERT_TRUE(effect.Begin(info, false));
+  effect.Begin(info, false);
   Put("e", lwEffect(&effect));
   EXPECT_TRUE(Is("e:GetEffectNo() == 7001 and e:GetValue() == 5 and e:IsNil() == false"));
   Run("copy = Effect(e:GetObject()) copy:SetValue(9)");

@@ -100,12 +100,12 @@ TEST_F(EventScriptTest, ColourComponentsAreNotClamped) {
   EXPECT_TRUE(Update("return cmd:GetAttrColor('wide') == 0"));
 }
 
-TEST_F(EventScriptTest, ABadBoolIsShownOncePerCommandThenLogged) {
+TEST_F(EventScriptTest, ABadBoolShowsTheErrorBoxAtEveryCall) {
   EXPECT_TRUE(Update("return cmd:GetAttrBool('Bad') == false"));
   EXPECT_TRUE(Update("return cmd:GetAttrBool('Bad') == false"));
-  EXPECT_EQ(g_kBoxes, (std::vector<std::string>{
-                          "EventScriptCommand Bool Parameter Error: [Event 7 CmdNum 3] Invalid Bool Value Attr:Bad "
-                          "Value:YES"}));
+  const std::string kBox =
+      "EventScriptCommand Bool Parameter Error: [Event 7 CmdNum 3] Invalid Bool Value Attr:Bad Value:YES";
+  EXPECT_EQ(g_kBoxes, (std::vector<std::string>{kBox, kBox}));
 }
 
 TEST_F(EventScriptTest, ScratchParametersAreExactAndLentOnlyForTheCall) {

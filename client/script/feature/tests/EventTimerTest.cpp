@@ -93,13 +93,11 @@ TEST_F(EventTimerTest, TheFrameTicksTheTimer) {
 }
 
 TEST_F(EventTimerTest, ATextWithoutAnAnswerEndsItsTimerOnce) {
-  rendertest::ChannelLog kLog(12);
   ASSERT_TRUE(Is("timer:AddGlobalEvent('quiet', 1, 'Count(\"quiet\")', 5, false)"));
   TickAt(1.0f);
   TickAt(2.0f);
   EXPECT_EQ(Runs("quiet"), 1);
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u);
-  EXPECT_NE(kLog.Text().find("[QdEventTimer] timer quiet"), std::string::npos);
 }
 
 // A call's text reaches its function as typed: quotes and line breaks run

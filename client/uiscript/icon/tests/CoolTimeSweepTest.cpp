@@ -187,7 +187,7 @@ class DefenceCoolTimeTest : public CoolTimeSweepTest {
     info.iEffectNo = 901;
     info.iElapsedTime = 1000;
     info.iStartTime = 1;
-    ASSERT_TRUE(effect_.Begin(info, false));
+    effect_.Begin(info, false);
     missions_.effect = &effect_;
     missions_.effectSkill = 30803;
     missions_.effectUnit = DefenceUnit();
