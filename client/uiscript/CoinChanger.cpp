@@ -133,7 +133,7 @@ void FillGoodsSlot(const SSlot& slot, const tagTblDefStore* goods) {
   item.SetCount(static_cast<uint16_t>(def->GetAbil(5014)));
   const int32_t period = goods->m45[0];
   if (period != 0 && !item.SetUseTime(goods->m44, static_cast<uint32_t>(period))) {
-    // Shown without a limit rather than with a cut one.
+    // A use-time unit the item cannot hold: shown without a limit.
     NiLogger(9, "[CoinChanger] goods %d: use time %d of unit %d refused\n", itemNo, period, goods->m44);
   }
   lwUIWnd(slot.icon).SetCustomDataAsSItem(item);

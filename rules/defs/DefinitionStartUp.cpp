@@ -1,5 +1,6 @@
 #include "rules/defs/DefinitionStartUp.h"
 
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -7,6 +8,9 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/CItemDefUtil.h"
+#include "rules/items/ItemCost.h"
+#include "rules/items/ItemRarity.h"
+#include "rules/items/QdItemOptionMgr.h"
 #include "rules/skills/CombatRates.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/SDefTableSet.h"
@@ -19,6 +23,9 @@ constexpr int kPlusLevelRateTable = 159;
 constexpr int kGambleTable = 134;
 constexpr int kSuperGroundTable = 171;
 constexpr int kJobSkillSaveIdxTable = 186;
+constexpr int kRarityAmplifyTable = 174;
+constexpr int kRarityGradeTable = 140;
+constexpr int kSoulRateTable = 146;
 
 QdControlDefMgr& StartUpHub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
 
@@ -56,13 +63,66 @@ struct SItemCheckViews {
   }
 };
 
+// The amplify costs by (equip category, item level, target amplify level):
+// money, amplify stones, material item and count, insurance item, the row's
+// first five fields in order.
+void FillAmplifyRows(const CTableDataManager& tables, CONT_AMPLIFY_ROW& rows) {
+  rows.clear();
+  for (const auto& [key, row] : tables.Table<kRarityAmplifyTable>()) {
+    SAmplifyRow& costs = rows[SAmplifyKey(key.value[0], key.value[1], key.value[2])];
+    costs.iMoney = row.value[0];
+    costs.iStoneCount = row.value[1];
+    costs.iMaterialNo = row.value[2];
+    costs.iMaterialCount = row.value[3];
+    costs.iInsureNo = row.value[4];
+  }
+}
+
+// Per grade (the row's key): the grade, its number of basic options, then
+// its minimum and maximum rarity, the row's fields in order.
+void FillRarityGrades(const CTableDataManager& tables, CONT_DEF_ITEM_RARITY_GRADE& grades) {
+  grades.clear();
+  for (const auto& [key, row] : tables.Table<kRarityGradeTable>()) {
+    tagItemRarityGrade& grade = grades[key];
+    grade.iGrade = row.m0[0];
+    grade.iBasicOptionCount = row.m0[1];
+    grade.nMinRarity = row.m8[0];
+    grade.nMaxRarity = row.m8[1];
+  }
+}
+
+// Per soul-rate key: the success-rate control number, ten soul types, then
+// the control number of the soul level, the row's fields in order.
+void FillSoulRates(const CTableDataManager& tables, std::map<int32_t, tagSoulRate>& rates) {
+  rates.clear();
+  for (const auto& [key, row] : tables.Table<kSoulRateTable>()) {
+    tagSoulRate& rate = rates[key];
+    rate.iControlNo = row.m0;
+    std::memcpy(rate.iSoulType, row.m4, sizeof(rate.iSoulType));
+    rate.iLevelControlNo = row.m44;
+  }
+}
+
 // Installed before the builds, since the item build checks its definitions.
 void InstallItemTables() {
   static SItemCheckViews views;
+  static CONT_AMPLIFY_ROW amplifyRows;
+  static CONT_DEF_ITEM_RARITY_GRADE rarityGrades;
+  static std::map<int32_t, tagSoulRate> soulRates;
   const CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
   views.Fill(tables);
   StartUpHub().GetItemDefMgr().SetCheckTables(views.Tables());
   CItemDef::SetPlusLevelRateTable(&tables.Table<kPlusLevelRateTable>());
+  FillAmplifyRows(tables, amplifyRows);
+  SItemCostTables costs = GetItemCostTables();
+  costs.pkAmplifyRows = &amplifyRows;
+  SetItemCostTables(costs);
+  FillRarityGrades(tables, rarityGrades);
+  SItemOptionTables options = StartUpHub().GetItemOptionMgr().GetTables();
+  options.pkRarityGrade = &rarityGrades;
+  FillSoulRates(tables, soulRates);
+  options.pkSoulRate = &soulRates;
+  StartUpHub().GetItemOptionMgr().SetTables(options);
 }
 
 int32_t HubClassAbil(int32_t classNo, int16_t level, uint16_t type) {

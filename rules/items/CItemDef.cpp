@@ -96,8 +96,10 @@ int32_t CItemDef::GetItemAbil(uint16_t& type, const QdBase_Item& item) const {
   const SEnchantInfo& enchant = item.EnchantInfo();
   const int64_t rarity = enchant.GetRarity();
   if (!enchant.IsSealMarkB() && rarity > 0 && value != 0) {
-    const int64_t divisor = GetEquipPos() == 6 ? 400 : 200;
-    value = static_cast<int32_t>(value + value * rarity / divisor + 1);
+    // The signed product is divided as an unsigned number.
+    const uint64_t divisor = GetEquipPos() == 6 ? 400 : 200;
+    const uint64_t raised = static_cast<uint64_t>(int64_t{value} * rarity) / divisor;
+    value = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value) + raised + 1));
   }
   if (g_plusLevelRate == nullptr) return value;
   const auto row = g_plusLevelRate->find(static_cast<uint8_t>(enchant.GetPlusLevel()));

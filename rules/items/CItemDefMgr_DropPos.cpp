@@ -1,11 +1,9 @@
 #include <string>
 
-#include "base/memory/TSingleton.h"
 #include "rules/items/CItemBagMgr.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/ItemBagRows.h"
 #include "rules/items/QdMonsterBag.h"
-#include "rules/tables/CTableDataManager.h"
 #include "rules/units/CMonsterDef.h"
 #include "rules/units/QdObjectUnitDef.h"
 #include "rules/units/RuleLog.h"
@@ -132,20 +130,12 @@ bool CItemDefMgr::BuildItemDropGroundInfo(const CONT_DROP_ITEM_NO& items, int32_
   return true;
 }
 
+// A by-level ID that came through a bag is taken as an item number like any
+// other, and fails the ground when no item has it.
 bool CItemDefMgr::AddDropGround(int32_t itemNo, int32_t groundNo) {
   if (RecordDropGround(itemNo, groundNo)) return true;
-  // Bags list by-level IDs as they stand: the items of every level can drop.
-  const CONT_DEF_ITEM_BY_LEVEL& byLevel = Kt::TSingleton<CTableDataManager>::Instance().Table<162>();
-  const auto levels = byLevel.find(itemNo);
-  bool resolved = levels != byLevel.end() && !levels->second.elems.empty();
-  int32_t missing = itemNo;
-  for (size_t i = 0; resolved && i < levels->second.elems.size(); ++i) {
-    missing = itembag::ByLevelItemNo(levels->second.elems[i]);
-    resolved = RecordDropGround(missing, groundNo);
-  }
-  if (resolved) return true;
   rulelog::VerifyInfo(1, "CItemDefMgr::BuildItemDropGroundInfo", __LINE__,
-                      L"Cannot find ItemBag=" + DropNum(missing) + L", Ground =" + DropNum(groundNo));
+                      L"Cannot find ItemBag=" + DropNum(itemNo) + L", Ground =" + DropNum(groundNo));
   return false;
 }
 

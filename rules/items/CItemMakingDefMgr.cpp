@@ -65,13 +65,9 @@ bool CItemMakingDefMgr::GetMakingInfo(SItemMakingInfo& out, int32_t makingNo) co
   const CItemBagMgr& bags = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemBagMgr();
   if (bags.GetBagElements(out.iField[4], out.kMaterials) != 0) return false;
   if (bags.GetCountControl(out.iField[5], out.kMaterialCounts) != 0) return false;
-  // A recipe with fewer results leaves its other slots at 0: such a slot
-  // takes the rows numbered 0 when the tables hold them and stays empty when
-  // they do not, instead of hiding the whole recipe.
   for (int slot = 0; slot < 10; ++slot) {
-    const bool empty = out.iResultElementsNo[slot] == 0;
-    if (bags.GetBagElements(out.iResultElementsNo[slot], out.kResults[slot]) != 0 && !empty) return false;
-    if (bags.GetCountControl(out.iResultCountControlNo[slot], out.kResultCounts[slot]) != 0 && !empty) return false;
+    if (bags.GetBagElements(out.iResultElementsNo[slot], out.kResults[slot]) != 0) return false;
+    if (bags.GetCountControl(out.iResultCountControlNo[slot], out.kResultCounts[slot]) != 0) return false;
   }
   return true;
 }

@@ -85,11 +85,14 @@ Kt::HRESULT GetSellPrice(const QdBase_Item& item, int64_t& out, int64_t unitPric
   int32_t rate = 0;
   if (premium != nullptr && premium->GetStoreSellPremiumRate(rate)) price += price * rate / 10000;
   if (def->IsHugeMaxAmount()) {
-    out = price * std::min<int32_t>(item.Count(), count);
+    // A 32-bit product, widened afterwards.
+    const uint32_t product = static_cast<uint32_t>(price) * static_cast<uint32_t>(std::min<int32_t>(item.Count(), count));
+    out = static_cast<int32_t>(product);
     return 0;
   }
   const int32_t maxAmount = def->GetMaxAmount();
-  if (maxAmount <= 0 || item.EnchantInfo().IsBroken()) {
+  if (maxAmount <= 0) return 0;
+  if (item.EnchantInfo().IsBroken()) {
     out = 0;
     return 0;
   }

@@ -93,27 +93,20 @@ void QdAlramMission::WriteToPacketAt(Kt::Stream& stream, uint32_t now) const {
   }
 }
 
-bool QdAlramMission::ReadFromPacket(Kt::Stream& stream) { return ReadFromPacketAt(stream, AlramMissionClockNow()); }
-
-bool QdAlramMission::ReadFromPacketAt(Kt::Stream& stream, uint32_t now) {
+// The received record keeps the sender's elapsed milliseconds as its start
+// time, so that it travels back unchanged; a cut record keeps what was read.
+bool QdAlramMission::ReadFromPacket(Kt::Stream& stream) {
   *this = QdAlramMission();
   uint8_t state = 0;
-  if (!stream.Pop(state)) return false;
-  if (state != kReceived) return true;
-  int32_t missionNo = 0;
-  uint32_t elapsed = 0;
-  uint32_t count = 0;
-  if (!stream.Pop(missionNo) || !stream.Pop(elapsed) || !stream.PopCount(count, sizeof(int32_t), 0x7FFFFFFF)) {
-    return false;
-  }
-  std::vector<int32_t> counts(count);
-  for (int32_t& value : counts) {
-    if (!stream.Pop(value)) return false;
-  }
+  if (!stream.Pop(state) || state != kReceived) return true;
   m_byState = kReceived;
-  m_iMissionNo = missionNo;
-  m_dwStartTime = now - elapsed;
-  m_kCounts = std::move(counts);
+  uint32_t count = 0;
+  if (!stream.Pop(m_iMissionNo) || !stream.Pop(m_dwStartTime) || !stream.Pop(count) || count > 0x7FFFFFFF) {
+    return true;
+  }
+  // Nothing is reserved ahead: the count comes from the peer.
+  int32_t value = 0;
+  while (m_kCounts.size() < count && stream.Pop(value)) m_kCounts.push_back(value);
   return true;
 }
 

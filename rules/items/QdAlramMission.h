@@ -26,9 +26,8 @@ class QdAlramMission {
   // The record; the running form carries the time elapsed on the game clock.
   void WriteToPacket(Kt::Stream& stream) const;
   void WriteToPacketAt(Kt::Stream& stream, uint32_t now) const;
-  // False when the record is cut short (the progress is then empty).
+  // Read failures are not reported: always true.
   bool ReadFromPacket(Kt::Stream& stream);
-  bool ReadFromPacketAt(Kt::Stream& stream, uint32_t now);
   Kt::HRESULT WriteRunning(Kt::Stream& stream) const;
 
   // Back to no mission: no definition, no counts.

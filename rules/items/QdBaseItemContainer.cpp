@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
@@ -52,32 +53,30 @@ Kt::HRESULT QdBaseItemContainer::WriteToPacket(Kt::Stream& stream) const {
   return 0;
 }
 
+// Items are added to what the container holds (a position already present
+// keeps its first item); the inner reads' results are not examined.
 Kt::HRESULT QdBaseItemContainer::ReadFromPacket(Kt::Stream& stream) {
   uint32_t count = 0;
-  if (!stream.PopCount(count, kMinItemEntrySize)) return Kt::E_FAIL;
-  std::map<T_PT2, QdItemWrapper> read;
+  if (!stream.PopCount(count, kMinItemEntrySize)) count = 0;
+  std::vector<QdItemWrapper> read;
   for (uint32_t i = 0; i < count; ++i) {
     SItemPos pos;
     QdBase_Item item;
-    if (!stream.Pop(pos) || !item.ReadFromPacket(stream)) return Kt::E_FAIL;
-    read.emplace(pos, QdItemWrapper(item, pos));
+    stream.Pop(pos);
+    item.ReadFromPacket(stream);
+    read.emplace_back(item, pos);
   }
-  uint8_t reduced = 0, extended = 0;
-  if (!stream.Pop(reduced) || !stream.Pop(extended)) return Kt::E_FAIL;
-  const uint8_t oldReduced = m_byReduced, oldExtended = m_byExtended;
-  m_byReduced = reduced;
-  m_byExtended = extended;
-  // A slot the container can have: its absolute maximum or its count with
-  // the record's own reduced and extended counts.
+  stream.Pop(m_byReduced);
+  stream.Pop(m_byExtended);
+  // A position of another kind or beyond every slot the container can have
+  // (its absolute maximum, or its count with the record's reduced and
+  // extended counts) is not taken: such an item could be neither reached
+  // nor moved, and its slot index would run past the slot tables.
   const int slots = std::max(GetLimitIDX(), GetMaxIDX());
-  for (const auto& entry : read) {
-    if (entry.first.x != InvType() || entry.first.y >= slots) {
-      m_byReduced = oldReduced;
-      m_byExtended = oldExtended;
-      return Kt::E_FAIL;
-    }
+  for (const QdItemWrapper& wrapper : read) {
+    if (wrapper.Pos().x != InvType() || wrapper.Pos().y >= slots) continue;
+    emplace(wrapper.Pos(), wrapper);
   }
-  static_cast<std::map<T_PT2, QdItemWrapper>&>(*this).swap(read);
   return 0;
 }
 
@@ -283,7 +282,7 @@ Kt::HRESULT QdBaseItemContainer::ModifyCount(uint64_t cause, const SItemCountMod
 }
 
 bool QdBaseItemContainer::CollectCountModify(int32_t itemNo, int32_t delta, CONT_ITEM_COUNT_MODIFY& out,
-                                             int32_t& achieved) const {
+                                             int32_t& achieved, uint8_t flag) const {
   const CItemDef* def = ItemDefOf(itemNo);
   if (def == nullptr) return false;
   const bool amounts = def->IsHugeMaxAmount();
@@ -297,8 +296,10 @@ bool QdBaseItemContainer::CollectCountModify(int32_t itemNo, int32_t delta, CONT
     int64_t take = 0;
     if (delta < 0) {
       take = std::max<int64_t>(left, -int64_t{stored.Count()});
-      // A piece of an item not counted in amounts is the whole item.
-      if (!amounts) {
+      // Removing whole items, each counts one piece, whatever its count
+      // (durability) holds: counted by that count, a wanted 3 would be
+      // covered by a single item of durability 3 or more.
+      if (!amounts && flag == 0) {
         take = -1;
         modify.byZero = 1;
       }
@@ -319,7 +320,7 @@ Kt::HRESULT QdBaseItemContainer::ModifyCountByItemNo(uint64_t cause, int32_t ite
   if (delta == 0) return 0;
   CONT_ITEM_COUNT_MODIFY plan;
   int32_t achieved = 0;
-  if (!CollectCountModify(itemNo, delta, plan, achieved) || achieved != delta) return Kt::E_FAIL;
+  if (!CollectCountModify(itemNo, delta, plan, achieved, 1) || achieved != delta) return Kt::E_FAIL;
   for (const SItemCountModify& modify : plan) ModifyCount(cause, modify, events, logs);
   return 0;
 }

@@ -62,9 +62,8 @@ class QdBaseItemContainer : public std::map<T_PT2, QdItemWrapper> {
   virtual int GetMaxIDX() const = 0;
   virtual int GetLimitIDX() const = 0;
   virtual Kt::HRESULT WriteToPacket(Kt::Stream& stream) const;
-  // The record's items replace the held ones; a position named twice keeps
-  // its first item. E_FAIL, with nothing changed, when the record cannot be
-  // read whole or names a position outside the container.
+  // The record's items are added to the held ones; a position already held
+  // keeps its first item, and one outside the container is not taken. 0.
   virtual Kt::HRESULT ReadFromPacket(Kt::Stream& stream);
   virtual Kt::HRESULT SetItem(uint64_t cause, QdItemWrapper& wrapper, CONT_ITEM_CHANGE_EVENT& events,
                               CONT_LOG_CONT& logs);
@@ -83,11 +82,12 @@ class QdBaseItemContainer : public std::map<T_PT2, QdItemWrapper> {
                               CONT_ITEM_CHANGE_EVENT& events, CONT_LOG_CONT& logs);
   virtual Kt::HRESULT Clear();
   virtual Kt::HRESULT SetItemDirect(const QdBase_Item& item, const SItemPos& pos);
-  // Plans a change of delta pieces over the stacks (an item not counted in
-  // amounts is one piece, removed whole); achieved tells how much the plan
-  // reaches. Nothing changes.
-  virtual bool CollectCountModify(int32_t itemNo, int32_t delta, CONT_ITEM_COUNT_MODIFY& out,
-                                  int32_t& achieved) const;
+  // Plans a change of delta pieces over the stacks; achieved tells how much
+  // the plan reaches. Removing with flag 0 takes an item not counted in
+  // amounts as one piece, removed whole; with flag 1 its count is lowered.
+  // Nothing changes.
+  virtual bool CollectCountModify(int32_t itemNo, int32_t delta, CONT_ITEM_COUNT_MODIFY& out, int32_t& achieved,
+                                  uint8_t flag) const;
   virtual bool CollectEmptyPos(std::list<SItemPos>& out, int wanted) const;
   virtual Kt::HRESULT GetItem(const SItemPos& pos, QdBase_Item& out) const;
   virtual Kt::HRESULT GetItemGuid(const SItemPos& pos, Kt::GUID& out) const;

@@ -93,8 +93,7 @@ bool QdBase_Item::GetExtInfo(QdItem_PetInfo*& out) const {
 }
 
 bool QdBase_Item::SetUseTime(uint32_t unit, uint32_t period) {
-  // The period field holds 9 bits: a longer period is refused, never cut.
-  if (unit > 2 || period > kMaxUseTimePeriod) return false;
+  if (unit > 2) return false;
   m_kEnchantInfo.SetTimeLimit(true);
   m_kEnchantInfo.SetExpired(false);
   m_kEnchantInfo.SetUseTimeUnit(unit);
@@ -161,11 +160,14 @@ bool QdBase_Item::ReadFromPacket(Kt::Stream& stream) {
   State(state);
   uint8_t flag = 0;
   stream.Pop(flag);
-  if ((flag & tagItemWriteFlag::kEnchant) && !stream.Pop(m_kEnchantInfo)) return false;
+  // A cut enchant block, extension or list leaves the item as far as it was
+  // read; only a missing extension for the state refuses the record.
+  if (flag & tagItemWriteFlag::kEnchant) stream.Pop(m_kEnchantInfo);
   if (flag & tagItemWriteFlag::kExtInfo) {
-    if (!m_pkExtInfo || !m_pkExtInfo->ReadFromPacket(stream)) return false;
+    if (!m_pkExtInfo) return false;
+    m_pkExtInfo->ReadFromPacket(stream);
   }
-  if (flag & tagItemWriteFlag::kExtendData) return QdItemExtendDataMgr::ReadFromPacket(stream);
+  if (flag & tagItemWriteFlag::kExtendData) QdItemExtendDataMgr::ReadFromPacket(stream);
   return true;
 }
 

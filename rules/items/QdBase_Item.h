@@ -63,9 +63,8 @@ class QdBase_Item : public QdItemExtendDataMgr {
   bool GetExtInfo(QdItem_PetInfo*& out) const;
   const QdItem_ExtInfo* ExtInfo() const { return m_pkExtInfo.get(); }
 
-  // Unit 0 minutes, 1 hours, 2 days; the period counts from now. False,
-  // and the item unchanged, for another unit or a period above the most.
-  static constexpr uint32_t kMaxUseTimePeriod = 511;
+  // Unit 0 minutes, 1 hours, 2 days; the period counts from now and keeps
+  // its 9 low bits. False, and the item unchanged, for another unit.
   bool SetUseTime(uint32_t unit, uint32_t period);
   // Seconds since 1601-01-01; 0 without a limit.
   int64_t GetUseExpireTime() const;

@@ -56,7 +56,7 @@ bool QdHiddenRewordItemMgrImpl::ExchangeReword(CONT_ITEM_MODIFY_ORDER& orders, s
   items.push_back(reward);
   QdInventory& inven = *unit->GetInven();
   if (inven.GetTotalCount(costItemNo, true) < count) {
-    unit->SendNoticeMessage(kNotEnoughCostText, 1);
+    unit->SendWarnMessage(kNotEnoughCostText, 1);
     return false;
   }
   SItemPos pos;

@@ -15,16 +15,16 @@ namespace {
 // An unbind entry and a cool-time entry each take 20 bytes.
 constexpr uint64_t kMapEntrySize = 20;
 
-bool ReadCoolTimes(Kt::Stream& stream, CONT_ITEM_COOLTIME& out) {
+// A repeated key stops the map; what was read stays.
+void ReadCoolTimes(Kt::Stream& stream, CONT_ITEM_COOLTIME& out) {
   out.clear();
   uint32_t count = 0;
-  if (!stream.PopCount(count, kMapEntrySize)) return false;
+  if (!stream.PopCount(count, kMapEntrySize)) return;
   for (uint32_t i = 0; i < count; ++i) {
     int32_t key = 0;
     SItemCoolTime entry;
-    if (!stream.Pop(key) || !stream.Pop(entry) || !out.emplace(key, entry).second) return false;
+    if (!stream.Pop(key) || !stream.Pop(entry) || !out.emplace(key, entry).second) return;
   }
-  return true;
 }
 
 void WriteCoolTimes(Kt::Stream& stream, const CONT_ITEM_COOLTIME& times) {
@@ -193,38 +193,33 @@ void QdInventory::WriteToPacket(Kt::Stream& stream, uint16_t flags) const {
   stream.Push(m_kExpCardGuid);
 }
 
-bool QdInventory::ReadItemPart(Kt::Stream& stream) {
+void QdInventory::ReadItemPart(Kt::Stream& stream) {
   Clear();
   for (uint8_t type : RecordOrder()) {
     QdBaseItemContainer* container = nullptr;
     GetContainer(type, container);
-    if (container->ReadFromPacket(stream) != 0) return false;
+    container->ReadFromPacket(stream);
   }
   // The record's money stands as sent: only the setter caps it.
-  if (!stream.Pop(m_iMoney) || !stream.Pop(m_iSecondBalance)) return false;
+  stream.Pop(m_iMoney);
+  stream.Pop(m_iSecondBalance);
   uint32_t count = 0;
-  if (!stream.PopCount(count, kMapEntrySize)) return false;
+  if (!stream.PopCount(count, kMapEntrySize)) return;
   for (uint32_t i = 0; i < count; ++i) {
     Kt::GUID guid;
     Kt::PackedTime date;
-    if (!stream.Pop(guid) || !stream.Pop(date)) return false;
+    if (!stream.Pop(guid) || !stream.Pop(date)) return;
     m_kUnbind.emplace(guid, date);
   }
-  return true;
 }
 
+// Each part is read from where the stream stands; a failed part leaves what
+// was read so far, and the following parts are still read.
 bool QdInventory::ReadFromPacket(Kt::Stream& stream, uint16_t flags) {
-  // Read into a copy: a record that fails leaves this inventory as it was.
-  QdInventory read(*this);
-  const uint32_t start = stream.RdPos();
-  const bool ok = ((flags & kWithoutItems) != 0 || read.ReadItemPart(stream)) &&
-                  ReadCoolTimes(stream, read.m_kItemCoolTime) && ReadCoolTimes(stream, read.m_kGroupCoolTime) &&
-                  stream.Pop(read.m_kExpCardGuid);
-  if (!ok) {
-    stream.RdPos(start);
-    return false;
-  }
-  Swap(read, false);
+  if ((flags & kWithoutItems) == 0) ReadItemPart(stream);
+  ReadCoolTimes(stream, m_kItemCoolTime);
+  ReadCoolTimes(stream, m_kGroupCoolTime);
+  stream.Pop(m_kExpCardGuid);
   return true;
 }
 
@@ -237,7 +232,9 @@ bool QdInventory::WriteContainerToPacket(uint8_t type, Kt::Stream& stream) const
 
 bool QdInventory::ReadContainerFromPacket(uint8_t type, Kt::Stream& stream) {
   QdBaseItemContainer* container = nullptr;
-  return GetContainer(type, container) == 0 && container->ReadFromPacket(stream) == 0;
+  if (GetContainer(type, container) != 0) return false;
+  container->ReadFromPacket(stream);
+  return true;
 }
 
 Kt::HRESULT QdInventory::ModifyMoney(int64_t delta, bool checkOnly) {
@@ -288,8 +285,7 @@ bool QdInventory::RestoreReducedSlots(uint8_t type, uint8_t count) {
 
 bool QdInventory::ExtendSlots(uint8_t type, uint8_t count) {
   QdBaseItemContainer* container = nullptr;
-  // The cash safe and the additional safe have fixed counts.
-  if (type == 6 || type == 25 || GetContainer(type, container) != 0) return false;
+  if (GetContainer(type, container) != 0) return false;
   if (container->GetLimitIDX() < container->GetMaxIDX() + count) return false;
   container->SetExtendedCount(static_cast<uint8_t>(container->GetExtendedCount() + count));
   return true;

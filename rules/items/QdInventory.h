@@ -76,10 +76,12 @@ class QdInventory : public CAbilObject {
   void ClearContainer(uint8_t type);
 
   void WriteToPacket(Kt::Stream& stream, uint16_t flags) const;
-  // False, with the inventory unchanged, when the record cannot be read
-  // whole (a short stream, a count beyond the bytes left, a repeated key).
+  // Inner read results are not reported: true. A part the stream cannot
+  // give (a short stream, a count beyond the bytes left, a repeated key)
+  // keeps what was read of it, and the following parts are still read.
   bool ReadFromPacket(Kt::Stream& stream, uint16_t flags);
   bool WriteContainerToPacket(uint8_t type, Kt::Stream& stream) const;
+  // False only for a type without container.
   bool ReadContainerFromPacket(uint8_t type, Kt::Stream& stream);
 
   // Above kMaxMoney stores kMaxMoney.
@@ -106,7 +108,7 @@ class QdInventory : public CAbilObject {
   // a kind it does not hold.
   uint8_t GetContainerExtendByte(uint8_t type) const;
   bool RestoreReducedSlots(uint8_t type, uint8_t count);
-  // Refused for the kinds whose slot count is fixed.
+  // Refused beyond the absolute maximum (the additional safe's is 0).
   bool ExtendSlots(uint8_t type, uint8_t count);
   bool GetReducedSlotTable(uint8_t (&out)[kSlotTableSize]) const;
   bool GetExtendedSlotTable(uint8_t (&out)[kSlotTableSize]) const;
@@ -226,7 +228,7 @@ class QdInventory : public CAbilObject {
 
  private:
   void ForEachContainer(const std::function<void(QdBaseItemContainer&)>& visit);
-  bool ReadItemPart(Kt::Stream& stream);
+  void ReadItemPart(Kt::Stream& stream);
   bool GetSlotTable(uint8_t (&out)[kSlotTableSize], bool extended) const;
   // Visits the items of one type in position order, leaving out expired
   // ones when asked; E_FAIL for a type without container.

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/SYSTEMTIME.h"
 #include "base/text/TimeStamp.h"
+#include "base/util/ClockService.h"
 #include "base/util/TimeUnits.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/ItemCreation.h"
@@ -120,11 +120,10 @@ void QdInventory::InsertItemList(const std::list<QdItemWrapper>& items) {
                          std::to_wstring(element.Pos().x) + L"," + std::to_wstring(element.Pos().y) +
                          L"] ItemGuid[" + element.Guid().str() + L"] OwnerID[" + m_kOwnerGuid.str() +
                          L"] ItemNo[" + std::to_wstring(element.ItemNo()) + L"]");
-      continue;  // an item that did not enter has nothing to unbind
     }
-    Kt::PackedTime today;
-    if (element.EnchantInfo().IsUnbinding() && !HasUnbindItem(element.Guid()) && ReadGameClockDate(today)) {
-      AddUnbindItem(element.Guid(), today);
+    // The unbinding date is the machine's own local date, failed insert or not.
+    if (element.EnchantInfo().IsUnbinding() && !HasUnbindItem(element.Guid())) {
+      AddUnbindItem(element.Guid(), Kt::PackedTime(Kt::ClockService::Current().LocalTime()));
     }
   }
 }
@@ -145,29 +144,25 @@ Kt::HRESULT QdInventory::AddItemByItemNo(uint64_t cause, int32_t itemNo, int32_t
   }
   CONT_ITEM_COUNT_MODIFY plan;
   int32_t covered = 0;
-  if (!container->CollectCountModify(itemNo, amount, plan, covered)) return Kt::E_FAIL;
+  if (!container->CollectCountModify(itemNo, amount, plan, covered, 1)) return Kt::E_FAIL;
+  // The stack changes go first; a later failure leaves them applied, and the
+  // change events tell what was done.
+  for (const SItemCountModify& modify : plan) container->ModifyCount(cause, modify, events, logs);
+  if (covered == amount) return 0;
   int32_t rest = amount - covered;
   const bool amounts = def->IsHugeMaxAmount();
   const int32_t max = std::max(1, std::min(def->GetMaxAmount(), 0xFFFF));
   const int needed = rest <= 0 ? 0 : amounts ? (rest + max - 1) / max : rest;
   std::list<SItemPos> free;
-  // The free positions are checked before any stack changes.
   if (needed > 0 && !container->CollectEmptyPos(free, needed)) return E_ITEM_NO_EMPTY_SLOT;
-  // The new items are made before any stack changes: one that cannot be
-  // made fails the whole change instead of losing its pieces.
-  std::vector<QdItemWrapper> made;
   for (const SItemPos& pos : free) {
     if (rest <= 0) break;
     const int32_t pieces = amounts ? std::min(rest, max) : def->GetAbil(558);
-    rest -= amounts ? pieces : 1;
+    rest -= amounts ? pieces : 1;  // whether or not the build succeeds
     QdBase_Item item;
-    const Kt::HRESULT created = CreateSItem(itemNo, pieces, 0, item, false);
-    if (created != 0) return created;
-    made.emplace_back(item, pos);
-  }
-  for (const SItemCountModify& modify : plan) container->ModifyCount(cause, modify, events, logs);
-  for (QdItemWrapper& wrapper : made) {
-    if (container->InsertItem(cause, wrapper, false, events, logs) != 0) return E_ITEM_CANNOT_MERGE;
+    if (CreateSItem(itemNo, pieces, 0, item, false) != 0) continue;
+    QdItemWrapper wrapper(item, pos);
+    if (container->InsertItem(cause, wrapper, true, events, logs) != 0) return E_ITEM_CANNOT_MERGE;
   }
   return 0;
 }
@@ -182,7 +177,7 @@ Kt::HRESULT QdInventory::RemoveItemByItemNo(uint64_t cause, int32_t itemNo, int3
     QdBaseItemContainer* container = nullptr;
     if (GetContainer(type, container) != 0) continue;
     int32_t covered = 0;
-    if (container->CollectCountModify(itemNo, open, plan, covered)) open -= covered;
+    if (container->CollectCountModify(itemNo, open, plan, covered, 0)) open -= covered;
   }
   if (open != 0) return E_ITEM_NOT_ENOUGH;
   for (const SItemCountModify& modify : plan) {

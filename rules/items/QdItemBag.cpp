@@ -95,9 +95,9 @@ void QdItemBag::ScaleRates(int32_t percent) {
   for (tagItemBagElement& element : m_kElements) {
     const CItemDef* def = items.GetDef(element.iItemNo);
     if (def == nullptr || !def->IsType(2 | 8)) continue;
-    // Drop events scale by whole multiples: the percent's whole hundreds.
-    const int64_t scaled = int64_t{element.nRate} * (percent / 100);
-    element.nRate = static_cast<int16_t>(std::clamp<int64_t>(scaled, 0, std::numeric_limits<int16_t>::max()));
+    // Drop events scale by whole multiples: the percent's whole hundreds, kept in 16 bits.
+    const uint32_t scaled = static_cast<uint32_t>(element.nRate) * static_cast<uint32_t>(percent / 100);
+    element.nRate = static_cast<int16_t>(static_cast<uint16_t>(scaled));
   }
   AccTotalRaiseValue();
 }

@@ -43,7 +43,8 @@ Kt::HRESULT TPassThroughItemContainer<Type, Slots>::WriteToPacket(Kt::Stream& st
 template <uint8_t Type, int Slots>
 Kt::HRESULT TPassThroughItemContainer<Type, Slots>::ReadFromPacket(Kt::Stream& stream) {
   uint32_t ignored = 0;
-  return stream.Pop(ignored) ? 0 : Kt::E_FAIL;
+  stream.Pop(ignored);
+  return 0;
 }
 
 template <uint8_t Type, int Slots>
@@ -65,11 +66,8 @@ Kt::HRESULT QdRentalSafeItemContainer::WriteToPacket(Kt::Stream& stream) const {
 }
 
 Kt::HRESULT QdRentalSafeItemContainer::ReadFromPacket(Kt::Stream& stream) {
-  int64_t expiry = 0;
-  if (!stream.Pop(expiry)) return Kt::E_FAIL;
-  const Kt::HRESULT result = QdSafeItemContainer::ReadFromPacket(stream);
-  if (result == 0) m_iRentalExpiry = expiry;
-  return result;
+  stream.Pop(m_iRentalExpiry);
+  return QdSafeItemContainer::ReadFromPacket(stream);
 }
 
 void QdRentalSafeItemContainer::Swap(QdRentalSafeItemContainer& other) {

@@ -34,9 +34,16 @@ void QdItem_PetInfo::WriteToPacket(Kt::Stream& stream) const {
 bool QdItem_PetInfo::ReadFromPacket(Kt::Stream& stream) {
   if (stream.RemainSize() < MinRecordSize()) return false;
   m_byMark = 0;
-  return stream.Pop(m_kClassKey) && stream.Pop(m_kName, kMaxNameLength) && stream.Pop(m_i64Exp) &&
-         stream.Pop(m_byMark) && stream.Pop(m_dwConditionA) && stream.Pop(m_dwConditionB) &&
-         stream.Pop(m_iAbil105) && stream.Pop(m_byAbil4100) && stream.Pop(m_dwSkillSlot);
+  // Every field is tried; only the last read answers.
+  stream.Pop(m_kClassKey);
+  stream.Pop(m_kName, kMaxNameLength);
+  stream.Pop(m_i64Exp);
+  stream.Pop(m_byMark);
+  stream.Pop(m_dwConditionA);
+  stream.Pop(m_dwConditionB);
+  stream.Pop(m_iAbil105);
+  stream.Pop(m_byAbil4100);
+  return stream.Pop(m_dwSkillSlot);
 }
 
 bool QdItem_PetInfo::CopyTo(QdItem_ExtInfo& other) const {

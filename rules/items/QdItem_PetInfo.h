@@ -29,10 +29,9 @@ class QdItem_PetInfo : public QdItem_ExtInfo {
 
   uint8_t Type() const override { return kType; }
   void WriteToPacket(Kt::Stream& stream) const override;
-  // Needs the whole record (44 bytes plus the name); any failed field fails.
+  // Reads nothing below the smallest record; the skill slots' read answers.
   bool ReadFromPacket(Kt::Stream& stream) override;
-  // The smallest record: an empty name.
-  uint32_t MinRecordSize() const override { return 44; }
+  uint32_t MinRecordSize() const override { return 23; }
   bool CopyTo(QdItem_ExtInfo& other) const override;
 
   // 1 level, 2 class, 105, 4100, 4102 and 4103; another type logs and gives 0.

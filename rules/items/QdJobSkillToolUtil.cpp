@@ -1,8 +1,5 @@
 #include "rules/items/QdJobSkillToolUtil.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "base/memory/TSingleton.h"
 #include "base/util/Random.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -75,10 +72,8 @@ int32_t GetGatherCount(int32_t itemNo) {
 int32_t ApplyReduceRate(int32_t itemNo, int32_t amount) {
   const tagTblDefTable190* row = JobSkill_FindTool(itemNo);
   if (row == nullptr) return 0;
-  // The servers take the whole part of the rate first; a rate above 10000
-  // would take more than the amount, so the result stops at 0.
-  const int64_t reduced = static_cast<int64_t>(amount) - static_cast<int64_t>(amount) * (row->reduceRate / 10000);
-  return static_cast<int32_t>(std::clamp<int64_t>(reduced, 0, std::numeric_limits<int32_t>::max()));
+  // The whole part of the rate is taken first: below 10000 nothing is taken.
+  return amount - amount * (row->reduceRate / 10000);
 }
 
 bool CheckToolNeedSkill(CUnit* unit, int32_t toolItemNo, int32_t& code) {

@@ -70,13 +70,14 @@ void QdQuickInventory::WriteToPacket(Kt::Stream& stream) const {
 
 bool QdQuickInventory::ReadFromPacket(Kt::Stream& stream) {
   // The bar takes the entries as sent, however many: every slot access
-  // checks its index. A record cut short leaves the bar as it was.
-  std::vector<SlotInfo> slots;
-  int8_t page = 0;
-  if (!stream.Pop(slots) || !stream.Pop(page)) return false;
-  m_kSlots.swap(slots);
-  m_cPage = page;
-  return true;
+  // checks its index. A count the bytes cannot hold leaves the bar empty.
+  m_kSlots.clear();
+  uint32_t count = 0;
+  if (stream.PopCount(count, sizeof(SlotInfo)) && count != 0) {
+    m_kSlots.resize(count);
+    stream.Pop(m_kSlots.data(), count * sizeof(SlotInfo));
+  }
+  return stream.Pop(m_cPage);
 }
 
 Kt::HRESULT QdQuickInventory::WriteToDB(uint8_t (&out)[kDBSize]) const {

@@ -58,11 +58,10 @@ class QdQuickInventory {
   int8_t PrevPage();
 
   void WriteToPacket(Kt::Stream& stream) const;
-  // Only a record of exactly 56 entries is taken; anything else is refused
-  // and leaves the bar as it was.
+  // The entries as sent, however many; the result is the page byte's read.
   bool ReadFromPacket(Kt::Stream& stream);
   Kt::HRESULT WriteToDB(uint8_t (&out)[kDBSize]) const;
-  // A stored page outside 0..5 is clamped.
+  // The page is taken as stored.
   Kt::HRESULT ReadFromDB(const uint8_t (&in)[kDBSize]);
 
  private:

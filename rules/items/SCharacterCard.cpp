@@ -31,14 +31,6 @@ bool PopCardFlag(Kt::Stream& stream, bool& flag) {
   return true;
 }
 
-// A text longer than the card keeps is read whole, so the record stays in
-// step, and cut to the limit.
-bool PopCardText(Kt::Stream& stream, std::wstring& text, uint32_t limit) {
-  if (!stream.Pop(text)) return false;
-  if (text.size() > limit) text.resize(limit);
-  return true;
-}
-
 template <typename T>
 void PopCardValue(IDBResult& row, T& value) {
   row.Pop(&value, sizeof(T));
@@ -63,16 +55,11 @@ void SCharacterCard::WriteToPacket(Kt::Stream& stream) const {
   stream.Push(BgNo);
 }
 
+// The mirror of the writer: fields are read in place, the texts whole.
 bool SCharacterCard::ReadFromPacket(Kt::Stream& stream) {
-  SCharacterCard read;
-  const bool complete = stream.Pop(read.CharGuid) && PopCardText(stream, read.Name, kMaxNameLength) &&
-                        stream.Pop(read.Age) && stream.Pop(read.Sex) && stream.Pop(read.Region) &&
-                        PopCardText(stream, read.Comment, kMaxCommentLength) && PopCardFlag(stream, read.Flag) &&
-                        stream.Pop(read.TotalPopular) && stream.Pop(read.Popular) && stream.Pop(read.Constellation) &&
-                        stream.Pop(read.Blood) && stream.Pop(read.Interest) && stream.Pop(read.Style) &&
-                        stream.Pop(read.BgNo);
-  if (complete) *this = read;
-  return complete;
+  return stream.Pop(CharGuid) && stream.Pop(Name) && stream.Pop(Age) && stream.Pop(Sex) && stream.Pop(Region) &&
+         stream.Pop(Comment) && PopCardFlag(stream, Flag) && stream.Pop(TotalPopular) && stream.Pop(Popular) &&
+         stream.Pop(Constellation) && stream.Pop(Blood) && stream.Pop(Interest) && stream.Pop(Style) && stream.Pop(BgNo);
 }
 
 bool SCharacterCard::ReadFromDB(IDBResult& row) {

@@ -14,10 +14,9 @@ class IDBQuery;
 class IDBResult;
 
 struct SCharacterCard {
-  // Longest texts a card keeps from a packet, in UTF-16 units: a character
-  // name, and a comment of a few lines; longer ones are cut.
+  // The longest character name the card windows' other packets take, in
+  // UTF-16 units; the card record itself reads its texts whole.
   static constexpr uint32_t kMaxNameLength = 20;
-  static constexpr uint32_t kMaxCommentLength = 256;
 
   Kt::GUID CharGuid;
   std::wstring Name;

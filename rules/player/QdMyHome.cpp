@@ -155,6 +155,8 @@ bool QdMyHome::ReadFullForm(Kt::Stream& stream, SReadState& state) {
   int32_t abil50201 = 0;
   if (!stream.Pop(team)) return false;
   SetAbil(505, team, false, false);
+  // A container's record adds to what it holds: the record replaces it.
+  GetInven()->ClearContainer(kHomeContainer);
   if (!GetInven()->ReadContainerFromPacket(kHomeContainer, stream) || !stream.Pop(abil50201)) return false;
   SetAbil(50201, abil50201, false, false);
   RebuildClassAbil(tagTypeValue{m_kBasicInfo.iClass, static_cast<int16_t>(m_kBasicInfo.wLevel)});

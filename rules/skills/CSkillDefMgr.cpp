@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "base/text/vstring.h"
 #include "rules/tables/TableLog.h"
@@ -12,7 +11,7 @@
 namespace {
 
 constexpr size_t kActionNameLength = 29;
-constexpr int32_t kMaxNeedSkillDepth = 20;
+constexpr int32_t kMaxNeedSkillCalls = 20;
 constexpr uint16_t kComboDelay = 2099;
 constexpr uint16_t kFirstNeedSkill = 231;
 constexpr uint16_t kLastNeedSkill = 240;
@@ -180,28 +179,14 @@ int32_t CSkillDefMgr::GetBaseSkillNo(int32_t skillNo) const {
   return skillNo;
 }
 
-int32_t CSkillDefMgr::GetNeedSkillDepth(int32_t skillNo, int32_t& depth) const {
-  SNeedSkillWalk walk;
-  return NeedSkillDepth(skillNo, depth, depth + 1, walk);
-}
-
-int32_t CSkillDefMgr::NeedSkillDepth(int32_t skillNo, int32_t& deepest, int32_t level, SNeedSkillWalk& walk) const {
-  deepest = std::max(deepest, level);
-  // Skills needed along many chains are walked once per level: a lattice
-  // of needs would otherwise take time exponential in its depth.
-  const auto known = walk.done.find({skillNo, level});
-  if (known != walk.done.end()) {
-    deepest = std::max(deepest, known->second.deepest);
-    return known->second.longest;
-  }
-  // A skill met again on its own chain is a cycle: endless, so too deep.
-  const bool cycle = std::find(walk.chain.begin(), walk.chain.end(), skillNo) != walk.chain.end();
-  if (level > kMaxNeedSkillDepth || cycle) {
+// The counter counts every call of one query, never the current depth: it
+// bounds a query to 21 calls, cycles and lattices of needs included.
+int32_t CSkillDefMgr::GetNeedSkillDepth(int32_t skillNo, int32_t& counter) const {
+  ++counter;
+  if (counter > kMaxNeedSkillCalls) {
     rulelog::VerifyInfo(4, "CSkillDefMgr::GetNeedSkillDepth", 1083,
                         L"function CallDepth is too big CurrentSkillNo[" + Num(skillNo) + L"], CallDepth[" +
-                            Num(level) + L"]");
-    // What a cycle cuts depends on the chain; only the depth cut is kept.
-    if (!cycle) walk.done[{skillNo, level}] = {0, level};
+                            Num(counter) + L"]");
     return 0;
   }
   const int32_t parent = GetAbil(skillNo, 540);
@@ -212,15 +197,10 @@ int32_t CSkillDefMgr::NeedSkillDepth(int32_t skillNo, int32_t& deepest, int32_t 
                    L"Cannot get SkillDef [" + Num(key) + L"]");
     return 0;
   }
-  walk.chain.push_back(skillNo);
   int32_t longest = 0;
-  int32_t below = level;
   for (uint16_t type = kFirstNeedSkill; type <= kLastNeedSkill; ++type) {
     const int32_t need = def->GetAbil(type);
-    if (need != 0) longest = std::max(longest, 1 + NeedSkillDepth(need, below, level + 1, walk));
+    if (need != 0) longest = std::max(longest, 1 + GetNeedSkillDepth(need, counter));
   }
-  walk.chain.pop_back();
-  deepest = std::max(deepest, below);
-  walk.done[{skillNo, level}] = {longest, below};
   return longest;
 }

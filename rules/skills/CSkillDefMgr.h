@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "rules/defs/TDefMgr.h"
 #include "rules/skills/CSkillDef.h"
@@ -34,27 +32,15 @@ class CSkillDefMgr
   int32_t GetSkillNoByLevel(int32_t skillNo, int32_t level) const;
   int32_t GetBaseSkillNo(int32_t skillNo) const;
   // The longest chain of needed skills (abilities 231..240) below the skill.
-  // depth grows by one for each level of the chain reached (the skill tree
-  // starts it at -1 and reads the skill's depth from it); a chain deeper than
-  // 20, or one that comes back to a skill on it, is cut there.
-  int32_t GetNeedSkillDepth(int32_t skillNo, int32_t& depth) const;
+  // counter grows by one with every call of the query, which stops past 20
+  // (the skill tree starts it at -1 and reads the skill's depth from it).
+  int32_t GetNeedSkillDepth(int32_t skillNo, int32_t& counter) const;
 
  protected:
   void ApplyAbil(CSkillDef& def, uint16_t type, int32_t value) override;
 
  private:
   void FillDef(CSkillDef& def, const tagTblDefSkill& row) const;
-  // One depth query: the skills on the current chain, and what each skill
-  // gave at each level it was met.
-  struct SNeedSkillWalk {
-    struct SResult {
-      int32_t longest;
-      int32_t deepest;
-    };
-    std::vector<int32_t> chain;
-    std::map<std::pair<int32_t, int32_t>, SResult> done;
-  };
-  int32_t NeedSkillDepth(int32_t skillNo, int32_t& deepest, int32_t level, SNeedSkillWalk& walk) const;
 
   CONT_ACTION_NAME m_kActionName;
   bool m_bComboDelayFault = false;

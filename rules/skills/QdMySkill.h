@@ -74,7 +74,7 @@ class QdMySkill {
   // Formats: the packet record, the saved skill list (int32 numbers, zero
   // after the last) and the saved level caps (5-byte records).
   void WriteToPacket(uint16_t flags, Kt::Stream& stream) const;
-  // False when a part of the record cannot be read; what was read stays.
+  // False only without the flags; a list the stream cannot hold stays empty.
   bool ReadFromPacket(Kt::Stream& stream);
   int32_t Save(int32_t size, void* buffer, const std::set<uint8_t>& divideTypes) const;
   int32_t SaveExtendLevel(int32_t size, void* buffer) const;
@@ -96,7 +96,7 @@ class QdMySkill {
   bool NeedSkillLearned(int32_t needNo) const;
   bool LineLearned(int32_t requiredNo) const;
   void WriteGroup(int group, Kt::Stream& stream) const;
-  bool ReadGroup(int group, Kt::Stream& stream);
+  void ReadGroup(int group, Kt::Stream& stream);
 
   CONT_OVER_LEVEL m_kClassOverLevel;
   CONT_OVER_LEVEL m_kLineOverLevel;

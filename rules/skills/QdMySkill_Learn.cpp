@@ -6,16 +6,14 @@
 #include "rules/ClassBit.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/QdMySkill.h"
-#include "rules/tables/CTableDataManager.h"
 #include "rules/tables/TableLog.h"
-#include "rules/tables/TablePositions.h"
 
 namespace {
 
 const CSkillDefMgr& LearnDefs() { return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr(); }
 
 constexpr uint16_t kFirstLearnNeedSkill = 231;
-constexpr int kNeedSkillCount = 10;  // abilities 231 to 240
+constexpr int kNeedSkillCount = 11;  // abilities 231 to 241
 constexpr int32_t kBaseLevelCap = 5;
 
 }  // namespace
@@ -43,11 +41,6 @@ bool QdMySkill::LineLearned(int32_t requiredNo) const {
 
 int32_t QdMySkill::LearnSkillCheck(int32_t skillNo, int32_t level, int32_t classNo) const {
   if (skillNo <= GetLearnedSkillInFamily(skillNo, false)) return kLearnAlready;
-  // Without the class upgrades no class can be told apart: nothing is learned.
-  if (Kt::TSingleton<CTableDataManager>::Instance().Table<tablepos::kDefUpgradeClass>().empty()) {
-    tablelog::Post(tablelog::kInfoLog, 0, "QdMySkill::LearnSkillCheck", 418, L"Cannot Get CONT_DEFUPGRADECLASS....");
-    return kLearnAlready;
-  }
   const CSkillDef* def = LearnDefs().GetDef(skillNo);
   if (def == nullptr) {
     tablelog::Post(tablelog::kInfoLog, 0, "QdMySkill::LearnSkillCheck", 427,

@@ -52,13 +52,15 @@ void QdMySkill::WriteGroup(int group, Kt::Stream& stream) const {
   for (const SLearnedSkill& record : learned) stream.Push(record);
 }
 
-bool QdMySkill::ReadGroup(int group, Kt::Stream& stream) {
+// A count the stream cannot hold leaves the group empty; the next part is
+// read from where the stream stands.
+void QdMySkill::ReadGroup(int group, Kt::Stream& stream) {
   CONT_LEARNED& learned = m_kGroup[group - 1];
   learned.clear();
   uint32_t count = 0;
-  if (!stream.PopCount(count, sizeof(SLearnedSkill))) return false;
+  if (!stream.PopCount(count, sizeof(SLearnedSkill)) || count == 0) return;
   learned.resize(count);
-  return count == 0 || stream.Pop(learned.data(), count * sizeof(SLearnedSkill));
+  stream.Pop(learned.data(), count * sizeof(SLearnedSkill));
 }
 
 void QdMySkill::WriteToPacket(uint16_t flags, Kt::Stream& stream) const {
@@ -87,19 +89,19 @@ bool QdMySkill::ReadFromPacket(Kt::Stream& stream) {
   uint16_t flags = 0;
   if (!stream.Pop(flags)) return false;
   const uint8_t kind = static_cast<uint8_t>(flags & 0xff);
-  // A list whose count the stream cannot hold stops the read: what follows
-  // it would be read from the wrong place.
-  if (kind == 2) return ReadGroup(3, stream) && ReadGroup(5, stream);
+  if (kind == 2) {
+    ReadGroup(3, stream);
+    ReadGroup(5, stream);
+    return true;
+  }
   if (!IsFullRecord(kind)) return true;
   if ((flags & kGroup5Only) != 0) {
-    if (!ReadGroup(5, stream)) return false;
+    ReadGroup(5, stream);
   } else {
     Clear();
-    for (int group = 1; group <= kGroupCount; ++group) {
-      if (!ReadGroup(group, stream)) return false;
-    }
+    for (int group = 1; group <= kGroupCount; ++group) ReadGroup(group, stream);
     uint32_t count = 0;
-    if (!stream.PopCount(count, kExtendRecordSize)) return false;
+    if (!stream.PopCount(count, kExtendRecordSize)) count = 0;
     for (uint32_t i = 0; i < count; ++i) {
       int32_t lineKey = 0;
       uint8_t level = 0;

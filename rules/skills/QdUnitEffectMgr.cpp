@@ -132,6 +132,23 @@ CEffect* QdUnitEffectMgr::AddEffect(SEffectCreateInfo& info, uint8_t& result) {
   return effect;
 }
 
+int32_t QdUnitEffectMgr::WrittenItemNo(const CEffect* effect, const char* function) {
+  const auto* item = dynamic_cast<const CItemEffect*>(effect);
+  if (item == nullptr) {
+    rulelog::VerifyInfo(5, function, __LINE__,
+                        L"EFFECT_TYPE_ITEM but cannot dynamic_cast<CItemEffect*> EffectID[" +
+                            std::to_wstring(effect->GetEffectNo()) + L"]");
+  }
+  const int32_t itemNo = item != nullptr ? item->GetItemNo() : 0;
+  if (itemNo == 0) {
+    LogItemNo(itemNo, effect->GetType(), effect->GetEffectNo(), effect->GetValue(), effect->GetElapsedTime(),
+              effect->GetTickTime());
+  }
+  return itemNo;
+}
+
+// An item effect found by its key (the item number) goes, and then the
+// first one whose effect number is the key: only that second one answers true.
 bool QdUnitEffectMgr::DeleteEffect(int32_t key) {
   auto found = m_kEffect.find(key);
   if (found != m_kEffect.end()) {
@@ -140,19 +157,17 @@ bool QdUnitEffectMgr::DeleteEffect(int32_t key) {
     return true;
   }
   found = m_kItemEffect.find(key);
-  if (found == m_kItemEffect.end()) {
-    // An item effect named by its effect number.
-    for (auto it = m_kItemEffect.begin(); it != m_kItemEffect.end(); ++it) {
-      if (it->second->GetEffectNo() == key) {
-        found = it;
-        break;
-      }
-    }
+  if (found != m_kItemEffect.end()) {
+    ReturnToPool(found->second);
+    m_kItemEffect.erase(found);
   }
-  if (found == m_kItemEffect.end()) return false;
-  ReturnToPool(found->second);
-  m_kItemEffect.erase(found);
-  return true;
+  for (auto it = m_kItemEffect.begin(); it != m_kItemEffect.end(); ++it) {
+    if (it->second->GetEffectNo() != key) continue;
+    ReturnToPool(it->second);
+    m_kItemEffect.erase(it);
+    return true;
+  }
+  return false;
 }
 
 CEffect* QdUnitEffectMgr::GetEffect(int32_t key) const {
@@ -234,15 +249,7 @@ void QdUnitEffectMgr::WriteToPacket(Kt::Stream& stream, bool summary) {
       stream.Push(effect->GetEndTime());
       stream.Push(effect->GetExpireTime());
     }
-    if (type == CItemEffect::kItemEffectType) {
-      const auto* item = dynamic_cast<const CItemEffect*>(effect);
-      const int32_t itemNo = item != nullptr ? item->GetItemNo() : 0;
-      if (itemNo == 0) {
-        LogItemNo(itemNo, type, effect->GetEffectNo(), effect->GetValue(), effect->GetElapsedTime(),
-                  effect->GetTickTime());
-      }
-      stream.Push(itemNo);
-    }
+    if (type == CItemEffect::kItemEffectType) stream.Push(WrittenItemNo(effect, "QdUnitEffectMgr::WriteToPacket"));
     int32_t carried = 0;
     effect->GetActArg(kCarriedValue, carried);
     stream.Push(carried);
@@ -252,44 +259,53 @@ void QdUnitEffectMgr::WriteToPacket(Kt::Stream& stream, bool summary) {
   if (summary) CAbilObject::WriteToPacket(stream);
 }
 
+// A failed read inside a record does not stop the reader: each record is
+// offered with what was read. Only a count the stream cannot hold is not
+// walked, so that a peer cannot make the reader spin.
 bool QdUnitEffectMgr::ReadFromPacket(Kt::Stream& stream, bool summary) {
   Clear();
   int32_t accept = 0;
   uint32_t count = 0;
-  if (!stream.Pop(accept) || !stream.PopCount(count, kMinEntrySize)) return false;
+  stream.Pop(accept);
+  if (!stream.PopCount(count, kMinEntrySize)) count = 0;
   for (uint32_t i = 0; i < count; ++i) {
     SEffectCreateInfo info;
     if (accept != 0) info.kActArg.Set(kAcceptKey, accept);
     uint8_t type = 0;
     uint32_t listCount = 0;
+    stream.Pop(type);
+    stream.Pop(info.iEffectNo);
+    stream.Pop(info.iValue);
     std::vector<int32_t> linked;
-    if (!stream.Pop(type) || !stream.Pop(info.iEffectNo) || !stream.Pop(info.iValue) ||
-        !stream.PopCount(listCount, sizeof(int32_t))) {
-      return false;
+    if (stream.PopCount(listCount, sizeof(int32_t)) && listCount != 0) {
+      linked.resize(listCount);
+      stream.Pop(linked.data(), listCount * sizeof(int32_t));
     }
-    linked.resize(listCount);
-    if (listCount != 0 && !stream.Pop(linked.data(), listCount * sizeof(int32_t))) return false;
     info.iType = type;
-    if (!summary && (!stream.Pop(info.iElapsedTime) || !stream.Pop(info.iTickTime) || !stream.Pop(info.iStartTime) ||
-                     !stream.Pop(info.iEndTime) || !stream.Pop(info.kExpireTime))) {
-      return false;
+    if (!summary) {
+      stream.Pop(info.iElapsedTime);
+      stream.Pop(info.iTickTime);
+      stream.Pop(info.iStartTime);
+      stream.Pop(info.iEndTime);
+      stream.Pop(info.kExpireTime);
     }
     bool refused = false;
     if (type == CItemEffect::kItemEffectType) {
       int32_t itemNo = 0;
-      if (!stream.Pop(itemNo)) return false;
+      stream.Pop(itemNo);
       info.kActArg.Set(SActArg::kItemNo, itemNo);
       refused = itemNo <= 0;
       if (refused) LogItemNo(itemNo, type, info.iEffectNo, info.iValue, info.iElapsedTime, info.iTickTime);
     }
     int32_t carried = 0;
-    if (!stream.Pop(carried)) return false;
+    stream.Pop(carried);
     if (carried > 0) info.kActArg.Set(kCarriedValue, carried);
     if (refused) continue;
     uint8_t result = 0;
     if (CEffect* effect = AddEffect(info, result)) effect->SetLinkedEffects(linked);
   }
-  return !summary || CAbilObject::ReadFromPacket(stream);
+  if (summary) CAbilObject::ReadFromPacket(stream);
+  return true;
 }
 
 NEUTRAL_HOOK(QdUnitEffectMgr, SetEffectGoneHook, [] { return EffectGoneHook() != nullptr; });

@@ -58,7 +58,7 @@ class QdUnitEffectMgr : public CAbilObject {
   CEffect* NextEffect(SIterator& it) const;
 
   void WriteToPacket(Kt::Stream& stream, bool summary);
-  // Stops at the first entry the stream cannot hold; what was read stays.
+  // Never fails as a whole: true.
   bool ReadFromPacket(Kt::Stream& stream, bool summary);
 
   // The saved effects (save kinds 1 and 2) that fit the buffer; their count.
@@ -83,6 +83,9 @@ class QdUnitEffectMgr : public CAbilObject {
 
  private:
   static void ReturnToPool(CEffect* effect);
+  // The item number an item-type effect travels with (0, and logged, when
+  // there is none).
+  static int32_t WrittenItemNo(const CEffect* effect, const char* function);
   // 0, or the error code that ended the records; loaded counts the records.
   int32_t LoadVersion1(Kt::Stream& stream, int& loaded);
   int32_t LoadVersion2(Kt::Stream& stream, int& loaded, bool& stopped);

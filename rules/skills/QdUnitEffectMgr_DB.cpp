@@ -53,16 +53,13 @@ int32_t QdUnitEffectMgr::SaveToDB(uint8_t* buffer, int32_t size) {
     record.Push(effect->GetType());
     record.Push(effect->GetEffectNo());
     if (kind == 1) {
-      // Kept in 16 bits: a longer time saves as the largest one.
+      // Kept in 16 bits, as the servers keep it.
       const uint32_t units = static_cast<uint32_t>(effect->GetElapsedTime()) / kVersion2Unit;
-      record.Push(static_cast<uint16_t>(std::min<uint32_t>(units, 0xFFFF)));
+      record.Push(static_cast<uint16_t>(units));
     } else {
       record.Push(Kt::PackedTime(effect->GetExpireTime()));
     }
-    if (effect->GetType() == CItemEffect::kItemEffectType) {
-      const auto* item = dynamic_cast<const CItemEffect*>(effect);
-      record.Push(item != nullptr ? item->GetItemNo() : 0);
-    }
+    if (effect->GetType() == CItemEffect::kItemEffectType) record.Push(WrittenItemNo(effect, "QdUnitEffectMgr::SaveToDB"));
     if (size < static_cast<int64_t>(out.WrPos()) + record.WrPos()) {
       tablelog::Post(tablelog::kInfoLog, 5, "QdUnitEffectMgr::SaveToDB", __LINE__,
                      L"Buffer size is too small SavePacketSize=" + std::to_wstring(out.WrPos()) +
@@ -90,17 +87,19 @@ void QdUnitEffectMgr::AddSaved(uint8_t type, int32_t effectNo, const int32_t* it
   AddEffect(info, result);
 }
 
+// A record without a good item number is still used, without it, and the
+// list goes on; the error stays for the end.
 int32_t QdUnitEffectMgr::LoadVersion1(Kt::Stream& stream, int& loaded) {
+  int32_t error = 0;
   for (loaded = 1; loaded <= kMaxLoaded; ++loaded) {
     uint8_t type = 0;
     int32_t effectNo = 0;
     uint16_t elapsed = 0;
     if (!stream.Pop(type)) return kLoadError;
-    if (type == 0) return 0;
+    if (type == 0) return error;
     if (!stream.Pop(effectNo) || !stream.Pop(elapsed)) return kLoadError;
     int32_t itemNo = 0;
     bool withItem = false;
-    int32_t error = 0;
     if (type == CItemEffect::kItemEffectType) {
       withItem = stream.Pop(itemNo) && itemNo > 0;
       if (!withItem) error = kLoadError;
@@ -109,9 +108,8 @@ int32_t QdUnitEffectMgr::LoadVersion1(Kt::Stream& stream, int& loaded) {
       AddSaved(type, effectNo, withItem ? &itemNo : nullptr, elapsed * static_cast<int32_t>(kVersion1Unit),
                Kt::TimeStamp());
     }
-    if (error != 0) return error;
   }
-  return 0;
+  return error;
 }
 
 int32_t QdUnitEffectMgr::LoadVersion2(Kt::Stream& stream, int& loaded, bool& stopped) {
@@ -131,8 +129,15 @@ int32_t QdUnitEffectMgr::LoadVersion2(Kt::Stream& stream, int& loaded, bool& sto
     }
     uint16_t elapsed = 0;
     Kt::PackedTime packed;
-    if (!stream.Pop(type) || !stream.Pop(effectNo)) return kLoadError;
-    if (kind == 1 ? !stream.Pop(elapsed) : !stream.Pop(packed)) return kLoadError;
+    // A failed field inside a record does not stop the reader: the next
+    // kind byte does.
+    stream.Pop(type);
+    stream.Pop(effectNo);
+    if (kind == 1) {
+      stream.Pop(elapsed);
+    } else {
+      stream.Pop(packed);
+    }
     int32_t itemNo = 0;
     const bool withItem = type == CItemEffect::kItemEffectType && stream.Pop(itemNo);
     if (!HasEffectDef(effectNo)) continue;

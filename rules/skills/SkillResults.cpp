@@ -248,7 +248,7 @@ void CS_SetDamageAction(CUnit* caster, CUnit* target, const CSkillDef* skill, Qd
   if (CS_IsForcedDamageAction(target, skill)) {
     action = ApplyActionEffect(*target, effectNo, *result);
   } else if ((skill->IsSkillAtt(2) && skill->GetAbil(3039) != 0) || chance == 0 ||
-             static_cast<uint32_t>(target->GetAbil(3039)) >= 0x40000000u || !CS_CanDamageAction(target)) {
+             target->GetAbil(3039) >= 0x40000000 || !CS_CanDamageAction(target)) {
     action = false;
   } else if (chance > static_cast<int32_t>(draw % 10000)) {
     action = ApplyActionEffect(*target, effectNo, *result);

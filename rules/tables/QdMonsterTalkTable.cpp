@@ -1,7 +1,5 @@
 #include "rules/tables/QdMonsterTalkTable.h"
 
-#include <iterator>
-
 #include "base/util/Random.h"
 #include "rules/tables/CTableDataManager.h"
 
@@ -10,8 +8,7 @@ bool QdMonsterTalkTable::GetRandomTalkNo(int32_t group, int32_t& textNo) const {
   const auto kFound = kGroups.find(group);
   if (kFound == kGroups.end() || kFound->second.empty()) return false;
   const auto& kTexts = kFound->second;
-  // The group's texts are a set, ascending: the draw picks a place in it.
-  textNo = *std::next(kTexts.begin(), Kt::RandomBelow(static_cast<int32_t>(kTexts.size())));
+  textNo = kTexts[static_cast<size_t>(Kt::RandomBelow(static_cast<int32_t>(kTexts.size())))];
   return true;
 }
 

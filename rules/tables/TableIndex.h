@@ -445,7 +445,7 @@ struct TableAt<196> : TableEntry<196, 135, std::vector<tagTblDefTable196>> {};
 template <>
 struct TableAt<197> : TableEntry<197, 136, TableMap<Kt::GUID, tagTblDefTable197>> {};
 template <>
-struct TableAt<198> : TableEntry<198, kNotInDump, TableMap<int32_t, std::set<int32_t>>> {};
+struct TableAt<198> : TableEntry<198, kNotInDump, TableMap<int32_t, std::vector<int32_t>>> {};
 template <>
 struct TableAt<199> : TableEntry<199, kNotInDump, TableMap<int32_t, tagTblDefTable199>> {};
 template <>

@@ -64,7 +64,7 @@ void QdAggroMeter::Clear(bool keepOwner) {
 void QdAggroMeter::SetOwner(const Kt::GUID& owner, int32_t value) {
   Kt::CAutoLock lock(m_kLock);
   m_kOwner = owner;
-  m_iOwnerValue = std::max(value, 0);
+  m_iOwnerValue = value;
 }
 
 bool QdAggroMeter::AddVal(int32_t kind, const tagAggro::Key& key, uint32_t amount, const CONT_GUID* group) {

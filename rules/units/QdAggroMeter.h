@@ -24,7 +24,6 @@ class QdAggroMeter {
   static constexpr int32_t kKind2 = 2;
 
   QdAggroMeter();
-  // A negative base value counts as 0.
   QdAggroMeter(const Kt::GUID& owner, int32_t value);
   ~QdAggroMeter();
   QdAggroMeter(const QdAggroMeter&) = delete;

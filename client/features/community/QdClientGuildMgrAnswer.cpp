@@ -306,7 +306,10 @@ bool QdClientGuildMgr::RecvInventoryOpen(Kt::Stream& stream) {
   Kt::Stream probe = stream;
   QdInventory tried(m_kInventory);
   int64_t money = 0;
+  tried.ClearContainer(type);
   if (!tried.ReadContainerFromPacket(type, probe) || !probe.Pop(money)) return false;
+  // A container's record adds to what it holds: the answer replaces it.
+  m_kInventory.ClearContainer(type);
   m_kInventory.ReadContainerFromPacket(type, stream);
   stream.Pop(money);
   m_kInventory.SetMoney(std::max<int64_t>(money, 0));

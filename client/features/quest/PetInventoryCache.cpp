@@ -20,13 +20,9 @@ void PetInventoryCache::Clear() { m_pkPending.reset(); }
 void PetInventoryCache::CachePetInven(Kt::Stream& kPacket, const Kt::GUID& kPet) {
   if (!m_pkPending) m_pkPending.reset(new (std::nothrow) QdInventory());
   if (!m_pkPending) return;
-  // A record that does not read whole leaves the cache to its former pet.
-  const Kt::GUID kFormer = m_pkPending->GetOwnerGuid();
   m_pkPending->SetOwnerGuid(kPet);
-  if (!m_pkPending->ReadFromPacket(kPacket, 1)) {
-    m_pkPending->SetOwnerGuid(kFormer);
-    return;
-  }
+  // The record reads on past a cut: what was read is the new pet's.
+  m_pkPending->ReadFromPacket(kPacket, 1);
   m_pkPending->RefreshAbil(nullptr);
 }
 

@@ -145,7 +145,7 @@ TEST_F(CoinChangerTest, MakingSendsTheRecipeAndNothingWithoutOne) {
 TEST_F(CoinChangerTest, StoreGoodsFillTheSlotsWithTheirUseTime) {
   XUI::CXUI_Wnd* window = Window(3);
   AddGoods(kGoodsItem, 7, 2, 30);
-  AddGoods(kGoodsItem, 9, 2, 600);
+  AddGoods(kGoodsItem, 9, 3, 600);
   coinchanger::FillFromStore();
   QdBase_Item limited;
   XUI::CXUI_Wnd* first = window->GetControl(L"FRM_ITEM_VAL0");
@@ -155,12 +155,12 @@ TEST_F(CoinChangerTest, StoreGoodsFillTheSlotsWithTheirUseTime) {
   const uint64_t word = limited.EnchantInfo().Word2();
   const std::vector<uint8_t> bytes(reinterpret_cast<const uint8_t*>(&word), reinterpret_cast<const uint8_t*>(&word) + 8);
   EXPECT_EQ(bytes, (std::vector<uint8_t>{0x00, 0x00, 0x20, 0x0F, 0x01, 0x00, 0x00, 0x00}));
-  // A period the item cannot hold shows the goods without a limit.
+  // A unit the item cannot hold shows the goods without a limit.
   QdBase_Item unlimited;
   ASSERT_TRUE(lwUIWnd(window->GetControl(L"FRM_ITEM_VAL1")->GetControl(L"ICN_ITEM_ICON"))
                   .GetCustomDataAsSItem(unlimited));
   EXPECT_FALSE(unlimited.EnchantInfo().IsTimeLimit());
-  EXPECT_NE(TakeLog().find("[CoinChanger] goods 12345: use time 600 of unit 2 refused"), std::string::npos);
+  EXPECT_NE(TakeLog().find("[CoinChanger] goods 12345: use time 600 of unit 3 refused"), std::string::npos);
   // The slot past the goods carries nothing.
   XUI::CXUI_Wnd* last = window->GetControl(L"FRM_ITEM_VAL2");
   EXPECT_TRUE(last->GetControl(L"SFRM_TEXT")->Text().empty());

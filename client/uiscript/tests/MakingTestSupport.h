@@ -44,6 +44,9 @@ inline void InstallMakings(std::initializer_list<TestMaking> makings) {
     elements[tagTBL_KEY<int>(making.makingNo)] = items;
     counts[tagTBL_KEY<int>(making.makingNo)] = needed;
   }
+  // The unused result slots name the rows numbered 0.
+  elements.emplace(tagTBL_KEY<int>(0), tagTblDefTable046{});
+  counts.emplace(tagTBL_KEY<int>(0), tagTblDefTable045{});
   tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables);
   CItemBagMgr::CONT_CONTAINER containers;
   containers[tagTBL_KEY<int>(1)] = BagSlotsOf<tagTblDefTable049>(1, 1, {});

@@ -6,15 +6,20 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <cstring>
+#include <map>
+
 #include "base/files/EncodedFile.h"
 #include "base/memory/TSingleton.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/DefinitionTableSample.h"
 #include "rules/items/CItemDefUtil.h"
+#include "rules/items/ItemCost.h"
 #include "rules/items/QdEquipListIndex.h"
 #include "rules/skills/CombatRates.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/LoadTBData.h"
+#include "rules/tables/SDefTableSet.h"
 #include "rules/tables/TableDataSeams.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/UnitDefinitions.h"
@@ -45,6 +50,8 @@ class DefinitionStartUpTest : public ::testing::Test {
     SetUnitDefinitions(nullptr);
     SetClassAbilFunc(nullptr);
     CItemDefUtil::SetCollectErrors(true);
+    SetItemCostTables({});
+    Hub().GetItemOptionMgr().SetTables({});
     Kt::TSingleton<CTableDataManager>::Instance().Clear();
   }
 
@@ -97,6 +104,48 @@ TEST_F(DefinitionStartUpTest, EveryManagerOfTheStartUpMaskIsBuilt) {
 TEST_F(DefinitionStartUpTest, TheRulesWaitingForDefinitionsGetThem) {
   ASSERT_TRUE(LoadTBData(vtest::Wide(dir_.Path() + "/")));
   QdControlDefMgr& hub = Hub();
+
+  // The amplify costs come from the rarity amplify table's first five fields.
+  const SAmplifyRow* amplify = GetAmplifyRow(2, 20, 1);
+  ASSERT_NE(amplify, nullptr);
+  EXPECT_EQ(amplify->iMoney, 200);
+  EXPECT_EQ(amplify->iStoneCount, 201);
+  EXPECT_EQ(amplify->iMaterialNo, 202);
+  EXPECT_EQ(amplify->iMaterialCount, 203);
+  EXPECT_EQ(amplify->iInsureNo, 204);
+  EXPECT_EQ(GetAmplifyRow(2, 20, 2), nullptr);
+
+  // The rarity grades: grade, basic options, minimum and maximum rarity.
+  const CONT_DEF_ITEM_RARITY_GRADE* grades = hub.GetItemOptionMgr().GetTables().pkRarityGrade;
+  ASSERT_NE(grades, nullptr);
+  ASSERT_EQ(grades->count(2), 1u);
+  EXPECT_EQ(grades->at(2).iGrade, 2);
+  EXPECT_EQ(grades->at(2).iBasicOptionCount, 3);
+  EXPECT_EQ(grades->at(2).nMinRarity, 20);
+  EXPECT_EQ(grades->at(2).nMaxRarity, 29);
+  int32_t options = 0;
+  EXPECT_TRUE(hub.GetItemOptionMgr().GetOptionCountOfGrade(2, options));
+  EXPECT_EQ(options, 3);
+
+  // The soul rates come with the table packet (the dump does not hold them)
+  // and are taken at the next definition update: control 7, ten soul types,
+  // level control 8.
+  TableType<146> souls;
+  tagTblDefTable146& soul = souls[5];
+  soul.m0 = 7;
+  const int32_t types[10] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+  std::memcpy(soul.m4, types, sizeof(types));
+  soul.m44 = 8;
+  ASSERT_TRUE(tabletest::SetTable<146>(Kt::TSingleton<CTableDataManager>::Instance(), souls));
+  SDefTableSet noBuilds;
+  ASSERT_TRUE(Kt::TSingleton<TableDataSeams>::Instance().updateDefinitions(noBuilds, 0));
+  const std::map<int32_t, tagSoulRate>* soulRates = hub.GetItemOptionMgr().GetTables().pkSoulRate;
+  ASSERT_NE(soulRates, nullptr);
+  ASSERT_EQ(soulRates->count(5), 1u);
+  EXPECT_EQ(soulRates->at(5).iControlNo, 7);
+  EXPECT_EQ(soulRates->at(5).iSoulType[0], 11);
+  EXPECT_EQ(soulRates->at(5).iSoulType[9], 20);
+  EXPECT_EQ(soulRates->at(5).iLevelControlNo, 8);
 
   // The monsters drop their items on their grounds.
   EXPECT_EQ(hub.GetItemDefMgr().GetDef(2)->GetDropGround(), (std::set<int32_t>{defsample::GroundOfMonster(2)}));

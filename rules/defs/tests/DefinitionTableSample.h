@@ -103,6 +103,17 @@ inline void FillWorld(DefTables& tables, int32_t i) {
 }
 
 inline void FillRules(DefTables& tables, int32_t i) {
+  tagTblDefTable174Key amplifyKey;
+  amplifyKey.value[0] = i;
+  amplifyKey.value[1] = 10 * i;
+  amplifyKey.value[2] = 1;
+  tagTblDefTable174& amplify = tables.At<174>()[amplifyKey];
+  for (int field = 0; field < 11; ++field) amplify.value[field] = 100 * i + field;
+  tagTblDefTable140& grade = tables.At<140>()[i];
+  grade.m0[0] = i;
+  grade.m0[1] = i + 1;
+  grade.m8[0] = static_cast<int16_t>(10 * i);
+  grade.m8[1] = static_cast<int16_t>(10 * i + 9);
   tables.At<25>()[tagTBL_KEY<int>(i)].m0 = i;
   tables.At<31>()[tagTBL_KEY<int>(i)].f1[0] = i;
   tables.At<71>()[tagTBL_KEY<int>(i)].m0[0] = i;

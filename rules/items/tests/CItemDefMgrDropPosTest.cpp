@@ -150,9 +150,11 @@ TEST_F(CItemDefMgrDropPosTest, GroundsGetTheDropsOfTheirMapBagsAndMonsters) {
   EXPECT_EQ(GroundsOf(16), std::set<int32_t>({1000}));
   EXPECT_EQ(GroundsOf(13), std::set<int32_t>({1000, 1002}));
   EXPECT_TRUE(GroundsOf(12).empty());
-  // The by-level ID of bag 3 stands for its items.
-  EXPECT_EQ(GroundsOf(14), std::set<int32_t>({1002}));
-  EXPECT_EQ(GroundsOf(15), std::set<int32_t>({1002}));
+  // The by-level ID of bag 3 is no item number: the ground fails on it and
+  // the items of its levels get no ground.
+  EXPECT_TRUE(log.Saw(L"Cannot find ItemBag=900, Ground =1002"));
+  EXPECT_TRUE(GroundsOf(14).empty());
+  EXPECT_TRUE(GroundsOf(15).empty());
 }
 
 TEST_F(CItemDefMgrDropPosTest, UnitDropsAndUnknownItems) {

@@ -109,10 +109,12 @@ TEST(CItemDef, ItemAbilityAppliesRateRarityAndPlusLevel) {
   EXPECT_EQ(def.GetItemAbil(int32_t{7091}, item), 1250 + 625 + 1);
   def.SetAbil(5002, 0x40);
   EXPECT_EQ(def.GetItemAbil(int32_t{7091}, item), 1250 + 312 + 1);
-  // A negative value keeps its sign through the rarity step.
+  // A negative value's product is divided as an unsigned 64-bit number:
+  // (2^64 - 100,000) / 400 = 46,116,860,184,273,629, whose low 32 bits
+  // with -1000 + 1 added give 1,030,790,902.
   def.SetAbil(7091, -1000);
   def.SetAbil(3209, 0);
-  EXPECT_EQ(def.GetItemAbil(int32_t{7091}, item), -1000 - 250 + 1);
+  EXPECT_EQ(def.GetItemAbil(int32_t{7091}, item), 1030790902);
 
   CItemDef::CONT_PLUS_LEVEL_RATE rates{{3, 1500}};
   CItemDef::SetPlusLevelRateTable(&rates);

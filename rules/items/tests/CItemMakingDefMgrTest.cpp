@@ -31,7 +31,8 @@ tagTblDefTable071 RecipeOf(int32_t makingNo, int32_t typeMask, std::initializer_
 
 // Recipe 1 (mask 6) makes elements 2 in counts 1; recipe 2 (mask 1) has its
 // result in slot 3 and an empty slot 0; recipe 3 (mask 2) names the missing
-// elements row 9 in slot 3.
+// elements row 9 in slot 3. Unused slots name 0, so the bag tables hold rows
+// numbered 0 unless a test builds them without.
 class CItemMakingDefMgrTest : public ::testing::Test {
  protected:
   CItemMakingDefMgrTest() {
@@ -43,7 +44,7 @@ class CItemMakingDefMgrTest : public ::testing::Test {
     tabletest::At<71>(tables) = makings_;
     tabletest::At<73>(tables) = extras_;
     EXPECT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
-    BuildBags(false);
+    BuildBags(true);
   }
   // Elements 1 (301, 302) and 2 (401), counts 1 (3, 4); with rowsZero also
   // elements 0 (901) and counts 0 (7).
@@ -95,22 +96,24 @@ TEST_F(CItemMakingDefMgrTest, MakingInfoResolvesMaterialsAndResults) {
   EXPECT_EQ(BagItemAt(info.kResults[0], 0), 401);
   EXPECT_EQ(itembag::CountAt(info.kResultCounts[0], 0), 3);
 
-  // Empty result slots are skipped rather than failing the recipe.
-  ASSERT_TRUE(mgr_.GetMakingInfo(info, 2));
-  EXPECT_EQ(BagItemAt(info.kResults[0], 0), 0);
-  EXPECT_EQ(BagItemAt(info.kResults[3], 0), 401);
-  EXPECT_FALSE(mgr_.GetMakingInfo(info, 3));
+  EXPECT_FALSE(mgr_.GetMakingInfo(info, 3)) << "a named row that is missing fails the recipe";
   EXPECT_FALSE(mgr_.GetMakingInfo(info, 4));
 }
 
 TEST_F(CItemMakingDefMgrTest, EmptyResultSlotsTakeTheRowsNumberedZero) {
-  BuildBags(true);
   SItemMakingInfo info;
   ASSERT_TRUE(mgr_.GetMakingInfo(info, 2));
   EXPECT_EQ(BagItemAt(info.kResults[0], 0), 901);
   EXPECT_EQ(itembag::CountAt(info.kResultCounts[0], 0), 7);
   EXPECT_EQ(BagItemAt(info.kResults[3], 0), 401);
-  EXPECT_FALSE(mgr_.GetMakingInfo(info, 3)) << "a named row that is missing still fails the recipe";
+
+  // Without rows numbered 0 a slot holding 0 fails the whole recipe.
+  BuildBags(false);
+  EXPECT_FALSE(mgr_.GetMakingInfo(info, 1));
+  EXPECT_FALSE(mgr_.GetMakingInfo(info, 2));
+  CItemMakingDefMgr::CONT_MAKING_INFO list;
+  EXPECT_TRUE(mgr_.GetMakingInfoList(7, list));
+  EXPECT_TRUE(list.empty());
 }
 
 TEST_F(CItemMakingDefMgrTest, ListsTakeTheRecipesSharingAMaskBit) {

@@ -41,6 +41,13 @@ tagTBL_DEF_ITEM_OPTION_ABILElem SetStepRowOf(int32_t count, std::initializer_lis
   return row;
 }
 
+// A unit that keeps the warning texts it is sent.
+class HiddenRewardUnit : public FakeUnit {
+ public:
+  void SendWarnMessage(int32_t textNo, uint8_t value) override { warned.emplace_back(textNo, value); }
+  std::vector<std::pair<int32_t, uint8_t>> warned;
+};
+
 // Items 301..306 exist (302 counted in amounts, 306 needs level 50); 399
 // has no definition.
 class CItemSetDefMgrTest : public ::testing::Test {
@@ -78,7 +85,7 @@ class CItemSetDefMgrTest : public ::testing::Test {
   CItemSetDefMgr::CONT_ROW setRows_;
   CItemSetDefMgr::CONT_ABIL_ROW options_;
   CItemSetDefMgr sets_;
-  FakeUnit unit_;
+  HiddenRewardUnit unit_;
 };
 
 TEST_F(CItemSetDefMgrTest, StepsSnapshotTheAbilitiesUpToTheirCount) {
@@ -214,6 +221,7 @@ TEST_F(CItemSetDefMgrTest, HiddenRewardExchangeOrdersTheCost) {
   EXPECT_FALSE(rewards.ExchangeReword(orders, got, &unit_, 0, 1, 302));
   EXPECT_FALSE(rewards.ExchangeReword(orders, got, &unit_, 301, 0, 302));
   EXPECT_FALSE(rewards.ExchangeReword(orders, got, &unit_, 301, 3, 302));  // none held
+  EXPECT_EQ(unit_.warned, (std::vector<std::pair<int32_t, uint8_t>>{{400998, 1}}));
   EXPECT_TRUE(orders.empty());
   ASSERT_EQ(got.size(), 1u);
 

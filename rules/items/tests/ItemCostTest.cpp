@@ -102,9 +102,12 @@ TEST_F(ItemCostTest, SellPrice) {
   Premium premium;
   ASSERT_EQ(GetSellPrice(Item(901, 5), price, 30, 7, &premium), 0);
   EXPECT_EQ(price, 165);
-  // A product beyond 32 bits.
+  // The amount product is 32 bits wide: 9,900,000,000 keeps its low 32 bits.
   ASSERT_EQ(GetSellPrice(Item(901, 99), price, 100000000, 99, nullptr), 0);
-  EXPECT_EQ(price, 9900000000);
+  EXPECT_EQ(price, 1310065408);
+  ASSERT_EQ(GetSellPrice(Item(901, 99), price, 30000000, 99, nullptr), 0);
+  EXPECT_EQ(price, -1324967296);
+
   ASSERT_EQ(GetSellPrice(Item(900, 50), price, 1000, 1, nullptr), 0);
   EXPECT_EQ(price, 500);
   QdBase_Item broken = Item(900, 50);

@@ -71,12 +71,13 @@ TEST(AlramMission, RunningRecordCarriesTheElapsedTime) {
 
   QdAlramMission read;
   Kt::Stream stream = AlramStreamOf(fixture);
-  ASSERT_TRUE(read.ReadFromPacketAt(stream, 40000));
+  ASSERT_TRUE(read.ReadFromPacket(stream));
   EXPECT_EQ(read.GetState(), QdAlramMission::kReceived);
   EXPECT_EQ(read.GetMissionNo(), 12345);
-  EXPECT_EQ(read.GetStartTime(), 30000u);  // now - elapsed
+  EXPECT_EQ(read.GetStartTime(), 10000u);  // the sender's elapsed milliseconds
   EXPECT_EQ(read.GetCounts(), (std::vector<int32_t>{10, 2}));
   EXPECT_EQ(read.Update(90000), 0);
+  EXPECT_EQ(AlramWritten(read, 90000), fixture) << "a received record travels back unchanged";
 
   Kt::Stream running;
   EXPECT_EQ(read.WriteRunning(running), Kt::E_FAIL);
@@ -84,18 +85,31 @@ TEST(AlramMission, RunningRecordCarriesTheElapsedTime) {
   EXPECT_EQ(running.WrPos(), 4u + 4 + 4 + 8);
 }
 
-TEST(AlramMission, CutRecordsAreReported) {
+TEST(AlramMission, CutRecordsKeepWhatWasRead) {
   const vtest::Bytes fixture = vtest::Fixture("rules/items/tests/data/alram_mission_received.hex");
-  for (size_t size : {size_t{0}, size_t{5}, size_t{12}, fixture.size() - 1}) {
+  struct Case {
+    size_t size;
+    uint8_t state;
+    int32_t missionNo;
+    uint32_t start;
+    std::vector<int32_t> counts;
+  };
+  const Case cases[] = {{0, QdAlramMission::kNone, 0, 0, {}},
+                        {5, QdAlramMission::kReceived, 12345, 0, {}},
+                        {12, QdAlramMission::kReceived, 12345, 10000, {}},
+                        {fixture.size() - 1, QdAlramMission::kReceived, 12345, 10000, {10}}};
+  for (const Case& c : cases) {
     QdAlramMission read;
-    Kt::Stream stream = AlramStreamOf(vtest::Bytes(fixture.begin(), fixture.begin() + size));
-    EXPECT_FALSE(read.ReadFromPacketAt(stream, 0)) << size;
-    EXPECT_EQ(read.GetState(), QdAlramMission::kNone) << size;
-    EXPECT_TRUE(read.GetCounts().empty()) << size;
+    Kt::Stream stream = AlramStreamOf(vtest::Bytes(fixture.begin(), fixture.begin() + c.size));
+    EXPECT_TRUE(read.ReadFromPacket(stream)) << c.size;
+    EXPECT_EQ(read.GetState(), c.state) << c.size;
+    EXPECT_EQ(read.GetMissionNo(), c.missionNo) << c.size;
+    EXPECT_EQ(read.GetStartTime(), c.start) << c.size;
+    EXPECT_EQ(read.GetCounts(), c.counts) << c.size;
   }
   QdAlramMission other;
   Kt::Stream stream = AlramStreamOf({4});
-  EXPECT_TRUE(other.ReadFromPacketAt(stream, 0));
+  EXPECT_TRUE(other.ReadFromPacket(stream));
   EXPECT_EQ(other.GetState(), QdAlramMission::kNone);
 }
 

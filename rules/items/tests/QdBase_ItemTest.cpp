@@ -76,7 +76,7 @@ TEST(QdBase_Item, PetItemCarriesItsRecordAfterTheEnchantBlock) {
   EXPECT_EQ(read.EnchantInfo().GetRarity(), 1u);
 }
 
-TEST(QdBase_Item, BadRecordsAreRefused) {
+TEST(QdBase_Item, OnlyACutFixedPartOrAMissingExtensionIsRefused) {
   const vtest::Bytes golden = vtest::Fixture(kItemRecord);
   QdBase_Item item;
   // An extension announced for state 0.
@@ -84,14 +84,15 @@ TEST(QdBase_Item, BadRecordsAreRefused) {
   noPet[27] = 0x10;
   Kt::Stream in = StreamOf(noPet);
   EXPECT_FALSE(item.ReadFromPacket(in));
-  // Each announced block cut short.
+  // Each announced block cut short: the item keeps what was read.
   for (uint8_t flag : {0x01, 0x02, 0x10}) {
     vtest::Bytes cut = golden;
     cut[27] = flag;
     cut[22] = flag == 0x10 ? 1 : 0;
     cut.push_back(0x01);
     Kt::Stream stream = StreamOf(cut);
-    EXPECT_FALSE(item.ReadFromPacket(stream)) << int(flag);
+    EXPECT_TRUE(item.ReadFromPacket(stream)) << int(flag);
+    EXPECT_EQ(item.ItemNo(), GoldenItem().ItemNo()) << int(flag);
   }
   // The fixed part cut short.
   Kt::Stream fixed = StreamOf(vtest::Bytes(golden.begin(), golden.begin() + 23));
@@ -102,7 +103,8 @@ TEST(QdBase_Item, BadRecordsAreRefused) {
   vtest::PutU32(list, 2);
   list.resize(list.size() + 6, 0);
   Kt::Stream lists = StreamOf(list);
-  EXPECT_FALSE(item.ReadFromPacket(lists));
+  EXPECT_TRUE(item.ReadFromPacket(lists));
+  EXPECT_EQ(item.ItemNo(), GoldenItem().ItemNo());
 }
 
 TEST(QdBase_Item, ExtensionListTravelsAndKeepsTheFirstOfAKind) {
@@ -180,9 +182,10 @@ TEST(QdBase_Item, UseTimeCountsFromItsSetting) {
   QdBase_Item item = GoldenItem();
   EXPECT_EQ(item.GetUseExpireTime(), 0);
   EXPECT_FALSE(item.SetUseTime(3, 7));
-  // A period the 9-bit field cannot hold is refused, not cut (600 would read 88).
-  EXPECT_FALSE(item.SetUseTime(2, 600));
   EXPECT_FALSE(item.EnchantInfo().IsTimeLimit());
+  // The 9-bit field keeps the period's low bits: 600 reads 88.
+  ASSERT_TRUE(item.SetUseTime(2, 600));
+  EXPECT_EQ(item.EnchantInfo().GetUseTimePeriod(), 88u);
   item.EnchantInfo().SetExpired(true);
   ASSERT_TRUE(item.SetUseTime(2, 7));
   EXPECT_FALSE(item.EnchantInfo().IsExpired());

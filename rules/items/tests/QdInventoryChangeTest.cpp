@@ -96,14 +96,15 @@ TEST_F(QdInventoryChangeTest, AddingAnAmountFillsStacksThenNewOnes) {
   EXPECT_EQ(CountAt(3, 2), 100);
   EXPECT_EQ(CountAt(3, 3), 10);
 
-  // Without room for the new stacks nothing changes, not even the old ones.
+  // Without room for the new stacks the old ones are still topped up; the
+  // change events tell what was done.
   QdBaseItemContainer* bag = nullptr;
   inventory_.GetContainer(3, bag);
   bag->SetReducedCount(32);  // four slots, all taken
   events_.clear();
   EXPECT_EQ(inventory_.AddItemByItemNo(0, 60, 200, events_, logs_), E_ITEM_NO_EMPTY_SLOT);
-  EXPECT_EQ(CountAt(3, 3), 10);
-  EXPECT_TRUE(events_.empty());
+  EXPECT_EQ(CountAt(3, 3), 100);
+  EXPECT_EQ(events_.size(), 1u);
 
   ASSERT_EQ(inventory_.AddItemByItemNo(0, 61, 3, events_, logs_), 0);
   for (uint8_t slot = 0; slot < 3; ++slot) EXPECT_EQ(CountAt(1, slot), 40);
@@ -111,17 +112,18 @@ TEST_F(QdInventoryChangeTest, AddingAnAmountFillsStacksThenNewOnes) {
   EXPECT_EQ(inventory_.AddItemByItemNo(0, 999, 1, events_, logs_), E_ITEM_CANNOT_MERGE);
 }
 
-TEST_F(QdInventoryChangeTest, ItemsThatCannotBeMadeChangeNothing) {
+TEST_F(QdInventoryChangeTest, ItemsThatCannotBeMadeAreLeftOut) {
   RuleLogCapture log;
   Put(63, 90, 3, 0);
-  // Ten would top up the stack, forty need a new one that cannot be made.
-  EXPECT_NE(inventory_.AddItemByItemNo(0, 63, 50, events_, logs_), 0);
-  EXPECT_EQ(CountAt(3, 0), 90);
+  // Ten top up the stack; the forty of a new one that cannot be made are
+  // counted off and the change goes on.
+  EXPECT_EQ(inventory_.AddItemByItemNo(0, 63, 50, events_, logs_), 0);
+  EXPECT_EQ(CountAt(3, 0), 100);
   EXPECT_EQ(CountAt(3, 1), 0);
-  EXPECT_NE(inventory_.AddItemByItemNo(0, 64, 2, events_, logs_), 0);
+  EXPECT_EQ(events_.size(), 1u);
+  EXPECT_EQ(inventory_.AddItemByItemNo(0, 64, 2, events_, logs_), 0);
   EXPECT_EQ(CountAt(1, 0), 0);
-  EXPECT_TRUE(events_.empty());
-  EXPECT_TRUE(logs_.Empty());
+  EXPECT_EQ(events_.size(), 1u);
 }
 
 TEST_F(QdInventoryChangeTest, MergeStackMovesWhatFits) {
@@ -195,10 +197,16 @@ TEST_F(QdInventoryChangeTest, UnbindsStartWithTheInsertAndFinishByOrders) {
   refusedGuid.Data1 = 44;
   refused.Guid(refusedGuid);
   RuleLogCapture log;
-  // The second element meets another item's position and does not enter.
-  inventory_.InsertItemList({QdItemWrapper(unbinding, SItemPos(1, 1)), QdItemWrapper(refused, SItemPos(1, 0))});
+  {
+    // The second element meets another item's position and does not enter;
+    // its unbinding starts all the same, on the machine's own date.
+    Kt::ManualClock machine;
+    machine.SetLocalTime(2023, 5, 6, 7, 8, 9);
+    inventory_.InsertItemList({QdItemWrapper(unbinding, SItemPos(1, 1)), QdItemWrapper(refused, SItemPos(1, 0))});
+    EXPECT_EQ(inventory_.GetUnbindMap().at(guid), Kt::PackedTime(machine.LocalTime()));
+  }
   EXPECT_TRUE(inventory_.HasUnbindItem(guid));
-  EXPECT_FALSE(inventory_.HasUnbindItem(refusedGuid));
+  EXPECT_TRUE(inventory_.HasUnbindItem(refusedGuid));
   EXPECT_FALSE(inventory_.HasUnbindItem(takenGuid));
   EXPECT_TRUE(log.Saw(L"[QdInventory::InsertItemList]-[1939]  InsertItem Failed Ret["));
 
@@ -208,7 +216,7 @@ TEST_F(QdInventoryChangeTest, UnbindsStartWithTheInsertAndFinishByOrders) {
   EXPECT_FALSE(inventory_.AddUnbindItem(gone, Kt::PackedTime()));
   CONT_ITEM_MODIFY_ORDER orders;
   inventory_.CheckUnbindItems(orders);
-  ASSERT_EQ(orders.size(), 3u);
+  ASSERT_EQ(orders.size(), 4u);
   auto order = orders.begin();
   EXPECT_EQ(order->type, 1);
   SItemEnchantModify enchant;
@@ -220,6 +228,8 @@ TEST_F(QdInventoryChangeTest, UnbindsStartWithTheInsertAndFinishByOrders) {
   ++order;
   EXPECT_EQ(order->type, 0);
   EXPECT_EQ(order->subValue, 0x500000);
+  ++order;
+  EXPECT_EQ(order->subValue, 0x500000);  // the refused item never entered: only the GUID order
   ++order;
   EXPECT_EQ(order->subValue, 0x500000);  // the item is gone: only the GUID order
   EXPECT_TRUE(inventory_.RemoveUnbindItem(gone));

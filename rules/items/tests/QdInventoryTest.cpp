@@ -66,35 +66,43 @@ TEST(QdInventory, RecordsReadWholeOrNotAtAll) {
   EXPECT_EQ(inventory.GetUsingExpCard().Data4[7], 9);
   EXPECT_EQ(InventoryBytesOf(inventory, 0), vtest::HexBytes(EmptyContainersHex() + tail));
 
-  // A repeated cool-time key or a count beyond the bytes refuses the record.
+  // A repeated cool-time key stops that map; the following fields are still
+  // read from where the stream stands.
   const std::string repeated =
       "0500000000000000 07000000 00000000"
       "02000000 03000000 01000000 10270000 e8030000 01000000 03000000 01000000 10270000 e8030000 01000000"
       "00000000 00000000000000000000000000000001";
   inventory.SetMoney(99);
   Kt::Stream bad = StreamOf(vtest::HexBytes(EmptyContainersHex() + repeated));
-  EXPECT_FALSE(inventory.ReadFromPacket(bad, 0));
-  EXPECT_EQ(inventory.GetMoney(), 99);
-  EXPECT_EQ(inventory.GetUsingExpCard().Data4[7], 9);
-  EXPECT_EQ(bad.RdPos(), 0u);
+  EXPECT_TRUE(inventory.ReadFromPacket(bad, 0));
+  EXPECT_EQ(inventory.GetMoney(), 5);
+  EXPECT_EQ(inventory.GetItemCoolTimes().size(), 1u);
+  EXPECT_TRUE(inventory.GetGroupCoolTimes().empty());
+  EXPECT_EQ(inventory.GetUsingExpCard().Data4[7], 1);
+  EXPECT_EQ(bad.RemainSize(), 0u);
   // Money above the setter's cap is read as sent (10,000,000,000,000).
   Kt::Stream rich = StreamOf(vtest::HexBytes(EmptyContainersHex() + "00a0724e18090000" + tail.substr(16)));
   ASSERT_TRUE(inventory.ReadFromPacket(rich, 0));
   EXPECT_EQ(inventory.GetMoney(), 10000000000000);
+  // A count beyond the bytes leaves that container empty; the record was
+  // cleared first, and what cannot be read stays cleared.
   inventory.SetMoney(99);
   Kt::Stream oversized = StreamOf(vtest::HexBytes("10000000 0101"));
-  EXPECT_FALSE(inventory.ReadFromPacket(oversized, 0));
-  EXPECT_EQ(inventory.GetMoney(), 99);
+  EXPECT_TRUE(inventory.ReadFromPacket(oversized, 0));
+  EXPECT_EQ(inventory.GetMoney(), 0);
+  EXPECT_EQ(inventory.GetReducedSlotCount(1), 1);
 
-  // One container alone: a record cut short or an unknown type is refused.
+  // One container alone: only an unknown type is refused; a record cut
+  // short keeps what was read.
   Kt::Stream oneContainer = StreamOf(vtest::HexBytes("00000000 03 04"));
   EXPECT_TRUE(inventory.ReadContainerFromPacket(1, oneContainer));
-  Kt::Stream cutContainer = StreamOf(vtest::HexBytes("00000000 03"));
-  EXPECT_FALSE(inventory.ReadContainerFromPacket(1, cutContainer));
+  Kt::Stream cutContainer = StreamOf(vtest::HexBytes("00000000 05"));
+  EXPECT_TRUE(inventory.ReadContainerFromPacket(1, cutContainer));
+  EXPECT_EQ(inventory.GetReducedSlotCount(1), 5);
   Kt::Stream unknownContainer = StreamOf(vtest::HexBytes("00000000 03 04"));
   EXPECT_FALSE(inventory.ReadContainerFromPacket(200, unknownContainer));
   Kt::Stream cutPostBox = StreamOf(vtest::HexBytes("000000"));
-  EXPECT_FALSE(inventory.ReadContainerFromPacket(9, cutPostBox));
+  EXPECT_TRUE(inventory.ReadContainerFromPacket(9, cutPostBox));
 }
 
 TEST(QdInventory, TheItemlessRecordLeavesItemsAndMoney) {
@@ -139,7 +147,11 @@ TEST(QdInventory, MoneyAndBalance) {
 TEST(QdInventory, SlotCounts) {
   QdInventory inventory;
   EXPECT_FALSE(inventory.ExtendSlots(25, 1));
-  EXPECT_FALSE(inventory.ExtendSlots(6, 1));
+  // The cash safe takes an extension up to its absolute maximum (36 beyond
+  // its 36), though its slot count stays fixed.
+  EXPECT_FALSE(inventory.ExtendSlots(6, 37));
+  EXPECT_TRUE(inventory.ExtendSlots(6, 36));
+  EXPECT_EQ(inventory.GetMaxIDX(6), 36);
   EXPECT_TRUE(inventory.ExtendSlots(16, 3));
   EXPECT_EQ(inventory.GetMaxIDX(16), 15);
   EXPECT_FALSE(inventory.ExtendSlots(1, 37));

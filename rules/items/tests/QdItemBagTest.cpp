@@ -198,13 +198,14 @@ TEST_F(QdItemBagTest, ScaleRatesScalesEquipAndBit8ItemsByWholeMultiples) {
     int16_t rates[4];
   };
   // Items 51 and 52 scale; 53 (type 1) and the unknown 54 keep their rates.
-  // The factor is the percent's whole hundreds: 150 scales by 1, 99 by 0.
+  // The factor is the percent's whole hundreds: 150 scales by 1, 99 by 0;
+  // the product keeps its 16 bits and its sign (100,000 reads -31,072).
   const Case cases[] = {{150, {10, 20, 10, 10}},
                         {250, {20, 40, 10, 10}},
                         {50, {0, 0, 10, 10}},
                         {99, {0, 0, 10, 10}},
-                        {-100, {0, 0, 10, 10}},
-                        {1000000, {32767, 32767, 10, 10}}};
+                        {-100, {-10, -20, 10, 10}},
+                        {1000000, {-31072, 3392, 10, 10}}};
   for (const Case& c : cases) {
     QdItemBag bag = BagOf({51, 52, 53, 54}, {1, 1, 1, 1}, {10, 20, 10, 10});
     bag.ScaleRates(c.percent);

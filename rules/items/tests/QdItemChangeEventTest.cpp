@@ -46,7 +46,7 @@ TEST(QdItemChangeEventTest, SmallestWireSizeOfANewEventAndOfOneWithAPet) {
   QdItemChangeEvent event;
   EXPECT_EQ(event.MinWireSize(), 112u);
   ASSERT_TRUE(event.kAfter.State(QdBase_Item::kStatePet));
-  EXPECT_EQ(event.MinWireSize(), 112u + 44u) << "a pet item adds its extension's size";
+  EXPECT_EQ(event.MinWireSize(), 112u + 23u) << "a pet item adds its extension's size";
 }
 
 TEST(QdItemChangeEventTest, ShortPacketLeavesTheRemainingFieldsAtTheirDefaults) {

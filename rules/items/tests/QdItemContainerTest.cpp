@@ -213,23 +213,30 @@ TEST_F(QdItemContainerTest, ModifyCountByItemNoCarriesOutAWholePlanOnly) {
   EXPECT_EQ(events_.front().kBefore.Pos(), SItemPos(3, 1));
   EXPECT_TRUE(bag_.empty());
 
-  // Items counted by durability are one piece each and leave whole.
+  // Removing with flag 0, items counted by durability are one piece each
+  // and leave whole.
   Put(Stack(20, 40, 3, 0));
   Put(Stack(20, 12, 3, 1));
   CONT_ITEM_COUNT_MODIFY plan;
   int32_t achieved = 0;
-  ASSERT_TRUE(bag_.CollectCountModify(20, -2, plan, achieved));
+  ASSERT_TRUE(bag_.CollectCountModify(20, -2, plan, achieved, 0));
   EXPECT_EQ(achieved, -2);
   ASSERT_EQ(plan.size(), 2u);
   EXPECT_EQ(plan.front().iDelta, -1);
   EXPECT_EQ(plan.front().byZero, 1);
+  // ModifyCountByItemNo plans with flag 1: the first item's count is lowered.
   ASSERT_EQ(bag_.ModifyCountByItemNo(0, 20, -2, events_, logs_), 0);
-  EXPECT_TRUE(bag_.empty());
-  EXPECT_FALSE(bag_.CollectCountModify(999, -1, plan, achieved));
+  QdBase_Item lowered;
+  ASSERT_EQ(bag_.GetItem(SItemPos(3, 0), lowered), 0);
+  EXPECT_EQ(lowered.Count(), 38);
+  ASSERT_EQ(bag_.GetItem(SItemPos(3, 1), lowered), 0);
+  EXPECT_EQ(lowered.Count(), 12);
+  bag_.clear();
+  EXPECT_FALSE(bag_.CollectCountModify(999, -1, plan, achieved, 0));
 
   Put(Stack(10, 90, 3, 0));
   plan.clear();
-  ASSERT_TRUE(bag_.CollectCountModify(10, 20, plan, achieved));
+  ASSERT_TRUE(bag_.CollectCountModify(10, 20, plan, achieved, 1));
   EXPECT_EQ(achieved, 9);
 }
 
@@ -280,44 +287,56 @@ TEST_F(QdItemContainerTest, RecordsKeepTheFirstItemOfAPosition) {
   ASSERT_EQ(copy.ReadFromPacket(written), 0);
   EXPECT_EQ(copy.size(), 1u);
 
-  // A short record or a count beyond the bytes changes nothing.
+  // A short record keeps what was read; a count beyond the bytes reads no
+  // item, and the two counts come from where the stream stands.
   vtest::Bytes truncated = vtest::HexBytes(kEtcBagRecord);
   truncated.resize(truncated.size() - 1);
   QdEtcItemContainer fresh(owner_, owner_);
   Kt::Stream shortStream = StreamOf(truncated);
-  EXPECT_EQ(fresh.ReadFromPacket(shortStream), Kt::E_FAIL);
-  EXPECT_TRUE(fresh.empty());
-  EXPECT_EQ(fresh.GetReducedCount(), 0);
+  EXPECT_EQ(fresh.ReadFromPacket(shortStream), 0);
+  EXPECT_EQ(fresh.size(), 1u);
+  EXPECT_EQ(fresh.GetReducedCount(), 2);
+  EXPECT_EQ(fresh.GetExtendedCount(), 0);
+  QdEtcItemContainer other(owner_, owner_);
   Kt::Stream huge = StreamOf(vtest::HexBytes("ffffff7f 0301"));
-  EXPECT_EQ(fresh.ReadFromPacket(huge), Kt::E_FAIL);
+  EXPECT_EQ(other.ReadFromPacket(huge), 0);
+  EXPECT_TRUE(other.empty());
+  EXPECT_EQ(other.GetReducedCount(), 3);
+  EXPECT_EQ(other.GetExtendedCount(), 1);
 }
 
-TEST_F(QdItemContainerTest, RecordsReplaceTheItemsAndRefuseForeignPositions) {
+TEST_F(QdItemContainerTest, RecordsAddToTheItemsAndSkipForeignPositions) {
   Put(Stack(22, 1, 3, 7));
+  Put(Stack(22, 9, 3, 1));
   Kt::Stream stream = StreamOf(vtest::HexBytes(kEtcBagRecord));
   ASSERT_EQ(bag_.ReadFromPacket(stream), 0);
-  ASSERT_EQ(bag_.size(), 1u);
-  EXPECT_EQ(CountAt(7), 0);
+  ASSERT_EQ(bag_.size(), 2u);
+  EXPECT_EQ(CountAt(7), 1) << "the container is not emptied first";
+  EXPECT_EQ(CountAt(1), 9) << "a position already held keeps its first item";
+  bag_.clear();
+  Kt::Stream again = StreamOf(vtest::HexBytes(kEtcBagRecord));
+  ASSERT_EQ(bag_.ReadFromPacket(again), 0);
 
   // A position of another type, or a slot the bag can never have (its
-  // absolute maximum is 72), refuses the whole record.
+  // absolute maximum is 72), is not taken; the rest of the record is.
   const char* const foreign[] = {
       "01000000 0201 000102030405060708090a0b0c0d0e0f 41420f00 0500 00 d83c4579 00 00 00",
       "01000000 0348 000102030405060708090a0b0c0d0e0f 41420f00 0500 00 d83c4579 00 00 00",
   };
   for (const char* hex : foreign) {
     Kt::Stream bad = StreamOf(vtest::HexBytes(hex));
-    EXPECT_EQ(bag_.ReadFromPacket(bad), Kt::E_FAIL) << hex;
+    EXPECT_EQ(bag_.ReadFromPacket(bad), 0) << hex;
     EXPECT_EQ(bag_.size(), 1u);
     EXPECT_EQ(CountAt(1), 5);
-    EXPECT_EQ(bag_.GetReducedCount(), 2);
-    EXPECT_EQ(bag_.GetExtendedCount(), 5);
+    EXPECT_EQ(bag_.GetReducedCount(), 0);
+    EXPECT_EQ(bag_.GetExtendedCount(), 0);
   }
   // The last slot below the maximum is the bag's.
   Kt::Stream last = StreamOf(vtest::HexBytes(
       "01000000 0347 000102030405060708090a0b0c0d0e0f 41420f00 0500 00 d83c4579 00 00 24"));
   ASSERT_EQ(bag_.ReadFromPacket(last), 0);
-  EXPECT_EQ(bag_.size(), 1u);
+  EXPECT_EQ(bag_.size(), 2u);
+  EXPECT_EQ(CountAt(71), 5);
   EXPECT_EQ(bag_.GetMaxIDX(), 72);
 }
 

@@ -28,19 +28,38 @@ TEST(QdItem_PetInfo, RecordFromTheDescription) {
   EXPECT_EQ(out.Data(), bytes);
 }
 
-TEST(QdItem_PetInfo, ShortOrOversizedRecordsAreRefused) {
+TEST(QdItem_PetInfo, ShortRecordsAreReadAsFarAsTheyGo) {
   vtest::Bytes bytes = vtest::Fixture(kPetInfoRecord);
-  QdItem_PetInfo pet;
-  Kt::Stream tooShort = StreamOf(vtest::Bytes(bytes.begin(), bytes.begin() + 22));
-  EXPECT_FALSE(pet.ReadFromPacket(tooShort));
-  // 44 bytes fit an empty name, but this record announces two characters.
-  Kt::Stream truncated = StreamOf(vtest::Bytes(bytes.begin(), bytes.begin() + 46));
-  EXPECT_FALSE(pet.ReadFromPacket(truncated));
+  EXPECT_EQ(QdItem_PetInfo().MinRecordSize(), 23u);
+  EXPECT_EQ(QdItem_PetInfo().MinRecordSizeEx(), 55u);
+  struct Case {
+    size_t size;
+    bool result;
+    std::wstring name;
+    uint8_t mark;
+  };
+  // 22 bytes are refused before anything is read; 23 reach the mark byte;
+  // 47 end inside the skill slots, whose read answers.
+  const Case cases[] = {{22, false, L"", 0x11}, {23, false, L"Ab", 0x80}, {47, false, L"Ab", 0x80}, {48, true, L"Ab", 0x80}};
+  for (const Case& c : cases) {
+    QdItem_PetInfo pet;
+    pet.SetMarkByte(0x11);
+    Kt::Stream in = StreamOf(vtest::Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(c.size)));
+    EXPECT_EQ(pet.ReadFromPacket(in), c.result) << c.size;
+    EXPECT_EQ(pet.GetName(), c.name) << c.size;
+    EXPECT_EQ(pet.GetMarkByte(), c.mark) << c.size;
+  }
+}
+
+TEST(QdItem_PetInfo, AnOversizedNameIsNotTaken) {
+  vtest::Bytes bytes = vtest::Fixture(kPetInfoRecord);
   vtest::Bytes longName(bytes.begin(), bytes.begin() + 6);
   vtest::PutU32(longName, 17);
   longName.resize(longName.size() + 34 + 38, 0);
+  QdItem_PetInfo pet;
   Kt::Stream seventeen = StreamOf(longName);
-  EXPECT_FALSE(pet.ReadFromPacket(seventeen));
+  pet.ReadFromPacket(seventeen);
+  EXPECT_EQ(pet.GetName(), L"");
 }
 
 TEST(QdItem_PetInfo, AbilityRules) {

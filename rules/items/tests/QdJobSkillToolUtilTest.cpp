@@ -79,8 +79,8 @@ class QdJobSkillToolUtilTest : public ::testing::Test {
   JobSkillPlayer player_;
 };
 
-TEST_F(QdJobSkillToolUtilTest, TheReduceRateCountsInWholeTenThousandthsAndStopsAtZero) {
-  const std::pair<int32_t, int32_t> cases[] = {{900, 10}, {902, 0}, {903, 0}, {904, 10}, {1, 0}};
+TEST_F(QdJobSkillToolUtilTest, TheReduceRateCountsInWholeTenThousandthsAndMayPassZero) {
+  const std::pair<int32_t, int32_t> cases[] = {{900, 10}, {902, 0}, {903, -10}, {904, 10}, {1, 0}};
   for (const auto& [itemNo, expected] : cases) EXPECT_EQ(ApplyReduceRate(itemNo, 10), expected) << itemNo;
 }
 

@@ -102,14 +102,25 @@ TEST(QdQuickInventory, RecordsOfAnotherCountAreTakenAsSent) {
     bar.Clear();
     EXPECT_EQ(bar.WriteToDB(blob), 0);
   }
-  // A count the bytes cannot hold leaves the bar as it was.
+  // A count the bytes cannot hold leaves the bar empty; the page byte is
+  // read from where the stream stands, and its read is the result.
   QdQuickInventory bar;
   bar.SetSlot(1, Slot{2, 7});
   Kt::Stream cut;
   cut.Push(uint32_t{3});
-  cut.Push(vtest::Bytes(14, 0).data(), 14);
-  EXPECT_FALSE(bar.ReadFromPacket(cut));
-  EXPECT_EQ(bar.HasNumber(7), 0);
+  vtest::Bytes rest(14, 0);
+  rest[0] = 4;
+  cut.Push(rest.data(), rest.size());
+  EXPECT_TRUE(bar.ReadFromPacket(cut));
+  EXPECT_EQ(bar.HasNumber(7), Kt::E_FAIL);
+  Slot slot;
+  EXPECT_EQ(bar.GetSlot(0, slot), Kt::E_FAIL) << "no entries";
+  EXPECT_EQ(bar.GetPage(), 4);
+  // Entries without their page byte: the last read fails.
+  Kt::Stream noPage;
+  noPage.Push(uint32_t{1});
+  noPage.Push(vtest::Bytes(5, 0).data(), 5);
+  EXPECT_FALSE(bar.ReadFromPacket(noPage));
 }
 
 TEST(QdQuickInventory, DatabaseBlob) {

@@ -58,15 +58,18 @@ TEST(SCharacterCardTest, PacketFormMatchesTheFixtureBothWays) {
   EXPECT_EQ(written.Data(), bytes);
 }
 
-TEST(SCharacterCardTest, ACutRecordIsRefusedAndTheCardKept) {
+TEST(SCharacterCardTest, ACutRecordKeepsTheFieldsReadBeforeTheCut) {
   const vtest::Bytes bytes = vtest::Fixture(kCardFixture);
   // Cut inside the comment (it starts at byte 32 and takes 12 bytes).
   Kt::Stream cut = StreamOf(vtest::Bytes(bytes.begin(), bytes.begin() + 38));
-  SCharacterCard card = FixtureCard();
-  card.Name = L"Kept";
-  const SCharacterCard before = card;
+  SCharacterCard card;
+  card.Name = L"Replaced";
+  card.BgNo = 77;
   EXPECT_FALSE(card.ReadFromPacket(cut));
-  EXPECT_EQ(card, before);
+  EXPECT_EQ(card.CharGuid, FixtureCard().CharGuid);
+  EXPECT_EQ(card.Name, FixtureCard().Name);
+  EXPECT_EQ(card.Region, FixtureCard().Region);
+  EXPECT_EQ(card.BgNo, 77) << "the fields after the cut are left alone";
   EXPECT_LE(cut.RdPos(), 38u);
 
   // A comment count far beyond the bytes left claims nothing.
@@ -74,19 +77,15 @@ TEST(SCharacterCardTest, ACutRecordIsRefusedAndTheCardKept) {
   vtest::PutU32(huge, 0x7FFFFFFF);
   Kt::Stream hugeStream = StreamOf(huge);
   EXPECT_FALSE(card.ReadFromPacket(hugeStream));
-  EXPECT_EQ(card, before);
+  EXPECT_EQ(card.BgNo, 77);
 }
 
-TEST(SCharacterCardTest, OverlongTextsAreCutAndTheStreamStaysInStep) {
+TEST(SCharacterCardTest, LongTextsAreReadWholeAndTheStreamStaysInStep) {
   struct Case {
     size_t nameLength;
     size_t commentLength;
   };
-  const Case cases[] = {
-      {SCharacterCard::kMaxNameLength, SCharacterCard::kMaxCommentLength},
-      {SCharacterCard::kMaxNameLength + 1, SCharacterCard::kMaxCommentLength + 1},
-      {300, 1000},
-  };
+  const Case cases[] = {{20, 256}, {21, 257}, {300, 1000}};
   for (const Case& c : cases) {
     SCharacterCard sent = FixtureCard();
     sent.Name = std::wstring(c.nameLength, L'n');
@@ -96,10 +95,7 @@ TEST(SCharacterCardTest, OverlongTextsAreCutAndTheStreamStaysInStep) {
     stream.Push(uint32_t{0xA5A5A5A5});  // the next field of the packet
     SCharacterCard card;
     ASSERT_TRUE(card.ReadFromPacket(stream)) << c.commentLength;
-    SCharacterCard expected = sent;
-    expected.Name.resize(SCharacterCard::kMaxNameLength);
-    expected.Comment.resize(SCharacterCard::kMaxCommentLength);
-    EXPECT_EQ(card, expected) << c.commentLength;
+    EXPECT_EQ(card, sent) << c.commentLength;
     uint32_t next = 0;
     ASSERT_TRUE(stream.Pop(next));
     EXPECT_EQ(next, 0xA5A5A5A5u);

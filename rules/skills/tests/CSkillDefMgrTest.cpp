@@ -124,15 +124,18 @@ TEST_F(CSkillDefMgrTest, NeedSkillDepth) {
   EXPECT_EQ(mgr_.GetNeedSkillDepth(101, depth), 2);
   EXPECT_EQ(depth, 2);
   EXPECT_TRUE(log.Saw(L"Cannot get SkillDef [301]"));
-  // A cycle stops where it comes back, even when every skill needs both.
+  // A cycle where every skill needs both: the counter counts calls, so the
+  // 21st call (701, the 20th level) is the first cut, and every later call
+  // is cut too; the counter ends at 41.
   abils_[Key(4)] = AbilRow({{231, 701}, {240, 700}});
   rows_[Key(700)] = SkillRow(700, 1, u"c", 0, 4);
   rows_[Key(701)] = SkillRow(701, 1, u"d", 0, 4);
   mgr_.Build(rows_, abils_);
   depth = 0;
-  EXPECT_EQ(mgr_.GetNeedSkillDepth(700, depth), 2);
-  EXPECT_EQ(depth, 3);
-  EXPECT_TRUE(log.Saw(L"function CallDepth is too big CurrentSkillNo[700], CallDepth[3]"));
+  EXPECT_EQ(mgr_.GetNeedSkillDepth(700, depth), 20);
+  EXPECT_EQ(depth, 41);
+  EXPECT_TRUE(log.Saw(L"function CallDepth is too big CurrentSkillNo[701], CallDepth[21]"));
+  EXPECT_TRUE(log.Saw(L"function CallDepth is too big CurrentSkillNo[700], CallDepth[41]"));
   // A chain of 25 skills is cut where the depth passes 20.
   for (int32_t n = 0; n < 25; ++n) {
     abils_[Key(10 + n)] = AbilRow({{231, 801 + n}});
@@ -144,9 +147,11 @@ TEST_F(CSkillDefMgrTest, NeedSkillDepth) {
   EXPECT_EQ(depth, 21);
 }
 
-TEST_F(CSkillDefMgrTest, NeedSkillDepthOfALatticeVisitsEachSkillOncePerLevel) {
+TEST_F(CSkillDefMgrTest, NeedSkillDepthOfALatticeEndsWithItsCalls) {
   // Skill 900 needs the three skills of layer 0; each skill of a layer needs
-  // all three of the next, 25 layers deep: 3^25 chains, cut at depth 20.
+  // all three of the next, 25 layers deep: 3^25 chains. The first chain goes
+  // 21 deep before the 22nd call is cut; the 42 calls left over the walk
+  // back are each cut, so the counter ends at 63.
   constexpr int32_t kLayers = 25;
   rows_[Key(900)] = SkillRow(900, 1, u"", 0, 90);
   abils_[Key(90)] = AbilRow({{231, 1000}, {232, 1001}, {233, 1002}});
@@ -163,11 +168,11 @@ TEST_F(CSkillDefMgrTest, NeedSkillDepthOfALatticeVisitsEachSkillOncePerLevel) {
   mgr_.Build(rows_, abils_);
   int32_t depth = -1;
   EXPECT_EQ(mgr_.GetNeedSkillDepth(900, depth), 21);
-  EXPECT_EQ(depth, 21);
+  EXPECT_EQ(depth, 63);
   tablelog::Post(tablelog::kCautionLog, 0, "NeedSkillDepthTest", 0, L"lattice done");
   ASSERT_TRUE(log.Saw(L"lattice done"));
-  // The three skills at the cut, each reported once (to two logs).
-  EXPECT_EQ(log.Count(L"function CallDepth is too big"), 6);
+  // 43 cut calls, each reported to two logs.
+  EXPECT_EQ(log.Count(L"function CallDepth is too big"), 86);
 }
 
 }  // namespace

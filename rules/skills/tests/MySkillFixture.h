@@ -9,7 +9,8 @@
 //   5001xx levels 1-2, type 5.
 //   600101: type 1, level limit 10, classes 3 and 5, needs 200101, requires
 //   the line of 300101. 600201: type 1, classes 3, needs 100101 as its 1st
-//   to 10th needed skill and the undefined 999999 as an 11th.
+//   to 10th needed skill and the undefined 999999 as an 11th. 600301: the
+//   same with 100101 as its 11th and 999999 as a 12th.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -36,6 +37,9 @@ class MySkillFixture : public ::testing::Test {
     for (int i = 0; i < 10; ++i) needs.push_back({231 + i, 100101});
     needs.push_back({241, 999999});
     Add(600201, 1, 1, needs, 0, 1 << 3);
+    needs.back().second = 100101;
+    needs.push_back({242, 999999});
+    Add(600301, 1, 1, needs, 0, 1 << 3);
     EXPECT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Build(rows_, abils_));
   }
   ~MySkillFixture() override { Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Clear(); }

@@ -82,14 +82,21 @@ TEST_F(QdMySkillFormatTest, Group5AndPartialRecordsLeaveTheOtherGroups) {
   EXPECT_EQ(skills_.GetSkillAt(1, 0), 100103);
 }
 
-TEST_F(QdMySkillFormatTest, AGroupCountTheStreamCannotHoldStopsTheRead) {
-  // Group 1 claims two records and holds one; what follows is not read.
-  Kt::Stream stream = StreamOf(vtest::HexBytes("0100 02000000 05870100 01 00 00000000"));
-  EXPECT_FALSE(skills_.ReadFromPacket(stream));
+TEST_F(QdMySkillFormatTest, AGroupCountTheStreamCannotHoldLeavesThatGroupEmpty) {
+  // Group 1 claims six records (36 bytes) where 30 remain: it stays empty,
+  // and group 2 is read from the bytes after its count.
+  Kt::Stream stream = StreamOf(vtest::HexBytes(
+      "0100 06000000 01000000 05870100 01 00 00000000 00000000 00000000 00000000 00000000"));
+  EXPECT_TRUE(skills_.ReadFromPacket(stream));
   EXPECT_EQ(skills_.GetGroup(1)->size(), 0u);
+  ASSERT_EQ(skills_.GetGroup(2)->size(), 1u);
+  EXPECT_EQ(skills_.GetSkillAt(2, 0), 100101);
+  // An extend-level list beyond the bytes stays empty too.
+  skills_.SetExtendLevel(100101, 1);
   Kt::Stream extend = StreamOf(vtest::HexBytes(
       "0100 00000000 00000000 00000000 00000000 00000000 03000000 05870100 02"));
-  EXPECT_FALSE(skills_.ReadFromPacket(extend));
+  EXPECT_TRUE(skills_.ReadFromPacket(extend));
+  EXPECT_EQ(skills_.GetExtendLevel(100101), 0);
   Kt::Stream shortSet = StreamOf(vtest::HexBytes(
       "0100 00000000 00000000 00000000 00000000 00000000 00000000 02000000 01 07 02 09"));
   EXPECT_TRUE(skills_.ReadFromPacket(shortSet));

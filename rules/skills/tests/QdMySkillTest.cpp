@@ -147,13 +147,12 @@ TEST_F(QdMySkillTest, Group5LinesNeedTheSkillLearned) {
 TEST_F(QdMySkillTest, LearnSkillCheckAppliesEachRuleInOrder) {
   skills_.LearnSkill(100103);
   {
-    // Without the class upgrades only the learned line is told; nothing else.
+    // An unloaded class upgrade table is an empty one, not a missing one: the checks go on.
     RuleLogCapture log;
-    EXPECT_EQ(skills_.LearnSkillCheck(100104, 99, 3), QdMySkill::kLearnAlready);
-    EXPECT_EQ(skills_.LearnSkillCheck(999999, 99, 3), QdMySkill::kLearnAlready);
-    EXPECT_TRUE(log.SawTimes(L"Cannot Get CONT_DEFUPGRADECLASS....", 2));
-    ASSERT_TRUE(AwaitRuleLog(log));
-    EXPECT_EQ(log.Count(L"Error SkillNo[999999]"), 0);
+    EXPECT_EQ(skills_.LearnSkillCheck(100104, 99, 3), QdMySkill::kLearnOk);
+    EXPECT_EQ(skills_.LearnSkillCheck(999999, 99, 3), QdMySkill::kLearnNoDef);
+    EXPECT_TRUE(log.Saw(L"Error SkillNo[999999]"));
+    EXPECT_EQ(log.Count(L"Cannot Get CONT_DEFUPGRADECLASS...."), 0);
   }
   LoadClassUpgrades();
   EXPECT_EQ(skills_.LearnSkillCheck(100102, 99, 3), QdMySkill::kLearnAlready);
@@ -178,8 +177,9 @@ TEST_F(QdMySkillTest, LearnSkillCheckAppliesEachRuleInOrder) {
   skills_.LearnSkill(300102);
   EXPECT_EQ(skills_.LearnSkillCheck(600101, 10, 5), QdMySkill::kLearnOk);
 
-  // The eleventh needed skill is not read.
-  EXPECT_EQ(skills_.LearnSkillCheck(600201, 1, 3), QdMySkill::kLearnOk);
+  // Eleven needed skills are read (231 to 241), a twelfth is not.
+  EXPECT_EQ(skills_.LearnSkillCheck(600201, 1, 3), QdMySkill::kLearnNeedSkill);
+  EXPECT_EQ(skills_.LearnSkillCheck(600301, 1, 3), QdMySkill::kLearnOk);
 }
 
 TEST_F(QdMySkillTest, NeedSPSumsTheLevelsNotYetLearned) {

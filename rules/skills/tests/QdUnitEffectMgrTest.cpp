@@ -179,8 +179,16 @@ TEST_F(QdUnitEffectMgrTest, ItemEffectsLiveUnderTheirItemNumber) {
   EXPECT_TRUE(effects_mgr_.DeleteEffect(5000));
   EXPECT_EQ(effects_mgr_.GetEffect(90), nullptr);
   EXPECT_NE(effects_mgr_.GetEffect(91), nullptr);
-  EXPECT_TRUE(effects_mgr_.DeleteEffect(91));
+  // By its item number it goes too, but only an effect numbered 91 would answer true.
   EXPECT_FALSE(effects_mgr_.DeleteEffect(91));
+  EXPECT_EQ(effects_mgr_.GetEffect(91), nullptr);
+  // A key that is one effect's item number and another's effect number takes both.
+  ASSERT_NE(Add(5000, 6, result, 0, 5000), nullptr);
+  ASSERT_NE(Add(5000, 6, result, 0, 93), nullptr);
+  EXPECT_TRUE(effects_mgr_.DeleteEffect(5000));
+  EXPECT_EQ(effects_mgr_.GetEffect(5000), nullptr);
+  EXPECT_EQ(effects_mgr_.GetEffect(93), nullptr);
+  EXPECT_FALSE(effects_mgr_.DeleteEffect(5000));
 }
 
 TEST_F(QdUnitEffectMgrTest, PendingEffectsAreThoseWhoseStartIsStillToCome) {
@@ -242,12 +250,16 @@ TEST_F(QdUnitEffectMgrTest, PacketRecordsCarryTheSentEffects) {
   EXPECT_NE(read.GetEffect(90), nullptr);
   EXPECT_EQ(read.GetAbil(101), 5);
 
-  // A count the bytes cannot hold, or a list count beyond them, stops.
+  // Reading never fails as a whole: a count the bytes cannot hold walks no
+  // record, and a list count beyond them leaves the list empty and reads on.
   Kt::Stream tooMany = StreamOf(vtest::HexBytes("00000000 05000000 01 df050000 07000000"));
-  EXPECT_FALSE(read.ReadFromPacket(tooMany, true));
-  Kt::Stream badList = StreamOf(vtest::HexBytes("00000000 01000000 01 df050000 07000000 ffffff7f 00000000"));
-  EXPECT_FALSE(read.ReadFromPacket(badList, true));
+  EXPECT_TRUE(read.ReadFromPacket(tooMany, true));
   EXPECT_EQ(read.GetEffect(1503), nullptr);
+  Kt::Stream badList = StreamOf(vtest::HexBytes("00000000 01000000 01 df050000 07000000 ffffff7f 00000000"));
+  EXPECT_TRUE(read.ReadFromPacket(badList, true));
+  ASSERT_NE(read.GetEffect(1503), nullptr);
+  EXPECT_EQ(read.GetEffect(1503)->GetValue(), 7);
+  EXPECT_TRUE(read.GetEffect(1503)->GetLinkedEffects().empty());
 
   // The full form carries the times.
   Kt::Stream full;
@@ -297,11 +309,13 @@ TEST_F(QdUnitEffectMgrTest, SavedBlobsKeepSavedEffects) {
   ASSERT_NE(loaded.GetEffect(1813), nullptr);
   EXPECT_EQ(loaded.GetEffect(1813)->GetElapsedTime(), 10000);
 
-  // A long time saturates instead of wrapping.
+  // A long time keeps its 16 low bits.
   effects_mgr_.GetEffect(1813)->Update(400000000, 0);
+  const uint32_t units = static_cast<uint32_t>(effects_mgr_.GetEffect(1813)->GetElapsedTime()) / 5000;
+  ASSERT_GT(units, 0xFFFFu);
   ASSERT_EQ(effects_mgr_.SaveToDB(blob, sizeof(blob)), 1);
-  EXPECT_EQ(blob[8], 0xff);
-  EXPECT_EQ(blob[9], 0xff);
+  EXPECT_EQ(blob[8], units & 0xFF);
+  EXPECT_EQ(blob[9], (units >> 8) & 0xFF);
 }
 
 TEST_F(QdUnitEffectMgrTest, OlderAndExpiredBlobRecords) {
@@ -313,6 +327,15 @@ TEST_F(QdUnitEffectMgrTest, OlderAndExpiredBlobRecords) {
   EXPECT_EQ(loaded.GetEffect(1813)->GetElapsedTime(), 6000);
   EXPECT_NE(loaded.GetEffect(1503), nullptr);
   EXPECT_TRUE(log.Saw(L"LoadEffect failed Error=0x800043F4"));
+  {
+    // An item record whose item number is 0 sets the error, and the list goes on.
+    const vtest::Bytes badItem = vtest::HexBytes("0100 06 15070000 0300 00000000 01 df050000 0100 00");
+    QdUnitEffectMgr goesOn;
+    RuleLogCapture itemLog;
+    goesOn.LoadFromDB(badItem.data(), static_cast<int32_t>(badItem.size()));
+    EXPECT_NE(goesOn.GetEffect(1503), nullptr);
+    EXPECT_TRUE(itemLog.Saw(L"LoadEffect failed Error=0x800043F4"));
+  }
 
   // Version 2, kind 2: a date already past is left out.
   Kt::PackedTime past(win32::SYSTEMTIME{2020, 1, 0, 1, 0, 0, 0, 0});
@@ -332,12 +355,15 @@ TEST_F(QdUnitEffectMgrTest, OlderAndExpiredBlobRecords) {
   ASSERT_NE(dated.GetEffect(1503), nullptr);
   EXPECT_EQ(dated.GetEffect(1503)->GetExpireTime().year, 2030);
 
-  // A record cut short adds nothing and reports the failed load.
+  // A record cut inside its elapsed time is still used; a failed read takes
+  // no bytes, so the byte left over reads as a second record's kind (2) whose
+  // fields all fail, and the third kind byte cannot be read.
   const vtest::Bytes cut = vtest::HexBytes("0200 01 01 15070000 02");
   QdUnitEffectMgr truncated;
   truncated.LoadFromDB(cut.data(), static_cast<int32_t>(cut.size()));
-  EXPECT_EQ(truncated.GetEffect(1813), nullptr);
-  EXPECT_TRUE(log.Saw(L"LoadEffect failed Error=0x800043F4, LoadedEffectCount=1"));
+  ASSERT_NE(truncated.GetEffect(1813), nullptr);
+  EXPECT_EQ(truncated.GetEffect(1813)->GetElapsedTime(), 0);
+  EXPECT_TRUE(log.Saw(L"LoadEffect failed Error=0x800043F4, LoadedEffectCount=3"));
 
   const vtest::Bytes unknown = vtest::HexBytes("0200 07");
   dated.LoadFromDB(unknown.data(), 3);

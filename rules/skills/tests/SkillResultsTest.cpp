@@ -131,6 +131,12 @@ TEST_F(SkillResultsTest, DamageActionByChance) {
   QdActionResult forced;
   CS_SetDamageAction(&caster_, &third_, Skill(910201), &forced);
   EXPECT_TRUE(forced.GetDamageAction());
+  // A negative flag word is below the limit: the chance decides.
+  QdActionResult negative;
+  second_.Set({{3092, 10000}, {3039, static_cast<int32_t>(0x80000100u)}});
+  CS_SetDamageAction(&caster_, &second_, Skill(910201), &negative);
+  EXPECT_TRUE(negative.GetDamageAction());
+  EXPECT_TRUE(second_.IsInDamageAction());
 }
 
 // A forced reaction adds the skill's action effect only when the target may

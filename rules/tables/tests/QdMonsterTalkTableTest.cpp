@@ -36,7 +36,7 @@ TEST_F(MonsterTalkTableTest, ALineIsDrawnFromTheGroupsList) {
     uint32_t draw;
     int32_t textNo;
     const wchar_t* line;
-  } kCases[] = {{0, 910001, L"Grr"}, {1, 910002, L"Mine!"}, {5, 910003, L"Go away"}};
+  } kCases[] = {{0, 910003, L"Go away"}, {1, 910001, L"Grr"}, {2, 910002, L"Mine!"}, {3, 910001, L"Grr"}, {6, 910002, L"Mine!"}};
   for (const auto& kCase : kCases) {
     ScriptedRandom random{kCase.draw, kCase.draw};
     int32_t textNo = 0;

@@ -68,9 +68,9 @@ TEST(QdAggroMeter, TheFirstFeedOfAKindGetsFifteenPercentOfTheBase) {
   EXPECT_EQ(RecordOf(meter, 1).dwAggro, 510u);
   EXPECT_EQ(RecordOf(meter, 1).dwSum2, 10u);
 
-  // A negative base is no base: no bonus, and no negative float to convert.
+  // A negative base is kept as given and gives no bonus.
   QdAggroMeter negative(AggroGuidOf(9), -1000);
-  EXPECT_EQ(negative.GetOwnerValue(), 0);
+  EXPECT_EQ(negative.GetOwnerValue(), -1000);
   ASSERT_TRUE(negative.AddVal(1, AggroKeyOf(1), 100));
   EXPECT_EQ(RecordOf(negative, 1).dwAggro, 100u);
 }

@@ -472,6 +472,19 @@ TEST_F(GuildAnswerTest, InventoryChangesAreAppliedAndAFailedOneAsksAgain) {
   EXPECT_EQ(guild.GetGuildInventory().GetMoney(), 1000000);
 }
 
+// 49: an opened container replaces what the inventory held of it.
+TEST_F(GuildAnswerTest, AnOpenedContainerReplacesItsItems) {
+  InGuild(L'1');
+  ASSERT_TRUE(Answer("2F 01 01 00 " + Zeros(38) + Zeros(40) + Zeros(4)));
+  const std::string item = Event("01", "E8 03 00 00", "01 04", "00 00 00 00");
+  ASSERT_TRUE(Answer("33 01 01 00 00 00 61 00 01 00 00 00 " + item));
+  QdBase_Item read;
+  ASSERT_EQ(guild.GetGuildInventory().GetItem(SItemPos(1, 4), read), 0);
+  ASSERT_TRUE(Answer("31 01 01 00 00 00 00 00 00 05 00 00 00 00 00 00 00"));
+  EXPECT_NE(guild.GetGuildInventory().GetItem(SItemPos(1, 4), read), 0);
+  EXPECT_EQ(guild.GetGuildInventory().GetMoney(), 5);
+}
+
 }  // namespace
 
 namespace {

@@ -234,6 +234,9 @@ void MixTest::Define(const std::vector<SItem>& kItems, const std::vector<SMaking
   }
   CItemBagMgr::CONT_COUNT_CONTROL kCounts;
   for (const auto& [iNo, pcBytes] : kRows.kCountBytes) kCounts[tagTBL_KEY<int>(iNo)] = CountRowOf(pcBytes);
+  // The unused result slots name the rows numbered 0.
+  kElements.emplace(tagTBL_KEY<int>(0), tagTblDefTable046{});
+  kCounts.emplace(tagTBL_KEY<int>(0), tagTblDefTable045{});
   CONT_DEF_SUCCESS_RATE_CONTROL kRates;
   kRates[tagTBL_KEY<int>(1)] = BagRatesOf(1, {1});
   CItemBagMgr::CONT_CONTAINER kContainers;

@@ -104,7 +104,9 @@ TEST_F(PetInventoryCacheTest, TheCachedInventoryGoesToThePetInItsSlot) {
   EXPECT_EQ(GetPetInven()->GetMoney(), 500);
 }
 
-TEST_F(PetInventoryCacheTest, AShortRecordKeepsTheCacheToItsFormerPet) {
+// An inventory record reads on past a cut: the cache goes to the new pet
+// with what its record held before the cut.
+TEST_F(PetInventoryCacheTest, AShortRecordStillCachesForItsPet) {
   Kt::Stream packet = StreamOf(InventoryWithMoney500());
   cache.CachePetInven(packet, petGuid);
   vtest::Bytes cut = InventoryWithMoney500();
@@ -113,9 +115,10 @@ TEST_F(PetInventoryCacheTest, AShortRecordKeepsTheCacheToItsFormerPet) {
   Kt::GUID other;
   other.Generate();
   cache.CachePetInven(shortPacket, other);
-  EXPECT_FALSE(cache.ApplyCachedPetInven(other, L"Max"));
-  ASSERT_TRUE(cache.ApplyCachedPetInven(petGuid, L"Rex"));
+  EXPECT_FALSE(cache.ApplyCachedPetInven(petGuid, L"Rex")) << "the former pet's cache is gone";
+  ASSERT_TRUE(cache.ApplyCachedPetInven(other, L"Max"));
   EXPECT_EQ(GetPetInven()->GetMoney(), 500);
+  EXPECT_EQ(GetPetInven()->GetOwnerGuid(), other);
 }
 
 }  // namespace

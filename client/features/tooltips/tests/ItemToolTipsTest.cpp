@@ -308,6 +308,8 @@ TEST_F(ItemToolTipsTest, ARecipeListsWhatItsMakingGives) {
   CItemBagMgr::CONT_COUNT_CONTROL counts;
   counts[tagTBL_KEY<int>(1)] = BagCountsOf({1});
   counts[tagTBL_KEY<int>(2)] = BagCountsOf({2, 5, 3, 1});
+  elements[tagTBL_KEY<int>(0)] = BagElementsOf({});  // the unused result slots
+  counts[tagTBL_KEY<int>(0)] = BagCountsOf({});
   Hub().GetItemBagMgr().Build({}, {}, elements, {}, counts, {}, {});
   struct Restore {
     ~Restore() {
