@@ -31,9 +31,10 @@ bool IsLocalPlayersDropBox(const CUnit* pkUnit) {
 
 void LinkUnitOwner(CUnit& kUnit) {
   if (auto* pkPet = dynamic_cast<QdPet*>(&kUnit)) {
+    // Only a player already placed in the world lends his pet his stats.
     const Kt::GUID& kCaller = kUnit.GetCaller();
-    if (kCaller == kUnit.GetID()) return;
-    if (CUnit* pkOwner = PilotUnitOf(kCaller)) pkPet->SetOwner(pkOwner);
+    auto* pkOwner = kCaller == kUnit.GetID() ? nullptr : dynamic_cast<QdPlayer*>(PilotUnitOf(kCaller));
+    pkPet->SetOwner(pkOwner != nullptr && pkOwner->IsAddedToWorld() ? pkOwner : nullptr);
     return;
   }
   if (auto* pkPlayer = dynamic_cast<QdPlayer*>(&kUnit)) {

@@ -183,8 +183,9 @@ bool PlaceNewObject(QdWorld& kWorld, CUnit& kUnit, QdPilot& kPilot, QdIWorldObje
   if (pkActor->GetMovingDir() == NiPoint3::ZERO) {
     pkActor->SetLockBidirection(!kWorld.GetFileSettings().IsFreeDirection(uiType));
     pkActor->FindPathNormal(false);
-    const int32_t iFacing = kUnit.GetFrontDirection();
-    uint8_t byLooking = iFacing != 0 ? static_cast<uint8_t>(iFacing) : kDefaultLooking;
+    // The facing code is the low byte of the unit's front direction.
+    const auto byFacing = static_cast<uint8_t>(kUnit.GetFrontDirection() & 0xFF);
+    uint8_t byLooking = byFacing != 0 ? byFacing : kDefaultLooking;
     if (pkActor->IsMyActor() && pkActor->IsRidingPet()) byLooking = kRidingLooking;
     pkActor->SetLookingDirection(byLooking, false);
     pkActor->SetMovingDir(pkActor->GetMovingDir());

@@ -4,6 +4,8 @@
 #include "base/memory/TSingleton.h"
 #include "rules/ClassBit.h"
 #include "rules/content/SJumpingCharCreateInfo.h"
+#include "rules/defs/QdClassDefMgr.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/CAbilObject.h"
@@ -108,12 +110,13 @@ bool QdJumpingCharEventMgr::FillCreateInfo(int32_t eventNo, int32_t baseClass, i
   if (row == nullptr) return false;
   out.iClass = SJumpingCharEvent::RowValue(*row, SJumpingCharEvent::kRowClass);
   out.wLevel = static_cast<uint16_t>(SJumpingCharEvent::RowValue(*row, SJumpingCharEvent::kRowLevel));
-  out.kBaseAbil = SClassDefView();
-  UnitDefinitions().GetClassDef(out.iClass, static_cast<int16_t>(out.wLevel), out.kBaseAbil);
-  const CAbilObject* abil = out.kBaseAbil.pkAbil;
-  out.i64Exp = abil != nullptr ? abil->GetAbil64(512) : 0;
-  out.iMaxHP = abil != nullptr ? abil->GetAbil(7001) : 0;
-  out.iMaxMP = abil != nullptr ? abil->GetAbil(7021) : 0;
+  const QdClassDefMgr& classes = Kt::TSingleton<QdControlDefMgr>::Instance().GetClassDefMgr();
+  const tagTypeValue key(out.iClass, out.wLevel);
+  out.i64Exp = classes.GetAbil64(key, 512);
+  out.iMaxHP = classes.GetAbil(key, 7001);
+  out.iMaxMP = classes.GetAbil(key, 7021);
+  out.kBaseAbil = tagClassBaseAbil();
+  classes.GetAbil(key, out.kBaseAbil);
   out.iRowValue = SJumpingCharEvent::RowValue(*row, SJumpingCharEvent::kRowValue);
   for (size_t i = 0; i < SJumpingCharEvent::kBlockCount; ++i) {
     out.pkBlocks[i] = row->bytes + SJumpingCharEvent::kBlockOffsets[i];

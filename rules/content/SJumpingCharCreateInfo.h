@@ -5,15 +5,16 @@
 #include <cstdint>
 
 #include "rules/content/SJumpingCharEvent.h"
-#include "rules/units/UnitDefinitions.h"
+#include "rules/defs/QdClassDefMgr.h"
 
 struct SJumpingCharCreateInfo {
   int32_t iClass = 0;
   uint16_t wLevel = 0;
-  int64_t i64Exp = 0;  // class ability 512 at that level
+  // From the class definitions of that class and level.
+  int64_t i64Exp = 0;  // 512
   int32_t iMaxHP = 0;  // 7001
   int32_t iMaxMP = 0;  // 7021
-  SClassDefView kBaseAbil;
+  tagClassBaseAbil kBaseAbil;
   int32_t iRowValue = 0;
   // The row's five data blocks (sizes in SJumpingCharEvent::kBlockSizes).
   const uint8_t* pkBlocks[SJumpingCharEvent::kBlockCount] = {};

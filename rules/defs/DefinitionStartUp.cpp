@@ -8,7 +8,6 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/CItemDefUtil.h"
-#include "rules/items/ItemCost.h"
 #include "rules/items/ItemRarity.h"
 #include "rules/items/QdItemOptionMgr.h"
 #include "rules/skills/CombatRates.h"
@@ -23,7 +22,6 @@ constexpr int kPlusLevelRateTable = 159;
 constexpr int kGambleTable = 134;
 constexpr int kSuperGroundTable = 171;
 constexpr int kJobSkillSaveIdxTable = 186;
-constexpr int kRarityAmplifyTable = 174;
 constexpr int kRarityGradeTable = 140;
 constexpr int kSoulRateTable = 146;
 
@@ -63,21 +61,6 @@ struct SItemCheckViews {
   }
 };
 
-// The amplify costs by (equip category, item level, target amplify level):
-// money, amplify stones, material item and count, insurance item, the row's
-// first five fields in order.
-void FillAmplifyRows(const CTableDataManager& tables, CONT_AMPLIFY_ROW& rows) {
-  rows.clear();
-  for (const auto& [key, row] : tables.Table<kRarityAmplifyTable>()) {
-    SAmplifyRow& costs = rows[SAmplifyKey(key.value[0], key.value[1], key.value[2])];
-    costs.iMoney = row.value[0];
-    costs.iStoneCount = row.value[1];
-    costs.iMaterialNo = row.value[2];
-    costs.iMaterialCount = row.value[3];
-    costs.iInsureNo = row.value[4];
-  }
-}
-
 // Per grade (the row's key): the grade, its number of basic options, then
 // its minimum and maximum rarity, the row's fields in order.
 void FillRarityGrades(const CTableDataManager& tables, CONT_DEF_ITEM_RARITY_GRADE& grades) {
@@ -106,17 +89,12 @@ void FillSoulRates(const CTableDataManager& tables, std::map<int32_t, tagSoulRat
 // Installed before the builds, since the item build checks its definitions.
 void InstallItemTables() {
   static SItemCheckViews views;
-  static CONT_AMPLIFY_ROW amplifyRows;
   static CONT_DEF_ITEM_RARITY_GRADE rarityGrades;
   static std::map<int32_t, tagSoulRate> soulRates;
   const CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
   views.Fill(tables);
   StartUpHub().GetItemDefMgr().SetCheckTables(views.Tables());
   CItemDef::SetPlusLevelRateTable(&tables.Table<kPlusLevelRateTable>());
-  FillAmplifyRows(tables, amplifyRows);
-  SItemCostTables costs = GetItemCostTables();
-  costs.pkAmplifyRows = &amplifyRows;
-  SetItemCostTables(costs);
   FillRarityGrades(tables, rarityGrades);
   SItemOptionTables options = StartUpHub().GetItemOptionMgr().GetTables();
   options.pkRarityGrade = &rarityGrades;

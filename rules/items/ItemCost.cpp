@@ -9,6 +9,7 @@
 #include "rules/items/GetRateValue.h"
 #include "rules/items/ItemCreation.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/units/CAbilObject.h"
 #include "rules/units/CUnit.h"
 
@@ -211,9 +212,13 @@ int32_t GetAmplifyRate(uint16_t type, int32_t category, int32_t level, int32_t a
 }
 
 const SAmplifyRow* GetAmplifyRow(int32_t category, int32_t level, int32_t amplifyLevel) {
-  if (g_tables.pkAmplifyRows == nullptr) return nullptr;
-  const auto row = g_tables.pkAmplifyRows->find(SAmplifyKey(category, level, amplifyLevel));
-  return row == g_tables.pkAmplifyRows->end() ? nullptr : &row->second;
+  const auto& table = Kt::TSingleton<CTableDataManager>::Instance().Table<174>();
+  tagTblDefTable174Key key;
+  key.value[0] = category;
+  key.value[1] = level;
+  key.value[2] = amplifyLevel;
+  const auto row = table.find(key);
+  return row == table.end() ? nullptr : &row->second;
 }
 
 const std::vector<int32_t>* FindTransferRow(int32_t itemNo, int32_t a, int32_t b) {

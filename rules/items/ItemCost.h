@@ -16,7 +16,6 @@ class QdBase_Item;
 // Equip category, item level, amplification level.
 using SAmplifyKey = std::tuple<int32_t, int32_t, int32_t>;
 using CONT_AMPLIFY_RATE = std::map<SAmplifyKey, int32_t>;
-using CONT_AMPLIFY_ROW = std::map<SAmplifyKey, SAmplifyRow>;
 // Equip category and two further numbers, to the row's values as they stand.
 using SEnchantTransferKey = std::tuple<int32_t, int32_t, int32_t>;
 using CONT_ENCHANT_TRANSFER = std::map<SEnchantTransferKey, std::vector<int32_t>>;
@@ -32,8 +31,6 @@ struct SItemCostTables {
   // Equip category to ability type to a rate in 1/10000; type 0 serves the rest.
   const std::map<int32_t, std::map<uint16_t, int32_t>>* pkAmplifyAbilRate = nullptr;
   const CONT_ENCHANT_TRANSFER* pkEnchantTransfer = nullptr;
-  // The amplify costs by (equip category, item level, target level).
-  const CONT_AMPLIFY_ROW* pkAmplifyRows = nullptr;
 };
 void SetItemCostTables(const SItemCostTables& tables);
 const SItemCostTables& GetItemCostTables();
@@ -65,7 +62,8 @@ int32_t GradeIndex(int32_t grade);
 void ApplyAmplification(int32_t category, int32_t level, int32_t amplifyLevel, CAbilObject& abils,
                         const CONT_AMPLIFY_RATE& table);
 int32_t GetAmplifyRate(uint16_t type, int32_t category, int32_t level, int32_t amplifyLevel);
-// The amplify row of that key; null when there is none or no table.
+// The amplify table's row of that key (equip category, item level, target
+// amplify level); null when there is none.
 const SAmplifyRow* GetAmplifyRow(int32_t category, int32_t level, int32_t amplifyLevel);
 // The enchant-transfer row of the item's equip category and the two
 // numbers; null when there is none.

@@ -1,12 +1,6 @@
 #pragma once
 // One row of the amplify table: what the next amplify level of an item
 // costs.
-#include <cstdint>
+#include "rules/tables/Records164To208.h"
 
-struct SAmplifyRow {
-  int32_t iMoney = 0;
-  int32_t iStoneCount = 0;
-  int32_t iMaterialNo = 0;
-  int32_t iMaterialCount = 0;
-  int32_t iInsureNo = 0;
-};
+using SAmplifyRow = tagTblDefTable174;

@@ -11,6 +11,7 @@
 #include "rules/npc/QdNpcEventCondition_Item.h"
 #include "rules/npc/QdNpcEventCondition_Quest.h"
 #include "rules/skills/TextFunctions.h"
+#include "rules/units/RuleLog.h"
 
 namespace {
 
@@ -80,9 +81,15 @@ bool ParseNpcEventChildren(const TiXmlElement* element, SNpcEvent& event) {
 
 bool QdNpcEventMgr::ParseNpcEvent(const TiXmlElement* element, int32_t mapNo) {
   if (element == nullptr || !IsElementNamed(element, "NPC_EVENT")) return true;
-  // An id beyond 16 bits would wrap onto another event's.
+  // An id beyond 16 bits would wrap onto another event's: the event is
+  // skipped, with a line saying so.
   const int id = SafeAtoi(element->Attribute("ID"));
-  if (id < 0 || id > UINT16_MAX) return true;
+  if (id < 0 || id > UINT16_MAX) {
+    rulelog::VerifyInfo(1, "QdNpcEventMgr::ParseNpcEvent", __LINE__,
+                        L" NPC event id out of range (ID:" + std::to_wstring(id) + L", Map:" +
+                            std::to_wstring(mapNo) + L") - skipped");
+    return true;
+  }
   SNpcEvent event;
   event.wID = static_cast<uint16_t>(id);
   if (ParseNpcEventChildren(element, event) && !event.kGroups.empty()) {

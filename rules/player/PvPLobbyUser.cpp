@@ -11,6 +11,14 @@ const CONT_PVP_GROUND& EmptyPvPGrounds() {
   return empty;
 }
 
+// One value of the extra record into its setter; a value that does not read
+// leaves the player's as it was.
+template <typename T, typename Setter>
+void PopExtraValue(Kt::Stream& stream, Setter setter) {
+  T value{};
+  if (stream.Pop(value)) setter(value);
+}
+
 }  // namespace
 
 void SPvPLobbyUser::WriteToPacket(Kt::Stream& stream) const {
@@ -102,11 +110,7 @@ bool IsNegative(int32_t value) { return value < 0; }
 
 void WritePlayerExtra(QdPlayer& player, Kt::Stream& stream) {
   stream.Push(player.GetRandomSeed());
-  const SPackedDir& front = player.GetFrontDir();
-  stream.Push(front.x);
-  stream.Push(front.y);
-  stream.Push(front.z);
-  stream.Push(uint8_t{0});
+  stream.Push(player.GetFrontDirection());
   player.QdPlayerPlayTime::WriteToPacket(stream);
   stream.Push(player.GetAbil64(513));
   stream.Push(player.GetAbil(103));
@@ -124,37 +128,22 @@ void WritePlayerExtra(QdPlayer& player, Kt::Stream& stream) {
   stream.Push(player.GetExtraWordC());
 }
 
-bool ReadPlayerExtra(QdPlayer& player, Kt::Stream& stream) {
-  uint32_t seed = 0;
-  SPackedDir front;
-  uint8_t pad = 0;
-  if (!stream.Pop(seed) || !stream.Pop(front.x) || !stream.Pop(front.y) || !stream.Pop(front.z) || !stream.Pop(pad)) {
-    return false;
-  }
-  player.SetRandomSeed(seed);
-  player.SetFrontDir(front);
-  int64_t money = 0;
-  int32_t abil103 = 0;
-  if (!player.QdPlayerPlayTime::ReadFromPacket(stream) || !stream.Pop(money) || !stream.Pop(abil103)) return false;
-  player.SetAbil64(513, money, false, false);
-  player.SetAbil(103, abil103, false, false);
-  if (!player.GetQuickSlot().ReadFromPacket(stream) || !player.GetInven()->ReadFromPacket(stream, 1) ||
-      !player.tagPvPReport::ReadFromPacket(stream)) {
-    return false;
-  }
-  uint8_t bytes[3] = {};
-  int64_t wide[2] = {};
-  int32_t value = 0;
-  uint16_t words[3] = {};
-  if (!stream.Pop(bytes) || !stream.Pop(wide) || !stream.Pop(value) || !stream.Pop(words)) return false;
-  player.SetExtraByte1(bytes[0]);
-  player.SetExtraByte2(bytes[1]);
-  player.SetExtraByte3(bytes[2]);
-  player.SetExtraInt64A(wide[0]);
-  player.SetExtraInt64B(wide[1]);
-  player.SetExtraInt32(value);
-  player.SetExtraWordA(words[0]);
-  player.SetExtraWordB(words[1]);
-  player.SetExtraWordC(words[2]);
-  return true;
+void ReadPlayerExtra(QdPlayer& player, Kt::Stream& stream) {
+  PopExtraValue<uint32_t>(stream, [&player](uint32_t seed) { player.SetRandomSeed(seed); });
+  PopExtraValue<int32_t>(stream, [&player](int32_t front) { player.SetFrontDirection(front); });
+  player.QdPlayerPlayTime::ReadFromPacket(stream);
+  PopExtraValue<int64_t>(stream, [&player](int64_t money) { player.SetAbil64(513, money, false, false); });
+  PopExtraValue<int32_t>(stream, [&player](int32_t value) { player.SetAbil(103, value, false, false); });
+  player.GetQuickSlot().ReadFromPacket(stream);
+  player.GetInven()->ReadFromPacket(stream, 1);
+  player.tagPvPReport::ReadFromPacket(stream);
+  PopExtraValue<uint8_t>(stream, [&player](uint8_t value) { player.SetExtraByte1(value); });
+  PopExtraValue<uint8_t>(stream, [&player](uint8_t value) { player.SetExtraByte2(value); });
+  PopExtraValue<uint8_t>(stream, [&player](uint8_t value) { player.SetExtraByte3(value); });
+  PopExtraValue<int64_t>(stream, [&player](int64_t value) { player.SetExtraInt64A(value); });
+  PopExtraValue<int64_t>(stream, [&player](int64_t value) { player.SetExtraInt64B(value); });
+  PopExtraValue<int32_t>(stream, [&player](int32_t value) { player.SetExtraInt32(value); });
+  PopExtraValue<uint16_t>(stream, [&player](uint16_t value) { player.SetExtraWordA(value); });
+  PopExtraValue<uint16_t>(stream, [&player](uint16_t value) { player.SetExtraWordB(value); });
+  PopExtraValue<uint16_t>(stream, [&player](uint16_t value) { player.SetExtraWordC(value); });
 }

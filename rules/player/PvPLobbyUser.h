@@ -69,5 +69,6 @@ bool IsNegative(int32_t value);
 // The player's state outside its unit record: random seed, front direction,
 // play time, money, quick slots, inventory, PvP report and nine values.
 void WritePlayerExtra(QdPlayer& player, Kt::Stream& stream);
-// Stops at the first field that does not read whole; whether all did.
-bool ReadPlayerExtra(QdPlayer& player, Kt::Stream& stream);
+// Reads every field in turn: one that does not read leaves the player's
+// value as it was, and the reading goes on.
+void ReadPlayerExtra(QdPlayer& player, Kt::Stream& stream);

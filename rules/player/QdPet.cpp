@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "base/memory/TSingleton.h"
-#include "base/util/Clock.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdItem_PetInfo.h"
@@ -195,12 +194,8 @@ Kt::HRESULT QdPet::Create(const QdBase_Item& item, CUnit* caller, const SPetUnit
   SetTimedAbil4102(pet->GetAbil4102Time());
   SetTimedAbil4103(pet->GetAbil4103Time());
   LearnLevelSkills(def, pet);
-  const uint32_t now = Kt::TimeGetTime();
-  CSkill::CONT_COOLTIME coolTimes;
-  for (const auto& [skill, end] : info.kCoolTimes) {
-    if (static_cast<int32_t>(end - now) > 0) coolTimes.emplace(skill, end);
-  }
-  GetSkill().SetCoolTimeMap(coolTimes);
+  // The ends are game-clock times: the skill state drops those already past.
+  GetSkill().SetCoolTimeMap(info.kCoolTimes);
   QdInventory image(info.kInventory);
   GetInven()->Swap(image, false);
   RefreshInvenAbil();
@@ -215,7 +210,7 @@ Kt::HRESULT QdPet::Create(const QdBase_Item& item, CUnit* caller, const SPetUnit
   }
   SetState(4);
   SetPos(caller->GetPos());
-  SetFrontDir(caller->GetFrontDir());
+  SetFrontDirection(caller->GetFrontDirection());
   SetCaller(caller->GetID());
   SetAbil(813, caller->GetAbil(813), false, false);
   return 0;

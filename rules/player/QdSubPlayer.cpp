@@ -56,7 +56,7 @@ Kt::HRESULT QdSubPlayer::Create(QdPlayer* owner) {
   CUnit::SetAbil(7113, owner->GetAbil(7113), false, false);
   SetState(4);
   SetPos(owner->GetPos());
-  SetFrontDir(owner->GetFrontDir());
+  SetFrontDirection(owner->GetFrontDirection());
   SetCaller(owner->GetID());
   SetAbil(813, owner->GetAbil(813), false, false);
   return 0;

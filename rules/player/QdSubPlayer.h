@@ -21,8 +21,8 @@ class QdSubPlayer : public QdControlUnit {
   int32_t GetAbil(uint16_t type) const override;
   void WriteToPacket(Kt::Stream& stream, uint16_t flags) override;
   // Stops at the first field that does not read whole. Ability 505 read
-  // from the record stays with the sub-player: a record is no order to
-  // change the owner.
+  // from the record goes through SetAbil, so with an owner linked it is
+  // stored on the owner.
   uint16_t ReadFromPacket(Kt::Stream& stream) override;
   void Init() override;
   void SendBasicAbil() override {}

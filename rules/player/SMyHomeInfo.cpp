@@ -23,10 +23,18 @@ std::wstring HomeDateParam(const Kt::PackedTime& date) {
   return date.IsNull() ? std::wstring(L"NULL") : L"'" + Kt::TimeStamp(date).str() + L"'";
 }
 
-// a * b, held at the largest amount.
+// a * b and a + b, held at the largest or smallest amount where 64 bits
+// would overflow.
 int64_t SaturatedProduct(int64_t a, int64_t b) {
   int64_t product = 0;
-  return __builtin_mul_overflow(a, b, &product) ? std::numeric_limits<int64_t>::max() : product;
+  if (!__builtin_mul_overflow(a, b, &product)) return product;
+  return (a < 0) == (b < 0) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+int64_t SaturatedSum(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
 }  // namespace
@@ -63,18 +71,15 @@ int64_t CalcMyHomeUpkeep(const SMyHomeInfo& info) {
   const int64_t due = static_cast<int64_t>(dueUnits);
   if (now < due && due - now > kUpkeepWeek) return 0;
   const int64_t overdue = std::clamp<int64_t>(now - due, 0, kUpkeepLimit);
-  const int64_t weekly = std::max<int64_t>(0, SaturatedProduct(info.i64Price, 5) / 100);
-  int64_t fee = SaturatedProduct(overdue / kUpkeepWeek + 1, weekly);
+  const int64_t weekly = SaturatedProduct(info.i64Price, 5) / 100;
+  const int64_t fee = SaturatedProduct(overdue / kUpkeepWeek + 1, weekly);
   if (overdue < kUpkeepLimit) return fee;
-  // Only the half price depends on the house table; the weekly fee is owed
-  // without it too.
-  const auto& houses = Kt::TSingleton<CTableDataManager>::Instance().Table<172>();
+  CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
+  if (!tables.IsLoaded()) return 0;
+  const auto& houses = tables.Table<172>();
   const auto row = houses.find(info.sHouseNo);
-  if (row != houses.end() && row->second.m8 == 0) {
-    const int64_t half = std::max<int64_t>(0, info.i64Price / 2);
-    fee = fee > std::numeric_limits<int64_t>::max() - half ? std::numeric_limits<int64_t>::max() : fee + half;
-  }
-  return fee;
+  if (row == houses.end() || row->second.m8 != 0) return fee;
+  return SaturatedSum(fee, info.i64Price / 2);
 }
 
 void MakeMyHomeDBParams(const SMyHomeInfo& params, const SMyHomeInfo& data, IDBQuery& query) {

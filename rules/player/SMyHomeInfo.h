@@ -49,10 +49,11 @@ struct SMyHomeInfo {
   void WriteToPacket(Kt::Stream& stream) const;
 };
 
-// The fee due now, in money, never below 0 and at most the largest amount:
-// 0 when the payment lies more than 7 days ahead; else 5% of the price for
-// each started week overdue (at most four), and half the price on top at
-// 28 days when the house table marks the house so.
+// The fee due now, in money: 0 when the payment lies more than 7 days ahead;
+// else 5% of the price for each started week overdue (at most four). At 28
+// days it needs the house table (0 without it), and half the price comes on
+// top when the house's row marks it so. Products and the sum are held at the
+// 64-bit limits rather than overflow.
 int64_t CalcMyHomeUpkeep(const SMyHomeInfo& info);
 // The parameters of the house's row as query text, then the data record.
 void MakeMyHomeDBParams(const SMyHomeInfo& params, const SMyHomeInfo& data, IDBQuery& query);

@@ -281,6 +281,8 @@ struct tagTblDefTable109 : FieldRecord<tagTblDefTable109> {
 };
 
 struct tagTblDefTable112Elem : FieldRecord<tagTblDefTable112Elem> {
+  // Count checks take 4 bytes a row (its smallest form is 8).
+  static constexpr uint64_t kDeclaredMinSize = 4;
   using Self = tagTblDefTable112Elem;
   int32_t f1 = 0;
   std::map<int32_t, int16_t> f2;

@@ -42,7 +42,16 @@ struct tagTblDefTable172 : RawRecord<tagTblDefTable172> {
 };
 
 struct tagTblDefTable173Elem : Int32Row<tagTblDefTable173Elem, 4> {};
-struct tagTblDefTable174 : Int32Row<tagTblDefTable174, 11> {};
+// The cost of one amplify step of an item, keyed by (equip category, item
+// level, target amplify level).
+struct tagTblDefTable174 : RawRecord<tagTblDefTable174> {
+  int32_t iMoney = 0;
+  int32_t iStoneCount = 0;  // pieces of the amplify stone, item 79000030
+  int32_t iMaterialNo = 0;
+  int32_t iMaterialCount = 0;
+  int32_t iInsureNo = 0;
+  int32_t m20[6] = {};
+};
 
 struct tagTblDefTable178 : RawRecord<tagTblDefTable178> {
   Kt::GUID m0;
@@ -201,6 +210,8 @@ struct tagTblDefTable164 : FieldRecord<tagTblDefTable164> {
 
 // Monster grades, keyed by grade number.
 struct tagTblDefTable169 : FieldRecord<tagTblDefTable169> {
+  // Count checks take 56 bytes a row (its smallest form is 72).
+  static constexpr uint64_t kDeclaredMinSize = 56;
   using Self = tagTblDefTable169;
   int32_t grade = 0;  // a monster of this grade holds it as its ability 4012
   int32_t f2 = 0;
@@ -213,6 +224,8 @@ struct tagTblDefTable169 : FieldRecord<tagTblDefTable169> {
 };
 
 struct tagTblDefTable170 : FieldRecord<tagTblDefTable170> {
+  // Count checks take 12 bytes a row (its smallest form is 8).
+  static constexpr uint64_t kDeclaredMinSize = 12;
   using Self = tagTblDefTable170;
   int32_t f1 = 0;
   std::vector<tagTblDefTable170Elem> f2;
@@ -244,6 +257,8 @@ struct tagTblDefTable184Elem : FieldRecord<tagTblDefTable184Elem> {
 
 // Results of job-skill crafting, keyed by the result group a recipe names.
 struct tagTblDefTable184 : FieldRecord<tagTblDefTable184> {
+  // Count checks take 20 bytes a row (its smallest form is 24).
+  static constexpr uint64_t kDeclaredMinSize = 20;
   using Self = tagTblDefTable184;
   int32_t f1 = 0;
   int32_t f2 = 1;

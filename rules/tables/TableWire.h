@@ -108,14 +108,27 @@ void PushContainer(Kt::Stream& stream, const Map& values) {
   }
 }
 
+// The size a container reader checks a count against: a row's declared
+// minimum where it names one (kDeclaredMinSize, which peers check with too,
+// above or below its smallest form), else its smallest form.
+template <typename T, typename = void>
+struct DeclaredMinSize {
+  static constexpr uint64_t value = StreamMinSize<T>();
+};
+template <typename T>
+struct DeclaredMinSize<T, std::void_t<decltype(T::kDeclaredMinSize)>> {
+  static constexpr uint64_t value = T::kDeclaredMinSize;
+};
+
 namespace detail {
 
 template <typename Container>
 constexpr uint64_t ElementMinSize() {
   if constexpr (IsMap<Container>::value) {
-    return StreamMinSize<typename Container::key_type>() + StreamMinSize<typename Container::mapped_type>();
+    return DeclaredMinSize<typename Container::key_type>::value +
+           DeclaredMinSize<typename Container::mapped_type>::value;
   } else {
-    return StreamMinSize<typename Container::value_type>();
+    return DeclaredMinSize<typename Container::value_type>::value;
   }
 }
 

@@ -133,6 +133,8 @@ static_assert(sizeof(tagTblDefJobSkillSaveIdx) == 52);
 static_assert(sizeof(tagTblDefJobSkillLocationItem) == 112);
 
 struct tagTblDefMap : FieldRecord<tagTblDefMap> {
+  // Count checks take 80 bytes a row (its smallest form is 81).
+  static constexpr uint64_t kDeclaredMinSize = 80;
   using Self = tagTblDefMap;
   int32_t mapNo = 0;
   int32_t f2[3] = {};  // the last: the definition string of the name
@@ -204,6 +206,8 @@ struct tagTblDefQuestReward : FieldRecord<tagTblDefQuestReward> {
 };
 
 struct tagTblDefProperty : FieldRecord<tagTblDefProperty> {
+  // Count checks take 8 bytes a row (its smallest form is 12).
+  static constexpr uint64_t kDeclaredMinSize = 8;
   using Self = tagTblDefProperty;
   int64_t f1 = 0;
   std::vector<int32_t> f2;
@@ -211,4 +215,7 @@ struct tagTblDefProperty : FieldRecord<tagTblDefProperty> {
   using Fields = FieldList<Field<&Self::f1>, Field<&Self::f2>>;
 };
 
-struct tagTblDefSuperGround : VectorRow<tagTblDefSuperGround, tagTblDefSuperGroundElem> {};
+struct tagTblDefSuperGround : VectorRow<tagTblDefSuperGround, tagTblDefSuperGroundElem> {
+  // Count checks take 12 bytes a row (its smallest form is 4).
+  static constexpr uint64_t kDeclaredMinSize = 12;
+};

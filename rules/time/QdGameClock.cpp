@@ -49,7 +49,6 @@ bool QdGameClock::Begin(const win32::SYSTEMTIME* local, const win32::SYSTEMTIME*
 Kt::HRESULT QdGameClock::SyncTime(Kt::Stream& stream) {
   Kt::CAutoLock lock(m_kLock);
   const Kt::HRESULT result = m_kGameTime.ReadSync(stream);
-  if (result == Kt::E_FAIL) return result;
   uint8_t flag = 1;
   if (stream.Pop(flag) && flag == 0) m_kRealmTime.ReadFromPacket(stream);
   return result;
@@ -172,18 +171,18 @@ bool QdGameClock::UpdateEvents() {
 
 void QdGameClock::ReplaceEvents(Kt::Stream& stream) {
   Kt::CAutoLock lock(m_kLock);
-  // A list cut short changes nothing: the events it did not reach would
-  // otherwise all be taken away.
-  uint32_t count = 0;
-  if (!stream.Pop(count) || count > Kt::Stream::kMaxCount) return;
-  if (uint64_t{count} * (sizeof(int32_t) + SGameEventRecord::kMinSize) > stream.RemainSize()) return;
-  const Kt::TimeStamp now = Now();
+  // The elements read before a failure are the received map: a count that
+  // is refused, or a list cut short, leaves fewer events or none.
   CONT_EVENT received;
-  for (uint32_t i = 0; i < count; ++i) {
+  const Kt::TimeStamp now = Now();
+  uint32_t count = 0;
+  const bool counted = stream.Pop(count) && count <= Kt::Stream::kMaxCount &&
+                       uint64_t{count} * (sizeof(int32_t) + SGameEventRecord::kMinSize) <= stream.RemainSize();
+  for (uint32_t i = 0; counted && i < count; ++i) {
     int32_t number = 0;
     SGameEventEntry entry;
     entry.kReceived = now;
-    if (!stream.Pop(number) || !entry.kRecord.ReadFromPacket(stream)) return;
+    if (!stream.Pop(number) || !entry.kRecord.ReadFromPacket(stream)) break;
     received.emplace(number, std::move(entry));
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A monster definition: the abilities of the monster table's row and its
-// ability rows, its number (answered as ability 2030) and its name text number.
+// ability rows, its number and its name text number (answered as ability
+// 2030).
 #include <cstdint>
 #include <string>
 
@@ -12,7 +13,7 @@ class CMonsterDef : public CAbilObject {
   int32_t GetAbil(uint16_t type) const override;
   int64_t GetAbil64(uint16_t type) const override { return CAbilObject::GetAbil64(type); }
 
-  // The definition's own number; ability 2030 answers it.
+  // The definition's own number, the monster's class number.
   int32_t GetNo() const { return m_iNo; }
   void SetNo(int32_t no) { m_iNo = no; }
   int32_t GetNameNo() const { return m_iNameNo; }
@@ -26,9 +27,9 @@ class CMonsterDef : public CAbilObject {
   int32_t m_iNameNo = 0;
 };
 
-// The read both definition kinds share: ability 2030 is the number, the
-// 64-bit types are logged under the caller's name and answer 0.
-int32_t DefinitionAbil(const CAbilObject& def, int32_t no, uint16_t type, const char* function, int line);
+// The read both definition kinds share: ability 2030 is the name text
+// number, the 64-bit types are logged under the caller's name and answer 0.
+int32_t DefinitionAbil(const CAbilObject& def, int32_t nameNo, uint16_t type, const char* function, int line);
 
 // The name text of a monster definition; false without a definition or text.
 bool MonsterDefName(const CMonsterDef* def, std::wstring& name);

@@ -39,6 +39,17 @@ uint16_t SharedRateType(uint16_t type) {
   return 0;
 }
 
+// The element types that add no companion of their shared type; the own
+// rates 30025 and 30065 do.
+bool HasNoCompanion(uint16_t type) {
+  switch (type) {
+    case 30015: case 30035: case 30045: case 30055: case 30075: case 30085:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool SamePos(const POINT3& a, const POINT3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 }  // namespace
@@ -91,7 +102,6 @@ void CUnit::Init() {
   m_byFlags = 3;
   m_kMoveDir = SPackedDir{-1, 0, 0};
   m_kFrontDir = SPackedDir{0, 1, 0};
-  m_iFrontDirection = 0;
   m_kCallerGuid = Kt::GUID();
   m_kGuid2 = Kt::GUID();
   m_pkAggroMeter = nullptr;
@@ -354,6 +364,19 @@ bool CUnit::HasSummonClass(int32_t classNo) const {
                      [classNo](const auto& entry) { return entry.second == classNo; });
 }
 
+int32_t CUnit::GetFrontDirection() const {
+  return static_cast<int32_t>(uint32_t{static_cast<uint8_t>(m_kFrontDir.x)} |
+                              uint32_t{static_cast<uint8_t>(m_kFrontDir.y)} << 8 |
+                              uint32_t{static_cast<uint8_t>(m_kFrontDir.z)} << 16);
+}
+
+void CUnit::SetFrontDirection(int32_t direction) {
+  const auto bits = static_cast<uint32_t>(direction);
+  m_kFrontDir.x = static_cast<int8_t>(bits & 0xFF);
+  m_kFrontDir.y = static_cast<int8_t>((bits >> 8) & 0xFF);
+  m_kFrontDir.z = static_cast<int8_t>((bits >> 16) & 0xFF);
+}
+
 POINT3 CUnit::GetDirection(uint32_t flags) const {
   const float fx = m_kFrontDir.x, fy = m_kFrontDir.y;
   float x = 0.0f, y = 0.0f;
@@ -427,8 +450,7 @@ float CUnit::GetGroggyFactor(const CUnit* unit) const {
 }
 
 int32_t CUnit::SumOwnAndShared(uint16_t type, uint16_t shared, bool own, bool inven) {
-  // The fifth element of each family has no companion type.
-  const uint16_t companion = type % 10 == 5 ? 0 : static_cast<uint16_t>(shared - 1);
+  const uint16_t companion = HasNoCompanion(type) ? 0 : static_cast<uint16_t>(shared - 1);
   int32_t sum = 0;
   for (const uint16_t t : {type, companion, shared}) {
     if (t == 0) continue;

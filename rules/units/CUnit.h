@@ -437,11 +437,12 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   const POINT3& GetGoalPos() const { return m_kPos2; }
   const SPackedDir& GetMoveDir() const { return m_kMoveDir; }
   void SetMoveDir(const SPackedDir& dir) { m_kMoveDir = dir; }
-  const SPackedDir& GetFrontDir() const { return m_kFrontDir; }
-  void SetFrontDir(const SPackedDir& dir) { m_kFrontDir = dir; }
-  // The facing code of the unit's record (0: none set); scripts read it.
-  int32_t GetFrontDirection() const { return m_iFrontDirection; }
-  void SetFrontDirection(int32_t direction) { m_iFrontDirection = direction; }
+  // The facing direction as one 32-bit value: its three bytes x, y and z
+  // from the low byte up, the top byte 0. Setting keeps the low three bytes.
+  // The actor stores its direction code in the low byte; (0, 1, 0) after
+  // Init reads 0x100, a code of 0 (none).
+  int32_t GetFrontDirection() const;
+  void SetFrontDirection(int32_t direction);
   const Kt::GUID& GetGuid2() const { return m_kGuid2; }
   void SetGuid2(const Kt::GUID& guid) { m_kGuid2 = guid; }
   bool GetHitFlag() const { return m_bHitFlag; }
@@ -506,7 +507,6 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   SUnitBasic2 m_kBasic2;
   SPackedDir m_kMoveDir;
   SPackedDir m_kFrontDir;
-  int32_t m_iFrontDirection = 0;
   POINT3 m_kPos2;
   int32_t m_iPlayerValue = 0;
 

@@ -100,7 +100,9 @@ CEffect* CUnit::AddEffectRecord(SEffectCreateInfo& info, bool allowSubstitute) {
   const int32_t resistFamily = def->GetAbil(3890);
   if (resistFamily > 0) {
     const int32_t rate = GetAbil(static_cast<uint16_t>(resistFamily / 10 * 10 + 3));
-    if (Kt::RandomBelow(10000) < rate) {
+    // A draw not above the rate resists: a rate of 0 still resists the
+    // draw 0, and 9999 or more resists every draw.
+    if (Kt::RandomBelow(10000) <= rate) {
       const int32_t substitute = def->GetAbil(3891);
       if (substitute != 0 && allowSubstitute) {
         const SActArg args = info.kActArg;

@@ -67,7 +67,9 @@ bool JsSlotFits(const RecipeMaterial& slot, int32_t itemNo, const tagTblDefTable
   return material != nullptr && material->materialKind == slot.valueA && material->grade >= slot.valueB;
 }
 
-// The job skill a tool serves: the first of the skills its row names.
+// The job skill the use and wear checks take a tool by: the first skill its
+// row requires (offset 8), not the skill the row names at offset 4, which
+// the tooltip shows.
 int32_t JsToolSkill(const tagTblDefTable190& row) { return row.need[0].jobSkillNo; }
 
 int32_t JsSaturated(int64_t value) {
@@ -294,10 +296,13 @@ Kt::HRESULT JobSkill_CheckMaterials(const QdInventory* inven, int32_t recipeNo, 
   if (recipe == nullptr) return E_JOBSKILL_NO_RECIPE;
   int32_t remaining[4];
   for (int s = 0; s < 4; ++s) remaining[s] = recipe->material[s].count;
+  // A material without a row of its own is matched by the previous
+  // material's row (an empty row for the first).
+  const tagTblDefTable185 emptyRow{};
+  const tagTblDefTable185* material = &emptyRow;
   for (const auto& [itemNo, count] : materials) {
     if (count < 0) return Kt::E_FAIL;
-    // A material without a row of its own fills no class slot.
-    const tagTblDefTable185* material = JsMaterialRow(itemNo);
+    if (const tagTblDefTable185* own = JsMaterialRow(itemNo); own != nullptr) material = own;
     for (int s = 0; s < 4; ++s) {
       if (remaining[s] <= 0 || !JsSlotFits(recipe->material[s], itemNo, material)) continue;
       remaining[s] -= count;

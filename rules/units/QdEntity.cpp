@@ -39,12 +39,13 @@ bool QdEntity::SetInfo(const SEntityUnitInfo* info) {
                             L", Level:" + std::to_wstring(key.sLevel) + L")");
     return false;
   }
+  // The class abilities come before the life time: 3007 is twice the life
+  // time held until then.
+  ApplyClassDef(&def);
   SetID(info->kGuid);
   SetCaller(info->kCallerGuid);
   m_kEntityGuid = info->kEntityGuid;
-  // The life time comes before the class abilities: 3007 is twice the life.
   m_iLifeTime = def.pkAbil != nullptr ? def.pkAbil->GetAbil(520) : 0;
-  ApplyClassDef(&def);
   SetAbil(7003, GetAbil(7001), false, false);
   SetAbil(2, key.iClass, false, false);
   SetAbil(1, key.sLevel, false, false);
@@ -135,7 +136,7 @@ int32_t QdEntity::AutoHeal(uint32_t elapsed, float /*rate*/) {
 void QdEntity::WriteToPacket(Kt::Stream& stream, uint16_t flags) {
   CUnit::WriteToPacket(stream, flags);
   stream.Push(m_kBasic1.sLevel);
-  stream.Push(GetCaller());
+  stream.Push(GetCallerGuid());
   stream.Push(m_kEntityGuid);
   stream.Push(m_iLifeTime);
   stream.Push(GetAbil(1103));

@@ -96,10 +96,11 @@ uint16_t QdGroundItemBox::ReadFromPacket(Kt::Stream& stream) {
   m_kItems.clear();
   uint32_t count = 0;
   if (stream.PopCount(count, QdBase_Item::kFixedRecordSize)) {
+    // Each record read into a new item, which is kept whatever the read
+    // answers.
     for (uint32_t i = 0; i < count; ++i) {
       QdBase_Item item;
-      // A record that does not read whole ends the list; it is not kept.
-      if (!item.ReadFromPacket(stream)) break;
+      item.ReadFromPacket(stream);
       m_kItems.push_back(item);
     }
   }

@@ -329,8 +329,10 @@ void QdMonster::ResetAbil6330() {
 
 bool QdMonster::IsTarget(CUnit* target, bool checkState, int32_t targetKinds, const CAbilObject* skillDef,
                          int32_t rehitInterval) {
+  // A skill aimed at one class number refuses every other; the targets it
+  // leaves still pass the unit's own test and the ignore list.
   if (skillDef != nullptr && skillDef->GetAbil(3322) != 0) {
-    return target != nullptr && target->GetAbil(2) == skillDef->GetAbil(3322);
+    if (target == nullptr || target->GetAbil(2) != skillDef->GetAbil(3322)) return false;
   }
   if (!CUnit::IsTarget(target, checkState, targetKinds, skillDef, rehitInterval)) return false;
   return !IsIgnoreTarget(target->GetID());

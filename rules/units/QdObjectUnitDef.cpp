@@ -4,7 +4,7 @@
 #include "rules/units/CMonsterDef.h"
 
 int32_t QdObjectUnitDef::GetAbil(uint16_t type) const {
-  return DefinitionAbil(*this, m_iNo, type, "QdObjectUnitDef::GetAbil", 47);
+  return DefinitionAbil(*this, m_iNameNo, type, "QdObjectUnitDef::GetAbil", 47);
 }
 
 void QdObjectUnitDef::WriteToPacket(Kt::Stream& stream) const {

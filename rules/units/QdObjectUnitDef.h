@@ -1,7 +1,8 @@
 #pragma once
 // An object-unit definition: the abilities of the object table's row and its
-// ability rows, its number (ability 2030), its name text number and its
-// height, which no table row carries (0 unless set).
+// ability rows, its number, its name text number (ability 2030) and its
+// height. The object row is its number, its name number and ten ability-row
+// numbers, so no row carries a height (0 unless set).
 #include <cstdint>
 
 #include "rules/units/CAbilObject.h"
@@ -11,7 +12,7 @@ class QdObjectUnitDef : public CAbilObject {
   // The 64-bit types are refused (logged, 0).
   int32_t GetAbil(uint16_t type) const override;
 
-  // The definition's own number; ability 2030 answers it.
+  // The definition's own number.
   int32_t GetNo() const { return m_iNo; }
   void SetNo(int32_t no) { m_iNo = no; }
   int32_t GetNameNo() const { return m_iNameNo; }

@@ -110,8 +110,9 @@ void QdSummoned::Init() {
   SetCaller(Kt::GUID());
   m_dwLifeTime = 0;
   m_bUsable = 0;
-  // The controlled unit's reset too: learned skills and its flag go.
-  QdControlUnit::Init();
+  // The unit base's reset alone: the learned skills and the controlled-unit
+  // flag keep their values.
+  CUnit::Init();
 }
 
 int32_t QdSummoned::AutoHeal(uint32_t elapsed, float rate) {
@@ -129,7 +130,7 @@ void QdSummoned::WriteToPacket(Kt::Stream& stream, uint16_t flags) {
   CUnit::WriteToPacket(stream, flags);
   stream.Push(GetAbil(2));
   stream.Push(static_cast<int16_t>(GetAbil(1)));
-  stream.Push(GetCaller());
+  stream.Push(GetCallerGuid());
   stream.Push(m_dwLifeTime);
   stream.Push(m_wSupply);
   stream.Push(m_byExtra2);

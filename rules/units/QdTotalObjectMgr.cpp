@@ -43,11 +43,7 @@ CUnit* QdTotalObjectMgr::CreateUnit(EUnitType type, const Kt::GUID& guid, bool* 
     auto found = m_kRegistry.find(guid);
     if (found != m_kRegistry.end()) {
       *existing = true;
-      if (found->second != nullptr && found->second->UnitType() == type) return found->second;
-      rulelog::VerifyInfo(1, "QdTotalObjectMgr::CreateUnit", 52,
-                          L" Registered Unit Type Mismatch (" + guid.str() + L") - asked (" +
-                              std::to_wstring(static_cast<uint32_t>(type)) + L")");
-      return nullptr;
+      return found->second;
     }
   }
   const SUnitKind kind = GetKind(type);
@@ -78,12 +74,10 @@ bool QdTotalObjectMgr::RegistUnit(CUnit* unit) {
 }
 
 bool QdTotalObjectMgr::UnRegistUnit(CUnit* unit) {
-  if (unit == nullptr) return false;
+  // A null unit has no GUID to look up: nothing is erased.
+  if (unit == nullptr) return true;
   Kt::CAutoLock lock(m_kRegistryLock);
-  auto found = m_kRegistry.find(unit->GetID());
-  if (found == m_kRegistry.end()) return true;
-  if (found->second != unit) return false;
-  m_kRegistry.erase(found);
+  m_kRegistry.erase(unit->GetID());
   return true;
 }
 

@@ -34,23 +34,23 @@ class QdTotalObjectMgr {
 
   // A fresh unit of the type's class, reset, with the GUID, no observers and
   // not registered; null for a type without a class. With `existing` given,
-  // a unit registered under the GUID is answered instead (existing set true)
-  // when it is of the requested type; one of another type is refused (null).
+  // a unit registered under the GUID is answered instead, untouched and
+  // whatever its type (existing set true).
   CUnit* CreateUnit(EUnitType type, const Kt::GUID& guid, bool* existing = nullptr);
   // False when the GUID is registered already (the first unit stays).
   bool RegistUnit(CUnit* unit);
-  // Removes the unit's own entry; false when the GUID maps to another unit,
-  // which stays registered.
+  // Erases the entry of the unit's GUID, whatever unit it holds; true.
   bool UnRegistUnit(CUnit* unit);
   CUnit* FindUnit(const Kt::GUID& guid);
   // The unit waits for the next flush; a second release changes nothing.
   bool ReleaseUnit(CUnit* unit);
-  // Resets and destroys every released unit. Units are used on the main
-  // thread, so the flush runs there too.
+  // Resets and destroys every released unit; the client runs it from the
+  // network core's timer thread.
   bool ReleaseFlush();
   size_t GetReleaseCount();
   // Told of each unit the flush destroys, before it goes, so that holders
-  // outside the rules (script values) can let go of it.
+  // outside the rules (script values) can let go of it: they would keep a
+  // pointer to a destroyed unit otherwise.
   using UnitGone = void (*)(const CUnit* unit);
   void SetUnitGoneHook(UnitGone pfnGone) { m_pfnUnitGone = pfnGone; }
   // The hooks nobody set, by name (the neutral-seams list).

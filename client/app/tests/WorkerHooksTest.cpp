@@ -193,7 +193,21 @@ TEST_F(WorkerHooksTest, PetsAndSubPlayersLearnTheirOwnersBeforeTheyAreBuilt) {
   EXPECT_EQ(pkPet->GetOwner(), nullptr) << "no caller";
   pkPet->SetCaller(pkPlayer->GetID());
   kHooks.linkOwner(pkPet);
+  EXPECT_EQ(pkPet->GetOwner(), nullptr) << "the caller is not in the world yet";
+  pkPlayer->SetAddedToWorld(true);
+  kHooks.linkOwner(pkPet);
   EXPECT_EQ(pkPet->GetOwner(), pkPlayer);
+  pkPlayer->SetAddedToWorld(false);
+  kHooks.linkOwner(pkPet);
+  EXPECT_EQ(pkPet->GetOwner(), nullptr) << "an earlier link is not kept";
+  pkPet->SetCaller(pkSub->GetID());
+  kHooks.linkOwner(pkPet);
+  EXPECT_EQ(pkPet->GetOwner(), nullptr) << "the caller's unit is no player";
+  pkPet->SetCaller(pkPlayer->GetID());
+  pkPlayer->SetAddedToWorld(true);
+  kHooks.linkOwner(pkPet);
+  EXPECT_EQ(pkPet->GetOwner(), pkPlayer);
+  pkPlayer->SetAddedToWorld(false);
 
   auto* pkNewPlayer = dynamic_cast<QdPlayer*>(Units().CreateUnit(UT_PLAYER, Kt::GUID::Create()));
   ASSERT_NE(pkNewPlayer, nullptr);

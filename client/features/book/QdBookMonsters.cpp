@@ -20,7 +20,6 @@
 namespace QdBookMonsters {
 namespace {
 
-constexpr uint16_t kActorClassAbil = 2030;
 constexpr uint16_t kHiddenFromBookAbil = 50003;
 // The bags' second to fifth lists.
 constexpr size_t kFurtherSets = 4;
@@ -70,7 +69,8 @@ std::vector<SBookMonsterEntry> ListEntries(const SMapMonsterInfo& kSets) {
 std::string MonsterActorID(int32_t iMonsterNo) {
   const CMonsterDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().GetDef(iMonsterNo);
   QdPilotMan::CLASS_PATH kActor;
-  if (pkDef == nullptr || !QdPilotMan::Get().GetClassPath(pkDef->GetAbil(kActorClassAbil), 0, kActor)) return {};
+  // The actor's class is the monster's class number, its definition's number.
+  if (pkDef == nullptr || !QdPilotMan::Get().GetClassPath(pkDef->GetNo(), 0, kActor)) return {};
   return kActor.first;
 }
 
@@ -81,7 +81,7 @@ bool BuildEntry(int32_t iMonsterNo, SBookMonsterEntry& kOut) {
       !GetDefString(pkDef->GetNameNo(), pwcName) || pwcName == nullptr)
     return false;
   SBookMonsterEntry kEntry;
-  kEntry.iClass = pkDef->GetAbil(kActorClassAbil);
+  kEntry.iClass = pkDef->GetNo();
   const std::string kActorID = MonsterActorID(iMonsterNo);
   if (kActorID.empty()) return false;
   const QdXmlLoader* pkLoader = QdXmlLoader::Get();

@@ -42,9 +42,13 @@ int32_t RenameAnswerText(int32_t iResult) {
 void QdSelectStage::RecvDeleteResult(uint8_t byResult, const Kt::GUID& kGuid) {
   if (byResult == kDeleted) {
     if (!RemoveWaitingSlot(kGuid)) {
-      // The answer names the character deleted, whatever is selected now.
-      if (m_pkWorld && m_pkWorld->HasWorld()) m_pkWorld->RemoveObject(kGuid);
-      RemoveSpawnSlot(kGuid);
+      // A spawned character is deleted through the selection: the selected
+      // one leaves the slots, and the world when the answer names it.
+      const Kt::GUID kSelected = GetSelectedActor();
+      if (m_pkWorld && m_pkWorld->HasWorld() && kSelected != Kt::GUID() && kSelected == kGuid) {
+        m_pkWorld->RemoveObject(kSelected);
+      }
+      RemoveSpawnSlot(kSelected);
       SelectFirstSlot();
       CallScript("SetLockedExtendSlot", GetEnableExtendSlot());
     }

@@ -25,7 +25,6 @@ const POINT2 kMonsterMarkSize(17, 18);
 constexpr const char* kMissionMark = "../Data/6_UI/common/cmChaosMbig.tga";
 constexpr const char* kMonsterMark = "../Data/6_UI/common/cmChaosMsm.tga";
 
-constexpr uint16_t kActorClassAbil = 2030;
 constexpr int32_t kPerRow = 5, kCellWidth = 50;
 constexpr float kIconZ = 5.0f, kMarkShift = 23.0f, kMarkAbove = 10.0f;
 constexpr int32_t kFieldIcons = 10, kLineIcons = 5;
@@ -39,7 +38,8 @@ bool MonsterIcon(int32_t iMonsterNo, int32_t& iNameNo, QdResourceIcon::Icon& kIc
                  QdResourceIcon::IconImage& kImage) {
   const CMonsterDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().GetDef(iMonsterNo);
   QdPilotMan::CLASS_PATH kActor;
-  if (pkDef == nullptr || !QdPilotMan::Get().GetClassPath(pkDef->GetAbil(kActorClassAbil), 0, kActor)) return false;
+  // The actor's class is the monster's class number, its definition's number.
+  if (pkDef == nullptr || !QdPilotMan::Get().GetClassPath(pkDef->GetNo(), 0, kActor)) return false;
   iNameNo = pkDef->GetNameNo();
   const QdXmlLoader* pkLoader = QdXmlLoader::Get();
   const char* pcPath = pkLoader != nullptr ? pkLoader->GetPathByID(kActor.first.c_str()) : nullptr;

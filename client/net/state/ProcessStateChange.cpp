@@ -110,17 +110,11 @@ void ShowChangeTail(IDispatchActor& actor, CUnit& unit) {
   if (petInfo != nullptr) CallScript("SetPetInfoToUI", petInfo, lwGUID(unit.GetID()));
 }
 
-// Without an actor nothing is shown, but the value is kept.
-void StoreWithoutActor(IDispatchPilot& pilot, int32_t mode, const SAbilValue& change) {
+// A house has no actor of its own: its values are kept without one. Any
+// other unit without an actor takes nothing.
+void StoreWithoutActor(IDispatchPilot& pilot, const SAbilValue& change) {
   CUnit* unit = pilot.GetUnit();
-  if (unit == nullptr) return;
-  if (mode == kEffectSumMode) {
-    StoreEffectSum(*unit, change.wType, change.iValue);
-  } else if (pilot.GetMyHome() != nullptr) {
-    unit->SetAbil(change.wType, change.iValue, false, false);
-  } else if (pilot.GetAbil(change.wType) != change.iValue) {
-    pilot.SetAbil(change.wType, change.iValue);
-  }
+  if (unit != nullptr && pilot.GetMyHome() != nullptr) unit->SetAbil(change.wType, change.iValue, false, false);
 }
 
 void ShowExperienceChange(IDispatchActor& actor, int64_t difference) {
@@ -156,7 +150,7 @@ void ShowChange64(IDispatchActor& actor, uint16_t type, int64_t difference) {
 
 void Process_State_Change(IDispatchPilot& pilot, int32_t mode, const SAbilValue& change) {
   IDispatchActor* actor = pilot.GetActor();
-  if (actor == nullptr) return StoreWithoutActor(pilot, mode, change);
+  if (actor == nullptr) return StoreWithoutActor(pilot, change);
   CUnit* unit = pilot.GetUnit();
   if (unit == nullptr) return;
   if (mode == kEffectSumMode) return ApplyEffectSumChange(*actor, *unit, change);
@@ -176,12 +170,11 @@ void Process_State_Change(IDispatchPilot& pilot, int32_t mode, const SAbilValue&
 }
 
 void Process_State_Change64(IDispatchPilot* pilot, const SAbilValue64& change) {
-  if (pilot == nullptr) return;
-  IDispatchActor* actor = pilot->GetActor();
+  IDispatchActor* actor = pilot != nullptr ? pilot->GetActor() : nullptr;
+  if (actor == nullptr) return;
   const int64_t old = pilot->GetAbil64(change.wType);
   const int64_t difference = Kt::SaturatingSub(change.i64Value, old);
   pilot->SetAbil64(change.wType, change.i64Value);
-  if (actor == nullptr) return;
   IDispatchRegistry* registry = Ports().registry;
   if (registry == nullptr || !registry->IsMyPlayer(pilot->GetGuid()) || difference == 0) return;
   ShowChange64(*actor, change.wType, difference);

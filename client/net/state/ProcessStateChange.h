@@ -9,8 +9,8 @@ struct SAbilValue;
 struct SAbilValue64;
 
 // Mode 2 is a change of the effects' sum (the unit's effect manager); any
-// other mode a plain ability change. A pilot without an actor still stores
-// the value; only what shows it is skipped.
+// other mode a plain ability change. Without an actor only a house keeps
+// the value (in either mode); nothing is shown.
 void Process_State_Change(IDispatchPilot& pilot, int32_t mode, const SAbilValue& change);
-// A null pilot does nothing.
+// A null pilot, or one without an actor, does nothing.
 void Process_State_Change64(IDispatchPilot* pilot, const SAbilValue64& change);

@@ -1,6 +1,5 @@
 #include "client/net/state/UnitRemoval.h"
 
-#include <algorithm>
 #include <string>
 
 #include "base/log/QdLogWorker_Wrapper_Task.h"
@@ -71,16 +70,16 @@ void Recv_PT_M_C_NFY_REMOVE_CHARACTER(Kt::Stream& packet, int32_t kind) {
   IDispatchRegistry* registry = Ports().registry;
   uint32_t count = 0;
   packet.Pop(count);
-  // Rounds past the packet's end all read the null GUID and change nothing
-  // after the first: one of them is run, so a huge count cannot hold the
-  // main thread.
-  count = std::min<uint32_t>(count, packet.RemainSize() / sizeof(Kt::GUID) + 1);
   for (; count != 0; --count) {
     Kt::GUID guid;
-    packet.Pop(guid);
-    if (registry == nullptr || registry->IsMyPlayer(guid)) continue;
-    LogRemoval(guid, count, kind);
-    RemoveUnit(*registry, guid);
+    const bool read = packet.Pop(guid);
+    if (registry != nullptr && !registry->IsMyPlayer(guid)) {
+      LogRemoval(guid, count, kind);
+      RemoveUnit(*registry, guid);
+    }
+    // Every later round would read the null GUID again and change nothing:
+    // a huge count past the packet's end cannot hold the main thread.
+    if (!read) break;
   }
 }
 

@@ -135,13 +135,44 @@ TEST_F(AbilChangeTest, StatLinesShowOldMinusNewDirectlyAndAfterMinusBeforeOnALev
   EXPECT_NE(log.find("warn(Str +3\n|8,0)"), std::string::npos) << "a level change: after minus before";
 }
 
-TEST_F(AbilChangeTest, APilotWithoutActorStillKeepsTheValue) {
+// Without an actor only a house keeps the value, in either mode, on the unit
+// itself; nothing is shown and nothing goes through the pilot.
+TEST_F(AbilChangeTest, WithoutAnActorOnlyAHouseKeepsTheValue) {
+  nettest::FakeMyHome home(ports.log, FilledGuid(3));
+  const struct {
+    const char* name;
+    bool house;
+    int32_t mode;
+    int32_t stored;
+  } cases[] = {
+      {"a plain change", false, 1, 4},
+      {"an effect sum", false, 2, 4},
+      {"a house's plain change", true, 1, 9},
+      {"a house's effect sum", true, 2, 9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    nettest::TestUnit unit;
+    unit.SetAbil(4213, 4, false, false);
+    nettest::FakePilot pilot(ports.log, FilledGuid(3), &unit);
+    if (c.house) pilot.myHome = &home;
+    ports.log.clear();
+    Process_State_Change(pilot, c.mode, SAbilValue(4213, 9));
+    EXPECT_EQ(unit.GetAbil(4213), c.stored);
+    EXPECT_EQ(unit.GetEffectMgr().GetAbil(4213), 0);
+    EXPECT_EQ(ports.Log(), "");
+  }
+}
+
+TEST_F(AbilChangeTest, ASixtyFourBitChangeNeedsAnActor) {
+  MakeMine();
+  unit_.SetAbil64(512, 70, false, false);
   pilot_.actor = nullptr;
-  Process_State_Change(pilot_, 1, SAbilValue(4213, 9));
-  EXPECT_EQ(pilot_.GetAbil(4213), 9);
-  EXPECT_EQ(ports.Log(), "pilot.setabil(4213,9)") << "nothing is shown";
-  Process_State_Change64(&pilot_, SAbilValue64(512, 70));
-  EXPECT_EQ(pilot_.GetAbil64(512), 70);
+  ports.log.clear();
+  Process_State_Change64(&pilot_, SAbilValue64(512, 90));
+  Process_State_Change64(nullptr, SAbilValue64(512, 90));
+  EXPECT_EQ(unit_.GetAbil64(512), 70);
+  EXPECT_EQ(ports.Log(), "");
 }
 
 TEST_F(AbilChangeTest, ExperienceOfTheLocalPlayerIsToldInSixtyFourBits) {

@@ -1,9 +1,13 @@
 // Units leaving the view, drop-box pick-ups and shine stones.
 #include <string>
+#include <vector>
 
+#include "base/log/QdLogWorker_Wrapper_Task.h"
+#include "base/memory/TSingleton.h"
 #include "client/net/state/PetInventory.h"
 #include "client/net/tests/DispatchTestSupport.h"
 #include "rules/items/QdInventory.h"
+#include "testing/LogCapture.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
@@ -44,6 +48,41 @@ TEST_F(UnitRemovalTest, ACountPastTheGuidsEndsWithOneRoundOfTheNullGuid) {
   ports.log.clear();
   EXPECT_TRUE(Dispatch(12335, GuidList(1, {2, 3})));
   EXPECT_EQ(ports.Log(), "world.removenext(02)") << "the count ends the list";
+}
+
+// Each round's log record carries the packet's count still to run, the
+// one null round past the packet's end included; no round follows it.
+TEST_F(UnitRemovalTest, EachRemovalLogsTheCountStillToRun) {
+  constexpr uint32_t kRemovalLogId = 3;
+  const struct {
+    const char* fixture;
+    const wchar_t* type;
+    std::vector<const wchar_t*> counts;
+  } cases[] = {
+      {"packet_12335_count_past_guids.hex", L"1", {L"5", L"4", L"3"}},
+      {"packet_12336_count_of_all_bits.hex", L"0", {L"4294967295", L"4294967294", L"4294967293"}},
+  };
+  const wchar_t* const guids[] = {L"13121110-1514-1716-1819-1A1B1C1D1E1F", L"02020202-0202-0202-0202-020202020202",
+                                  L"00000000-0000-0000-0000-000000000000"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    vtest::LogCapture log({kRemovalLogId});
+    ports.log.clear();
+    EXPECT_TRUE(DispatchFixture(c.fixture));
+    EXPECT_EQ(ports.Log(), "removereserved(13,Recv_PT_M_C_NFY_REMOVE_CHARACTER) | world.removenext(02) | "
+                           "removereserved(00,Recv_PT_M_C_NFY_REMOVE_CHARACTER)");
+    // Written after every record of the packet.
+    const std::wstring marker = std::wstring(L"removal test end ") + c.type;
+    Kt::TSingleton<QdLogWorker_Wrapper_Task>::Instance().Post(tagDebugLogMessage(kRemovalLogId, 0, marker));
+    ASSERT_TRUE(log.Saw(marker));
+    const std::vector<std::wstring> lines = log.Lines(L"REMOVE USER1 [");
+    ASSERT_EQ(lines.size(), c.counts.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const std::wstring expected = std::wstring(L"REMOVE USER1 [") + guids[i] + L"], Count[" + c.counts[i] +
+                                    L"], Type[" + c.type + L"]";
+      EXPECT_NE(lines[i].find(expected), std::wstring::npos) << i;
+    }
+  }
 }
 
 TEST_F(UnitRemovalTest, TheLocalPlayerIsNeverRemovedAndNoWorldOnlyLogs) {

@@ -939,6 +939,24 @@ TEST_F(WorldPlacing, ASubPlayerWearsItsPlayersLook) {
   }
 }
 
+// The unit's facing code is the low byte of its front direction: a fresh
+// unit's (0, 1, 0) reads 0x100, no code, and looks as code 8 does.
+TEST_F(WorldPlacing, ANewActorLooksByTheLowByteOfItsUnitsFrontDirection) {
+  LoadWithSpawn(true);
+  uint8_t uiId = 150;
+  const auto Looking = [&](int32_t iFront, bool bSet) {
+    CUnit* pkUnit = Unit(UT_MONSTER, ++uiId, 7, POINT3(1.0f, 2.0f, 3.0f));
+    if (bSet) pkUnit->SetFrontDirection(iFront);
+    auto* pkActor = dynamic_cast<QdActor*>(world->AddUnit(pkUnit, nullptr, 0.0f));
+    return pkActor != nullptr ? pkActor->GetLookingDir() : NiPoint3(9.0f, 9.0f, 9.0f);
+  };
+  const NiPoint3 kFresh = Looking(0, false);
+  EXPECT_EQ(kFresh, Looking(8, true));
+  EXPECT_EQ(Looking(0x0101, true), Looking(1, true));
+  EXPECT_EQ(Looking(0x0102, true), Looking(2, true));
+  EXPECT_NE(Looking(1, true), Looking(2, true));
+}
+
 TEST_F(WorldPlacing, AnNpcOfTheFreeKindMovesFreely) {
   LoadWithSpawn(true);
   uint8_t uiId = 120;

@@ -10,13 +10,14 @@
 #include "base/memory/TSingleton.h"
 #include "rules/content/JumpingEventStartUp.h"
 #include "rules/content/SJumpingCharCreateInfo.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/LoadTBData.h"
 #include "rules/tables/TableDataSeams.h"
 #include "rules/tables/tests/DumpFixture.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/CAbilObject.h"
-#include "rules/units/tests/FakeUnitDefinitions.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -120,16 +121,23 @@ TEST_F(JumpingEvents, LineMasks) {
   EXPECT_EQ(QdJumpingCharEventMgr::GetClassLineMask(5), 0u);
 }
 
+// The class values come from the class definitions: experience from the
+// class row, 7001 from the row's base value when no ability row sets it,
+// and the base-ability block as the definitions fill it.
 TEST_F(JumpingEvents, CreateInfoOfAClass) {
-  FakeUnitDefinitions defs;
-  CAbilObject classAbil;
-  classAbil.SetAbil64(512, 0x123456789);
-  classAbil.SetAbil(7001, 900);
-  classAbil.SetAbil(7021, 300);
-  SClassDefView view;
-  view.pkAbil = &classAbil;
-  view.wHPRegen = 12;
-  defs.classes[{5, 55}] = view;
+  CONT_DEFCLASS classRows;
+  CONT_DEFCLASS_ABIL abilRows;
+  abilRows[tagTBL_KEY<int>(0)] = AbilRowOf<tagTblDefClassAbil>(0, {});
+  tagTblDefClass& row = classRows[tagTBL_KEY<int>(1)];
+  row.classNo = 5;
+  row.level = 55;
+  const int64_t exp = 0x123456789;
+  std::memcpy(row.m6, &exp, sizeof(exp));
+  row.m14[0] = 900;  // 7001
+  row.m14[1] = 12;   // 7011
+  row.m14[3] = 300;  // 7021
+  QdClassDefMgr& classDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetClassDefMgr();
+  ASSERT_TRUE(classDefs.Build(&classRows, &abilRows));
   SJumpingCharCreateInfo info;
   ASSERT_TRUE(mgr.FillCreateInfo(5, 1, 5, info));
   EXPECT_EQ(info.iClass, 5);
@@ -137,7 +145,9 @@ TEST_F(JumpingEvents, CreateInfoOfAClass) {
   EXPECT_EQ(info.i64Exp, 0x123456789);
   EXPECT_EQ(info.iMaxHP, 900);
   EXPECT_EQ(info.iMaxMP, 300);
-  EXPECT_EQ(info.kBaseAbil.wHPRegen, 12);
+  EXPECT_EQ(info.kBaseAbil.iMaxHP, 900);
+  EXPECT_EQ(info.kBaseAbil.iHPRecovery, 12);
+  EXPECT_EQ(info.kBaseAbil.iMaxMP, 300);
   EXPECT_EQ(info.iRowValue, 77);
   EXPECT_EQ(info.pkBlocks[0][0], 0xA1);
   EXPECT_EQ(info.pkBlocks[4][0], 0xA5);
@@ -152,6 +162,7 @@ TEST_F(JumpingEvents, CreateInfoOfAClass) {
   for (const Refusal& r : refusals) {
     EXPECT_FALSE(mgr.FillCreateInfo(r.eventNo, r.baseClass, r.classNo, info)) << r.eventNo << " " << r.classNo;
   }
+  classDefs.Clear();
 }
 
 TEST_F(JumpingEvents, CurrentEvent) {

@@ -108,7 +108,12 @@ inline void FillRules(DefTables& tables, int32_t i) {
   amplifyKey.value[1] = 10 * i;
   amplifyKey.value[2] = 1;
   tagTblDefTable174& amplify = tables.At<174>()[amplifyKey];
-  for (int field = 0; field < 11; ++field) amplify.value[field] = 100 * i + field;
+  amplify.iMoney = 100 * i;
+  amplify.iStoneCount = 100 * i + 1;
+  amplify.iMaterialNo = 100 * i + 2;
+  amplify.iMaterialCount = 100 * i + 3;
+  amplify.iInsureNo = 100 * i + 4;
+  for (int field = 0; field < 6; ++field) amplify.m20[field] = 100 * i + 5 + field;
   tagTblDefTable140& grade = tables.At<140>()[i];
   grade.m0[0] = i;
   grade.m0[1] = i + 1;

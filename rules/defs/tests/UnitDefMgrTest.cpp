@@ -50,7 +50,8 @@ TEST(CMonsterDefMgr, BuildsNamedMonstersWithTheirAbilities) {
   const CMonsterDef* def = mgr.GetDef(100);
   ASSERT_NE(def, nullptr);
   EXPECT_EQ(def->GetNameNo(), 9100);
-  EXPECT_EQ(def->GetAbil(2030), 100);
+  EXPECT_EQ(def->GetNo(), 100);
+  EXPECT_EQ(def->GetAbil(2030), 9100);  // the name text number
   EXPECT_EQ(def->GetAbil(7001), 500);
   EXPECT_EQ(def->GetAbil(40), 2);       // the later row wins
   EXPECT_EQ(def->GetAbil64(2024), -1);  // not 4294967295

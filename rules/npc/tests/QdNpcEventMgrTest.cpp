@@ -195,6 +195,8 @@ TEST_F(NpcEvents, AnIdBeyondSixteenBitsIsNotStored) {
   // 65543 and -65529 would wrap onto id 7.
   Parse("<NPC_EVENT ID=\"65543\"><CONDITION/>" + Actions("TRUE", "TRUE") + "</NPC_EVENT>");
   Parse("<NPC_EVENT ID=\"-65529\"><CONDITION/>" + Actions("TRUE", "TRUE") + "</NPC_EVENT>");
+  EXPECT_TRUE(log.Saw(L" NPC event id out of range (ID:65543, Map:10) - skipped"));
+  EXPECT_TRUE(log.Saw(L" NPC event id out of range (ID:-65529, Map:10) - skipped"));
   QdNpcEventMgr::CONT_RESULT result;
   EXPECT_FALSE(events.Evaluate(10, &player, result));
   Parse("<NPC_EVENT ID=\"65535\"><CONDITION/>" + Actions("TRUE", "TRUE") + "</NPC_EVENT>");

@@ -53,11 +53,15 @@ TEST_F(HouseTest, TheUpkeepGrowsWithEachStartedWeekOverdue) {
   EXPECT_EQ(CalcMyHomeUpkeep(info), 2500) << "the row does not ask for the half price";
   info.i64Price = std::numeric_limits<int64_t>::max() / 2;
   info.kPaymentDate = Date(2024, 1, 6);
-  EXPECT_GT(CalcMyHomeUpkeep(info), 0) << "a huge price never turns the fee negative";
+  EXPECT_EQ(CalcMyHomeUpkeep(info), std::numeric_limits<int64_t>::max() / 100)
+      << "price x 5 is held at the largest amount, not wrapped";
+  info.i64Price = -10000;
+  EXPECT_EQ(CalcMyHomeUpkeep(info), -500) << "a negative price is computed as it is";
   Kt::TSingleton<CTableDataManager>::Instance().Clear();
   info.i64Price = 10000;
+  EXPECT_EQ(CalcMyHomeUpkeep(info), 500) << "before 28 days the table is not asked";
   info.kPaymentDate = Date(2023, 12, 4);
-  EXPECT_EQ(CalcMyHomeUpkeep(info), 2500) << "without the house table the weekly fee stays, with no half price";
+  EXPECT_EQ(CalcMyHomeUpkeep(info), 0) << "at 28 days without the house table";
 }
 
 TEST_F(HouseTest, HeadAndTailMatchTheirBytes) {

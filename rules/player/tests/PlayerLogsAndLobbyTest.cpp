@@ -239,10 +239,11 @@ TEST(PvPGrounds, PicksFromTheFirstMatchingType) {
 TEST_F(PlayerLogTest, ThePlayerExtraRecordRoundTrips) {
   QdPlayer player;
   player.SetRandomSeed(99);
-  player.SetFrontDir(SPackedDir{1, -2, 3});
+  player.SetFrontDirection(0x03FE01);  // the facing (1, -2, 3)
   player.SetAbil64(513, 0x123456789LL, false, false);
   player.SetExtraByte3(3);
   player.SetExtraInt64B(-8);
+  player.SetExtraWordB(11);
   player.SetExtraWordC(12);
   player.aiCounters[2] = 5;
   Kt::Stream stream;
@@ -250,16 +251,24 @@ TEST_F(PlayerLogTest, ThePlayerExtraRecordRoundTrips) {
   const vtest::Bytes bytes = WrittenBytes(stream);
   EXPECT_EQ(vtest::Bytes(bytes.begin(), bytes.begin() + 8), vtest::HexBytes("63 00 00 00  01 FE 03 00"));
   QdPlayer read;
-  EXPECT_TRUE(ReadPlayerExtra(read, stream));
+  ReadPlayerExtra(read, stream);
   EXPECT_EQ(read.GetRandomSeed(), 99u);
-  EXPECT_EQ(read.GetFrontDir().y, -2);
+  EXPECT_EQ(read.GetFrontDirection(), 0x03FE01);
   EXPECT_EQ(read.GetAbil64(513), 0x123456789LL);
   EXPECT_EQ(read.GetExtraByte3(), 3);
   EXPECT_EQ(read.GetExtraInt64B(), -8);
   EXPECT_EQ(read.GetExtraWordC(), 12);
   EXPECT_EQ(read.GetCount(2, false), 5);
+  // Cut in the last value: that one keeps what the player held, every
+  // value before it is read.
+  QdPlayer cutRead;
+  cutRead.SetExtraWordC(77);
   Kt::Stream cut = StreamOf(vtest::Bytes(bytes.begin(), bytes.end() - 1));
-  EXPECT_FALSE(ReadPlayerExtra(read, cut));
+  ReadPlayerExtra(cutRead, cut);
+  EXPECT_EQ(cutRead.GetExtraWordC(), 77);
+  EXPECT_EQ(cutRead.GetExtraWordB(), 11);
+  EXPECT_EQ(cutRead.GetRandomSeed(), 99u);
+  EXPECT_EQ(cutRead.GetAbil64(513), 0x123456789LL);
 }
 
 }  // namespace

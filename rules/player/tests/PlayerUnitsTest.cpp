@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/memory/TSingleton.h"
+#include "base/util/ClockService.h"
 #include "rules/defs/tests/PetRowsOf.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdItem_PetInfo.h"
@@ -10,6 +12,7 @@
 #include "rules/player/QdSubPlayer.h"
 #include "rules/player/tests/PlayerTestSupport.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/time/QdGameClock.h"
 
 namespace {
 
@@ -117,6 +120,31 @@ TEST_F(PetUnitTest, CreationFromTheItem) {
   EXPECT_EQ(pet.GetNextMinuteTime(), QdPet::NowSeconds() + 60);
   EXPECT_EQ(pet.Create(PetItem(57, 15), nullptr, SPetUnitInfo()), Kt::E_FAIL);
   EXPECT_EQ(pet.Create(PetItem(99, 1), &owner, SPetUnitInfo()), Kt::E_FAIL) << "no class definition";
+}
+
+// The saved cool-time ends are game-clock times: those after the game
+// clock's elapsed time stay, whatever the machine's tick reads.
+TEST_F(PetUnitTest, SavedCoolTimesCountOnTheGameClock) {
+  QdGameClock& gameClock = Kt::TSingleton<QdGameClock>::Instance();
+  {
+    Kt::ManualClock clock;
+    clock.SetTick(1000000);
+    const win32::SYSTEMTIME start = clock.LocalTime();
+    gameClock.Begin(&start, &start);
+    clock.Advance(1000);
+    QdPlayer owner;
+    owner.SetID(GuidOf(0x10));
+    owner.SetFrontDirection(0x0102);
+    SPetUnitInfo info;
+    info.kCoolTimes = {{1001, 5000}, {1010, 1000}, {1020, 500}};
+    QdPet pet;
+    ASSERT_EQ(CreatePet(pet, PetItem(57, 15), &owner, info), 0);
+    EXPECT_EQ(pet.GetSkill().GetCoolTimeMap(), (CSkill::CONT_COOLTIME{{1001, 5000}}));
+    EXPECT_EQ(pet.GetFrontDirection(), 0x0102) << "the caller's";
+  }
+  // The game clock counts from the machine's tick again.
+  const win32::SYSTEMTIME now = Kt::ClockService::Current().LocalTime();
+  gameClock.Begin(&now, &now);
 }
 
 TEST_F(PetUnitTest, SkillRowsByLevel) {

@@ -5,6 +5,8 @@
 // shows up here.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "rules/tables/ItemRecords.h"
 #include "rules/tables/Records005To059.h"
 #include "rules/tables/Records066To117.h"
@@ -106,6 +108,47 @@ TEST(FieldMinimumTest, Rows164To208) {
   ExpectMinimum<tagTblDefTable205>(37);
   ExpectMinimum<tagTblDefTable206>(118);
   ExpectMinimum<tagTblDefTable208>(20);
+}
+
+// Nine rows declare the size their count checks take instead of their
+// smallest form (given beside it).
+TEST(FieldMinimumTest, DeclaredMinimaOfTheCountChecks) {
+  const struct {
+    const char* row;
+    uint64_t declared;
+    uint64_t expected;
+  } cases[] = {
+      {"map (81)", TableWire::DeclaredMinSize<tagTblDefMap>::value, 80},
+      {"property (12)", TableWire::DeclaredMinSize<tagTblDefProperty>::value, 8},
+      {"super ground (4)", TableWire::DeclaredMinSize<tagTblDefSuperGround>::value, 12},
+      {"112 element (8)", TableWire::DeclaredMinSize<tagTblDefTable112Elem>::value, 4},
+      {"122 (4)", TableWire::DeclaredMinSize<tagTblDefTable122>::value, 8},
+      {"123 (4)", TableWire::DeclaredMinSize<tagTblDefTable123>::value, 8},
+      {"169 (72)", TableWire::DeclaredMinSize<tagTblDefTable169>::value, 56},
+      {"170 (8)", TableWire::DeclaredMinSize<tagTblDefTable170>::value, 12},
+      {"184 (24)", TableWire::DeclaredMinSize<tagTblDefTable184>::value, 20},
+      {"066, the others' smallest form", TableWire::DeclaredMinSize<tagTblDefTable066>::value, 4},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.declared, c.expected) << c.row;
+}
+
+// One super-ground row: a 32-bit key and an empty vector (a 32-bit count 0),
+// 8 bytes, against 4 + 12 for the count check.
+TEST(FieldMinimumTest, ACountCheckTakesTheDeclaredMinimum) {
+  const struct {
+    size_t padding;
+    bool read;
+  } cases[] = {{0, false}, {7, false}, {8, true}};
+  for (const auto& c : cases) {
+    Kt::Stream stream;
+    stream.Push(uint32_t{1});  // one row
+    stream.Push(int32_t{5});   // its key
+    stream.Push(uint32_t{0});  // no elements
+    for (size_t i = 0; i < c.padding; ++i) stream.Push(uint8_t{0});
+    std::map<int32_t, tagTblDefSuperGround> table;
+    EXPECT_EQ(TableWire::PopContainer(stream, table), c.read) << c.padding;
+    EXPECT_EQ(table.count(5), c.read ? 1u : 0u) << c.padding;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -131,6 +132,14 @@ TEST_F(QdGameClockTest, SyncMessageWithAndWithoutTheRealmRecord) {
   EXPECT_EQ(withoutRealm.Size(), 61u);
   EXPECT_EQ(game_.SyncTime(withoutRealm), CGameTime::kInStep);
   EXPECT_EQ(game_.GetRealmTime().byFlag, 1);
+
+  // Sync fields that are refused (speed 0 at bytes 56 to 59): the flag and
+  // the realm record are read all the same.
+  Kt::Stream refused;
+  sender.WriteSyncTime(0, refused);
+  std::fill(refused.Data().begin() + 56, refused.Data().begin() + 60, uint8_t{0});
+  EXPECT_EQ(game_.SyncTime(refused), Kt::E_FAIL);
+  EXPECT_EQ(refused.RemainSize(), 0u);
 }
 
 TEST_F(QdGameClockTest, ActiveEventsAddToTheClockAbilities) {
@@ -190,12 +199,18 @@ TEST_F(QdGameClockTest, ReplacingActivatesChangedEventsAndDropsMissingOnes) {
   EXPECT_EQ(count, 0u);
 }
 
-TEST_F(QdGameClockTest, AMapThatDoesNotReadWholeChangesNothing) {
+// The events read before the cut are the received list: the one cut and
+// every held event not received go.
+TEST_F(QdGameClockTest, AMapCutShortKeepsOnlyTheEventsReadBeforeTheCut) {
   Replace({Event(1, GEK_RATE_1004, 10)});
-  Kt::Stream broken = EventMap({Event(2, GEK_RATE_1004, 10), Event(3, GEK_RATE_1004, 10)});
-  broken.Data().resize(broken.Data().size() - 1);
+  // Event 2's title makes the stream longer than two smallest elements, so
+  // the count stands; the cut is in event 3's last GUID (its three texts'
+  // counts, 12 bytes, and one byte before them).
+  SGameEventRecord titled = Event(2, GEK_RATE_1004, 10);
+  titled.kTitle = L"Harvest";
+  Kt::Stream broken = EventMap({titled, Event(3, GEK_RATE_1004, 10)});
   Kt::Stream truncated;
-  truncated.Push(broken.Data().data(), broken.Data().size());
+  truncated.Push(broken.Data().data(), broken.Size() - 13);
   game_.ReplaceEvents(truncated);
   Kt::Stream written;
   game_.WriteEvents(written);
@@ -204,8 +219,19 @@ TEST_F(QdGameClockTest, AMapThatDoesNotReadWholeChangesNothing) {
   written.Pop(count);
   written.Pop(number);
   EXPECT_EQ(count, 1u);
-  EXPECT_EQ(number, 1);
-  EXPECT_TRUE(end_.told.empty());
+  EXPECT_EQ(number, 2);
+  EXPECT_EQ(end_.told, (std::vector<int32_t>{1}));
+
+  // A count the stream cannot hold reads no event: every held one goes.
+  Kt::Stream tooMany;
+  tooMany.Push(uint32_t{3});
+  tooMany.Push(int32_t{9});
+  game_.ReplaceEvents(tooMany);
+  Kt::Stream none;
+  game_.WriteEvents(none);
+  none.Pop(count);
+  EXPECT_EQ(count, 0u);
+  EXPECT_EQ(end_.told, (std::vector<int32_t>{1, 2}));
 }
 
 TEST_F(QdGameClockTest, EventRecordFromTheDescription) {

@@ -157,18 +157,22 @@ struct ResistCase {
 
 class CUnitResistance : public CUnitEffects, public ::testing::WithParamInterface<ResistCase> {};
 
-TEST_P(CUnitResistance, DrawsBelowTheRateResist) {
+TEST_P(CUnitResistance, DrawsNotAboveTheRateResist) {
   const ResistCase c = GetParam();
   unit.SetAbil(3003, c.rate, false, false);
-  ScriptedRandom draws{c.draw, 9999};  // the substitute is never resisted here
+  // The substitute draws 9999: resisted in its turn only at a rate of 9999
+  // or more.
+  ScriptedRandom draws{c.draw, 9999};
   Add(2401, 0x1);
   EXPECT_EQ(unit.FindEffect(2401) == nullptr, c.resisted);
-  EXPECT_EQ(unit.FindEffect(2501) != nullptr, c.resisted && c.rate < 10000);
+  EXPECT_EQ(unit.FindEffect(2501) != nullptr, c.resisted && c.rate < 9999);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, CUnitResistance,
-                         ::testing::Values(ResistCase{0, 0, false}, ResistCase{5000, 4999, true},
-                                           ResistCase{5000, 5000, false}, ResistCase{10000, 9999, true}));
+                         ::testing::Values(ResistCase{0, 0, true}, ResistCase{0, 1, false},
+                                           ResistCase{5000, 4999, true}, ResistCase{5000, 5000, true},
+                                           ResistCase{5000, 5001, false}, ResistCase{9999, 9999, true},
+                                           ResistCase{10000, 9999, true}));
 
 TEST_F(CUnitEffects, ASubstituteIsTriedOnceWithoutItsOwnSubstitute) {
   unit.SetAbil(3003, 10000, false, false);

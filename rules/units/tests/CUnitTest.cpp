@@ -309,6 +309,32 @@ TEST(CUnit, DirectionsFromTheFacing) {
   }
 }
 
+// The facing direction's three bytes are also its 32-bit value: what the
+// actor, pets and the player's extra record set and read is what
+// GetDirection turns into a vector.
+TEST(CUnit, TheFrontDirectionIsTheFacingsThreeBytes) {
+  FakeUnit unit;
+  unit.Init();
+  EXPECT_EQ(unit.GetFrontDirection(), 0x100) << "(0, 1, 0)";
+  const struct {
+    int32_t set;
+    int32_t read;
+    float x, y;
+  } cases[] = {
+      {0x03FE01, 0x03FE01, 0.4472136f, -0.8944272f},  // (1, -2, 3): x and y of F only
+      {5, 5, 1.0f, 0.0f},                             // a direction code in the low byte
+      {0x7F000005, 5, 1.0f, 0.0f},                    // the top byte is not kept
+      {0, 0, 0.0f, 0.0f},
+  };
+  for (const auto& c : cases) {
+    unit.SetFrontDirection(c.set);
+    EXPECT_EQ(unit.GetFrontDirection(), c.read) << c.set;
+    const POINT3 d = unit.GetDirection(0x4);
+    EXPECT_FLOAT_EQ(d.x, c.x) << c.set;
+    EXPECT_FLOAT_EQ(d.y, c.y) << c.set;
+  }
+}
+
 TEST(CUnit, FlagChangesAreAnnouncedUnlessSilentOrUnchanged) {
   FakeUnit unit;
   UnitMessageLog log;
@@ -369,13 +395,16 @@ TEST(CUnit, ElementSumsUseTheSharedTypesAndTheirCompanions) {
   FakeUnit unit;
   for (const auto& [type, value] : {std::pair<uint16_t, int32_t>{30011, 100}, {30015, 100}, {30181, 10}, {30180, 5},
                                     {30021, 1000}, {30191, 1000}, {30190, 5000}, {30025, 0},
-                                    {30031, 500}, {30035, 500}, {30201, 500}, {30200, 1000}}) {
+                                    {30031, 500}, {30035, 500}, {30201, 500}, {30200, 1000},
+                                    {30055, 100}, {30221, 10}, {30220, 5}, {30231, 1000}, {30230, 5000}}) {
     unit.CAbilObject::SetAbil(type, value);
   }
   // (100 + 10 + 5) x (1 + (1000 + 5000 + 1000) / 10000)
   EXPECT_EQ(unit.CalcElementAttack(30011, 0, 0x1), 195);
-  // no companion for the fifth element: (100 + 10) x (1 + 1000 / 10000)
-  EXPECT_EQ(unit.CalcElementAttack(30015, 0, 0x1), 121);
+  // 30015 adds no companion, its own rate 30025 does:
+  // (100 + 10) x (1 + (0 + 5000 + 1000) / 10000)
+  EXPECT_EQ(unit.CalcElementAttack(30015, 0, 0x1), 176);
+  EXPECT_EQ(unit.CalcElementAttack(30055, 0, 0x1), 176);  // the same in the second family, 30065 with 30230
   EXPECT_EQ(unit.CalcElementAttack(30011, 50, 0x4), 85);  // the inventory holds nothing
   EXPECT_EQ(unit.CalcElementAttack(30031, 50, 0x1), 0);   // not an attack type
   EXPECT_EQ(unit.CalcElementRate(30031, 300, 0x1), 60);   // 300 x 2000 / 10000

@@ -9,16 +9,18 @@
 
 namespace {
 
-TEST(DefinitionAbil, Ability2030IsTheDefinitionsNumber) {
+TEST(DefinitionAbil, Ability2030IsTheNameTextNumber) {
   CMonsterDef monster;
   monster.SetNo(301);
   monster.SetNameNo(1234);
-  EXPECT_EQ(monster.GetAbil(2030), 301);
+  EXPECT_EQ(monster.GetAbil(2030), 1234);
   EXPECT_FALSE(monster.HasAbil(2030));
+  monster.CAbilObject::SetAbil(2030, 9);
+  EXPECT_EQ(monster.GetAbil(2030), 1234) << "a stored 2030 is not read";
   QdObjectUnitDef object;
   object.SetNo(77);
   object.SetNameNo(5);
-  EXPECT_EQ(object.GetAbil(2030), 77);
+  EXPECT_EQ(object.GetAbil(2030), 5);
   EXPECT_EQ(object.GetHeight(), 0.0f);
 }
 

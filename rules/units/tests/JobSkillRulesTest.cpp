@@ -307,12 +307,15 @@ TEST_F(JobSkillRulesTest, AClassSlotTakesItsKindFromItsGradeUp) {
   EXPECT_EQ(JobSkill_CheckMaterials(&inventory_, 2, {{101, 2}}), E_JOBSKILL_MATERIALS);
 }
 
-TEST_F(JobSkillRulesTest, MaterialsNotHeldOrWithoutARowFillNothing) {
+TEST_F(JobSkillRulesTest, MaterialsNotHeldFillNothingAndOnesWithoutARowTakeThePreviousRow) {
   Hold(100, 2, 0);
   Hold(104, 5, 1);
   EXPECT_EQ(JobSkill_CheckMaterials(&inventory_, 1, {{100, 3}}), E_JOBSKILL_MATERIALS);
-  // 104 has no material row: it must not pass for the kind of 100 before it.
-  EXPECT_EQ(JobSkill_CheckMaterials(&inventory_, 3, {{100, 1}, {104, 1}}), E_JOBSKILL_MATERIALS);
+  // 104 has no material row: the row of 100 before it (kind 5, grade 3)
+  // stands in and fills the class slot.
+  EXPECT_EQ(JobSkill_CheckMaterials(&inventory_, 3, {{100, 1}, {104, 1}}), Kt::S_OK);
+  // First in the list, it has an empty row (kind 0), which fits no slot of kind 5.
+  EXPECT_EQ(JobSkill_CheckMaterials(&inventory_, 2, {{104, 2}}), E_JOBSKILL_MATERIALS);
   EXPECT_EQ(JobSkill_CheckMaterials(&inventory_, 3, {{100, 2}}), E_JOBSKILL_MATERIALS);
 }
 

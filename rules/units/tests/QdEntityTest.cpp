@@ -64,7 +64,7 @@ TEST_F(EntityUnit, CreateBuildsFromTheClassDefinition) {
   QdEntity entity;
   ASSERT_EQ(entity.Create(&info), Kt::S_OK);
   EXPECT_EQ(entity.GetLifeTime(), 1000);
-  EXPECT_EQ(entity.GetAbil(3007), 2000);  // twice the life time, set after it
+  EXPECT_EQ(entity.GetAbil(3007), 0);  // twice the life time the reset left, before the class's
   EXPECT_EQ(entity.GetAbil(101), 400);
   EXPECT_EQ(entity.GetAbil(105), 50);
   EXPECT_EQ(entity.GetAbil(7011), 7);
@@ -78,6 +78,17 @@ TEST_F(EntityUnit, CreateBuildsFromTheClassDefinition) {
   ASSERT_EQ(entity.Create(&info), Kt::S_OK);
   EXPECT_EQ(entity.GetClassNo(), 33);  // no other class number: ability 2
   EXPECT_EQ(entity.GetFlags(), 0);
+}
+
+// Without a caller the record carries the null GUID, not the unit's own
+// (which GetCaller answers then).
+TEST_F(EntityUnit, TheRecordCarriesTheCallerFieldItself) {
+  info.kCallerGuid = Kt::GUID();
+  QdEntity entity;
+  ASSERT_EQ(entity.Create(&info), Kt::S_OK);
+  EXPECT_EQ(entity.GetCaller(), entity.GetID());
+  const size_t callerAt = 34 + 2;  // base record, level
+  EXPECT_EQ(RecordBytesAt(entity, callerAt, 16), vtest::Bytes(16, 0));
 }
 
 TEST_F(EntityUnit, CreateFailsWithoutRecordOrClass) {

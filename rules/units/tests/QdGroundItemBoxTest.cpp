@@ -150,6 +150,22 @@ TEST_F(GroundItemBox, RecordReadsAndWritesByteForByte) {
   factory.ReleaseFlush();
 }
 
+// Two items counted: the 56 bytes left hold two fixed item records, so the
+// count stands. The second record is read from the box's tail (the caller
+// GUID onwards); its last byte, 0x12, asks for optional blocks that are not
+// there. Every record read goes into the list all the same.
+TEST_F(GroundItemBox, AnItemRecordThatDoesNotReadWholeIsKeptAllTheSame) {
+  vtest::Bytes cut = vtest::Fixture("rules/units/tests/data/ground_box_record.hex");
+  cut[34 + 36 + 16] = 2;
+  QdGroundItemBox read;
+  Kt::Stream stream = StreamOf(cut);
+  read.ReadFromPacket(stream);
+  ASSERT_EQ(read.GetItems().size(), 2u);
+  EXPECT_EQ(read.GetItems().front().Count(), 5);
+  EXPECT_EQ(read.GetItems().back().Count(), 7);  // the money's bytes
+  EXPECT_EQ(read.GetAbil(2), 400001);           // two items
+}
+
 TEST_F(GroundItemBox, ItemCountBeyondTheRecordLeavesNoItems) {
   vtest::Bytes bad = vtest::Fixture("rules/units/tests/data/ground_box_record.hex");
   // The item count sits after the base record (34), the owners (36), the

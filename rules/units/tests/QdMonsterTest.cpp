@@ -361,6 +361,28 @@ TEST_F(MonsterUnit, IgnoredTargetsStayUntilFarAndLate) {
   EXPECT_FALSE(monster.IsIgnoreTarget(target.GetID()));
 }
 
+// A skill aimed at one class number refuses the others; a target of that
+// number still has to pass the unit's own test and the ignore list.
+TEST_F(MonsterUnit, ASkillForOneClassStillAsksTheUnitsTestAndTheIgnoreList) {
+  QdMonster monster;
+  monster.SetAbil(2, 7, false, false);
+  BaseUnit target(UT_PLAYER);
+  target.SetAbil(2, 5, false, false);
+  target.SetAbil(101, 10, false, false);
+  CAbilObject skill;
+  skill.SetAbil(3322, 5);
+  EXPECT_TRUE(monster.IsTarget(&target, false, 0x2, &skill, -1));
+  EXPECT_FALSE(monster.IsTarget(nullptr, false, 0x2, &skill, -1));
+  target.SetAbil(2, 6, false, false);
+  EXPECT_FALSE(monster.IsTarget(&target, false, 0x2, &skill, -1)) << "another class number";
+  target.SetAbil(2, 5, false, false);
+  target.SetAbil(101, 0, false, false);
+  EXPECT_FALSE(monster.IsTarget(&target, false, 0x2, &skill, -1)) << "no hit points";
+  target.SetAbil(101, 10, false, false);
+  monster.AddIgnoreTarget(&target, 1000);
+  EXPECT_FALSE(monster.IsTarget(&target, false, 0x2, &skill, -1)) << "ignored";
+}
+
 TEST_F(MonsterUnit, AListOfMonstersReadsBackInOrder) {
   QdMonster first, second;
   const SMonsterUnitInfo info = Info(0);

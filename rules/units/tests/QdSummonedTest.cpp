@@ -81,9 +81,22 @@ TEST_F(SummonedUnit, LearnsListedSkillsUpToTheFirstGap) {
   ASSERT_EQ(unit.Create(&info), Kt::S_OK);
   EXPECT_TRUE(unit.GetMySkill().IsExist(100101, false));
   EXPECT_FALSE(unit.GetMySkill().IsExist(200101, false));
-  // A reset forgets the learned skills (the controlled unit's reset runs).
+  // A reset is the unit base's alone: the learned skills stay, the caller
+  // goes.
   unit.Init();
-  EXPECT_FALSE(unit.GetMySkill().IsExist(100101, false));
+  EXPECT_TRUE(unit.GetMySkill().IsExist(100101, false));
+  EXPECT_TRUE(unit.GetCallerGuid().IsNull());
+}
+
+// Without a caller the record carries the null GUID, not the unit's own
+// (which GetCaller answers then).
+TEST_F(SummonedUnit, TheRecordCarriesTheCallerFieldItself) {
+  info.kCallerGuid = Kt::GUID();
+  QdSummoned unit;
+  ASSERT_EQ(unit.Create(&info), Kt::S_OK);
+  EXPECT_EQ(unit.GetCaller(), unit.GetID());
+  const size_t callerAt = 34 + 4 + 2;  // base record, class, level
+  EXPECT_EQ(RecordBytesAt(unit, callerAt, 16), vtest::Bytes(16, 0));
 }
 
 TEST_F(SummonedUnit, SkillSlotsFromTheAbilities) {

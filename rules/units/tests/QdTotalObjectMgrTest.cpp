@@ -29,17 +29,23 @@ TEST_F(UnitFactory, MakesTheClassOfAnExactType) {
   factory.ReleaseFlush();
 }
 
-TEST_F(UnitFactory, AnExistingUnitIsAnsweredOnlyForItsOwnType) {
+TEST_F(UnitFactory, AnExistingUnitIsAnsweredWhateverItsType) {
   RuleLogCapture log;
   const Kt::GUID guid = Kt::GUID::Create();
   bool existing = true;
   CUnit* monster = factory.CreateUnit(UT_MONSTER, guid, &existing);
   EXPECT_FALSE(existing);
   ASSERT_TRUE(factory.RegistUnit(monster));
+  monster->SetState(0x70010);
+  existing = false;
   EXPECT_EQ(factory.CreateUnit(UT_MONSTER, guid, &existing), monster);
   EXPECT_TRUE(existing);
-  EXPECT_EQ(factory.CreateUnit(UT_BOSSMONSTER, guid, &existing), nullptr);
-  EXPECT_TRUE(log.Saw(L" Registered Unit Type Mismatch (" + guid.str() + L") - asked (34)"));
+  existing = false;
+  // Another type asked for: the registered unit all the same, not reset.
+  EXPECT_EQ(factory.CreateUnit(UT_BOSSMONSTER, guid, &existing), monster);
+  EXPECT_TRUE(existing);
+  EXPECT_EQ(monster->GetState(), 0x70010u);
+  EXPECT_FALSE(log.Saw(L" Create Unit Failed"));
   CUnit* fresh = factory.CreateUnit(UT_BOSSMONSTER, guid);  // without the flag: a new unit
   EXPECT_NE(fresh, monster);
   factory.UnRegistUnit(monster);
@@ -58,11 +64,12 @@ TEST_F(UnitFactory, AGuidIsRegisteredOnce) {
   EXPECT_TRUE(log.Saw(L" Can't Regist Unit (" + guid.str() + L")"));
   EXPECT_TRUE(log.Saw(L"[QdTotalObjectMgr::RegistUnit]-[82]  " + guid.str() + L" unit alread exist(2) - try to add (34)"));
   EXPECT_EQ(factory.FindUnit(guid), first);
-  // Giving up the second leaves the first registered.
-  EXPECT_FALSE(factory.UnRegistUnit(second));
-  EXPECT_EQ(factory.FindUnit(guid), first);
-  EXPECT_TRUE(factory.UnRegistUnit(first));
+  // Giving up the second erases the entry of its GUID, which held the
+  // first; a second erase and a null unit find nothing and answer true.
+  EXPECT_TRUE(factory.UnRegistUnit(second));
   EXPECT_EQ(factory.FindUnit(guid), nullptr);
+  EXPECT_TRUE(factory.UnRegistUnit(first));
+  EXPECT_TRUE(factory.UnRegistUnit(nullptr));
   factory.ReleaseUnit(first);
   factory.ReleaseUnit(second);
   factory.ReleaseFlush();

@@ -90,9 +90,11 @@ TEST_F(HomeTaxTest, AHouseOwesByTheWeeksStartedPastItsTaxDate) {
       {"09 00", Date(2, 8), 200000},  // an apartment not yet four weeks late
   };
   for (const auto& c : cases) EXPECT_EQ(Owed(Taxed(c.town, c.taxDate)), c.owed) << c.taxDate;
-  // Without the town table no town is an apartment town, yet the weeks are owed.
+  // Without the town table the weeks short of four are owed; at four weeks
+  // the fee needs the table and is 0.
   Kt::TSingleton<CTableDataManager>::Instance().Clear();
-  EXPECT_EQ(Owed(Taxed("09 00", Date(2, 7))), 250000) << "four weeks late without the town table";
+  EXPECT_EQ(Owed(Taxed("09 00", Date(2, 8))), 200000) << "not yet four weeks late without the town table";
+  EXPECT_EQ(Owed(Taxed("09 00", Date(2, 7))), 0) << "four weeks late without the town table";
 }
 
 TEST_F(HomeTaxTest, ThePaymentWindowShowsTheDelayAndTakesAFullPurse) {

@@ -166,28 +166,60 @@ TEST_F(SelectStageTest, PlayedCharactersAndNewRacesAreCounted) {
   EXPECT_TRUE(Stage().IsCreateNewRace());
 }
 
-TEST_F(SelectStageTest, ADeletionAnswerRemovesTheCharacterItNames) {
+// A spawned character is deleted through the selection: the answer takes the
+// selected character off the slots, and out of the world only when it names
+// that character; the lowest slot left is selected next.
+TEST_F(SelectStageTest, ADeletionAnswerRemovesTheSelectedCharacter) {
+  const struct {
+    const char* name;
+    bool bWorld;
+    bool bSelect;        // else nothing is selected: the null GUID
+    uint8_t byAnswered;  // 0: the null GUID
+    const char* pcWorldCalls;
+    bool abLeft[3];  // characters 1 to 3 still on their slots
+  } kCases[] = {
+      {"the selected character", true, true, 2, "remove(2)", {true, false, true}},
+      {"the selected character without a world", false, true, 2, "", {true, false, true}},
+      {"another character than the selected", true, true, 3, "", {true, false, true}},
+      {"the null GUID with nothing selected", true, false, 0, "", {true, true, true}},
+  };
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.name);
+    Stage().Release();
+    Stage().SetSelectedActor(0);
+    for (uint8_t i = 1; i <= 3; ++i) AddCharacter(i, i - 1, false);
+    if (kCase.bSelect) Stage().SetSelectedActor(1);
+    Stage().SetEnableExtendSlot(2);
+    m_kWorld.bWorld = kCase.bWorld;
+    WorldCalls();
+    ScriptCalls();
+    Stage().RecvDeleteResult(1, kCase.byAnswered != 0 ? FilledGuid(kCase.byAnswered) : Kt::GUID());
+    EXPECT_EQ(WorldCalls(), kCase.pcWorldCalls);
+    for (uint8_t i = 1; i <= 3; ++i) EXPECT_EQ(Stage().GetSpawnSlot(FilledGuid(i)) != -1, kCase.abLeft[i - 1]) << int(i);
+    EXPECT_EQ(Stage().GetSelectedSlot(), 0);
+    EXPECT_EQ(Stage().GetSelectedActor(), FilledGuid(1));
+    EXPECT_EQ(ScriptCalls(), "OnSelectUI() | SetLockedExtendSlot(2)");
+  }
+  EXPECT_EQ(ReportLines(), "line12(700096) | line12(700096) | line12(700096) | line12(700096)");
+}
+
+TEST_F(SelectStageTest, AWaitingCharacterOrARefusalLeavesTheSpawnSlotsAndTheSelection) {
   const Kt::GUID kFirst = AddCharacter(1, 0, false);
   const Kt::GUID kSecond = AddCharacter(2, 1, false);
   const Kt::GUID kWaiting = AddCharacter(3, 0, true);
-  Stage().SetSelectedActor(0);
-  Stage().SetEnableExtendSlot(2);
+  Stage().SetSelectedActor(1);
+  WorldCalls();
   ScriptCalls();
-  // A late answer for the second character while the first is selected.
-  Stage().RecvDeleteResult(1, kSecond);
-  EXPECT_EQ(Stage().GetSpawnSlot(kSecond), -1);
-  EXPECT_EQ(Stage().GetSpawnSlot(kFirst), 1);
-  EXPECT_EQ(Stage().GetSelectedActor(), kFirst);
-  EXPECT_EQ(WorldCalls(), "remove(2)");
-  EXPECT_EQ(ScriptCalls(), "OnSelectUI() | SetLockedExtendSlot(2)");
-  // A waiting character leaves only the waiting slots.
   Stage().RecvDeleteResult(1, kWaiting);
-  EXPECT_EQ(Stage().GetDeleteSlotCount(), 0);
-  EXPECT_EQ(Stage().GetSpawnSlotCount(), 1);
-  Stage().RecvDeleteResult(3, kFirst);
-  Stage().RecvDeleteResult(2, kFirst);
-  EXPECT_EQ(Stage().GetSpawnSlotCount(), 1);
-  EXPECT_EQ(ReportLines(), "line12(700096) | line12(700096) | line12(700098) | line12(700097)");
+  EXPECT_FALSE(Stage().IsWaitingSlot(kWaiting));
+  Stage().RecvDeleteResult(3, kSecond);
+  Stage().RecvDeleteResult(2, kSecond);
+  EXPECT_EQ(Stage().GetSpawnSlot(kFirst), 1);
+  EXPECT_EQ(Stage().GetSpawnSlot(kSecond), 2);
+  EXPECT_EQ(Stage().GetSelectedActor(), kSecond);
+  EXPECT_EQ(WorldCalls(), "");
+  EXPECT_EQ(ScriptCalls(), "");
+  EXPECT_EQ(ReportLines(), "line12(700096) | line12(700098) | line12(700097)");
 }
 
 TEST_F(SelectStageTest, TheWaitingListShrinksFromTheFront) {

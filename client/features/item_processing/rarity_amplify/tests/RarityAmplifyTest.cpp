@@ -19,6 +19,9 @@
 #include "rules/items/ItemCost.h"
 #include "rules/items/QdBaseItemContainer.h"
 #include "rules/items/QdInventory.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/TableWire.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -60,8 +63,8 @@ class RarityAmplifyTest : public mixtest::MixTest {
     m_kOptions.Install(player, texts, {100, 200});
     SItemCostTables kCosts;
     kCosts.pkAmplify = &m_kRates;
-    kCosts.pkAmplifyRows = &m_kRows;
     SetItemCostTables(kCosts);
+    ASSERT_TRUE(tabletest::SetTable<174>(Kt::TSingleton<CTableDataManager>::Instance(), AmplifyTable()));
     for (const int32_t iText : {1221, 1234, 1406, 1408, 1512, 1515, 1530, 1531, 1532, 1534, 1535, 1536, 1537, 1538,
                                 1539, 1540, 1549, 1551, 1552, 1555, 59002, 59007}) {
       texts.SetText(iText, L"T" + std::to_wstring(iText));
@@ -82,6 +85,7 @@ class RarityAmplifyTest : public mixtest::MixTest {
     FeaturePorts().rarityAmplify = nullptr;
     Ports().Install(EPacketReceiver::Amplify, nullptr);
     SetItemCostTables(SItemCostTables());
+    EXPECT_TRUE(tabletest::SetTable<174>(Kt::TSingleton<CTableDataManager>::Instance(), TableType<174>()));
     m_kOptions.Remove();
     pilot.actor = nullptr;
     MixTest::TearDown();
@@ -108,9 +112,26 @@ class RarityAmplifyTest : public mixtest::MixTest {
   optiontest::OptionWorld m_kOptions;
   // Amplify level 1 adds half, level 2 doubles.
   CONT_AMPLIFY_RATE m_kRates = {{SAmplifyKey(1, 30, 1), 5000}, {SAmplifyKey(1, 30, 2), 10000}};
-  // Levels 1 and 2: 1000 money, 3 stones, 2 of the material and the insurance.
-  CONT_AMPLIFY_ROW m_kRows = {{SAmplifyKey(1, 30, 1), SAmplifyRow{1000, 3, kMaterial, 2, kInsure}},
-                              {SAmplifyKey(1, 30, 2), SAmplifyRow{1000, 3, kMaterial, 2, kInsure}}};
+  // The amplify table as it travels: a count, then each 12-byte key (equip
+  // category, item level, target level) and 44-byte row (money, stones,
+  // material, its count, insurance, six values unread). Levels 1 and 2:
+  // 1000 money, 3 stones, 2 of the material and the insurance.
+  static TableType<174> AmplifyTable() {
+    Bytes kBytes;
+    vtest::PutU32(kBytes, 2);
+    for (const uint32_t uLevel : {1u, 2u}) {
+      for (const uint32_t uValue : {1u, 30u, uLevel}) vtest::PutU32(kBytes, uValue);
+      for (const int32_t iValue : {1000, 3, kMaterial, 2, kInsure, 0, 0, 0, 0, 0, 7}) {
+        vtest::PutU32(kBytes, static_cast<uint32_t>(iValue));
+      }
+    }
+    Kt::Stream kStream;
+    kStream.Push(kBytes.data(), kBytes.size());
+    TableType<174> kTable;
+    EXPECT_TRUE(TableWire::PopContainer(kStream, kTable));
+    EXPECT_EQ(kStream.RemainSize(), 0u);
+    return kTable;
+  }
   FakeActionActor actor;
 };
 
