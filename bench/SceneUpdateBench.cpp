@@ -1,7 +1,6 @@
 // A full scene update and culling pass over a graph of 10,000 nodes (mixed
 // depths, one triangle shape under each leaf), against a flat loop composing
-// the same transforms into an array; once with the graph standing still and
-// once with its root moving every frame.
+// the same transforms into an array.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -98,23 +97,16 @@ void BM_FlatTransformCompose(benchmark::State& state) {
 }
 BENCHMARK(BM_FlatTransformCompose)->Unit(benchmark::kMicrosecond);
 
-// With bMoving the root moves before every update, so that nothing is kept.
-void UpdateAndCull(benchmark::State& state, bool bMoving) {
+void BM_SceneUpdateAndCull(benchmark::State& state) {
   Graph kGraph = BuildGraph();
   NiPointer<NiCamera> spCamera = Camera();
   NiVisibleArray kVisible;
   NiCullingProcess kProcess(&kVisible);
-  NiNode* pkRoot = kGraph.kNodes[0];
-  float fOffset = 0.0f;
   bench::LoopTimer timer;
   for (auto _ : state) {
-    if (bMoving) {
-      fOffset = fOffset == 0.0f ? 0.001f : 0.0f;
-      pkRoot->SetTranslate(kGraph.kLocals[0].m_Translate + NiPoint3(fOffset, 0, 0));
-    }
-    pkRoot->Update(0.0f);
+    kGraph.kNodes[0]->Update(0.0f);
     kVisible.RemoveAll();
-    kProcess.Process(spCamera, pkRoot, nullptr);
+    kProcess.Process(spCamera, kGraph.kNodes[0], nullptr);
     benchmark::DoNotOptimize(kVisible.GetCount());
   }
   bench::ReportRatio("flat", state, timer);
@@ -122,11 +114,6 @@ void UpdateAndCull(benchmark::State& state, bool bMoving) {
   state.counters["visible"] = kVisible.GetCount();
   state.counters["depth"] = kGraph.iMaxDepth;
 }
-
-void BM_SceneUpdateAndCull(benchmark::State& state) { UpdateAndCull(state, false); }
 BENCHMARK(BM_SceneUpdateAndCull)->Unit(benchmark::kMicrosecond);
-
-void BM_SceneUpdateAndCullMoving(benchmark::State& state) { UpdateAndCull(state, true); }
-BENCHMARK(BM_SceneUpdateAndCullMoving)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

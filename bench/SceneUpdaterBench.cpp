@@ -13,7 +13,6 @@
 #include "bench/BenchRatio.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTriShape.h"
-#include "engine/scene/NiUpdateEpoch.h"
 
 namespace {
 
@@ -54,9 +53,7 @@ Scene& TheScene() {
   return s_kScene;
 }
 
-// A new frame: no update of the last one is kept.
 float NextFrame(float& fTime) {
-  NiUpdateEpoch::Advance();
   fTime += 0.02f;
   return fTime;
 }

@@ -108,7 +108,7 @@ void ReadRecords(benchmark::State& state, const Kt::Stream& record) {
   for (auto _ : state) {
     Kt::Stream stream = record;
     unit.ReadFromPacket(stream);
-    if (stream.ReadFailed()) state.SkipWithError("the record did not read");
+    if (stream.RemainSize() != 0) state.SkipWithError("the record did not read whole");
     benchmark::DoNotOptimize(unit.GetAbil(1));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * record.WrPos());

@@ -13,7 +13,7 @@ bash scripts/setup.sh
 cmake --preset test >/dev/null
 cmake --build --preset test -j "$jobs"
 # The thread checker's build takes only what the checks and tests leave of
-# the cores (the end-to-end runs mostly wait); scripts/tsan.sh finishes it.
+# the cores; scripts/tsan.sh finishes it.
 cmake --preset tsan >/dev/null
 # Half the jobs: its compiles' memory is taken whatever their priority.
 setsid chrt --idle 0 cmake --build --preset tsan -j $(( jobs > 1 ? jobs / 2 : 1 )) > build/tsan-build.log 2>&1 &
@@ -23,8 +23,8 @@ trap '[[ -n "$tsan_build" ]] && kill -- -"$tsan_build" 2>/dev/null' EXIT
 bash scripts/check-alone.sh --since-passed
 bash scripts/repeat.sh
 status=0
-# Each core runs one computing entry or several end-to-end entries, which
-# mostly wait (VAELORN_RUNS_PER_CORE, CMakeLists.txt).
+# Each core runs one computing entry or VAELORN_RUNS_PER_CORE end-to-end
+# entries (CMakeLists.txt).
 per_core="$(sed -n 's/^VAELORN_RUNS_PER_CORE:STRING=//p' build/test/CMakeCache.txt)"
 shares=$(( jobs * ${per_core:-1} ))
 # The runs' waits pay on few cores; on many, that many clients at once (each

@@ -161,7 +161,6 @@ Stream& Stream::operator=(const Stream& other) {
   if (this != &other) {
     data_ = other.data_;
     stop_ = other.stop_;
-    readFailed_ = other.readFailed_;
     rdPos_ = other.rdPos_;
     wrPos_ = other.wrPos_;
   }
@@ -190,7 +189,6 @@ void Stream::Swap(Stream& other) {
   if (this == &other) return;
   data_.swap(other.data_);
   std::swap(stop_, other.stop_);
-  std::swap(readFailed_, other.readFailed_);
   std::swap(rdPos_, other.rdPos_);
   std::swap(wrPos_, other.wrPos_);
 }
@@ -268,7 +266,7 @@ HRESULT Stream::ModifyData(size_t offset, const void* src, size_t bytes) {
 
 bool Stream::Pop(void* dst, size_t bytes) {
   if (bytes == 0) return false;
-  if (RemainSize() < bytes) return Refuse();
+  if (RemainSize() < bytes) return false;
   std::memcpy(dst, ReadPtr(), bytes);
   rdPos_ += static_cast<uint32_t>(bytes);
   return true;
@@ -276,8 +274,7 @@ bool Stream::Pop(void* dst, size_t bytes) {
 
 bool Stream::PopCount(uint32_t& count, uint64_t elementMin, uint32_t maxCount) {
   if (!Pop(count)) return false;
-  if (count > maxCount || count * elementMin > RemainSize()) return Refuse();
-  return true;
+  return count <= maxCount && count * elementMin <= RemainSize();
 }
 
 bool Stream::Pop(std::wstring& text, uint32_t maxCount) {

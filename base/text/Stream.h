@@ -62,7 +62,6 @@ class Stream {
   void Init();
   void Clear() {
     data_.clear();
-    readFailed_ = false;
     rdPos_ = 0;
     wrPos_ = 0;
   }
@@ -88,12 +87,6 @@ class Stream {
   uint32_t WrPos() const { return wrPos_; }
   bool StopSignal() const { return stop_; }
   void StopSignal(bool stop) { stop_ = stop; }
-  // Set by every pop that answers false for want of bytes or for a bad
-  // count, and kept until cleared: a record reader that goes on after a
-  // failed field can still tell that the record did not read whole. A text
-  // whose count is missing reads as empty and does not set it.
-  bool ReadFailed() const { return readFailed_; }
-  void ReadFailed(bool failed) { readFailed_ = failed; }
 
   // Writing. Every push ends in Extend, inline while the bytes fit.
   void Push(const void* src, size_t bytes);
@@ -124,7 +117,7 @@ class Stream {
   bool Pop(void* dst, size_t bytes);
   template <typename T, std::enable_if_t<kPlain<T>, int> = 0>
   bool Pop(T& value) {
-    if (uint64_t{rdPos_} + sizeof(T) > ReadEnd()) return Refuse();
+    if (uint64_t{rdPos_} + sizeof(T) > ReadEnd()) return false;
     std::memcpy(&value, ReadPtr(), sizeof(T));
     rdPos_ += sizeof(T);
     return true;
@@ -195,23 +188,15 @@ class Stream {
     if (remain < sizeof(count)) return true;  // no count at all reads as an empty text
     std::memcpy(&count, ReadPtr(), sizeof(count));
     rdPos_ += sizeof(count);
-    if (count > maxCount || count * unitSize > remain - sizeof(count)) return Refuse();
-    return true;
+    return count <= maxCount && count * unitSize <= remain - sizeof(count);
   }
   const uint8_t* ReadPtr() const { return data_.data() + rdPos_; }
   // Reads end at the write position, and never past the data actually held
   // (a Resize or a direct edit of Data() may have cut it shorter).
   size_t ReadEnd() const { return wrPos_ < data_.size() ? wrPos_ : data_.size(); }
 
-  // Marks the failure and answers false.
-  bool Refuse() {
-    readFailed_ = true;
-    return false;
-  }
-
   Bytes data_;
   bool stop_ = false;
-  bool readFailed_ = false;
   uint32_t rdPos_ = 0;
   uint32_t wrPos_ = 0;
 };

@@ -32,6 +32,7 @@
 #include "engine/system/NiSystemClock.h"
 #include "platform/ime/EditControl.h"
 #include "platform/win32/Clock.h"
+#include "platform/win32/ThreadControl.h"
 #include "platform/win32/User32.h"
 #include "xui/manager/CCSIME.h"
 
@@ -370,6 +371,7 @@ bool NiApplication::MeasureTime() {
   // mouse button go on after it.
   if (m_bNVPerfHUD && llDelta == 0) {
     m_bButtonWaits = false;
+    m_bFrameRan = true;
     return true;
   }
   if (llDelta < 0) llDelta = 0;
@@ -379,14 +381,8 @@ bool NiApplication::MeasureTime() {
   m_llFrameTicks = m_llAccumTicks - m_llLastFrameTicks;
   m_llLastFrameTicks = m_llAccumTicks;
   m_bButtonWaits = false;
+  m_bFrameRan = true;
   return true;
-}
-
-uint32_t NiApplication::TimeToNextFrameMs() const {
-  if (m_llLastTicks < 0) return 0;
-  const int64_t llElapsed = Now() - m_llLastTicks;
-  const int64_t llLeft = m_llLastFrameTicks + FramePeriodTicks() - (m_llAccumTicks + (llElapsed > 0 ? llElapsed : 0));
-  return llLeft <= 0 ? 0 : static_cast<uint32_t>(llLeft / 1000);
 }
 
 void NiApplication::UpdateMetrics() {
@@ -404,9 +400,14 @@ void NiApplication::UpdateMetrics() {
 bool NiApplication::Process() {
   win32::MSG kMessage;
   if (!NextMessage(kMessage)) {
-    if (ms_pkApplication) ms_pkApplication->OnIdle();
-    const uint32_t uiWait = TimeToNextFrameMs();
-    if (uiWait > 0) win32::MsgWaitForMultipleObjects(0, nullptr, false, uiWait, 0);
+    // The pump never blocks: between frames the loop spins. A turn that ran
+    // no frame lets another ready thread have the processor first.
+    NiApplication* pkIdle = ms_pkApplication;
+    if (pkIdle) {
+      pkIdle->m_bFrameRan = false;
+      pkIdle->OnIdle();
+    }
+    if (!pkIdle || !pkIdle->m_bFrameRan) win32::SwitchToThread();
     return true;
   }
   if (kMessage.message == win32::WM_QUIT) return false;

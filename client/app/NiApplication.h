@@ -160,9 +160,6 @@ class NiApplication {
   void SetInitialized(bool bDone) { m_bInitialized = bDone; }
 
  protected:
-  // The milliseconds to wait for a message before the next frame is due.
-  uint32_t TimeToNextFrameMs() const;
-
   NiPointer<NiNode> m_spScene;
   NiPointer<NiCamera> m_spCamera;
   NiPointer<NiDX9Renderer> m_spRenderer;
@@ -219,5 +216,8 @@ class NiApplication {
   int64_t m_llLastFrameTicks = 0;
   // A mouse button message was dispatched and no frame has taken it yet.
   bool m_bButtonWaits = false;
+  // Set when MeasureTime finds a frame due: the pump yields after a turn
+  // without one.
+  bool m_bFrameRan = false;
   std::deque<win32::MSG> m_kHeldMessages;
 };

@@ -66,7 +66,6 @@ class QdRemoteManager : public QdIInputManager, public QdIXmlObject {
 
   bool m_bSyncTime = false;
   uint32_t m_uiLastSyncRequest = 0;
-  // A clock request is out and not yet answered.
   uint32_t m_uiLastSendTime = 0;
   std::deque<Kt::Stream> m_kPending;
   std::map<int32_t, std::string> m_kSlots;

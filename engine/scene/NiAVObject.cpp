@@ -12,7 +12,6 @@
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiTimeController.h"
-#include "engine/scene/NiUpdateEpoch.h"
 #include "engine/system/NiMakeDebugString.h"
 #include "engine/system/NiStricmp.h"
 
@@ -41,13 +40,6 @@ uint16_t ConvertOldFlags(uint16_t usFlags, uint32_t uiVersion) {
   }
   if (uiVersion < VERSION_FLAGS_5_0_0_1) usFlags = static_cast<uint16_t>(((usFlags & 0xFF00) << 1) | (usFlags & 0x00FF));
   return usFlags;
-}
-
-// Bit for bit: a value that compares equal but is written otherwise (0 and
-// -0) is a change.
-template <class T>
-bool SameBits(const T& kA, const T& kB) {
-  return std::memcmp(&kA, &kB, sizeof(T)) == 0;
 }
 
 // The local transform: translation first, then rotation and scale.
@@ -82,19 +74,6 @@ void NiAVObject::SetCollisionObject(NiCollisionObject* pkCollisionObject) {
   }
   m_spCollisionObject = pkCollisionObject;
   if (pkCollisionObject) pkCollisionObject->m_pkSceneObject = this;
-  MarkUpdateStale();
-}
-
-void NiAVObject::MarkUpdateStaleUpward() {
-  // A kept update implies kept updates below it, so the first ancestor that
-  // keeps none has no ancestor that keeps one.
-  for (NiAVObject* pkObject = this; pkObject && pkObject->m_uiUpdateEpoch != 0; pkObject = pkObject->m_pkParent) {
-    pkObject->m_uiUpdateEpoch = 0;
-  }
-}
-
-bool NiAVObject::HasNoUpdateWork() const {
-  return !GetControllers() && !HasPropertyControllers() && !m_spCollisionObject;
 }
 
 void NiAVObject::Update(float fTime, bool bUpdateControllers) {
@@ -103,8 +82,7 @@ void NiAVObject::Update(float fTime, bool bUpdateControllers) {
 }
 
 void NiAVObject::UpdateSubtree(float fTime, bool bUpdateControllers) {
-  const bool bKept = IsUpdateKept(NiUpdateEpoch::Current()) && (!m_pkParent || m_pkParent->KeepsChildUpdates());
-  if (!bKept) UpdateDown(fTime, bUpdateControllers);
+  UpdateDown(fTime, bUpdateControllers);
 }
 
 void NiAVObject::UpdateSelected(float fTime) {
@@ -146,10 +124,7 @@ NiPointer<NiPropertyState> NiAVObject::PushLocalProperties(NiPropertyState* pkSt
   return spState;
 }
 
-void NiAVObject::AttachProperty(NiProperty* pkProperty) {
-  m_kPropertyList.AddHead(pkProperty);
-  MarkUpdateStale();
-}
+void NiAVObject::AttachProperty(NiProperty* pkProperty) { m_kPropertyList.AddHead(pkProperty); }
 
 NiProperty* NiAVObject::FindProperty(uint32_t uiType) const {
   for (NiTListIterator kPos = m_kPropertyList.GetHeadPos(); kPos; kPos = m_kPropertyList.GetNextPos(kPos)) {
@@ -162,18 +137,12 @@ NiProperty* NiAVObject::FindProperty(uint32_t uiType) const {
 NiPointer<NiProperty> NiAVObject::DetachPropertyByType(uint32_t uiType) {
   for (NiTListIterator kPos = m_kPropertyList.GetHeadPos(); kPos; kPos = m_kPropertyList.GetNextPos(kPos)) {
     NiProperty* pkProperty = m_kPropertyList.Get(kPos);
-    if (pkProperty && pkProperty->GetPropertyType() == uiType) {
-      MarkUpdateStale();
-      return m_kPropertyList.RemovePos(kPos);
-    }
+    if (pkProperty && pkProperty->GetPropertyType() == uiType) return m_kPropertyList.RemovePos(kPos);
   }
   return nullptr;
 }
 
-void NiAVObject::DetachProperty(NiProperty* pkProperty) {
-  m_kPropertyList.Remove(pkProperty);
-  MarkUpdateStale();
-}
+void NiAVObject::DetachProperty(NiProperty* pkProperty) { m_kPropertyList.Remove(pkProperty); }
 
 bool NiAVObject::HasPropertyControllers() const {
   for (NiTListIterator kPos = m_kPropertyList.GetHeadPos(); kPos; kPos = m_kPropertyList.GetNextPos(kPos)) {
@@ -194,14 +163,11 @@ void NiAVObject::SetParentNode(NiNode* pkParent) {
   // The old parent may hold the only reference: keep it to the end.
   NiPointer<NiAVObject> spSelf = m_pkParent ? m_pkParent->DetachChild(this) : nullptr;
   m_pkParent = pkParent;
-  // An update kept as a root, or under another parent, does not hold here.
-  m_uiUpdateEpoch = 0;
 }
 
 void NiAVObject::CopyTransforms(const NiAVObject& kOther) {
   m_kLocal = kOther.m_kLocal;
   m_kWorld = kOther.m_kWorld;
-  WorldChanged();
 }
 
 void NiAVObject::RunSelectiveControllers(float fTime, bool bPropertyControllers) {
@@ -236,13 +202,10 @@ void NiAVObject::ComputeSelectiveFlags(bool& bSelective, bool bTransforms, bool&
 }
 
 void NiAVObject::UpdateDown(float fTime, bool bUpdateControllers) {
-  const uint32_t uiEpoch = NiUpdateEpoch::Current();
-  m_uiUpdateEpoch = 0;
   if (bUpdateControllers) RunSelectiveControllers(fTime, true);
   ComputeWorldTransform();
   ComputeWorldBound();
   ComputeWorldTint();
-  if (CanKeepUpdate()) KeepUpdate(uiEpoch);
 }
 
 void NiAVObject::UpdateSelectedDown(float fTime) {
@@ -256,30 +219,18 @@ void NiAVObject::UpdateSelectedDown(float fTime) {
 void NiAVObject::UpdateRigidDown(float fTime) { NiAVObject::UpdateSelectedDown(fTime); }
 
 void NiAVObject::ComputeWorldTransform() {
-  const NiTransform kWorld = m_pkParent ? m_pkParent->GetWorldTransform() * m_kLocal : m_kLocal;
-  if (!SameBits(kWorld, m_kWorld)) {
-    m_kWorld = kWorld;
-    WorldChanged();
-  }
+  m_kWorld = m_pkParent ? m_pkParent->GetWorldTransform() * m_kLocal : m_kLocal;
   if (m_spCollisionObject) m_spCollisionObject->UpdateWorldData();
 }
 
 void NiAVObject::ComputeWorldTint() {
-  NiColorA kTint = m_kLocalTint;
-  if (m_pkParent) {
-    const NiColorA& kParent = m_pkParent->GetWorldTint();
-    kTint = NiColorA(m_kLocalTint.r * kParent.r, m_kLocalTint.g * kParent.g, m_kLocalTint.b * kParent.b,
-                     m_kLocalTint.a * kParent.a);
+  if (!m_pkParent) {
+    m_kWorldTint = m_kLocalTint;
+    return;
   }
-  if (!SameBits(kTint, m_kWorldTint)) {
-    m_kWorldTint = kTint;
-    WorldChanged();
-  }
-}
-
-void NiAVObject::WorldChanged() {
-  m_ucUpdateState |= CHILDREN_STALE;
-  MarkUpdateStale();
+  const NiColorA& kParent = m_pkParent->GetWorldTint();
+  m_kWorldTint = NiColorA(m_kLocalTint.r * kParent.r, m_kLocalTint.g * kParent.g, m_kLocalTint.b * kParent.b,
+                          m_kLocalTint.a * kParent.a);
 }
 
 void NiAVObject::CopyMembers(NiAVObject* pkDest, NiCloneContext& kContext) {

@@ -73,31 +73,18 @@ class NiAVObject : public NiObjectNET {
   void SetParentNode(NiNode* pkParent);
 
   const NiPoint3& GetTranslate() const { return m_kLocal.m_Translate; }
-  void SetTranslate(const NiPoint3& kTranslate) {
-    m_kLocal.m_Translate = kTranslate;
-    MarkUpdateStale();
-  }
+  void SetTranslate(const NiPoint3& kTranslate) { m_kLocal.m_Translate = kTranslate; }
   const NiMatrix3& GetRotate() const { return m_kLocal.m_Rotate; }
-  void SetRotate(const NiMatrix3& kRotate) {
-    m_kLocal.m_Rotate = kRotate;
-    MarkUpdateStale();
-  }
-  void SetRotate(const NiQuaternion& kRotate) {
-    kRotate.ToRotation(m_kLocal.m_Rotate);
-    MarkUpdateStale();
-  }
+  void SetRotate(const NiMatrix3& kRotate) { m_kLocal.m_Rotate = kRotate; }
+  void SetRotate(const NiQuaternion& kRotate) { kRotate.ToRotation(m_kLocal.m_Rotate); }
   float GetScale() const { return m_kLocal.m_fScale; }
   // Scales are never negative.
-  void SetScale(float fScale) {
-    m_kLocal.m_fScale = NiAbs(fScale);
-    MarkUpdateStale();
-  }
+  void SetScale(float fScale) { m_kLocal.m_fScale = NiAbs(fScale); }
   const NiTransform& GetLocalTransform() const { return m_kLocal; }
   // The whole local transform at once; scales are never negative.
   void SetLocalTransform(const NiTransform& kLocal) {
     m_kLocal = kLocal;
     m_kLocal.m_fScale = NiAbs(kLocal.m_fScale);
-    MarkUpdateStale();
   }
   void CopyTransforms(const NiAVObject& kOther);
 
@@ -107,33 +94,16 @@ class NiAVObject : public NiObjectNET {
   const NiTransform& GetWorldTransform() const { return m_kWorld; }
   const NiBound& GetWorldBound() const { return m_kWorldBound; }
   // For owners that compute the bound of an object they place themselves.
-  void SetWorldBound(const NiBound& kBound) {
-    m_kWorldBound = kBound;
-    MarkUpdateStale();
-  }
+  void SetWorldBound(const NiBound& kBound) { m_kWorldBound = kBound; }
 
   const NiColorA& GetLocalTint() const { return m_kLocalTint; }
-  void SetTintColor(const NiColorA& kTint) {
-    m_kLocalTint = kTint;
-    MarkUpdateStale();
-  }
+  void SetTintColor(const NiColorA& kTint) { m_kLocalTint = kTint; }
   const NiColorA& GetWorldTint() const { return m_kWorldTint; }
 
   uint16_t GetFlags() const { return m_usFlags; }
   void SetFlags(uint16_t usFlags) { m_usFlags = usFlags; }
   bool GetAppCulled() const { return (m_usFlags & APP_CULLED_MASK) != 0; }
   void SetAppCulled(bool bCulled) { SetFlag(APP_CULLED_MASK, bCulled); }
-
-  // An update of a plain subtree (nodes and shapes without controllers or
-  // collision objects) whose inputs have not changed since is kept: its
-  // parent's next update does not repeat it. Every change to what such an
-  // update reads marks it stale here, with the kept updates of the
-  // ancestors; the setters do so themselves.
-  void MarkUpdateStale() {
-    if (m_uiUpdateEpoch != 0) MarkUpdateStaleUpward();
-  }
-  // Whether the last update is kept in the epoch.
-  bool IsUpdateKept(uint32_t uiEpoch) const { return m_uiUpdateEpoch == uiEpoch; }
 
   NiCollisionObject* GetCollisionObject() const { return m_spCollisionObject; }
   // The object owns its collision object and sets its back-pointer; a
@@ -186,20 +156,6 @@ class NiAVObject : public NiObjectNET {
                             NiPoint3& kLocalTranslate) const;
   // Own controllers always; property controllers when asked.
   void RunSelectiveControllers(float fTime, bool bPropertyControllers);
-  // Asked at the end of a leaf's UpdateDown: whether its update depends on
-  // nothing but its parent's world transform and tint, its own local state
-  // and its model data, so that it may be kept. Only the exact classes whose
-  // update is the plain one answer true; nodes decide in their own pass.
-  virtual bool CanKeepUpdate() { return false; }
-  // Neither controllers nor a collision object.
-  bool HasNoUpdateWork() const;
-  void KeepUpdate(uint32_t uiEpoch) { m_uiUpdateEpoch = uiEpoch; }
-  void MarkUpdateStaleUpward();
-  // The world transform or tint took new values.
-  void WorldChanged();
-  // Recorded when the world transform or tint changes: the children's kept
-  // updates were made from the old values.
-  static constexpr uint8_t CHILDREN_STALE = 0x01;
   void SetFlag(uint16_t usMask, bool bSet) { m_usFlags = bSet ? (m_usFlags | usMask) : (m_usFlags & ~usMask); }
   // The block part of files before 5.0.0.19 that follows the transform.
   void LoadOldCollisionPart(NiNIFStream& kStream);
@@ -213,7 +169,4 @@ class NiAVObject : public NiObjectNET {
   PropertyList m_kPropertyList;
   NiPointer<NiCollisionObject> m_spCollisionObject;
   uint16_t m_usFlags = SELECTIVE_RIGID_MASK;
-  uint8_t m_ucUpdateState = 0;
-  // The epoch of the kept update; 0 when it is not kept.
-  uint32_t m_uiUpdateEpoch = 0;
 };

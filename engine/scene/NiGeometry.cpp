@@ -1,21 +1,16 @@
 #include "engine/scene/NiGeometry.h"
 
-#include <typeinfo>
-
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiMaterialLibraryBase.h"
 #include "engine/scene/NiNIFStream.h"
-#include "engine/scene/NiNode.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiSingleShaderMaterial.h"
 #include "engine/scene/NiTimeController.h"
-#include "engine/scene/NiTriShape.h"
-#include "engine/scene/NiTriStrips.h"
 #include "engine/scene/NiVisibleArray.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiMakeDebugString.h"
@@ -39,7 +34,6 @@ NiGeometry::NiGeometry(NiGeometryData* pkData) : NiGeometry() { m_spModelData = 
 
 NiGeometry::~NiGeometry() {
   m_kMaterials.clear();
-  if (m_spModelData) m_spModelData->ForgetBoundWatcher(this);
   m_spModelData = nullptr;
   m_spSkinInstance = nullptr;
   m_spEffectState = nullptr;
@@ -159,18 +153,7 @@ void NiGeometry::SetModelData(NiGeometryData* pkData) {
     pkCollision->OnModelDataChange();
     pkCollision->UpdateWorldData();
   }
-  if (m_spModelData) m_spModelData->ForgetBoundWatcher(this);
   m_spModelData = pkData;
-  MarkUpdateStale();
-}
-
-bool NiGeometry::CanKeepUpdate() {
-  const std::type_info& kType = typeid(*this);
-  if (kType != typeid(NiTriShape) && kType != typeid(NiTriStrips)) return false;
-  if (m_spSkinInstance || !HasNoUpdateWork()) return false;
-  if (m_pkParent && typeid(*m_pkParent) != typeid(NiNode)) return false;
-  if (m_spModelData) m_spModelData->WatchBound(this);
-  return true;
 }
 
 void NiGeometry::CalculateNormals() {

@@ -22,10 +22,7 @@ class NiGeometry : public NiAVObject {
 
   NiGeometryData* GetModelData() const { return m_spModelData; }
   NiSkinInstance* GetSkinInstance() const { return m_spSkinInstance; }
-  void SetSkinInstance(NiSkinInstance* pkSkin) {
-    m_spSkinInstance = pkSkin;
-    MarkUpdateStale();
-  }
+  void SetSkinInstance(NiSkinInstance* pkSkin) { m_spSkinInstance = pkSkin; }
   // The states the last scene update handed to the geometry.
   NiPropertyState* GetStoredPropertyState() const { return m_spPropertyState; }
   NiEffectState* GetEffectState() const { return m_spEffectState; }
@@ -135,9 +132,6 @@ class NiGeometry : public NiAVObject {
   NiGeometry();
   explicit NiGeometry(NiGeometryData* pkData);
 
-  // Plain shapes without a skin under a plain node (or none); their model
-  // data then reports changes of its bound.
-  bool CanKeepUpdate() override;
   void CopyMembers(NiGeometry* pkDest, NiCloneContext& kContext);
   // Keeps the state without touching the materials.
   void StoreEffectState(NiEffectState* pkState) { m_spEffectState = pkState; }

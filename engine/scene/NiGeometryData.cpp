@@ -7,10 +7,8 @@
 #include "engine/scene/NiAdditionalGeometryData.h"
 #include "engine/scene/NiBlockGroup.h"
 #include "engine/scene/NiDebugStringArray.h"
-#include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiRenderer.h"
-#include "engine/scene/NiUpdateEpoch.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiGeometryData, NiObject);
@@ -161,32 +159,7 @@ void NiGeometryData::SetNormalBinormalTangentMethod(uint16_t usMethod) {
   m_pkNormal = pkNormals;
 }
 
-void NiGeometryData::SetBound(const NiBound& kBound) {
-  m_kBound = kBound;
-  BoundChanged();
-}
-
-void NiGeometryData::RecomputeBound() {
-  m_kBound.ComputeFromData(m_pkVertex ? m_usVertices : 0, m_pkVertex);
-  BoundChanged();
-}
-
-void NiGeometryData::WatchBound(NiGeometry* pkGeometry) {
-  NiGeometry* pkWatcher = m_pkBoundWatcher.load(std::memory_order_relaxed);
-  if (pkWatcher == pkGeometry || m_bBoundWatchedByMany.load(std::memory_order_relaxed)) return;
-  if (!pkWatcher && m_pkBoundWatcher.compare_exchange_strong(pkWatcher, pkGeometry)) return;
-  m_bBoundWatchedByMany.store(true);
-}
-
-void NiGeometryData::ForgetBoundWatcher(NiGeometry* pkGeometry) {
-  m_pkBoundWatcher.compare_exchange_strong(pkGeometry, nullptr);
-}
-
-void NiGeometryData::BoundChanged() {
-  // The shapes that share the data do not know each other.
-  if (m_bBoundWatchedByMany.load()) NiUpdateEpoch::Advance();
-  else if (NiGeometry* pkWatcher = m_pkBoundWatcher.load()) pkWatcher->MarkUpdateStale();
-}
+void NiGeometryData::RecomputeBound() { m_kBound.ComputeFromData(m_pkVertex ? m_usVertices : 0, m_pkVertex); }
 
 void NiGeometryData::SetConsistency(Consistency eConsistency) {
   m_usDirtyFlags = static_cast<uint16_t>((m_usDirtyFlags & DIRTY_MASK) | eConsistency);
@@ -383,7 +356,6 @@ void NiGeometryData::LoadFromStream(NiNIFStream& kStream) {
   if (ReadPresence(kStream)) LoadArray(kStream, m_pkNormal, GetNormalCount(), GROUP_NORMALS);
   kStream.ReadValues(&m_kBound.m_kCenter.x, 3);
   kStream.ReadValue(m_kBound.m_fRadius);
-  BoundChanged();
   if (ReadPresence(kStream)) LoadArray(kStream, m_pkColor, m_usVertices, GROUP_COLORS);
   if (uiVersion < VERSION_SET_COUNT_IN_FLAGS) {
     uint16_t usSets = 0;

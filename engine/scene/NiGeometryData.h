@@ -8,7 +8,6 @@
 // Arrays handed in are taken over: they come from new[] and are released
 // with delete[], except those carved from a file's block group, which are
 // given back to the group.
-#include <atomic>
 #include <cstdint>
 
 #include "engine/scene/NiObject.h"
@@ -19,7 +18,6 @@
 #include "engine/system/NiPointer.h"
 
 class NiAdditionalGeometryData;
-class NiGeometry;
 
 class NiGeometryData : public NiObject {
   NiDeclareTypeRecord
@@ -92,14 +90,9 @@ class NiGeometryData : public NiObject {
   uint16_t GetDataFlags() const { return m_usDataFlags; }
 
   const NiBound& GetBound() const { return m_kBound; }
-  void SetBound(const NiBound& kBound);
+  void SetBound(const NiBound& kBound) { m_kBound = kBound; }
   // The bound of the vertices (zero without any).
   void RecomputeBound();
-  // A shape keeps an update made from the bound: a change of the bound makes
-  // that update stale. With a second such shape a change starts a new update
-  // epoch instead.
-  void WatchBound(NiGeometry* pkGeometry);
-  void ForgetBoundWatcher(NiGeometry* pkGeometry);
 
   uint16_t GetDirtyFlags() const { return m_usDirtyFlags; }
   void MarkAsChanged(uint16_t usChanged) { m_usDirtyFlags |= usChanged & DIRTY_MASK; }
@@ -202,16 +195,12 @@ class NiGeometryData : public NiObject {
   // Gives back one array to the group; forgets the group with its last one.
   void ReleaseToGroup(uint8_t ucArray);
   int CompareVertices(uint16_t usA, uint16_t usB, uint32_t uiChannels) const;
-  void BoundChanged();
 
   NiBlockGroup* m_pkGroup = nullptr;
   uint8_t m_ucGroupArrays = 0;
   uint16_t m_usVertices = 0;
   uint32_t m_uiID;
   NiBound m_kBound;
-  // Shapes sharing the data may be updated on several threads at once.
-  std::atomic<NiGeometry*> m_pkBoundWatcher{nullptr};
-  std::atomic<bool> m_bBoundWatchedByMany{false};
   NiPoint3* m_pkVertex = nullptr;
   NiPoint3* m_pkNormal = nullptr;
   NiColorA* m_pkColor = nullptr;

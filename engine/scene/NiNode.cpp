@@ -1,6 +1,5 @@
 #include "engine/scene/NiNode.h"
 
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -10,7 +9,6 @@
 #include "engine/scene/NiEffectState.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiRenderer.h"
-#include "engine/scene/NiUpdateEpoch.h"
 #include "engine/system/NiMakeDebugString.h"
 #include "engine/system/NiSprintf.h"
 
@@ -40,7 +38,6 @@ NiNode::~NiNode() {
     }
     if (NiAVObject* pkChild = m_kChildren.GetAt(i)) {
       pkChild->m_pkParent = nullptr;
-      pkChild->m_uiUpdateEpoch = 0;
       m_kChildren.SetAt(i, nullptr);
     }
   }
@@ -56,7 +53,6 @@ void NiNode::AttachChild(NiAVObject* pkChild, bool bFirstAvailable) {
   if (m_kChildren.GetEffectiveSize() == ChildArray::MAX_CAPACITY && pkChild->m_pkParent != this) return;
   NiPointer<NiAVObject> spChild(pkChild);
   pkChild->SetParentNode(this);
-  MarkUpdateStale();
   uint32_t uiIndex = m_kChildren.GetSize();
   if (bFirstAvailable || uiIndex == ChildArray::MAX_CAPACITY) {
     for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
@@ -72,8 +68,6 @@ void NiNode::AttachChild(NiAVObject* pkChild, bool bFirstAvailable) {
 NiPointer<NiAVObject> NiNode::DetachChild(NiAVObject* pkChild) {
   for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
     if (m_kChildren.GetAt(i) == pkChild && pkChild) {
-      pkChild->MarkUpdateStale();
-      MarkUpdateStale();
       pkChild->m_pkParent = nullptr;
       return m_kChildren.RemoveAt(i);
     }
@@ -85,8 +79,6 @@ NiPointer<NiAVObject> NiNode::DetachAt(uint32_t uiIndex) {
   if (uiIndex >= m_kChildren.GetSize()) return nullptr;
   NiAVObject* pkChild = m_kChildren.GetAt(uiIndex);
   if (!pkChild) return nullptr;
-  pkChild->MarkUpdateStale();
-  MarkUpdateStale();
   pkChild->m_pkParent = nullptr;
   return m_kChildren.RemoveAt(uiIndex);
 }
@@ -104,13 +96,9 @@ void NiNode::CompactChildArray() {
 NiPointer<NiAVObject> NiNode::SetAt(uint32_t uiIndex, NiAVObject* pkChild) {
   if (uiIndex >= ChildArray::MAX_CAPACITY) return nullptr;
   NiPointer<NiAVObject> spChild(pkChild);
-  MarkUpdateStale();
   if (uiIndex < m_kChildren.GetSize()) {
     NiPointer<NiAVObject> spOld = m_kChildren.GetAt(uiIndex);
-    if (spOld) {
-      spOld->m_uiUpdateEpoch = 0;
-      spOld->m_pkParent = nullptr;
-    }
+    if (spOld) spOld->m_pkParent = nullptr;
     if (pkChild) pkChild->SetParentNode(this);
     m_kChildren.SetAt(uiIndex, std::move(spChild));
     return spOld;
@@ -199,32 +187,18 @@ void NiNode::RunControllers(float fTime) {
   }
 }
 
-// Other node classes may move their world their own way.
-bool NiNode::IsPlainNode() const { return typeid(*this) == typeid(NiNode); }
-
-bool NiNode::KeepsChildUpdates() const { return !(m_ucUpdateState & CHILDREN_STALE) && IsPlainNode(); }
-
 void NiNode::UpdateDown(float fTime, bool bUpdateControllers) {
-  const uint32_t uiEpoch = NiUpdateEpoch::Current();
-  m_uiUpdateEpoch = 0;
   if (bUpdateControllers) RunSelectiveControllers(fTime, true);
   ComputeWorldTransform();
   ComputeWorldTint();
-  // A kept child update was made from this node's present world: repeating
-  // it would give the same results.
-  const bool bKeepChildren = KeepsChildUpdates();
-  m_ucUpdateState &= ~CHILDREN_STALE;
-  bool bAllKept = true;
   m_kWorldBound.m_fRadius = 0.0f;
   // A child's update may change the array; the count is read at every step.
   for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
     NiAVObject* pkChild = m_kChildren.GetAt(i);
     if (!pkChild) continue;
-    if (!bKeepChildren || !pkChild->IsUpdateKept(uiEpoch)) pkChild->UpdateDown(fTime, bUpdateControllers);
-    bAllKept = bAllKept && pkChild->IsUpdateKept(uiEpoch);
+    pkChild->UpdateDown(fTime, bUpdateControllers);
     GrowWorldBound(*pkChild);
   }
-  if (bAllKept && IsPlainNode() && HasNoUpdateWork()) KeepUpdate(uiEpoch);
 }
 
 void NiNode::UpdateSelectedDown(float fTime) {
@@ -243,8 +217,6 @@ void NiNode::UpdateSelectedDown(float fTime) {
 }
 
 void NiNode::UpdateRigidDown(float fTime) {
-  // The bound carried from the model bound is not the one UpdateDown makes.
-  MarkUpdateStale();
   RunSelectiveControllers(fTime, (m_usFlags & SELECTIVE_PROPERTY_CONTROLLERS_MASK) != 0);
   if (m_usFlags & SELECTIVE_TRANSFORMS_MASK) {
     ComputeWorldTransform();

@@ -38,9 +38,6 @@ class NiNode : public NiAVObject {
   virtual NiPointer<NiAVObject> SetAt(uint32_t uiIndex, NiAVObject* pkChild);
   // Refreshes the world bounds of this node and its ancestors.
   virtual void UpdateUpward();
-  // Whether the kept updates of the children still hold: a plain node whose
-  // world transform and tint have not moved since its children were updated.
-  bool KeepsChildUpdates() const;
 
   using EffectList = NiTPointerList<NiDynamicEffect*>;
 
@@ -85,7 +82,6 @@ class NiNode : public NiAVObject {
   void ReleaseRendererData(NiRenderer* pkRenderer) override;
 
  protected:
-  bool IsPlainNode() const;
   void CopyMembers(NiNode* pkDest, NiCloneContext& kContext);
   // Copies or merges the child's world bound into this node's.
   void GrowWorldBound(const NiAVObject& kChild);

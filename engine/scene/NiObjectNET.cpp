@@ -11,7 +11,6 @@
 #include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiTimeController.h"
-#include "engine/scene/NiUpdateEpoch.h"
 #include "engine/scene/NiVertWeightsExtraData.h"
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiDebugOutput.h"
@@ -179,18 +178,12 @@ void NiObjectNET::RemoveAllExtraData() {
   m_usMaxExtraDataSize = 0;
 }
 
-// A controlled object's update is never kept, but the holders of a
-// controlled property are not known here: every kept update goes stale.
-void NiObjectNET::SetControllers(NiTimeController* pkControllers) {
-  m_spControllers = pkControllers;
-  if (pkControllers) NiUpdateEpoch::Advance();
-}
+void NiObjectNET::SetControllers(NiTimeController* pkControllers) { m_spControllers = pkControllers; }
 
 void NiObjectNET::PrependController(NiTimeController* pkController) {
   if (!pkController) return;
   pkController->SetNext(m_spControllers);
   m_spControllers = pkController;
-  NiUpdateEpoch::Advance();
 }
 
 void NiObjectNET::RemoveController(NiTimeController* pkController) {

@@ -171,4 +171,6 @@ void ClearThreadRequests() {
   Requests().requests.clear();
 }
 
+void SwitchToThread() { sched_yield(); }
+
 }  // namespace win32

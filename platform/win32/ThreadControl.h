@@ -35,6 +35,9 @@ bool SetThreadNameOf(uint32_t threadId, std::string_view name);
 // What the name becomes in 15 bytes.
 std::string ShortThreadName(std::string_view name);
 uint32_t CurrentThreadId();
+// Gives the rest of the time slice to another ready thread, when there is
+// one; returns at once otherwise. Neither blocks nor sleeps.
+void SwitchToThread();
 // The processors the process may run on (first 64), as a mask.
 uint64_t ProcessAffinityMask();
 

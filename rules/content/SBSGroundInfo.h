@@ -22,8 +22,9 @@ struct SBSGroundInfo {
 
   // The 61-byte header alone (the channel list carries only it).
   bool ReadHeader(Kt::Stream& packet);
-  // Header, keyed table, four reward tables; the record changes only when
-  // all of it reads.
+  // Header, keyed table, four reward tables, from the empty definition: a
+  // short body leaves the fields read so far and the rest empty, and a
+  // refused count ends the reading. True when all of it read.
   bool ReadFromPacket(Kt::Stream& packet);
   void Reset() { *this = SBSGroundInfo(); }
 

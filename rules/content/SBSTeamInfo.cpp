@@ -12,23 +12,28 @@ constexpr uint64_t kPointEntrySize = 16 + 4 + 2 + 2 + 2;
 }  // namespace
 
 bool SBSTeamInfo::ReadFromPacket(Kt::Stream& packet) {
-  SBSTeamInfo kRead;
+  SBSTeamInfo kRead(m_iTeam);
+  const bool bRead = kRead.ReadFields(packet);
+  *this = std::move(kRead);
+  return bRead;
+}
+
+bool SBSTeamInfo::ReadFields(Kt::Stream& packet) {
   uint32_t uiCount = 0;
-  if (!packet.Pop(kRead.m_iTeam) || !packet.Pop(kRead.m_iPoint) || !packet.Pop(kRead.m_iMedal)) return false;
+  if (!packet.Pop(m_iTeam) || !packet.Pop(m_iPoint) || !packet.Pop(m_iMedal)) return false;
   if (!packet.PopCount(uiCount, sizeof(Kt::GUID) + SBSMember::kMinSize)) return false;
   for (uint32_t i = 0; i < uiCount; ++i) {
     Kt::GUID kKey;
     SBSMember kMember;
     if (!packet.Pop(kKey) || !kMember.ReadFromPacket(packet)) return false;
-    kRead.m_kMembers.emplace(kKey, std::move(kMember));
+    m_kMembers.emplace(kKey, std::move(kMember));
   }
   if (!packet.PopCount(uiCount, SBSMember::kMinSize)) return false;
   for (uint32_t i = 0; i < uiCount; ++i) {
     SBSMember kMember;
     if (!kMember.ReadFromPacket(packet)) return false;
-    kRead.m_kOthers.push_back(std::move(kMember));
+    m_kOthers.push_back(std::move(kMember));
   }
-  *this = std::move(kRead);
   return true;
 }
 

@@ -19,7 +19,9 @@ class SBSTeamInfo {
 
   explicit SBSTeamInfo(int32_t iTeam = 0) : m_iTeam(iTeam) {}
 
-  // The full record: id, points, medals, the member map, the other list.
+  // The full record: id, points, medals, the member map, the other list,
+  // replacing both containers. A short body leaves what was read before the
+  // failure and the rest empty; false then.
   bool ReadFromPacket(Kt::Stream& packet);
   // The points update: points, medals, then per entry GUID, points, two
   // tallies and medals; entries of players not in the team are skipped.
@@ -37,6 +39,7 @@ class SBSTeamInfo {
   const std::vector<SBSMember>& GetOthers() const { return m_kOthers; }
 
  private:
+  bool ReadFields(Kt::Stream& packet);
   int32_t m_iTeam = 0;
   int32_t m_iPoint = 0;
   int32_t m_iMedal = 0;

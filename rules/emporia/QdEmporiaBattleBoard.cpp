@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "base/memory/TSingleton.h"
 #include "rules/time/QdGameClock.h"
@@ -359,45 +360,56 @@ SEmporiaBattleGuild* QdEmporiaBattleBoard::SeatOf(const Kt::GUID& guid) {
   return nullptr;
 }
 
-bool QdEmporiaBattleBoard::ReadMatches(Kt::Stream& stream, std::vector<SEmporiaMatch>& matches, uint32_t firstId,
-                                       size_t maxCount) {
+void QdEmporiaBattleBoard::ReadMatches(Kt::Stream& stream, std::vector<SEmporiaMatch>& matches) {
+  // A count the bytes left cannot hold reads no match.
   uint32_t count = 0;
-  if (!stream.PopCount(count, SEmporiaMatch::kWireSize) || count > maxCount) return false;
+  if (!stream.PopCount(count, SEmporiaMatch::kWireSize)) return;
   matches.resize(count);
-  for (uint32_t i = 0; i < count; ++i) {
-    SEmporiaMatch& match = matches[i];
+  for (SEmporiaMatch& match : matches) {
     Kt::GUID attacker, defender;
-    if (!stream.Pop(match.iId) || !stream.Pop(match.byState) || !stream.Pop(match.i64Time) || !stream.Pop(attacker) ||
-        !stream.Pop(defender) || match.iId != firstId + i) {
-      return false;
-    }
-    match.pkAttacker = SeatOf(attacker);
-    match.pkDefender = SeatOf(defender);
+    stream.Pop(match.iId);
+    stream.Pop(match.byState);
+    stream.Pop(match.i64Time);
+    stream.Pop(attacker);
+    stream.Pop(defender);
+    if (!attacker.IsNull()) match.pkAttacker = SeatOf(attacker);
+    if (!defender.IsNull()) match.pkDefender = SeatOf(defender);
   }
-  return true;
 }
 
 void QdEmporiaBattleBoard::LinkMatches() {
-  for (size_t j = 0; j + 1 < m_kDefence.size(); ++j) m_kDefence[j].pkNext = &m_kDefence[j + 1];
-  for (size_t i = 1; i < m_kAttack.size(); ++i) m_kAttack[i].pkNext = &m_kAttack[(i - 1) / 2];
-  if (!m_kAttack.empty() && !m_kDefence.empty()) m_kAttack[0].pkNext = &m_kDefence[0];
+  // The links follow the ids. A link that would not lead on along the chain
+  // (defence towards its end, attack towards its final) is not made: ids
+  // that do not match their places could otherwise close a loop that every
+  // walk of the board would follow for ever.
+  for (size_t j = 0; j < m_kDefence.size(); ++j) {
+    const size_t next = static_cast<size_t>(m_kDefence[j].iId) - (SEmporiaMatch::kDefenceBase - 1);
+    if (m_kDefence[j].iId >= SEmporiaMatch::kDefenceBase - 1 && next < m_kDefence.size() && next > j) {
+      m_kDefence[j].pkNext = &m_kDefence[next];
+    }
+  }
+  for (size_t i = 0; i < m_kAttack.size(); ++i) {
+    SEmporiaMatch& match = m_kAttack[i];
+    if (match.iId == 0) {
+      if (!m_kDefence.empty()) match.pkNext = &m_kDefence[0];
+      continue;
+    }
+    const size_t next = (static_cast<size_t>(match.iId) - 1) / 2;
+    if (next < m_kAttack.size() && next < i) match.pkNext = &m_kAttack[next];
+  }
 }
 
 bool QdEmporiaBattleBoard::ReadFromPacket(Kt::Stream& stream) {
   Clear();
   uint32_t count = 0;
-  bool read = stream.PopCount(count, kParticipantMin);
-  if (read) {
-    m_kParticipants.resize(count);
-    for (uint32_t i = 0; read && i < count; ++i) read = m_kParticipants[i].ReadFromPacket(stream);
+  if (!stream.PopCount(count, kParticipantMin)) return false;
+  for (uint32_t i = 0; i < count; ++i) {
+    SEmporiaBattleGuild guild;
+    if (!guild.ReadFromPacket(stream)) return false;
+    m_kParticipants.push_back(std::move(guild));
   }
-  read = read && ReadMatches(stream, m_kDefence, SEmporiaMatch::kDefenceBase, kMaxDefence) &&
-         ReadMatches(stream, m_kAttack, 0, std::numeric_limits<uint32_t>::max());
-  if (!read) {
-    stream.ReadFailed(true);
-    Clear();
-    return false;
-  }
+  ReadMatches(stream, m_kDefence);
+  ReadMatches(stream, m_kAttack);
   LinkMatches();
   return true;
 }

@@ -104,8 +104,8 @@ class QdEmporiaBattleBoard {
   void RescheduleNext(int64_t time);
 
   void WriteToPacket(Kt::Stream& stream) const;
-  // Counts bounded by the bytes left, at most five defence matches, each
-  // match's id its place; anything else empties the board and answers false.
+  // False when the participants do not read (those read so far stay); the
+  // matches are then read without further checks and linked by their ids.
   bool ReadFromPacket(Kt::Stream& stream);
 
   const std::vector<SEmporiaMatch>& GetAttackMatches() const { return m_kAttack; }
@@ -115,7 +115,7 @@ class QdEmporiaBattleBoard {
  private:
   bool IsStillPlaying(const SEmporiaMatch& from, const Kt::GUID& guildGuid) const;
   SEmporiaBattleGuild* SeatOf(const Kt::GUID& guid);
-  bool ReadMatches(Kt::Stream& stream, std::vector<SEmporiaMatch>& matches, uint32_t firstId, size_t maxCount);
+  void ReadMatches(Kt::Stream& stream, std::vector<SEmporiaMatch>& matches);
   void LinkMatches();
 
   SEmporiaBattleGuild m_kPlaceholder;

@@ -327,19 +327,16 @@ void QdParty::WriteToPacket(Kt::Stream& stream) const {
 
 bool QdParty::ReadFromPacket(Kt::Stream& stream) {
   Kt::CAutoLock lock(m_kLock);
+  // A field that does not read stays as it was and the next one is read.
   m_kMembers.clear();
   uint8_t count = 0;
-  if (!stream.Pop(count)) return false;
-  if (count > kMaxMembers) {
-    stream.ReadFailed(true);
-    return false;
-  }
+  bool whole = stream.Pop(count);
   for (uint8_t i = 0; i < count; ++i) {
     tagPartyMember member;
-    if (!member.ReadFromPacket(stream)) return false;
+    whole = member.ReadFromPacket(stream) && whole;
     m_kMembers.emplace(member.CharGuid, member);
   }
-  bool whole = stream.Pop(m_kName);
+  whole = stream.Pop(m_kName) && whole;
   whole = stream.Pop(m_kMaster) && whole;
   whole = m_kOption.ReadFromPacket(stream) && whole;
   whole = stream.Pop(m_byInExpedition) && whole;

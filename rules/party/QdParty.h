@@ -104,9 +104,9 @@ class QdParty {
   bool GetRand(tagPartyMember*& out);
 
   void WriteToPacket(Kt::Stream& stream) const;
-  // False, with the members read so far kept, when the count is over four or
-  // a member record is cut short; the fields after the members are then not
-  // read.
+  // Empties the members, then reads the count, the member records and the
+  // fields after them; a field that does not read stays as it was and the
+  // reading goes on. False when a field did not read.
   virtual bool ReadFromPacket(Kt::Stream& stream);
   void WriteMembersToPacket(Kt::Stream& stream) const;
 

@@ -31,13 +31,11 @@ void WriteHomeAbils(Kt::Stream& stream, const CUnit& unit, const uint16_t (&type
   for (const uint16_t type : types) stream.Push(unit.GetAbil(type));
 }
 
-bool ReadHomeAbils(Kt::Stream& stream, CUnit& unit, const uint16_t (&types)[3]) {
+void ReadHomeAbils(Kt::Stream& stream, CUnit& unit, const uint16_t (&types)[3]) {
   for (const uint16_t type : types) {
     int32_t value = 0;
-    if (!stream.Pop(value)) return false;
-    unit.SetAbil(type, value, false, false);
+    if (stream.Pop(value)) unit.SetAbil(type, value, false, false);
   }
-  return true;
 }
 
 }  // namespace
@@ -106,79 +104,80 @@ void QdMyHome::WriteHomeTail(Kt::Stream& stream, uint16_t flags) const {
   WriteHomeAbils(stream, *this, kHomeTailAbils);
 }
 
+// The single pops are not checked: a record that ends early leaves the
+// fields not read as they were.
 uint16_t QdMyHome::ReadFromPacket(Kt::Stream& stream) {
-  const bool failedBefore = stream.ReadFailed();
-  stream.ReadFailed(false);
   const uint16_t flags = QdControlUnit::ReadFromPacket(stream);
   SReadState state;
   state.kMemberGuid = GetMemberGuid();
-  bool whole = !stream.ReadFailed() && ReadHead(stream, state);
-  if (whole && (flags & 0xFF) == kHomeFullForm) whole = ReadFullForm(stream, state);
-  if (whole && IsHomeShortForm(flags)) whole = ReadShortForm(stream, flags, state);
-  whole = whole && ReadHomeTail(stream, flags) && !stream.ReadFailed();
-  if (whole) FinishRead(state);
-  stream.ReadFailed(failedBefore || !whole);
+  ReadHead(stream, state);
+  if ((flags & 0xFF) == kHomeFullForm) ReadFullForm(stream, state);
+  if (IsHomeShortForm(flags)) ReadShortForm(stream, flags, state);
+  ReadHomeTail(stream, flags);
+  FinishRead(state);
   return flags;
 }
 
-bool QdMyHome::ReadFullForm(Kt::Stream& stream, SReadState& state) {
+void QdMyHome::ReadFullForm(Kt::Stream& stream, SReadState& state) {
   SetState(4);
   Kt::GUID unitGuid;
   std::wstring name;
-  if (!stream.Pop(state.kMemberGuid) || !stream.Pop(unitGuid)) return false;
-  m_kBasicInfo.kCharGuid = unitGuid;
-  SetID(unitGuid);
+  stream.Pop(state.kMemberGuid);
+  if (stream.Pop(unitGuid)) {
+    m_kBasicInfo.kCharGuid = unitGuid;
+    SetID(unitGuid);
+  }
   Kt::GUID party;
-  if (!stream.Pop(party) || !stream.Pop(m_kBasicInfo.kGuildGuid) || !stream.Pop(m_kBasicInfo.kCoupleGuid) ||
-      !stream.Pop(name)) {
-    return false;
-  }
-  SetPartyGuid(party);
-  SetName(name);
+  if (stream.Pop(party)) SetPartyGuid(party);
+  stream.Pop(m_kBasicInfo.kGuildGuid);
+  stream.Pop(m_kBasicInfo.kCoupleGuid);
+  if (stream.Pop(name)) SetName(name);
   POINT3 pos;
-  if (!stream.Pop(m_kBasicInfo.byAbil3) || !stream.Pop(m_kBasicInfo.iAbil4) || !stream.Pop(m_kBasicInfo.iClass) ||
-      !stream.Pop(m_kBasicInfo.wLevel) || !stream.Pop(m_kBasicInfo.wAbil568) || !stream.Pop(pos)) {
-    return false;
-  }
-  SetPos(pos);
+  stream.Pop(m_kBasicInfo.byAbil3);
+  stream.Pop(m_kBasicInfo.iAbil4);
+  stream.Pop(m_kBasicInfo.iClass);
+  stream.Pop(m_kBasicInfo.wLevel);
+  stream.Pop(m_kBasicInfo.wAbil568);
+  if (stream.Pop(pos)) SetPos(pos);
   int32_t hp = 0;
   int32_t motion = 0;
-  if (!stream.Pop(m_kBasicInfo.aiLook) || !stream.Pop(m_kBasicInfo.byAbil5) ||
-      !stream.Pop(m_kBasicInfo.iPublicValue) || !stream.Pop(m_kBasicInfo.kRecentPos.iMapNo) ||
-      !stream.Pop(m_byFlag2) || !stream.Pop(m_byFlag6) || !stream.Pop(hp) || !stream.Pop(motion)) {
-    return false;
-  }
-  SetAbil(101, hp, false, false);
-  SetMoveState(motion, 0);
+  stream.Pop(m_kBasicInfo.aiLook);
+  stream.Pop(m_kBasicInfo.byAbil5);
+  stream.Pop(m_kBasicInfo.iPublicValue);
+  stream.Pop(m_kBasicInfo.kRecentPos.iMapNo);
+  stream.Pop(m_byFlag2);
+  stream.Pop(m_byFlag6);
+  if (stream.Pop(hp)) SetAbil(101, hp, false, false);
+  if (stream.Pop(motion)) SetMoveState(motion, 0);
   m_kBasicInfo.SetName(GetName());
   uint8_t team = 0;
   int32_t abil50201 = 0;
-  if (!stream.Pop(team)) return false;
-  SetAbil(505, team, false, false);
+  if (stream.Pop(team)) SetAbil(505, team, false, false);
   // A container's record adds to what it holds: the record replaces it.
   GetInven()->ClearContainer(kHomeContainer);
-  if (!GetInven()->ReadContainerFromPacket(kHomeContainer, stream) || !stream.Pop(abil50201)) return false;
-  SetAbil(50201, abil50201, false, false);
+  GetInven()->ReadContainerFromPacket(kHomeContainer, stream);
+  if (stream.Pop(abil50201)) SetAbil(50201, abil50201, false, false);
   RebuildClassAbil(tagTypeValue{m_kBasicInfo.iClass, static_cast<int16_t>(m_kBasicInfo.wLevel)});
-  if (!m_kBonusAbil.ReadFromPacket(stream) || !ReadHomeAbils(stream, *this, kHomeFormAbils)) return false;
+  m_kBonusAbil.ReadFromPacket(stream);
+  ReadHomeAbils(stream, *this, kHomeFormAbils);
   m_kMyQuest.Clear();
   CopyAbilFromClassDef();
   RecalcAllAbil();
-  return true;
 }
 
-bool QdMyHome::ReadShortForm(Kt::Stream& stream, uint16_t flags, SReadState& state) {
-  if (!(flags & kFlagShort) && (!stream.Pop(state.kMemberGuid) || !m_kBasicInfo.ReadFromPacket(stream))) return false;
+void QdMyHome::ReadShortForm(Kt::Stream& stream, uint16_t flags, SReadState& state) {
+  if (!(flags & kFlagShort)) {
+    stream.Pop(state.kMemberGuid);
+    m_kBasicInfo.ReadFromPacket(stream);
+  }
   POINT3 pos;
   tagClassBaseAbil classAbil;
-  if (!stream.Pop(pos)) return false;
-  SetPos(pos);
-  if (!stream.Pop(classAbil)) return false;
-  SetClassAbilRecord(classAbil);
-  if (!GetInven()->ReadFromPacket(stream, flags) || !stream.Pop(m_awCounterPair) || !PopText(stream, m_kTitle) ||
-      !ReadHomeAbils(stream, *this, kHomeFormAbils)) {
-    return false;
-  }
+  if (stream.Pop(pos)) SetPos(pos);
+  if (stream.Pop(classAbil)) SetClassAbilRecord(classAbil);
+  GetInven()->ReadFromPacket(stream, flags);
+  stream.Pop(m_awCounterPair);
+  PopText(stream, m_kTitle);
+  ReadHomeAbils(stream, *this, kHomeFormAbils);
   SetName(m_kBasicInfo.GetName());
   if (!(flags & kFlagShort)) {
     GetInven()->SetOwnerGuid(m_kBasicInfo.kCharGuid);
@@ -189,21 +188,18 @@ bool QdMyHome::ReadShortForm(Kt::Stream& stream, uint16_t flags, SReadState& sta
   SetAbil(4202, 3, false, false);
   CopyAbilFromClassDef();
   RecalcAllAbil();
-  return true;
 }
 
-bool QdMyHome::ReadHomeTail(Kt::Stream& stream, uint16_t flags) {
-  if ((flags & kFlagIndexGuid) && !stream.Pop(m_kIndexGuid)) return false;
-  if ((flags & kFlagMission) && !(flags & kFlagShort)) {
-    m_kMissionReport.ReadFromPacket_MissionReport(stream);
-    if (stream.ReadFailed()) return false;
-  }
-  if ((flags & kFlagByte161) && !stream.Pop(m_kBasicInfo.byFlag161)) return false;
-  if (!stream.Pop(m_iValueE) || !stream.Pop(m_kOwnerGuid) || !m_kHomeAddr.ReadFromPacket(stream) ||
-      !stream.Pop(m_byHomeFlag) || !PopText(stream, m_kOwnerName)) {
-    return false;
-  }
-  return ReadHomeAbils(stream, *this, kHomeTailAbils);
+void QdMyHome::ReadHomeTail(Kt::Stream& stream, uint16_t flags) {
+  if (flags & kFlagIndexGuid) stream.Pop(m_kIndexGuid);
+  if ((flags & kFlagMission) && !(flags & kFlagShort)) m_kMissionReport.ReadFromPacket_MissionReport(stream);
+  if (flags & kFlagByte161) stream.Pop(m_kBasicInfo.byFlag161);
+  stream.Pop(m_iValueE);
+  stream.Pop(m_kOwnerGuid);
+  m_kHomeAddr.ReadFromPacket(stream);
+  stream.Pop(m_byHomeFlag);
+  PopText(stream, m_kOwnerName);
+  ReadHomeAbils(stream, *this, kHomeTailAbils);
 }
 
 int32_t QdMyHome::GetPartItem(int32_t part) const {

@@ -16,7 +16,7 @@ class QdMyHome : public QdPlayer {
   // Full form (flags' low byte 2), short form (1 and 33), or head and tail
   // only.
   void WriteToPacket(Kt::Stream& stream, uint16_t flags) override;
-  // Stops at the first field that does not read whole.
+  // A field that does not read keeps its value; the reading goes on.
   uint16_t ReadFromPacket(Kt::Stream& stream) override;
 
   const Kt::GUID& GetOwnerGuid() const { return m_kOwnerGuid; }
@@ -36,9 +36,9 @@ class QdMyHome : public QdPlayer {
   void WriteFullForm(Kt::Stream& stream);
   void WriteShortForm(Kt::Stream& stream, uint16_t flags);
   void WriteHomeTail(Kt::Stream& stream, uint16_t flags) const;
-  bool ReadFullForm(Kt::Stream& stream, SReadState& state);
-  bool ReadShortForm(Kt::Stream& stream, uint16_t flags, SReadState& state);
-  bool ReadHomeTail(Kt::Stream& stream, uint16_t flags);
+  void ReadFullForm(Kt::Stream& stream, SReadState& state);
+  void ReadShortForm(Kt::Stream& stream, uint16_t flags, SReadState& state);
+  void ReadHomeTail(Kt::Stream& stream, uint16_t flags);
 
   Kt::GUID m_kOwnerGuid;
   uint8_t m_byHomeFlag = 0;

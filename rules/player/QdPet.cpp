@@ -268,51 +268,40 @@ void QdPet::WriteToPacket(Kt::Stream& stream, uint16_t flags) {
 }
 
 uint16_t QdPet::ReadFromPacket(Kt::Stream& stream) {
-  const bool failedBefore = stream.ReadFailed();
-  stream.ReadFailed(false);
+  // A field that does not read leaves its target as it was, and the reading
+  // goes on from where the stream stands.
   const uint16_t flags = QdControlUnit::ReadFromPacket(stream);
-  auto whole = [&stream] { return !stream.ReadFailed(); };
   int16_t level = 0;
+  if (stream.Pop(level)) CUnit::SetAbil(1, level, false, false);
+  RefreshClassDef();
   Kt::GUID caller;
+  if (stream.Pop(caller)) SetCaller(caller);
+  stream.Pop(m_i64ExpireTime);
   std::wstring name;
+  if (stream.Pop(name)) SetName(name);
   int64_t exp = 0;
+  if (stream.Pop(exp)) SetAbil64(512, exp, false, false);
   POINT3 pos;
+  if (stream.Pop(pos)) SetPos(pos);
   int32_t mp = 0;
-  bool read = whole() && stream.Pop(level);
-  if (read) {
-    CUnit::SetAbil(1, level, false, false);
-    RefreshClassDef();
-    read = stream.Pop(caller) && stream.Pop(m_i64ExpireTime) && stream.Pop(name) && stream.Pop(exp);
+  if (stream.Pop(mp)) SetAbil(105, mp, false, false);
+  for (const uint16_t type : {4102, 4103, 4100, 815, 820}) {
+    int8_t value = 0;
+    if (stream.Pop(value)) SetAbil(type, value, false, false);
   }
-  if (read) {
-    SetCaller(caller);
-    SetName(name);
-    SetAbil64(512, exp, false, false);
-    read = stream.Pop(pos) && stream.Pop(mp);
+  stream.Pop(m_i64ExpireTime);
+  stream.Pop(m_i64Abil4102EndTime);
+  stream.Pop(m_i64Abil4103EndTime);
+  GetMySkill().ReadFromPacket(stream);
+  GetSkill().ReadFromPacket(stream, flags);
+  GetInven()->SetOwnerGuid(GetID());
+  GetInven()->SetOwnerName(GetName());
+  if ((flags & 0xFF) == kPublicFormOfPet) {
+    GetInven()->ReadContainerFromPacket(kPetWornContainer, stream);
+  } else {
+    GetInven()->ReadFromPacket(stream, flags);
   }
-  if (read) {
-    SetPos(pos);
-    SetAbil(105, mp, false, false);
-    for (const uint16_t type : {4102, 4103, 4100, 815, 820}) {
-      int8_t value = 0;
-      if (!(read = stream.Pop(value))) break;
-      SetAbil(type, value, false, false);
-    }
-  }
-  read = read && stream.Pop(m_i64ExpireTime) && stream.Pop(m_i64Abil4102EndTime) &&
-         stream.Pop(m_i64Abil4103EndTime) && GetMySkill().ReadFromPacket(stream);
-  if (read) {
-    GetSkill().ReadFromPacket(stream, flags);
-    read = whole();
-  }
-  if (read) {
-    GetInven()->SetOwnerGuid(GetID());
-    GetInven()->SetOwnerName(GetName());
-    read = (flags & 0xFF) == kPublicFormOfPet ? GetInven()->ReadContainerFromPacket(kPetWornContainer, stream)
-                                              : GetInven()->ReadFromPacket(stream, flags);
-  }
-  if (read) RefreshInvenAbil();
-  stream.ReadFailed(failedBefore || !read || !whole());
+  RefreshInvenAbil();
   return flags;
 }
 

@@ -38,7 +38,7 @@ class QdPet : public QdControlUnit {
   bool AddAbil(uint16_t type, int32_t delta, bool eraseAtZero = false) override;
   int32_t GetAbil(uint16_t type) const override;
   void WriteToPacket(Kt::Stream& stream, uint16_t flags) override;
-  // Stops at the first field that does not read whole.
+  // A field that does not read keeps its value; the reading goes on.
   uint16_t ReadFromPacket(Kt::Stream& stream) override;
   void Init() override;
   int32_t AutoHeal(uint32_t elapsed, float rate) override;

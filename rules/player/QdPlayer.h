@@ -240,9 +240,8 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
 
   // The wire record.
   void WriteToPacket(Kt::Stream& stream, uint16_t flags) override;
-  // Reads a record written with any flags; stops at the first field that
-  // does not read whole and applies nothing after it (the stream's read
-  // failure mark tells the caller).
+  // Reads a record written with any flags; a field that does not read keeps
+  // its value and the reading goes on, up to a refused map.
   uint16_t ReadFromPacket(Kt::Stream& stream) override;
   void CopyTo(QdPlayer& other, uint16_t flags);
 
@@ -485,14 +484,14 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   };
   // Head, form and tail of the wire record; the house reuses them.
   void WriteHead(Kt::Stream& stream) const;
-  bool ReadHead(Kt::Stream& stream, SReadState& state);
+  void ReadHead(Kt::Stream& stream, SReadState& state);
   void WriteTail(Kt::Stream& stream, uint16_t flags) const;
-  bool ReadTail(Kt::Stream& stream, uint16_t flags);
+  void ReadTail(Kt::Stream& stream, uint16_t flags);
   void FinishRead(const SReadState& state);
   void WriteMissionBlock(Kt::Stream& stream) const;
   // A text that does not read whole leaves the held one as it was.
-  static bool PopText(Kt::Stream& stream, std::wstring& text);
-  bool ReadMissionBlock(Kt::Stream& stream);
+  static void PopText(Kt::Stream& stream, std::wstring& text);
+  void ReadMissionBlock(Kt::Stream& stream);
   // Applies the 50-byte class ability record to the unit's base values.
   void SetClassAbilRecord(const tagClassBaseAbil& record);
   tagClassBaseAbil GetClassAbilRecord() const;
@@ -531,6 +530,8 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   static bool GenerateHyperGuid(Kt::GUID& guid);
   void ClearMoveRecords();
 
+  // The form readers answer false after a refused map: the rest of the
+  // record cannot be found.
   bool ReadOwnRecord(Kt::Stream& stream, uint16_t flags, SReadState& state);
   bool ReadOwnFull(Kt::Stream& stream, uint16_t flags);
   bool ReadOwnTail(Kt::Stream& stream, uint16_t flags);
@@ -539,11 +540,11 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   void WriteOwnRecord(Kt::Stream& stream, uint16_t flags);
   void WritePublicRecord(Kt::Stream& stream);
   void WriteShop(Kt::Stream& stream) const;
-  bool ReadShop(Kt::Stream& stream);
+  void ReadShop(Kt::Stream& stream);
   // Move mode, expedition and extra GUIDs, 65101, F, G, 1103, 1105, 59100
   // and the position record: the same in the own and the public form.
   void WriteGroupBlock(Kt::Stream& stream) const;
-  bool ReadGroupBlock(Kt::Stream& stream);
+  void ReadGroupBlock(Kt::Stream& stream);
 
   NET_MODULE m_kNetModule;
   uint8_t m_kOpenMaps[32] = {};

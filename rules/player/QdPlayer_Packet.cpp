@@ -1,8 +1,9 @@
 // The player's wire record: the unit record (which carries the flags word),
 // a head, the own or the public form by the flags' low byte, and a tail.
-// The reader applies field after field and stops at the first field that
-// does not read whole: a record has no length, so nothing after a short
-// field could be read in its place.
+// The reader applies field after field and reads on past a field that does
+// not read whole: that field keeps its value (a value read into a local is
+// applied as 0) and the next one is read from where the stream stands. Only
+// a refused map ends the read: nothing after it could be found.
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -35,29 +36,17 @@ bool IsOwnForm(uint16_t flags) {
 
 bool IsPublicForm(uint16_t flags) { return (flags & 0xFF) == kPublicForm; }
 
-// Pops a value of the given width into a 32-bit ability value.
+// Pops the ability at its width and stores it without sending (0 when the
+// stream is short).
 template <typename T>
-bool PopPlayerAbilValue(Kt::Stream& stream, int32_t& value) {
+void ReadPlayerAbil(Kt::Stream& stream, QdPlayer& player, uint16_t type) {
   T raw{};
-  if (!stream.Pop(raw)) return false;
-  value = static_cast<int32_t>(raw);
-  return true;
+  stream.Pop(raw);
+  player.SetAbil(type, static_cast<int32_t>(raw), false, false);
 }
 
-// Pops the ability at its width and stores it without sending.
-template <typename T>
-bool ReadPlayerAbil(Kt::Stream& stream, QdPlayer& player, uint16_t type) {
-  int32_t value = 0;
-  if (!PopPlayerAbilValue<T>(stream, value)) return false;
-  player.SetAbil(type, value, false, false);
-  return true;
-}
-
-bool ReadPlayerAbils(Kt::Stream& stream, QdPlayer& player, const uint16_t* types, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
-    if (!ReadPlayerAbil<int32_t>(stream, player, types[i])) return false;
-  }
-  return true;
+void ReadPlayerAbils(Kt::Stream& stream, QdPlayer& player, const uint16_t* types, size_t count) {
+  for (size_t i = 0; i < count; ++i) ReadPlayerAbil<int32_t>(stream, player, types[i]);
 }
 
 void WritePlayerAbils(Kt::Stream& stream, const QdPlayer& player, const uint16_t* types, size_t count) {
@@ -70,16 +59,30 @@ void PushPlayerPos(Kt::Stream& stream, const POINT3& pos) {
   stream.Push(pos.z);
 }
 
-bool PopPlayerPos(Kt::Stream& stream, POINT3& pos) { return stream.Pop(pos.x) && stream.Pop(pos.y) && stream.Pop(pos.z); }
+void PopPlayerPos(Kt::Stream& stream, POINT3& pos) {
+  stream.Pop(pos.x);
+  stream.Pop(pos.y);
+  stream.Pop(pos.z);
+}
+
+// Pops a map's count: false when the count is refused (above its maximum or
+// more entries than the bytes left hold). A count the stream no longer
+// holds reads as an empty map.
+bool PopPlayerMapCount(Kt::Stream& stream, uint32_t& count, uint64_t entryMin, uint32_t maxCount = Kt::Stream::kMaxCount) {
+  count = 0;
+  if (stream.RemainSize() < sizeof(count)) return true;
+  return stream.PopCount(count, entryMin, maxCount);
+}
 
 bool PopPlayerIntMap(Kt::Stream& stream, std::map<int32_t, int32_t>& out) {
   std::map<int32_t, int32_t> read;
   uint32_t count = 0;
-  if (!stream.PopCount(count, kIntMapEntrySize)) return false;
+  if (!PopPlayerMapCount(stream, count, kIntMapEntrySize)) return false;
   for (uint32_t i = 0; i < count; ++i) {
     int32_t key = 0;
     int32_t value = 0;
-    if (!stream.Pop(key) || !stream.Pop(value)) return false;
+    stream.Pop(key);
+    stream.Pop(value);
     read.emplace(key, value);
   }
   out.swap(read);
@@ -94,11 +97,12 @@ void QdPlayer::WriteHead(Kt::Stream& stream) const {
   QdPlayerPlayTime::WriteToPacket(stream);
 }
 
-bool QdPlayer::ReadHead(Kt::Stream& stream, SReadState& state) {
+void QdPlayer::ReadHead(Kt::Stream& stream, SReadState& state) {
   Kt::GUID guid2;
-  if (!stream.Pop(state.kIdentity) || !stream.Pop(guid2)) return false;
+  stream.Pop(state.kIdentity);
+  stream.Pop(guid2);
   SetGuid2(guid2);
-  return QdPlayerPlayTime::ReadFromPacket(stream);
+  QdPlayerPlayTime::ReadFromPacket(stream);
 }
 
 void QdPlayer::WriteMissionBlock(Kt::Stream& stream) const {
@@ -107,10 +111,10 @@ void QdPlayer::WriteMissionBlock(Kt::Stream& stream) const {
   stream.Push(GetAbil(3502));
 }
 
-bool QdPlayer::ReadMissionBlock(Kt::Stream& stream) {
+void QdPlayer::ReadMissionBlock(Kt::Stream& stream) {
   m_kMissionReport.ReadFromPacket_MissionReport(stream);
-  return !stream.ReadFailed() && ReadPlayerAbil<int32_t>(stream, *this, 3501) &&
-         ReadPlayerAbil<int32_t>(stream, *this, 3502);
+  ReadPlayerAbil<int32_t>(stream, *this, 3501);
+  ReadPlayerAbil<int32_t>(stream, *this, 3502);
 }
 
 void QdPlayer::WriteTail(Kt::Stream& stream, uint16_t flags) const {
@@ -124,18 +128,19 @@ void QdPlayer::WriteTail(Kt::Stream& stream, uint16_t flags) const {
   stream.Push(m_kLinkGuid);
 }
 
-bool QdPlayer::ReadTail(Kt::Stream& stream, uint16_t flags) {
-  if ((flags & kFlagIndexGuid) && !stream.Pop(m_kIndexGuid)) return false;
-  if (IsOwnForm(flags) && !(flags & kFlagShort) && (flags & kFlagMission) && !ReadMissionBlock(stream)) return false;
-  if ((flags & kFlagByte161) && !stream.Pop(m_kBasicInfo.byFlag161)) return false;
+void QdPlayer::ReadTail(Kt::Stream& stream, uint16_t flags) {
+  if (flags & kFlagIndexGuid) stream.Pop(m_kIndexGuid);
+  if (IsOwnForm(flags) && !(flags & kFlagShort) && (flags & kFlagMission)) ReadMissionBlock(stream);
+  if (flags & kFlagByte161) stream.Pop(m_kBasicInfo.byFlag161);
   int64_t abil262 = 0;
   Kt::GUID link;
-  if (!stream.Pop(m_iValueE) || !m_kHomeAddr.ReadFromPacket(stream)) return false;
-  if (!stream.Pop(m_kBasicInfo.kGuid84) || !stream.Pop(abil262)) return false;
+  stream.Pop(m_iValueE);
+  m_kHomeAddr.ReadFromPacket(stream);
+  stream.Pop(m_kBasicInfo.kGuid84);
+  stream.Pop(abil262);
   SetAbil64(262, abil262, false, false);
-  if (!stream.Pop(link)) return false;
+  stream.Pop(link);
   SetLinkGuid(link);
-  return true;
 }
 
 void QdPlayer::FinishRead(const SReadState& state) {
@@ -157,11 +162,17 @@ void QdPlayer::WriteGroupBlock(Kt::Stream& stream) const {
   m_kPosRecord.WriteToPacket(stream);
 }
 
-bool QdPlayer::ReadGroupBlock(Kt::Stream& stream) {
-  return stream.Pop(m_iMoveMode2) && stream.Pop(m_kExpeditionGuid) && stream.Pop(m_kExtraGuid) &&
-         ReadPlayerAbil<uint16_t>(stream, *this, 65101) && stream.Pop(m_iValueF) && stream.Pop(m_iValueG) &&
-         ReadPlayerAbil<uint8_t>(stream, *this, 1103) && ReadPlayerAbil<uint16_t>(stream, *this, 1105) &&
-         ReadPlayerAbil<uint16_t>(stream, *this, 59100) && m_kPosRecord.ReadFromPacket(stream);
+void QdPlayer::ReadGroupBlock(Kt::Stream& stream) {
+  stream.Pop(m_iMoveMode2);
+  stream.Pop(m_kExpeditionGuid);
+  stream.Pop(m_kExtraGuid);
+  ReadPlayerAbil<uint16_t>(stream, *this, 65101);
+  stream.Pop(m_iValueF);
+  stream.Pop(m_iValueG);
+  ReadPlayerAbil<uint8_t>(stream, *this, 1103);
+  ReadPlayerAbil<uint16_t>(stream, *this, 1105);
+  ReadPlayerAbil<uint16_t>(stream, *this, 59100);
+  m_kPosRecord.ReadFromPacket(stream);
 }
 
 void QdPlayer::WriteShop(Kt::Stream& stream) const {
@@ -170,15 +181,15 @@ void QdPlayer::WriteShop(Kt::Stream& stream) const {
   stream.Push(m_kVendorGuid);
 }
 
-bool QdPlayer::PopText(Kt::Stream& stream, std::wstring& text) {
+void QdPlayer::PopText(Kt::Stream& stream, std::wstring& text) {
   std::wstring read;
-  if (!stream.Pop(read) || stream.ReadFailed()) return false;
-  text = std::move(read);
-  return true;
+  if (stream.Pop(read)) text = std::move(read);
 }
 
-bool QdPlayer::ReadShop(Kt::Stream& stream) {
-  return stream.Pop(m_byVendorState) && PopText(stream, m_kVendorTitle) && stream.Pop(m_kVendorGuid);
+void QdPlayer::ReadShop(Kt::Stream& stream) {
+  stream.Pop(m_byVendorState);
+  PopText(stream, m_kVendorTitle);
+  stream.Pop(m_kVendorGuid);
 }
 
 void QdPlayer::WriteToPacket(Kt::Stream& stream, uint16_t flags) {
@@ -297,112 +308,116 @@ void QdPlayer::WritePublicRecord(Kt::Stream& stream) {
 }
 
 uint16_t QdPlayer::ReadFromPacket(Kt::Stream& stream) {
-  const bool failedBefore = stream.ReadFailed();
-  stream.ReadFailed(false);
   const uint16_t flags = QdControlUnit::ReadFromPacket(stream);
   SReadState state;
-  bool whole = !stream.ReadFailed() && ReadHead(stream, state);
-  if (whole && IsOwnForm(flags)) whole = ReadOwnRecord(stream, flags, state);
-  if (whole && IsPublicForm(flags)) whole = ReadPublicRecord(stream, state);
-  whole = whole && ReadTail(stream, flags) && !stream.ReadFailed();
-  if (whole) FinishRead(state);
-  stream.ReadFailed(failedBefore || !whole);
+  ReadHead(stream, state);
+  bool readOn = true;
+  if (IsOwnForm(flags)) readOn = ReadOwnRecord(stream, flags, state);
+  if (IsPublicForm(flags)) readOn = ReadPublicRecord(stream, state);
+  if (readOn) ReadTail(stream, flags);
+  FinishRead(state);
   return flags;
 }
 
 bool QdPlayer::ReadOwnRecord(Kt::Stream& stream, uint16_t flags, SReadState& state) {
   POINT3 pos;
-  if (!PopPlayerPos(stream, pos)) return false;
+  PopPlayerPos(stream, pos);
   SetPos(pos);
   if (!(flags & kFlagShort)) {
     uint8_t control = 0;
-    if (!stream.Pop(state.kMemberGuid) || !m_kBasicInfo.ReadFromPacket(stream)) return false;
+    stream.Pop(state.kMemberGuid);
+    m_kBasicInfo.ReadFromPacket(stream);
     SetName(m_kBasicInfo.GetName());
-    if (!stream.Pop(m_byFlag0) || !stream.Pop(m_byFlag1) || !stream.Pop(m_byFlag2) || !stream.Pop(m_kPosRecord2) ||
-        !stream.Pop(control)) {
-      return false;
-    }
+    stream.Pop(m_byFlag0);
+    stream.Pop(m_byFlag1);
+    stream.Pop(m_byFlag2);
+    stream.Pop(m_kPosRecord2);
+    stream.Pop(control);
     QdControlUnit::SetAbil(49, control, false, false);
-  } else if (!stream.Pop(m_kBasicInfo.byKind)) {
-    return false;
+  } else {
+    stream.Pop(m_kBasicInfo.byKind);
   }
-  if (!GetInven()->ReadFromPacket(stream, flags)) return false;
+  GetInven()->ReadFromPacket(stream, flags);
   GetInven()->SetOwnerGuid(GetID());
   GetInven()->SetOwnerName(GetName());
   GetInven()->SetAccountGuid(state.kMemberGuid);
   tagClassBaseAbil classAbil;
-  if (!stream.Pop(m_kPartyGuid) || !stream.Pop(classAbil)) return false;
+  stream.Pop(m_kPartyGuid);
+  stream.Pop(classAbil);
   SetClassAbilRecord(classAbil);
-  if (!stream.Pop(m_byFlag3) || !ReadPlayerAbil<uint8_t>(stream, *this, 505) ||
-      !ReadPlayerAbils(stream, *this, kOwnAbilities, std::size(kOwnAbilities)) || !m_kQuickSlot.ReadFromPacket(stream)) {
-    return false;
-  }
+  stream.Pop(m_byFlag3);
+  ReadPlayerAbil<uint8_t>(stream, *this, 505);
+  ReadPlayerAbils(stream, *this, kOwnAbilities, std::size(kOwnAbilities));
+  m_kQuickSlot.ReadFromPacket(stream);
   GetSkill().ReadFromPacket(stream, flags);
-  if (stream.ReadFailed() || !m_kPremium.ReadFromPacket(stream)) return false;
+  m_kPremium.ReadFromPacket(stream);
   if (!(flags & kFlagShort) && !ReadOwnFull(stream, flags)) return false;
   return ReadOwnTail(stream, flags);
 }
 
 bool QdPlayer::ReadOwnFull(Kt::Stream& stream, uint16_t /*flags*/) {
-  if (!m_kAchievements.ReadFromPacket(stream)) return false;
+  m_kAchievements.ReadFromPacket(stream);
   uint32_t resend = 0;
-  if (!stream.PopCount(resend, sizeof(uint16_t) + sizeof(int32_t), kMaxResendAbils)) return false;
+  if (!PopPlayerMapCount(stream, resend, sizeof(uint16_t) + sizeof(int32_t), kMaxResendAbils)) return false;
   for (uint32_t i = 0; i < resend; ++i) {
     uint16_t type = 0;
-    if (!stream.Pop(type) || !ReadPlayerAbil<int32_t>(stream, *this, type)) return false;
+    stream.Pop(type);
+    ReadPlayerAbil<int32_t>(stream, *this, type);
   }
-  if (!stream.Pop(m_kIndexGuid)) return false;
+  stream.Pop(m_kIndexGuid);
   m_kMyQuest.ReadFromPacket(stream);
   int64_t abil567 = 0;
-  if (stream.ReadFailed() || !stream.Pop(m_kOpenMaps) || !stream.Pop(abil567)) return false;
+  stream.Pop(m_kOpenMaps);
+  stream.Pop(abil567);
   SetAbil64(567, abil567, false, false);
   RefreshInvenAbil();
   m_kGuidRecords.clear();
   uint32_t records = 0;
-  if (!stream.PopCount(records, kGuidRecordMinSize, kMaxGuidRecords)) return false;
+  if (!PopPlayerMapCount(stream, records, kGuidRecordMinSize, kMaxGuidRecords)) return false;
   for (uint32_t i = 0; i < records; ++i) {
     Kt::GUID guid;
     SPlayerGuidRecord record;
-    if (!stream.Pop(guid) || !stream.Pop(record.kText) || !stream.Pop(record.iValue) ||
-        !PopPlayerPos(stream, record.kPos)) {
-      return false;
-    }
+    stream.Pop(guid);
+    stream.Pop(record.kText);
+    stream.Pop(record.iValue);
+    PopPlayerPos(stream, record.kPos);
     m_kGuidRecords.emplace(guid, record);
   }
-  if (!stream.Pop(m_byFlag6) || !m_kBonusAbil.ReadFromPacket(stream)) return false;
+  stream.Pop(m_byFlag6);
+  m_kBonusAbil.ReadFromPacket(stream);
   m_kFlagBits.ReadFromPacket(stream);
-  return !stream.ReadFailed();
+  return true;
 }
 
 bool QdPlayer::ReadOwnTail(Kt::Stream& stream, uint16_t flags) {
-  if (!GetMySkill().ReadFromPacket(stream) || !stream.Pop(m_awCounterPair) || !PopText(stream, m_kTitle) ||
-      !tagPvPReport::ReadFromPacket(stream) || !stream.Pop(m_byControlByte2) ||
-      !ReadPlayerAbils(stream, *this, kSharedAbilities, std::size(kSharedAbilities)) ||
-      !m_kMacroCheck.ReadFromPacket(stream)) {
-    return false;
-  }
-  for (SPlayerSavedSlot& slot : m_akSavedSlots) {
-    if (!stream.Pop(slot)) return false;
-  }
-  if (!stream.Pop(m_kPair6.iValue) || !stream.Pop(m_kPair6.wValue) || !stream.Pop(m_byFlag5) ||
-      !m_kItemTimer.ReadFromPacket(stream)) {
-    return false;
-  }
+  GetMySkill().ReadFromPacket(stream);
+  stream.Pop(m_awCounterPair);
+  PopText(stream, m_kTitle);
+  tagPvPReport::ReadFromPacket(stream);
+  stream.Pop(m_byControlByte2);
+  ReadPlayerAbils(stream, *this, kSharedAbilities, std::size(kSharedAbilities));
+  m_kMacroCheck.ReadFromPacket(stream);
+  for (SPlayerSavedSlot& slot : m_akSavedSlots) stream.Pop(slot);
+  stream.Pop(m_kPair6.iValue);
+  stream.Pop(m_kPair6.wValue);
+  stream.Pop(m_byFlag5);
+  m_kItemTimer.ReadFromPacket(stream);
   ScheduleMacroDeadline();
   SetAbil(4202, 3, false, false);
   CopyAbilFromClassDef();
   RecalcAllAbil();
-  if (!ReadPlayerAbil<int32_t>(stream, *this, 7001) || !ReadShop(stream) || !m_kJobSkill.ReadFromPacket(stream) ||
-      !ReadGroupBlock(stream)) {
-    return false;
-  }
+  ReadPlayerAbil<int32_t>(stream, *this, 7001);
+  ReadShop(stream);
+  m_kJobSkill.ReadFromPacket(stream);
+  ReadGroupBlock(stream);
   uint32_t textFlags = 0;
-  if (!stream.PopCount(textFlags, kTextFlagMinSize)) return false;
+  if (!PopPlayerMapCount(stream, textFlags, kTextFlagMinSize)) return false;
   CONT_TEXT_FLAG texts;
   for (uint32_t i = 0; i < textFlags; ++i) {
     std::wstring text;
     uint8_t value = 0;
-    if (!stream.Pop(text) || !stream.Pop(value)) return false;
+    stream.Pop(text);
+    stream.Pop(value);
     texts.emplace(text, value);
   }
   m_kTextFlags.swap(texts);
@@ -410,10 +425,10 @@ bool QdPlayer::ReadOwnTail(Kt::Stream& stream, uint16_t flags) {
   if (flags & kFlagNoPools) return true;
   int32_t hp = 0;
   int32_t mp = 0;
-  if (!stream.Pop(hp)) return false;
+  stream.Pop(hp);
   SetAbil(101, hp, false, false);
   SetAbil(3701, hp, false, false);
-  if (!stream.Pop(mp)) return false;
+  stream.Pop(mp);
   SetAbil(105, mp, false, false);
   SetAbil(3703, mp, false, false);
   return true;
@@ -422,44 +437,46 @@ bool QdPlayer::ReadOwnTail(Kt::Stream& stream, uint16_t flags) {
 bool QdPlayer::ReadPublicRecord(Kt::Stream& stream, SReadState& state) {
   SetState(4);
   Kt::GUID charGuid;
-  if (!stream.Pop(state.kMemberGuid) || !stream.Pop(charGuid)) return false;
+  stream.Pop(state.kMemberGuid);
+  stream.Pop(charGuid);
   m_kBasicInfo.kCharGuid = charGuid;
   SetID(charGuid);
   std::wstring name;
-  if (!stream.Pop(m_kPartyGuid) || !stream.Pop(m_kBasicInfo.kGuildGuid) || !stream.Pop(m_kBasicInfo.kCoupleGuid) ||
-      !stream.Pop(m_kBasicInfo.byKind) || !stream.Pop(name)) {
-    return false;
-  }
+  stream.Pop(m_kPartyGuid);
+  stream.Pop(m_kBasicInfo.kGuildGuid);
+  stream.Pop(m_kBasicInfo.kCoupleGuid);
+  stream.Pop(m_kBasicInfo.byKind);
+  stream.Pop(name);
   SetName(name);
   m_kBasicInfo.SetName(name);
-  if (!ReadPlayerAbil<uint8_t>(stream, *this, 3) || !ReadPlayerAbil<int32_t>(stream, *this, 4) ||
-      !stream.Pop(m_kBasicInfo.iClass) || !stream.Pop(m_kBasicInfo.wLevel) ||
-      !ReadPlayerAbil<uint16_t>(stream, *this, 568)) {
-    return false;
-  }
+  ReadPlayerAbil<uint8_t>(stream, *this, 3);
+  ReadPlayerAbil<int32_t>(stream, *this, 4);
+  stream.Pop(m_kBasicInfo.iClass);
+  stream.Pop(m_kBasicInfo.wLevel);
+  ReadPlayerAbil<uint16_t>(stream, *this, 568);
   POINT3 pos;
-  if (!PopPlayerPos(stream, pos)) return false;
+  PopPlayerPos(stream, pos);
   SetPos(pos);
-  if (!stream.Pop(m_kBasicInfo.aiLook) || !ReadPlayerAbil<uint8_t>(stream, *this, 5) ||
-      !stream.Pop(m_kBasicInfo.iPublicValue) || !stream.Pop(m_kBasicInfo.kRecentPos.iMapNo) || !stream.Pop(m_byFlag0) ||
-      !stream.Pop(m_byFlag1) || !stream.Pop(m_byFlag2) || !stream.Pop(m_byFlag6) ||
-      !ReadPlayerAbil<int32_t>(stream, *this, 101)) {
-    return false;
-  }
+  stream.Pop(m_kBasicInfo.aiLook);
+  ReadPlayerAbil<uint8_t>(stream, *this, 5);
+  stream.Pop(m_kBasicInfo.iPublicValue);
+  stream.Pop(m_kBasicInfo.kRecentPos.iMapNo);
+  stream.Pop(m_byFlag0);
+  stream.Pop(m_byFlag1);
+  stream.Pop(m_byFlag2);
+  stream.Pop(m_byFlag6);
+  ReadPlayerAbil<int32_t>(stream, *this, 101);
   int32_t moveState = 0;
-  if (!stream.Pop(moveState)) return false;
+  stream.Pop(moveState);
   SetMoveState(moveState, 0);
-  if (!ReadPlayerAbil<uint8_t>(stream, *this, 505) || !GetInven()->ReadContainerFromPacket(kWornContainer, stream) ||
-      !GetInven()->ReadContainerFromPacket(kWornCashContainer, stream)) {
-    return false;
-  }
+  ReadPlayerAbil<uint8_t>(stream, *this, 505);
+  GetInven()->ReadContainerFromPacket(kWornContainer, stream);
+  GetInven()->ReadContainerFromPacket(kWornCashContainer, stream);
   RefreshInvenAbil();
-  if (!ReadPlayerAbils(stream, *this, kSharedAbilities, std::size(kSharedAbilities))) return false;
+  ReadPlayerAbils(stream, *this, kSharedAbilities, std::size(kSharedAbilities));
   RebuildClassAbil(tagTypeValue{m_kBasicInfo.iClass, static_cast<int16_t>(m_kBasicInfo.wLevel)});
-  if (!m_kBonusAbil.ReadFromPacket(stream)) return false;
-  for (const uint16_t type : kPublicStats) {
-    if (!ReadPlayerAbil<uint16_t>(stream, *this, type)) return false;
-  }
+  m_kBonusAbil.ReadFromPacket(stream);
+  for (const uint16_t type : kPublicStats) ReadPlayerAbil<uint16_t>(stream, *this, type);
   m_kMyQuest.Clear();
   CopyAbilFromClassDef();
   RecalcAllAbil();
@@ -467,6 +484,8 @@ bool QdPlayer::ReadPublicRecord(Kt::Stream& stream, SReadState& state) {
 }
 
 bool QdPlayer::ReadPublicTail(Kt::Stream& stream) {
-  return ReadShop(stream) && ReadPlayerAbil<uint8_t>(stream, *this, 283) && ReadGroupBlock(stream) &&
-         PopPlayerIntMap(stream, m_kIntMap);
+  ReadShop(stream);
+  ReadPlayerAbil<uint8_t>(stream, *this, 283);
+  ReadGroupBlock(stream);
+  return PopPlayerIntMap(stream, m_kIntMap);
 }

@@ -73,8 +73,8 @@ void QdSubPlayer::WriteToPacket(Kt::Stream& stream, uint16_t flags) {
 }
 
 uint16_t QdSubPlayer::ReadFromPacket(Kt::Stream& stream) {
-  const bool failedBefore = stream.ReadFailed();
-  stream.ReadFailed(false);
+  // Each field is applied as it reads; one that does not read keeps its
+  // value and the next is read from where the stream stands.
   const uint16_t flags = QdControlUnit::ReadFromPacket(stream);
   int16_t level = 0;
   uint8_t abil3 = 0;
@@ -82,18 +82,13 @@ uint16_t QdSubPlayer::ReadFromPacket(Kt::Stream& stream) {
   Kt::GUID caller;
   uint8_t team = 0;
   POINT3 pos;
-  const bool read = !stream.ReadFailed() && stream.Pop(level) && stream.Pop(abil3) && stream.Pop(classNo) &&
-                    stream.Pop(caller) && stream.Pop(team) && stream.Pop(pos);
-  if (read) {
-    CUnit::SetAbil(1, level, false, false);
-    CUnit::SetAbil(3, abil3, false, false);
-    CUnit::SetAbil(2, classNo, false, false);
-    RefreshClassDef();
-    SetCaller(caller);
-    // The team is the owner's: with an owner linked it lands there.
-    SetAbil(505, team, false, false);
-    SetPos(pos);
-  }
-  stream.ReadFailed(failedBefore || !read);
+  if (stream.Pop(level)) CUnit::SetAbil(1, level, false, false);
+  if (stream.Pop(abil3)) CUnit::SetAbil(3, abil3, false, false);
+  if (stream.Pop(classNo)) CUnit::SetAbil(2, classNo, false, false);
+  RefreshClassDef();
+  if (stream.Pop(caller)) SetCaller(caller);
+  // The team is the owner's: with an owner linked it lands there.
+  if (stream.Pop(team)) SetAbil(505, team, false, false);
+  if (stream.Pop(pos)) SetPos(pos);
   return flags;
 }

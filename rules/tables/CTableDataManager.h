@@ -66,9 +66,12 @@ class CTableDataManager {
   // Appends every table of the packet order to the stream.
   void DataToPacket(Kt::Stream& stream) const;
   // Replaces the tables with a packet's, reading from the stream's read
-  // position. Each table is read from where the one before it stopped: a
-  // short or damaged one keeps what it read, and the later ones mostly come
-  // out empty. The flag is handed to Clear.
+  // position. Each table is read from where the one before it stopped: one
+  // whose count the bytes left cannot hold takes no rows and the next reads
+  // on from past that count; one cut inside rows of texts keeps the rows read,
+  // the last of them and any after it at their defaults for what the bytes
+  // lacked; the tables after a cut mostly come out empty. The flag is handed
+  // to Clear.
   void DataFromPacket(Kt::Stream& stream, bool unused = false);
   // True after a packet was read, until the next Clear.
   bool IsFilledFromPacket() const { return m_bFilledFromPacket; }

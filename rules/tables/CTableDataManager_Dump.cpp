@@ -37,8 +37,9 @@ bool ReadDumpFile(const std::wstring& path, Kt::Stream& stream) {
   return true;
 }
 
-// Reads the tables one after the other; each must be whole, and nothing may
-// follow the last, or the file does not hold what the tables say.
+// Reads the tables one after the other; each must read whole (a table that
+// does not is refused here, though the reader kept what it read), and nothing
+// may follow the last, or the file does not hold what the tables say.
 bool PopDumpTables(const std::wstring& path, Kt::Stream& stream, const int* slots, int count, DefTables& tables) {
   for (int i = 0; i < count; ++i) {
     if (!TableOpsOf(slots[i]).pop(tables.Slot(slots[i]), stream)) {

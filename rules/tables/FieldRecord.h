@@ -40,10 +40,13 @@ struct FieldList {
   template <typename F, typename Row>
   using Type = std::remove_cv_t<std::remove_reference_t<decltype(F::Get(std::declval<Row&>()))>>;
 
-  // Reads into a row just made; stops at the first field that cannot be read.
+  // Reads into a row just made, every field in turn as far as the bytes go;
+  // true when each read whole.
   template <typename Row>
   static bool Read(Kt::Stream& stream, Row& row) {
-    return (TableWire::PopFresh(stream, Fs::Get(row), Fs::kMaxCount) && ...);
+    bool whole = true;
+    ((whole = TableWire::PopFresh(stream, Fs::Get(row), Fs::kMaxCount) && whole), ...);
+    return whole;
   }
   template <typename Row>
   static void Write(Kt::Stream& stream, const Row& row) {
@@ -71,13 +74,13 @@ struct FieldRecord {
     static_cast<T&>(*this) = std::move(row);
     return true;
   }
-  // As ReadFromPacket, into a row just made that the caller drops whole on
-  // failure: the fields go straight into it, and the read position is the
-  // caller's to restore.
+  // Into a row just made, the fields straight into it as far as the bytes go
+  // (TableWire::PopFresh); true when every field read whole. On failure the
+  // read position is the caller's to restore.
   bool ReadFresh(Kt::Stream& stream) {
     static_assert(std::is_same_v<decltype(&T::ReadFromPacket), decltype(&FieldRecord::ReadFromPacket)>,
                   "a row with a reader of its own is read through it");
-    return stream.RemainSize() >= MinWireSize() && T::Fields::Read(stream, static_cast<T&>(*this));
+    return T::Fields::Read(stream, static_cast<T&>(*this));
   }
   void WriteToPacket(Kt::Stream& stream) const { T::Fields::Write(stream, static_cast<const T&>(*this)); }
   static constexpr uint64_t MinWireSize() { return T::Fields::template MinSize<T>(); }

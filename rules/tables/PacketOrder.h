@@ -7,5 +7,6 @@
 
 void PushPacketTables(const DefTables& tables, Kt::Stream& stream);
 // Every table is read from where the one before it stopped, whether that
-// one read whole or not; true when all of them did.
+// one read whole or not, and keeps what it read; true when all of them read
+// whole.
 bool PopPacketTables(DefTables& tables, Kt::Stream& stream);

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+// No check of the count against the bytes left: every entry takes at least
+// its 4-byte key, and the read stops at the first that cannot be read.
 bool PopTable(Kt::Stream& stream, TableType<tablepos::kDefClassPetSkill>& table) {
-  TableType<tablepos::kDefClassPetSkill> read;
-  if (!TableWire::PopContainer(stream, read)) return false;
-  for (auto& [classNo, skills] : read) {
+  uint32_t count = 0;
+  if (!stream.Pop(count) || count > TableWire::kMaxCount) return false;
+  for (uint32_t i = 0; i < count; ++i) {
+    int32_t classNo = 0;
+    TableType<tablepos::kDefClassPetSkill>::mapped_type skills;
+    if (!stream.Pop(classNo) || !TableWire::PopContainerKeeping(stream, skills)) return false;
     std::sort(skills.begin(), skills.end(),
               [](const tagTblDefTable005Elem& a, const tagTblDefTable005Elem& b) { return a.m0 < b.m0; });
+    table.emplace(classNo, std::move(skills));
   }
-  table.merge(read);
   return true;
 }
 
@@ -23,7 +28,7 @@ bool PopTable(Kt::Stream& stream, TableType<tablepos::kNestedEvents>& table) {
     int32_t key = 0;
     TableType<tablepos::kNestedEvents>::mapped_type inner;
     whole = stream.Pop(key) && whole;
-    whole = TableWire::PopContainer(stream, inner) && whole;
+    whole = TableWire::PopContainerKeeping(stream, inner) && whole;
     table.emplace(key, std::move(inner));
   }
   return whole;

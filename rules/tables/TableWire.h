@@ -2,11 +2,11 @@
 // The byte form of table rows and of the values inside them. Plain values
 // travel as their little-endian memory image; texts and containers as a
 // 32-bit count and their elements; rows by their own ReadFromPacket and
-// WriteToPacket. Every reader here but PopFresh (for values a failure drops
-// whole) either reads the whole value or leaves both the value and the
-// stream's read position as they were, and every count is checked against
-// its maximum and against the bytes that remain before anything is
-// allocated.
+// WriteToPacket. PopValue and PopContainer either read the whole value or
+// leave both the value and the stream's read position as they were; the
+// table readers (PopContainerKeeping, and PopFresh inside it) read as far as
+// the bytes go and keep what they read. Every count is checked against its
+// maximum and against the bytes that remain before anything is allocated.
 #include <cstdint>
 #include <iterator>
 #include <map>
@@ -82,6 +82,8 @@ template <typename T>
 bool PopValue(Kt::Stream& stream, T& value, uint32_t maxCount = kMaxCount);
 template <typename T>
 bool PopFresh(Kt::Stream& stream, T& value, uint32_t maxCount = kMaxCount);
+template <typename Container>
+bool PopContainerKeeping(Kt::Stream& stream, Container& container, uint32_t maxCount = kMaxCount);
 
 template <typename E, typename A>
 void PushContainer(Kt::Stream& stream, const std::vector<E, A>& values) {
@@ -132,6 +134,10 @@ constexpr uint64_t ElementMinSize() {
   }
 }
 
+// The element readers read all count elements into a fresh container (the
+// count was checked against the bytes left for that many at their least):
+// an element that finds the bytes run out is still added, with what it could
+// read and its defaults for the rest. True when every element read whole.
 template <typename E, typename A>
 bool PopElements(Kt::Stream& stream, std::vector<E, A>& out, uint32_t count) {
   if constexpr (kPlain<E>) {
@@ -139,45 +145,43 @@ bool PopElements(Kt::Stream& stream, std::vector<E, A>& out, uint32_t count) {
     return count == 0 || stream.Pop(out.data(), count * sizeof(E));
   } else {
     out.reserve(count);
-    for (uint32_t i = 0; i < count; ++i) {
-      if (!PopFresh(stream, out.emplace_back())) return false;
-    }
-    return true;
+    bool whole = true;
+    for (uint32_t i = 0; i < count; ++i) whole = PopFresh(stream, out.emplace_back()) && whole;
+    return whole;
   }
 }
 
-// An element equal to one already read is dropped. On failure out holds a
-// part of what was read: callers read into a fresh container and drop it.
+// An element equal to one already read is dropped.
 template <typename E, typename C, typename A>
 bool PopElements(Kt::Stream& stream, std::set<E, C, A>& out, uint32_t count) {
+  bool whole = true;
   for (uint32_t i = 0; i < count; ++i) {
     E value{};
-    if (!PopFresh(stream, value)) return false;
+    whole = PopFresh(stream, value) && whole;
     out.insert(std::move(value));
   }
-  return true;
+  return whole;
 }
 
-// On failure out holds a part of what was read: callers read into a fresh
-// container and drop it.
 template <typename Map, std::enable_if_t<IsMap<Map>::value, int> = 0>
 bool PopElements(Kt::Stream& stream, Map& out, uint32_t count) {
+  bool whole = true;
   for (uint32_t i = 0; i < count; ++i) {
     typename Map::key_type key{};
-    if (!PopValue(stream, key)) return false;
+    whole = PopFresh(stream, key) && whole;
     // Tables are written in key order: a key past the last one gets its node
     // at the end without a search, and its row is read straight into it.
     if (out.empty() || out.key_comp()(std::prev(out.end())->first, key)) {
       const auto added = out.emplace_hint(out.end(), std::piecewise_construct, std::forward_as_tuple(std::move(key)),
                                           std::forward_as_tuple());
-      if (!PopFresh(stream, added->second)) return false;
+      whole = PopFresh(stream, added->second) && whole;
       continue;
     }
     typename Map::mapped_type value{};
-    if (!PopFresh(stream, value)) return false;
+    whole = PopFresh(stream, value) && whole;
     out.emplace(std::move(key), std::move(value));  // a map keeps the first row of a key
   }
-  return true;
+  return whole;
 }
 
 // A value whose byte form is its memory image, of a size known in advance.
@@ -191,6 +195,7 @@ template <typename K, typename V, typename C>
 bool PopElements(Kt::Stream& stream, TableMap<K, V, C>& out, uint32_t count) {
   out.reserve(count);
   bool sorted = true;
+  bool whole = true;
   if constexpr (kMemoryImage<K> && kMemoryImage<V>) {
     // Keys and rows of fixed sizes: the count was checked against the bytes
     // left for that many, so they are copied straight from the stream.
@@ -206,12 +211,13 @@ bool PopElements(Kt::Stream& stream, TableMap<K, V, C>& out, uint32_t count) {
   } else {
     for (uint32_t i = 0; i < count; ++i) {
       K key{};
-      if (!PopValue(stream, key) || !PopFresh(stream, out.AppendUnsorted(std::move(key)))) return false;
+      whole = PopFresh(stream, key) && whole;
+      whole = PopFresh(stream, out.AppendUnsorted(std::move(key))) && whole;
       sorted = sorted && out.LastInOrder();
     }
   }
   if (!sorted) out.SortAppended();
-  return true;
+  return whole;
 }
 
 template <typename E, typename A>
@@ -234,15 +240,30 @@ void Merge(Keyed& into, Keyed&& from) {
 
 }  // namespace detail
 
+// Reads a count and that many elements and adds them to the container, as
+// far as the bytes go. A count that cannot be read, is above maxCount or
+// asks for more than the bytes left can hold adds nothing and leaves the read
+// position past the count. Else every element is added, and one that finds
+// the bytes run out keeps its defaults for what it could not read (a table
+// cut inside its rows of texts ends in rows at their defaults). True when
+// everything read whole.
+template <typename Container>
+bool PopContainerKeeping(Kt::Stream& stream, Container& container, uint32_t maxCount) {
+  uint32_t count = 0;
+  if (!stream.PopCount(count, detail::ElementMinSize<Container>(), maxCount)) return false;
+  Container read;
+  const bool whole = detail::PopElements(stream, read, count);
+  detail::Merge(container, std::move(read));
+  return whole;
+}
+
 // Reads a count and that many elements and adds them to the container; on
 // any failure the container and the read position stay as they were.
 template <typename Container>
 bool PopContainer(Kt::Stream& stream, Container& container, uint32_t maxCount = kMaxCount) {
   const uint32_t start = stream.RdPos();
-  uint32_t count = 0;
   Container read;
-  if (!stream.PopCount(count, detail::ElementMinSize<Container>(), maxCount) ||
-      !detail::PopElements(stream, read, count)) {
+  if (!PopContainerKeeping(stream, read, maxCount)) {
     stream.RdPos(start);
     return false;
   }
@@ -302,21 +323,24 @@ template <typename T>
 struct ReadsFresh<T, std::void_t<decltype(std::declval<T&>().ReadFresh(std::declval<Kt::Stream&>()))>>
     : std::true_type {};
 
-// PopValue for a value just made (at its defaults, texts and containers
-// empty) that the caller drops whole when the read fails: with nothing of it
-// to keep, rows and texts are read straight into it. On failure the value
-// holds a part and the read position may have moved.
+// Reads a value just made (at its defaults, texts and containers empty) as
+// far as the bytes go: each part in turn, rows and texts straight into it; a
+// part that finds too few bytes takes what the stream gives it (a fixed-size
+// part nothing, a text nothing past its count) and the parts after it are
+// still read. True when every part read whole; a caller that wants all or
+// nothing drops the value and puts the read position back.
 template <typename T>
 bool PopFresh(Kt::Stream& stream, T& value, uint32_t maxCount) {
   if constexpr (ReadsFresh<T>::value) {
     return value.ReadFresh(stream);
   } else if constexpr (std::is_array_v<T> && !kPlain<T>) {
-    for (auto& element : value) {
-      if (!PopFresh(stream, element, maxCount)) return false;
-    }
-    return true;
+    bool whole = true;
+    for (auto& element : value) whole = PopFresh(stream, element, maxCount) && whole;
+    return whole;
   } else if constexpr (IsText<T>::value) {
     return stream.RemainSize() >= sizeof(uint32_t) && stream.Pop(value, maxCount);
+  } else if constexpr (IsVector<T>::value || IsSet<T>::value || IsMap<T>::value) {
+    return PopContainerKeeping(stream, value, maxCount);
   } else {
     return PopValue(stream, value, maxCount);
   }

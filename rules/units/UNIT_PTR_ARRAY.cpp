@@ -113,23 +113,11 @@ uint16_t UNIT_PTR_ARRAY::ReadFromPacket(Kt::Stream& stream, bool checkExisting) 
     CUnit* unit = checkExisting ? UnitFactory().CreateUnit(static_cast<EUnitType>(type), guid, &existing)
                                 : UnitFactory().CreateUnit(static_cast<EUnitType>(type), guid);
     if (unit == nullptr) {
-      // A record of a type no unit is made for cannot be read past: what
-      // follows in the packet is out of reach, so the read has failed.
       LogNullUnit("UNIT_PTR_ARRAY::ReadFromPacket", 283);
-      stream.ReadFailed(true);
       break;
     }
-    // A record that does not read whole leaves the stream misaligned for
-    // every record after it: its unit is dropped and the reading stops.
-    const bool failedBefore = stream.ReadFailed();
-    stream.ReadFailed(false);
+    // A damaged record reads whatever the unit's own reader makes of it.
     const uint16_t flags = unit->ReadFromPacket(stream);
-    const bool whole = !stream.ReadFailed();
-    stream.ReadFailed(failedBefore || !whole);
-    if (!whole) {
-      if (!existing) UnitFactory().ReleaseUnit(unit);
-      break;
-    }
     m_wLastReadFlags = flags;
     push_back({!existing, unit, false, false});
   }

@@ -501,42 +501,33 @@ TEST(StreamTest, FlagsReadAnyByteAsFalseOrTrue) {
   bool untouched = true;
   EXPECT_FALSE(in.Pop(untouched));
   EXPECT_TRUE(untouched);
-  EXPECT_TRUE(in.ReadFailed());
 }
 
-// A reader that goes on after a failed field can still tell that its
-// record was cut: short pops and bad counts mark the stream until cleared.
-TEST(StreamTest, FailedPopsMarkTheStreamUntilCleared) {
+// What each failed pop leaves behind: a short value pop nothing changed, a
+// refused text or count its count consumed.
+TEST(StreamTest, FailedPopsLeaveWhatTheirFormSays) {
   Stream in = StreamOf({2, 0, 0, 0, 'a', 0, 'b', 0, 7});
   std::wstring text;
   ASSERT_TRUE(in.Pop(text));
   uint8_t byte = 0;
   ASSERT_TRUE(in.Pop(byte));
-  EXPECT_FALSE(in.ReadFailed());
-  uint32_t value = 0;
+  uint32_t value = 0xDEADBEEF;
   EXPECT_FALSE(in.Pop(value));
-  EXPECT_TRUE(in.ReadFailed());
+  EXPECT_EQ(value, 0xDEADBEEFu);
+  EXPECT_EQ(in.RdPos(), 9u);
   in.RdPos(0);
-  EXPECT_TRUE(in.Pop(text));
-  EXPECT_TRUE(in.ReadFailed()) << "kept over later successful pops";
-  in.ReadFailed(false);
-  in.RdPos(0);
-  EXPECT_FALSE(in.Pop(text, 1));
-  EXPECT_TRUE(in.ReadFailed()) << "a text over its maximum";
-  in.ReadFailed(false);
+  text = L"old";
+  EXPECT_FALSE(in.Pop(text, 1)) << "a text over its maximum";
+  EXPECT_TRUE(text.empty());
+  EXPECT_EQ(in.RdPos(), 4u);
   in.RdPos(0);
   uint32_t count = 0;
-  EXPECT_FALSE(in.PopCount(count, 8));
-  EXPECT_TRUE(in.ReadFailed()) << "a count the bytes left cannot hold";
-  Stream copy = in;
-  EXPECT_TRUE(copy.ReadFailed());
-  copy.Clear();
-  EXPECT_FALSE(copy.ReadFailed());
+  EXPECT_FALSE(in.PopCount(count, 8)) << "a count the bytes left cannot hold";
+  EXPECT_EQ(in.RdPos(), 4u);
 }
 
-// A text with no count left is an empty text that was read, not a failure:
-// the record it ends still reads whole.
-TEST(StreamTest, MissingTextCountsDoNotMarkTheStream) {
+// A text with no count left is an empty text that was read, not a failure.
+TEST(StreamTest, MissingTextCountsReadAsEmptyTexts) {
   Stream in = StreamOf({7, 0, 0});
   uint8_t byte = 0;
   ASSERT_TRUE(in.Pop(byte));
@@ -550,7 +541,6 @@ TEST(StreamTest, MissingTextCountsDoNotMarkTheStream) {
   EXPECT_TRUE(in.Pop(text));
   EXPECT_TRUE(text.empty());
   EXPECT_EQ(in.RemainSize(), 2u) << "nothing consumed";
-  EXPECT_FALSE(in.ReadFailed());
 }
 
 TEST(StreamTest, RemainSizeNeverExceedsTheData) {

@@ -58,7 +58,7 @@ bool CutShort(uint8_t byCommand) {
 }
 
 bool ReadGuidNameValue(Kt::Stream& kPacket, Kt::GUID& kGuid, std::wstring& kName, int32_t& iValue) {
-  return kPacket.Pop(kGuid) && kPacket.Pop(kName) && kPacket.Pop(iValue) && !kPacket.ReadFailed();
+  return kPacket.Pop(kGuid) && kPacket.Pop(kName) && kPacket.Pop(iValue);
 }
 
 // A question whose text does not take the name is not asked.
@@ -147,11 +147,11 @@ bool QdClientCoupleMgr::OnProposal(uint8_t byResult, Kt::Stream& kPacket) {
   uint8_t byFlag = 0;
   switch (byResult) {
     case 1:
-      if (!kPacket.Pop(kName) || !kPacket.Pop(byFlag) || kPacket.ReadFailed()) return false;
+      if (!kPacket.Pop(kName) || !kPacket.Pop(byFlag)) return false;
       NameNotice(byFlag != 0 ? 450059 : 450040, kName);
       return true;
     case 2: {
-      if (!kPacket.Pop(kGuid) || !kPacket.Pop(kName) || !kPacket.Pop(byFlag) || kPacket.ReadFailed()) return false;
+      if (!kPacket.Pop(kGuid) || !kPacket.Pop(kName) || !kPacket.Pop(byFlag)) return false;
       const std::wstring kText = FormatTTWOrEmpty(byFlag != 0 ? 450060 : 450030, 0, kName);
       if (kText.empty()) {
         Send_AnsCouple(kGuid, 0, byFlag);
@@ -168,7 +168,7 @@ bool QdClientCoupleMgr::OnProposal(uint8_t byResult, Kt::Stream& kPacket) {
 bool QdClientCoupleMgr::OnAnswer(uint8_t byResult, Kt::Stream& kPacket) {
   if (byResult == 7) {
     std::wstring kName;
-    if (!kPacket.Pop(kName) || kPacket.ReadFailed()) return false;
+    if (!kPacket.Pop(kName)) return false;
     NameNotice(450033, kName);
     return true;
   }
@@ -181,7 +181,7 @@ bool QdClientCoupleMgr::OnAnswer(uint8_t byResult, Kt::Stream& kPacket) {
   std::wstring kName1;
   std::wstring kName2;
   if (!kPacket.Pop(kA) || !kPacket.Pop(kB) || !kPacket.Pop(kSkills, kMaxSkills) || !kPacket.Pop(byMade) ||
-      !kPacket.Pop(kName1) || !kPacket.Pop(kName2) || !kPacket.Pop(byKind) || kPacket.ReadFailed()) {
+      !kPacket.Pop(kName1) || !kPacket.Pop(kName2) || !kPacket.Pop(byKind)) {
     return false;
   }
   MadeCouple(kA, kB, kSkills, byMade != 0, kName2, byKind);
@@ -218,7 +218,7 @@ bool QdClientCoupleMgr::OnBreak(uint8_t byResult, Kt::Stream& kPacket) {
   if (!kPacket.Pop(kGuid)) return false;
   const bool bMe = IsMe(kGuid);
   std::wstring kName;
-  if (bMe && byResult == 2 && (!kPacket.Pop(kName) || kPacket.ReadFailed())) return false;
+  if (bMe && byResult == 2 && !kPacket.Pop(kName)) return false;
   BreakCouple(kGuid);
   if (!bMe) return true;
   if (byResult == 0xFF) {
@@ -275,7 +275,7 @@ bool QdClientCoupleMgr::OnQuestRequest(uint8_t byCommand, uint8_t byResult, Kt::
   int32_t iValue = 0;
   switch (byResult) {
     case 1:
-      if (!kPacket.Pop(kName) || kPacket.ReadFailed()) return false;
+      if (!kPacket.Pop(kName)) return false;
       NameNotice(bQuest ? 450078 : 450100, kName);
       return true;
     case 2:
@@ -295,14 +295,13 @@ bool QdClientCoupleMgr::OnQuestAnswer(uint8_t byResult, Kt::Stream& kPacket) {
   std::wstring kName2;
   switch (byResult) {
     case 1:
-      if (!kPacket.Pop(kA) || !kPacket.Pop(kB) || !kPacket.Pop(kName1) || !kPacket.Pop(kName2) ||
-          kPacket.ReadFailed()) {
+      if (!kPacket.Pop(kA) || !kPacket.Pop(kB) || !kPacket.Pop(kName1) || !kPacket.Pop(kName2)) {
         return false;
       }
       if (IsMe(kA)) NameNotice(450076, kName2);
       return true;
     case 7:
-      if (!kPacket.Pop(kName1) || kPacket.ReadFailed()) return false;
+      if (!kPacket.Pop(kName1)) return false;
       NameNotice(450077, kName1);
       return true;
     default:

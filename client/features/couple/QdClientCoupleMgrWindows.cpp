@@ -203,8 +203,7 @@ bool QdClientCoupleMgr::OnPlayTime(uint8_t byResult, Kt::Stream& kPacket) {
 bool QdClientCoupleMgr::ReadWedding(Kt::Stream& kPacket, std::wstring& kName1, int32_t& iOrder,
                                     std::wstring& kName2) {
   int32_t iValue = 0;
-  return kPacket.Pop(kName1) && kPacket.Pop(iOrder) && kPacket.Pop(kName2) && kPacket.Pop(iValue) &&
-         !kPacket.ReadFailed();
+  return kPacket.Pop(kName1) && kPacket.Pop(iOrder) && kPacket.Pop(kName2) && kPacket.Pop(iValue);
 }
 
 bool QdClientCoupleMgr::ShowWeddingPlay(const std::wstring& kName1, int32_t iOrder, const std::wstring& kName2) {
@@ -232,7 +231,7 @@ bool QdClientCoupleMgr::OnWedding(uint8_t byResult, Kt::Stream& kPacket) {
       ShowWeddingPlay(kName1, iOrder, kName2);
       return true;
     case 7:
-      if (!kPacket.Pop(kName1) || kPacket.ReadFailed()) return false;
+      if (!kPacket.Pop(kName1)) return false;
       QdChatMgrClient::Instance().ShowMsgBoxLog(FormatTTWOrEmpty(450099, 0, kName1));
       return true;
     default:
@@ -252,7 +251,7 @@ bool QdClientCoupleMgr::RecvSweetHeartNotify(Kt::Stream& kPacket) {
   QdChatMgrClient& kChat = QdChatMgrClient::Instance();
   switch (bySub) {
     case 1: case 12:
-      if (!kPacket.Pop(kText1) || !kPacket.Pop(kText2) || kPacket.ReadFailed()) return false;
+      if (!kPacket.Pop(kText1) || !kPacket.Pop(kText2)) return false;
       SystemLine(bySub == 1 ? 450142 : 450143, kText1, kText2);
       return true;
     case 3: case 5:
@@ -277,7 +276,7 @@ bool QdClientCoupleMgr::RecvSweetHeartNotify(Kt::Stream& kPacket) {
       CallScript("SweetHeart_TotalMoney", static_cast<double>(i64Money / kMoneyUnit));
       return true;
     case 11:
-      if (!kPacket.Pop(kText1) || !kPacket.Pop(kText2) || kPacket.ReadFailed()) return false;
+      if (!kPacket.Pop(kText1) || !kPacket.Pop(kText2)) return false;
       CallScript("SweetHeartVillageNPC_Talk", MB(kText1).c_str(), MB(kText2).c_str());
       return true;
     default:

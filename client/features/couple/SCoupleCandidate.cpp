@@ -8,7 +8,7 @@ bool SCoupleCandidate::ReadFromPacket(Kt::Stream& kPacket) {
                      kPacket.Pop(iValue2) && kPacket.Pop(byValue) && kPacket.Pop(kGuid1) && kPacket.Pop(kGuid2) &&
                      kPacket.Pop(usValue) && kPacket.Pop(kText) && kPacket.Pop(kTime) &&
                      kPacket.Pop(abyRaw, sizeof(abyRaw)) && kPacket.Pop(iValue3);
-  return bRead && !kPacket.ReadFailed();
+  return bRead;
 }
 
 bool SCoupleCandidate::ReadList(Kt::Stream& kPacket, std::vector<SCoupleCandidate>& kList) {

@@ -9,7 +9,7 @@ bool SCoupleInfo::ReadFromPacket(Kt::Stream& kPacket) {
                      kPacket.Pop(kPenaltyEnd) && kPacket.Pop(i64PlayTimeRef) && kPacket.Pop(byFlag3) &&
                      kPacket.Pop(byKind) && kPacket.Pop(iValue3) && kPacket.Pop(kSecondGuid) &&
                      kPacket.Pop(abyHomeAddress, sizeof(abyHomeAddress));
-  return bRead && !kPacket.ReadFailed();
+  return bRead;
 }
 
 void SCoupleInfo::TakeReceived(const SCoupleInfo& kReceived) {

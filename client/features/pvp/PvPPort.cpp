@@ -30,11 +30,7 @@ void PvPPort::BattleSquareEnterObserver() { QdBattleSquare::Instance().RefreshOb
 
 bool PvPPort::IsBattleSquareOpen() { return QdBattleSquare::Instance().IsChannelJoinable(0); }
 
-void PvPPort::BattleSquareReadStatus(Kt::Stream& packet) {
-  // A state that does not read whole marks the packet, so the map entry
-  // stops there.
-  if (!QdBattleSquare::Instance().ReadState(packet)) packet.ReadFailed(true);
-}
+void PvPPort::BattleSquareReadStatus(Kt::Stream& packet) { QdBattleSquare::Instance().ReadState(packet); }
 
 void PvPPort::BattleSquareClearState() { QdBattleSquare::Instance().Reset(); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -486,26 +487,21 @@ void QdBattleSquare::OnPointMarks(Kt::Stream& kPacket) {
 }
 
 bool QdBattleSquare::ReadState(Kt::Stream& kPacket) {
+  // A short body leaves what was read and the rest at the defaults; the
+  // timer starts all the same.
   int64_t i64Waiting = 0;
   int64_t i64Running = 0;
-  SBSGroundInfo kGround;
-  SBSTeamInfo kRed = m_kRed;
-  SBSTeamInfo kBlue = m_kBlue;
-  if (!kPacket.Pop(i64Waiting) || !kPacket.Pop(i64Running) || !kGround.ReadFromPacket(kPacket) ||
-      !kRed.ReadFromPacket(kPacket) || !kBlue.ReadFromPacket(kPacket)) {
-    return false;
-  }
-  m_kGround = std::move(kGround);
-  m_kRed = std::move(kRed);
-  m_kBlue = std::move(kBlue);
-  if (!IsWorldLoaded()) return true;
+  const bool abRead[] = {kPacket.Pop(i64Waiting), kPacket.Pop(i64Running), m_kGround.ReadFromPacket(kPacket),
+                         m_kRed.ReadFromPacket(kPacket), m_kBlue.ReadFromPacket(kPacket)};
+  const bool bWhole = std::all_of(std::begin(abRead), std::end(abRead), [](bool bRead) { return bRead; });
+  if (!IsWorldLoaded()) return bWhole;
   // The script takes the low half of the count.
   if (IsBattleRunning()) {
     CallScript("CallBattleSquareTimer", static_cast<int32_t>(i64Running), true);
   } else {
     CallScript("CallBattleSquareTimer", static_cast<int32_t>(i64Waiting + 1), false);
   }
-  return true;
+  return bWhole;
 }
 
 void QdBattleSquare::Update() {

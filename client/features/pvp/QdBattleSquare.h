@@ -45,8 +45,8 @@ class QdBattleSquare {
   // One packet of 17601..17630; the answer is not used.
   int32_t ProcessPacket(uint16_t usType, Kt::Stream& kPacket);
   // Two 64-bit timer values, the ground's definition and both teams in
-  // full, then the battle timer script; nothing changes unless all of it
-  // reads.
+  // full, then the battle timer script. A short body leaves the fields read
+  // so far and the rest at their defaults; false then.
   bool ReadState(Kt::Stream& kPacket);
   // Every frame on a battle-square ground: the team lists' key, the point
   // windows, the streak voice while the battle runs and the notices.

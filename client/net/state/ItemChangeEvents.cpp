@@ -7,13 +7,9 @@ bool ReadItemChangeEvents(Kt::Stream& packet, ItemChangeEventList& events) {
   static const uint64_t kNewEventSize = QdItemChangeEvent().MinWireSize();
   if (!packet.PopCount(count, kNewEventSize)) return false;
   events.reserve(events.size() + count);
-  const bool failedBefore = packet.ReadFailed();
-  packet.ReadFailed(false);
   for (uint32_t i = 0; i < count; ++i) {
     events.emplace_back();
     events.back().ReadFromPacket(packet);
   }
-  const bool whole = !packet.ReadFailed();
-  packet.ReadFailed(failedBefore || !whole);
-  return whole;
+  return true;
 }

@@ -12,7 +12,6 @@ using ItemChangeEventList = std::vector<QdItemChangeEvent>;
 
 // Pops the count and the events. A count above 0x7FFFFFFF, or one whose
 // events cannot fit in the bytes left (a new event's smallest size each),
-// reads no event; each event then reads on past a failed field. False when
-// the count was refused or an event did not read whole (its payload count
-// missing or past the bytes left): the list is then refused.
+// reads no event and answers false; each event reads on past a failed
+// field (a short packet leaves the later fields at their initial values).
 bool ReadItemChangeEvents(Kt::Stream& packet, ItemChangeEventList& events);

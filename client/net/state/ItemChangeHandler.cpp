@@ -285,7 +285,7 @@ void Recv_PT_M_C_NFY_ITEM_CHANGE(Kt::Stream& packet) {
   packet.Pop(cause);
   packet.Pop(actorGuid);
   if (!ReadItemChangeEvents(packet, events)) {
-    DispatchDebugLine("[Recv_PT_M_C_NFY_ITEM_CHANGE] event list cut short or broken; refused\n");
+    DispatchDebugLine("[Recv_PT_M_C_NFY_ITEM_CHANGE] event count refused\n");
     return;
   }
   IDispatchRegistry* registry = Ports().registry;

@@ -103,15 +103,23 @@ TEST_F(ItemChangeTest, AnEventCountTheBytesCannotHoldIsRefusedWhole) {
 }
 
 // An event whose payload count is missing or counts past the bytes left
-// refuses the whole packet: no event of it is applied.
-TEST_F(ItemChangeTest, AnEventThatDoesNotReadWholeRefusesThePacket) {
-  for (const char* fixture : {"packet_12348_payload_past_the_bytes.hex", "packet_12348_payload_count_missing.hex"}) {
-    SCOPED_TRACE(fixture);
-    EXPECT_TRUE(DispatchFixture(fixture));
-    EXPECT_EQ(CountAt(2, 3), 0);
-    EXPECT_EQ(CountAt(2, 4), 0);
-    EXPECT_EQ(ports.Log(), "");
-    EXPECT_EQ(ScriptCalls(), "");
+// reads on with an empty payload: its item change is applied all the same,
+// and so is every event before it.
+TEST_F(ItemChangeTest, AnEventCutInItsPayloadIsStillApplied) {
+  const struct {
+    const char* fixture;
+    int32_t countAt24;
+    const char* calls;  // the script calls so far
+  } cases[] = {
+      {"packet_12348_payload_past_the_bytes.hex", 0, "CallNewInvItem(2)"},
+      {"packet_12348_payload_count_missing.hex", 4, "CallNewInvItem(2) | CallNewInvItem(2) | CallNewInvItem(2)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    EXPECT_TRUE(DispatchFixture(c.fixture));
+    EXPECT_EQ(CountAt(2, 3), 5);
+    EXPECT_EQ(CountAt(2, 4), c.countAt24);
+    EXPECT_EQ(ScriptCalls(), c.calls);
   }
 }
 

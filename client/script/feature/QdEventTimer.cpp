@@ -1,7 +1,5 @@
 #include "client/script/feature/QdEventTimer.h"
 
-#include <cmath>
-
 #include "client/app/QdOskavel.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptCall.h"
@@ -37,11 +35,9 @@ void tagTimerEvent::SetAction(float fInterval, std::function<void()> fnAction, i
   action = std::move(fnAction);
 }
 
-// An interval that is no finite number gives a due time no clock reaches
-// (the timer would stay for ever without running) or one always past.
 bool tagTimerEvent::IsInvalid() const {
   const bool bNothingToRun = script.empty() && function.empty() && !action;
-  return interval == 0.0f || !std::isfinite(interval) || remaining == 0 || count == 0 || bNothingToRun;
+  return interval == 0.0f || remaining == 0 || count == 0 || bNothingToRun;
 }
 
 bool tagTimerEvent::Execute() const {

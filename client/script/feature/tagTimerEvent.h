@@ -42,10 +42,11 @@ struct tagTimerEvent {
   // The same for a script function called with its argument, or an action.
   void SetCall(float fInterval, const std::string& kFunction, const std::string& kArgument, int32_t iCount);
   void SetAction(float fInterval, std::function<void()> fnAction, int32_t iCount);
-  // An interval of 0, NaN or an infinity (0 would run every frame, the
-  // others never come due and never leave), no run, or nothing to run.
+  // An interval of exactly 0, no run, or nothing to run.
   bool IsInvalid() const;
-  bool IsTime(float fNow) const { return !paused && time <= fNow; }
+  // Due unless now is before the due time: a due time that is no number
+  // (from an interval that is none) is due at every tick.
+  bool IsTime(float fNow) const { return !paused && !(fNow < time); }
 
   // Runs the text, the call or the action once; false when a text did not
   // answer true.

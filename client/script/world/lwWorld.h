@@ -300,8 +300,8 @@ class lwWorld {
   // Publishes the camera methods on the class.
   static void RegisterCameraMethods(lua_State* L);
 
-  // The same from native code; false when the packet has failed a read.
-  static bool AddUnits(QdWorld& kWorld, Kt::Stream& kPacket);
+  // The same from native code.
+  static void AddUnits(QdWorld& kWorld, Kt::Stream& kPacket);
   void ApplyMapLoaded(Kt::Stream& kPacket);
 
  private:

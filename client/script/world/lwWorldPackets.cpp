@@ -283,10 +283,6 @@ bool EnterBattleSquare(MapEntryReader& kReader, Kt::Stream& kPacket) {
     return false;
   }
   pkSquare->BattleSquareReadStatus(kPacket);
-  if (kPacket.ReadFailed()) {
-    kReader.Fail("battle square");
-    return false;
-  }
   pkSquare->BattleSquareEnterGround();
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
   kPilots.LockPlayerInput({kBattleSquareLock, true});
@@ -350,7 +346,7 @@ bool ReadGroundRecords(MapEntryReader& kReader, Kt::Stream& kPacket, int32_t iAt
 
 }  // namespace
 
-bool lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
+void lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
   UNIT_PTR_ARRAY kUnits;
   kUnits.ReadFromPacket(kPacket, false);
   NiLogger(12, "[lwWorld] Recv_PT_M_C_ADD_UNIT (%d unit)\n", static_cast<int32_t>(kUnits.size()));
@@ -395,7 +391,6 @@ bool lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
   // The item windows compare against the inventory first seen; an empty one
   // leaves the copy empty for the next time.
   if (CUnit* pkPlayer = kPilots.GetPlayerUnit()) QdCompareInventory::Instance().InitFromInventory(pkPlayer->GetInven());
-  return !kPacket.ReadFailed();
 }
 
 void lwWorld::Recv_PT_M_C_ADD_UNIT(lwPacket kPacket) {
@@ -424,8 +419,7 @@ void lwWorld::ApplyMapLoaded(Kt::Stream& kPacket) {
   Kt::GUID kOwner;
   if (kReader.Pop(byOwner, "owner record") && byOwner == 1) kReader.Pop(kOwner, "owner");
   pkWorld->SetMapOwner(byOwner == 1, kOwner);
-  // A unit record that does not read whole leaves every later field misaligned.
-  if (kReader.Ok() && !AddUnits(*pkWorld, kPacket)) kReader.Fail("units");
+  if (kReader.Ok()) AddUnits(*pkWorld, kPacket);
   ReadWorldEvents(kReader);
   if (kReader.Ok() && !pkWorld->GetWEClientObjects().ReadStateList(kPacket)) kReader.Fail("world-event objects");
   // A notice cut before it leaves no attribute of the last map behind.

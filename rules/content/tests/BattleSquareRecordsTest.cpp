@@ -69,17 +69,28 @@ TEST(BattleSquareRecords, AFullTeamReplacesBothContainers) {
   EXPECT_EQ(kTeam.GetOthers()[0].usLevel, 41);
 }
 
-TEST(BattleSquareRecords, ACutTeamLeavesTheTeamAsItWas) {
+// A short body leaves the fields read so far and the rest at their defaults:
+// the old members are gone either way, and a refused count stops its
+// container.
+TEST(BattleSquareRecords, ACutTeamKeepsWhatWasReadAndNoMore) {
   const Bytes kWhole = BlueWithBo();
-  for (size_t uiCut : {size_t{5}, size_t{20}, kWhole.size() - 1}) {
+  const struct {
+    size_t uiCut;
+    int32_t iPoint;
+    bool bHasBo;
+  } kCases[] = {{5, 0, false}, {20, 80, false}, {kWhole.size() - 1, 80, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.uiCut);
     SBSTeamInfo kTeam(1);
     Kt::Stream kFirst = BsStream(RedWithAl());
     ASSERT_TRUE(kTeam.ReadFromPacket(kFirst));
-    Kt::Stream kPacket = BsStream(Bytes(kWhole.begin(), kWhole.begin() + uiCut));
-    EXPECT_FALSE(kTeam.ReadFromPacket(kPacket)) << uiCut;
-    EXPECT_EQ(kTeam.GetPoint(), 500) << uiCut;
-    EXPECT_TRUE(kTeam.HasMember(GuidOf(1))) << uiCut;
-    EXPECT_FALSE(kTeam.HasMember(GuidOf(2))) << uiCut;
+    Kt::Stream kPacket = BsStream(Bytes(kWhole.begin(), kWhole.begin() + static_cast<std::ptrdiff_t>(c.uiCut)));
+    EXPECT_FALSE(kTeam.ReadFromPacket(kPacket));
+    EXPECT_EQ(kTeam.GetTeam(), 2);
+    EXPECT_EQ(kTeam.GetPoint(), c.iPoint);
+    EXPECT_FALSE(kTeam.HasMember(GuidOf(1)));
+    EXPECT_EQ(kTeam.HasMember(GuidOf(2)), c.bHasBo);
+    EXPECT_TRUE(kTeam.GetOthers().empty());
   }
 }
 
@@ -133,7 +144,9 @@ TEST(BattleSquareRecords, TheGroundHeaderIsSixtyOneBytes) {
   Kt::Stream kShort = BsStream(Bytes(kHeader.begin(), kHeader.end() - 1));
   SBSGroundInfo kUnread;
   EXPECT_FALSE(kUnread.ReadHeader(kShort));
-  EXPECT_TRUE(kShort.ReadFailed());
+  EXPECT_EQ(kUnread.uiGroundNo, 7u) << "the fields before the cut are read";
+  EXPECT_EQ(kUnread.i64Value2, kGround.i64Value2);
+  EXPECT_EQ(kShort.RemainSize(), 11u) << "the last three values do not fit";
 }
 
 TEST(BattleSquareRecords, TheGroundKeepsItsTiersInOrder) {
@@ -155,13 +168,16 @@ TEST(BattleSquareRecords, TheGroundKeepsItsTiersInOrder) {
   EXPECT_TRUE(kGround.akTiers[1].empty());
   EXPECT_TRUE(kGround.akTiers[3].empty());
 
-  // The last table cut: nothing of the new definition is taken.
+  // The last table cut: the new definition is taken as far as it read.
   const Bytes kWhole = GroundInfo();
   Kt::Stream kCut = BsStream(Bytes(kWhole.begin(), kWhole.end() - 2));
-  SBSGroundInfo kKept = kGround;
-  kKept.uiGroundNo = 99;
-  EXPECT_FALSE(kKept.ReadFromPacket(kCut));
-  EXPECT_EQ(kKept.uiGroundNo, 99u);
+  SBSGroundInfo kRead = kGround;
+  kRead.uiGroundNo = 99;
+  kRead.akTiers[3].resize(2);
+  EXPECT_FALSE(kRead.ReadFromPacket(kCut));
+  EXPECT_EQ(kRead.uiGroundNo, 7u);
+  EXPECT_EQ(kRead.akTiers[0].size(), kGround.akTiers[0].size());
+  EXPECT_TRUE(kRead.akTiers[3].empty());
 }
 
 }  // namespace

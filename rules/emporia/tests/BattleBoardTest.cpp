@@ -222,28 +222,46 @@ TEST(BattleBoard, TheHandMadeBoardReadsAndWritesBack) {
   EXPECT_EQ(WrittenBytes(out), BoardBytes());
 }
 
-TEST(BattleBoard, BadBoardsAreRefusedWhole) {
+// Only the participants can refuse a board; the matches are read without
+// further checks and linked by their ids, and a link that would lead back
+// along the chain is not made.
+TEST(BattleBoard, OnlyBadParticipantsRefuseABoard) {
   const size_t defenceAt = 4 + 16 + 6 + 1 + 16 + 4 + 16;
   const size_t attackAt = defenceAt + 4 + 45 + 4;
   struct Case {
     const char* what;
     size_t offset;
     vtest::Bytes bytes;
+    bool read;
+    size_t defence;
+    size_t attack;
   };
   const Case cases[] = {
-      {"a defence id out of its place", defenceAt + 4, vtest::HexBytes("65 00 00 00")},
-      {"an attack id naming another match, a cycle", attackAt + 45, vtest::HexBytes("03 00 00 00")},
-      {"a defence count beyond the bytes", defenceAt, vtest::HexBytes("09 00 00 00")},
-      {"a participant count beyond the bytes", 0, vtest::HexBytes("ff 00 00 00")},
+      {"a defence id out of its place", defenceAt + 4, vtest::HexBytes("65 00 00 00"), true, 1, 3},
+      {"an attack id naming itself", attackAt + 45, vtest::HexBytes("03 00 00 00"), true, 1, 3},
+      // The attack count is then read from the defence match's id (100):
+      // refused as well.
+      {"a defence count beyond the bytes", defenceAt, vtest::HexBytes("09 00 00 00"), true, 0, 0},
+      {"a participant count beyond the bytes", 0, vtest::HexBytes("ff 00 00 00"), false, 0, 0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     vtest::Bytes bytes = BoardBytes();
     std::copy(c.bytes.begin(), c.bytes.end(), bytes.begin() + static_cast<std::ptrdiff_t>(c.offset));
     QdEmporiaBattleBoard board;
     Kt::Stream in = StreamOf(bytes);
-    EXPECT_FALSE(board.ReadFromPacket(in)) << c.what;
-    EXPECT_TRUE(board.GetAttackMatches().empty()) << c.what;
-    EXPECT_FALSE(board.IsParticipant(CountingUnitGuid(0x21))) << c.what;
+    EXPECT_EQ(board.ReadFromPacket(in), c.read);
+    EXPECT_EQ(board.GetDefenceMatches().size(), c.defence);
+    EXPECT_EQ(board.GetAttackMatches().size(), c.attack);
+    EXPECT_EQ(board.IsParticipant(CountingUnitGuid(0x21)), c.read);
+    for (const SEmporiaMatch& match : board.GetAttackMatches()) EXPECT_NE(match.pkNext, &match) << match.iId;
+    if (c.attack == 3) {
+      EXPECT_EQ(board.GetAttackMatches()[0].pkNext, &board.GetDefenceMatches()[0]);
+      EXPECT_EQ(board.GetDefenceMatches()[0].pkNext, nullptr);
+    }
+    // Every walk along the links ends.
+    float seconds = 0.0f;
+    board.FindMercenaryMatch(CountingUnitGuid(0x70), CountingUnitGuid(0x71), SMercenaryLimit(), seconds);
   }
 
   vtest::Bytes six;
@@ -256,7 +274,10 @@ TEST(BattleBoard, BadBoardsAreRefusedWhole) {
   vtest::PutU32(six, 0);
   QdEmporiaBattleBoard board;
   Kt::Stream in = StreamOf(six);
-  EXPECT_FALSE(board.ReadFromPacket(in)) << "six defence matches";
+  EXPECT_TRUE(board.ReadFromPacket(in)) << "six defence matches";
+  ASSERT_EQ(board.GetDefenceMatches().size(), 6u);
+  for (size_t j = 0; j + 1 < 6; ++j) EXPECT_EQ(board.GetDefenceMatches()[j].pkNext, &board.GetDefenceMatches()[j + 1]);
+  EXPECT_EQ(board.GetDefenceMatches()[5].pkNext, nullptr);
 }
 
 }  // namespace

@@ -242,7 +242,6 @@ TEST(Expedition, MemberCountsAreBoundedByTheBytesLeft) {
   EXPECT_FALSE(expedition.ReadFromPacket(in));
   tagExpeditionMember out;
   EXPECT_FALSE(expedition.GetExpeditionMember(GuidOf(1), out)) << "the count was refused";
-  EXPECT_TRUE(in.ReadFailed());
 
   vtest::Bytes standby;
   vtest::PutU32(standby, 1000);

@@ -251,7 +251,7 @@ TEST(Party, CountersStayWithinZeroToFour) {
   EXPECT_FALSE(party.SetMemberHomeAddr(GuidOf(2), SHomeAddr{3, 70000}));
 }
 
-TEST(Party, TheWireFormRoundTripsAndRefusesMoreThanFourMembers) {
+TEST(Party, TheWireFormRoundTripsAndReadsOnPastAShortEnd) {
   QdParty party;
   party.Init(GuidOf(0x50), L"Team", SPartyOption());
   for (uint8_t i = 1; i <= 3; ++i) party.AddMember(MemberOf(i), true);
@@ -271,10 +271,15 @@ TEST(Party, TheWireFormRoundTripsAndRefusesMoreThanFourMembers) {
     const vtest::Bytes bytes = WrittenBytes(member);
     five.insert(five.end(), bytes.begin(), bytes.end());
   }
+  // Five records as counted, and nothing after them: the members are read,
+  // the fields after them stay as they were (a text without its count reads
+  // as empty).
   Kt::Stream in = StreamOf(five);
   EXPECT_FALSE(copy.ReadFromPacket(in));
-  EXPECT_EQ(copy.GetMemberCount(), 0u);
-  EXPECT_TRUE(in.ReadFailed());
+  EXPECT_EQ(copy.GetMemberCount(), 5u);
+  EXPECT_TRUE(copy.GetName().empty());
+  EXPECT_EQ(copy.GetMasterGuid(), GuidOf(1));
+  EXPECT_EQ(in.RemainSize(), 0u);
 }
 
 TEST(Party, TheFirstMemberOnTheMastersGround) {

@@ -70,7 +70,7 @@ TEST_F(HouseTest, HeadAndTailMatchTheirBytes) {
   home.SetPos(POINT3(1.0f, 2.0f, 3.0f));
   Kt::Stream stream = StreamOf(fixture);
   EXPECT_EQ(home.ReadFromPacket(stream), 4);
-  EXPECT_FALSE(stream.ReadFailed());
+  EXPECT_EQ(stream.RemainSize(), 0u);
   EXPECT_EQ(home.GetOwnerGuid(), GuidOf(0xB0));
   EXPECT_EQ(home.GetOwnerName(), L"Ann");
   EXPECT_EQ(home.GetHomeFlag(), 1);
@@ -104,7 +104,6 @@ TEST_F(HouseTest, FormsRoundTripWithTheirTail) {
     QdMyHome read;
     read.SetName(L"kept");
     EXPECT_EQ(read.ReadFromPacket(stream), flags);
-    EXPECT_FALSE(stream.ReadFailed());
     EXPECT_EQ(stream.RemainSize(), 0u);
     EXPECT_EQ(read.GetOwnerGuid(), GuidOf(0x30));
     EXPECT_EQ(read.GetOwnerName(), L"Owner");
@@ -118,33 +117,38 @@ TEST_F(HouseTest, FormsRoundTripWithTheirTail) {
   }
 }
 
-TEST_F(HouseTest, ARecordCutShortStopsAtTheCut) {
-  QdMyHome home;
-  home.SetNetModule(GuidOf(0x20), SERVER_IDENTITY{1, 2, 3, 4});
-  home.SetName(L"House");
-  home.SetOwnerName(L"Owner");
-  home.SetHomeAddress(SHomeAddr{2, 9});
-  home.SetAbil(7001, 100, false, false);
-  home.SetAbil(101, 50, false, false);
-  Kt::Stream written;
-  home.WriteToPacket(written, 2);
-  const vtest::Bytes bytes = WrittenBytes(written);
-  // The owner name "Owner" ends the tail's fields before its abilities.
-  const vtest::Bytes owner = vtest::HexBytes("05 00 00 00 4f 00 77 00 6e 00 65 00 72 00");
-  const auto ownerAt = std::search(bytes.begin(), bytes.end(), owner.begin(), owner.end());
-  ASSERT_NE(ownerAt, bytes.end());
-  const size_t cuts[] = {static_cast<size_t>(ownerAt - bytes.begin()) + 6, bytes.size() - 1};
-  for (const size_t cut : cuts) {
+// The single pops are not checked: what the cut falls in and what follows it
+// stay as they were, and the record is finished all the same.
+TEST_F(HouseTest, ARecordCutShortLeavesTheRestAsItWas) {
+  const vtest::Bytes fixture = vtest::Fixture("rules/player/tests/data/home_head_tail.hex");
+  const struct {
+    const char* what;
+    size_t missing;  // bytes cut from the end
+    const wchar_t* name;
+    int32_t abil6105;
+  } cases[] = {
+      // Two bytes of the owner name's six: the three abilities find two bytes.
+      {"inside the owner name", 4 + 4 + 4 + 4, L"kept", 7},
+      // Two bytes of ability 603.
+      {"inside the last ability", 2, L"Ann", 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     QdMyHome read;
     read.SetOwnerName(L"kept");
+    read.SetAbil(6105, 7, false, false);
+    read.SetAbil(603, 8, false, false);
     read.SetNetModule(GuidOf(0x90), SERVER_IDENTITY{9, 9, 9, 9});
-    Kt::Stream stream = StreamOf(vtest::Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)));
-    read.ReadFromPacket(stream);
-    EXPECT_TRUE(stream.ReadFailed()) << cut;
-    EXPECT_EQ(read.GetName(), L"House") << cut << ": the fields before the cut are read";
-    EXPECT_EQ(read.GetHomeAddress(), (SHomeAddr{2, 9})) << cut;
-    EXPECT_EQ(read.GetOwnerName(), cut < bytes.size() - 1 ? L"kept" : L"Owner") << cut;
-    EXPECT_EQ(read.GetMemberGuid(), GuidOf(0x90)) << cut << ": the net module is only set by a whole record";
+    Kt::Stream stream = StreamOf(vtest::Bytes(fixture.begin(), fixture.end() - static_cast<std::ptrdiff_t>(c.missing)));
+    EXPECT_EQ(read.ReadFromPacket(stream), 4);
+    EXPECT_EQ(read.GetOwnerGuid(), GuidOf(0xB0)) << "the fields before the cut";
+    EXPECT_EQ(read.GetHomeAddress(), (SHomeAddr{3, 70000}));
+    EXPECT_EQ(read.GetOwnerName(), c.name);
+    EXPECT_EQ(read.GetAbil(6105), c.abil6105);
+    EXPECT_EQ(read.GetAbil(603), 8);
+    EXPECT_EQ(read.GetMemberGuid(), GuidOf(0x90)) << "a record without a form keeps the member";
+    EXPECT_EQ(read.GetNetModule().GetIdentity(), (SERVER_IDENTITY{0, 0, 0, 0})) << "the record is finished";
+    EXPECT_EQ(stream.RemainSize(), 2u) << "nothing is read past the data";
   }
 }
 

@@ -247,13 +247,15 @@ TEST_F(PetUnitTest, TheWireRecordCarriesThePetFields) {
 
   QdPet read;
   EXPECT_EQ(read.ReadFromPacket(stream), 2);
-  EXPECT_FALSE(stream.ReadFailed());
+  EXPECT_EQ(stream.RemainSize(), 0u);
   EXPECT_EQ(read.GetName(), L"Rex");
   EXPECT_EQ(read.GetAbil(820), 3);
   EXPECT_EQ(read.GetAbil(4009), 50) << "the class definition applied on reading";
 }
 
-TEST_F(PetUnitTest, ARecordCutShortStopsAtTheCut) {
+// A field that cannot be read leaves its target as it was, and the reading
+// goes on from where the stream stands.
+TEST_F(PetUnitTest, ARecordCutShortReadsOnPastTheCut) {
   QdPlayer owner;
   QdPet pet;
   ASSERT_EQ(CreatePet(pet, PetItem(57, 2), &owner), 0);
@@ -269,12 +271,14 @@ TEST_F(PetUnitTest, ARecordCutShortStopsAtTheCut) {
     QdPet read;
     read.SetName(L"kept");
     read.SetAbil(820, 9, false, false);
+    read.SetAbil64(512, 5, false, false);
     Kt::Stream stream = StreamOf(vtest::Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)));
-    read.ReadFromPacket(stream);
-    EXPECT_TRUE(stream.ReadFailed()) << cut;
+    EXPECT_EQ(read.ReadFromPacket(stream), 2) << cut;
     const bool early = cut < bytes.size() - 1;
-    EXPECT_EQ(read.GetName(), early ? L"kept" : L"Rex") << cut;
+    EXPECT_EQ(read.GetName(), L"Rex") << cut << ": read before the cut";
+    EXPECT_EQ(read.GetAbil64(512), early ? 5 : 77) << cut;
     EXPECT_EQ(read.GetAbil(820), early ? 9 : 3) << cut;
+    if (early) EXPECT_EQ(stream.RemainSize(), 0u) << "the MP takes the half experience";
   }
 }
 
@@ -327,7 +331,7 @@ TEST_F(SubPlayerTest, AReadRecordsTeamGoesToTheOwner) {
   QdSubPlayer sub;
   sub.SetOwner(&owner);
   EXPECT_EQ(sub.ReadFromPacket(stream), 0);
-  EXPECT_FALSE(stream.ReadFailed());
+  EXPECT_EQ(stream.RemainSize(), 0u);
   EXPECT_EQ(sub.QdControlUnit::GetAbil(1), 12);
   EXPECT_EQ(sub.GetAbil(3), 5);
   EXPECT_EQ(sub.GetAbil(2), 10000);
@@ -341,6 +345,32 @@ TEST_F(SubPlayerTest, AReadRecordsTeamGoesToTheOwner) {
             playertest::JoinBytes({vtest::HexBytes("0C 00  05  10 27 00 00"), playertest::GuidBytes(GuidOf(0x10)),
                                    vtest::HexBytes("02  00 00 80 3F  00 00 00 40  00 00 40 40")}))
       << "written with the team as the sub-player reads it: the owner's";
+}
+
+// Each field applies as it reads; the one the cut falls in keeps its value
+// and the next is read from where the stream stands.
+TEST_F(SubPlayerTest, ARecordCutShortAppliesWhatItReads) {
+  BaseUnit head(UT_SUB_PLAYER);
+  head.SetID(GuidOf(0x60));
+  Kt::Stream stream;
+  head.WriteToPacket(stream, 0);
+  const vtest::Bytes caller = playertest::GuidBytes(GuidOf(0x10));
+  // Level 12, ability 3 of 5, class 10000, then ten bytes of the caller.
+  const vtest::Bytes fields = playertest::JoinBytes(
+      {vtest::HexBytes("0C 00  05  10 27 00 00"), vtest::Bytes(caller.begin(), caller.begin() + 10)});
+  stream.Push(fields.data(), fields.size());
+  QdSubPlayer sub;
+  sub.SetOwner(&owner);
+  const Kt::GUID kCallerBefore = sub.GetCallerGuid();
+  sub.SetPos(POINT3(4.0f, 5.0f, 6.0f));
+  EXPECT_EQ(sub.ReadFromPacket(stream), 0);
+  EXPECT_EQ(sub.QdControlUnit::GetAbil(1), 12);
+  EXPECT_EQ(sub.GetAbil(3), 5);
+  EXPECT_EQ(sub.GetAbil(2), 10000);
+  EXPECT_EQ(sub.GetCallerGuid(), kCallerBefore) << "the caller the cut falls in";
+  EXPECT_EQ(owner.GetAbil(505), caller[0]) << "the team takes the caller's first byte";
+  EXPECT_EQ(sub.GetPos().z, 6.0f) << "too few bytes for the position";
+  EXPECT_EQ(stream.RemainSize(), 9u);
 }
 
 }  // namespace

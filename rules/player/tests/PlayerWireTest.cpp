@@ -121,7 +121,6 @@ TEST_F(PlayerWire, RecordsRoundTripInEveryForm) {
     QdPlayer read;
     Kt::Stream stream = StreamOf(bytes);
     EXPECT_EQ(read.ReadFromPacket(stream), form.flags);
-    EXPECT_FALSE(stream.ReadFailed());
     EXPECT_EQ(stream.RemainSize(), 0u);
     EXPECT_EQ(read.GetLinkGuid(), GuidOf(0x32));
     EXPECT_EQ(read.GetHomeAddress(), (SHomeAddr{3, 70000}));
@@ -160,7 +159,7 @@ TEST_F(PlayerWire, HeadAndTailMatchTheirBytes) {
   player.SetTitle(L"kept");
   Kt::Stream stream = StreamOf(fixture);
   EXPECT_EQ(player.ReadFromPacket(stream), 0x8025);
-  EXPECT_FALSE(stream.ReadFailed());
+  EXPECT_EQ(stream.RemainSize(), 0u);
   EXPECT_EQ(player.GetNetModule().GetIdentity(), (SERVER_IDENTITY{1, 5, 3, 2}));
   EXPECT_EQ(player.GetChannel(), 5);
   EXPECT_EQ(player.GetGuid2(), GuidOf(0xB0));
@@ -177,32 +176,41 @@ TEST_F(PlayerWire, HeadAndTailMatchTheirBytes) {
   EXPECT_EQ(WrittenPlayer(player, 0x8025), fixture);
 }
 
-TEST_F(PlayerWire, ARecordCutShortAppliesNothingAfterTheCut) {
-  QdPlayer source;
-  FillWirePlayer(source);
-  vtest::Bytes bytes = WrittenPlayer(source, 1);
-  // Cut inside the tail, after the text flags and the int map of the form:
-  // the link GUID, ability 262 and the rest of the tail are missing.
-  bytes.resize(bytes.size() - 30);
-  QdPlayer read;
-  read.SetLinkGuid(GuidOf(0x90));
-  read.SetNetModule(GuidOf(0x91), SERVER_IDENTITY{9, 9, 9, 9});
-  Kt::Stream stream = StreamOf(bytes);
-  read.ReadFromPacket(stream);
-  EXPECT_TRUE(stream.ReadFailed());
-  EXPECT_EQ(read.GetTitle(), L"Hero") << "fields before the cut are applied";
-  EXPECT_EQ(read.GetLinkGuid(), GuidOf(0x90));
-  EXPECT_EQ(read.GetAbil64(262), 0);
-  EXPECT_EQ(read.GetMemberGuid(), GuidOf(0x91)) << "the net module is only set by a whole record";
-
-  vtest::Bytes early = WrittenPlayer(source, 1);
-  early.resize(200);
-  QdPlayer other;
-  Kt::Stream cut = StreamOf(early);
-  other.ReadFromPacket(cut);
-  EXPECT_TRUE(cut.ReadFailed());
-  EXPECT_TRUE(other.GetTitle().empty());
-  EXPECT_EQ(other.GetAbil(999), 0);
+// A field that cannot be read keeps its value, one read into a local is
+// applied as 0, and the next field is read from where the stream stands;
+// the record is finished all the same.
+TEST_F(PlayerWire, ARecordCutShortReadsOnFromWhereTheStreamStands) {
+  const vtest::Bytes fixture = vtest::Fixture("rules/player/tests/data/player_head_tail.hex");
+  const struct {
+    const char* what;
+    size_t missing;  // bytes cut from the end
+    Kt::GUID guid84;
+    int64_t abil262;
+    uint32_t left;
+  } cases[] = {
+      // Three bytes of ability 262 are there; the link GUID is not.
+      {"inside ability 262", 16 + 5, GuidOf(0xD0), 0, 3},
+      // Ten bytes of the GUID at 84: it stays, and ability 262 takes eight
+      // of its bytes.
+      {"inside the GUID at 84", 16 + 8 + 6, Kt::GUID(), static_cast<int64_t>(0xD7D6D5D4D3D2D1D0ull), 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QdPlayer read;
+    read.SetLinkGuid(GuidOf(0x90));
+    read.SetAbil64(262, 77, false, false);
+    read.SetNetModule(GuidOf(0x91), SERVER_IDENTITY{9, 9, 9, 9});
+    Kt::Stream stream = StreamOf(vtest::Bytes(fixture.begin(), fixture.end() - static_cast<std::ptrdiff_t>(c.missing)));
+    EXPECT_EQ(read.ReadFromPacket(stream), 0x8025);
+    EXPECT_EQ(read.GetValueE(), 11) << "the fields before the cut";
+    EXPECT_EQ(read.GetHomeAddress(), (SHomeAddr{3, 70000}));
+    EXPECT_EQ(read.GetBasicInfo().kGuid84, c.guid84);
+    EXPECT_EQ(read.GetAbil64(262), c.abil262);
+    EXPECT_EQ(read.GetLinkGuid(), Kt::GUID()) << "read into a local: 0 when missing";
+    EXPECT_EQ(read.GetNetModule().GetIdentity(), (SERVER_IDENTITY{1, 5, 3, 2})) << "the record is finished";
+    EXPECT_EQ(read.GetMemberGuid(), Kt::GUID());
+    EXPECT_EQ(stream.RemainSize(), c.left) << "nothing is read past the data";
+  }
 }
 
 TEST_F(PlayerWire, AnOversizedResendListStopsTheRead) {
@@ -228,7 +236,6 @@ TEST_F(PlayerWire, AnOversizedResendListStopsTheRead) {
     QdPlayer read;
     Kt::Stream stream = StreamOf(changed);
     read.ReadFromPacket(stream);
-    EXPECT_TRUE(stream.ReadFailed()) << c.count;
     EXPECT_EQ(read.GetAbil(61500), 0) << c.count;
     EXPECT_EQ(read.GetIntMapValue(6), 0) << c.count << ": nothing after the list is applied";
   }
@@ -266,7 +273,7 @@ TEST_F(PlayerWire, TwoGuidRecordsNeverReachTheWire) {
   Kt::Stream stream = StreamOf(WrittenPlayer(source, 1));
   QdPlayer read;
   read.ReadFromPacket(stream);
-  EXPECT_FALSE(stream.ReadFailed());
+  EXPECT_EQ(stream.RemainSize(), 0u);
   SPlayerGuidRecord record;
   EXPECT_TRUE(read.FindGuidRecord(GuidOf(0x40), record));
   EXPECT_EQ(record.kPos.z, 6.0f);

@@ -113,6 +113,13 @@ TEST(LoadDumpTest, MissingEmptyShortOrDamagedDumpsAreRefusedWithTheirReason) {
   Bytes hugeCount = EmptyTables(kMainDumpTableCount);
   hugeCount[0] = 0xFF;
   hugeCount[1] = 0xFF;
+  // The resource table (26th): one row of the 40 bytes a row takes at least,
+  // key 5, number 5, "A", then a text of 12 characters of which 11 follow.
+  Bytes textCut = EmptyTables(25);
+  const Bytes resourceRow = vtest::HexBytes(
+      "01 00 00 00  05 00 00 00  05 00 00 00  01 00 00 00 41 00  0C 00 00 00"
+      "  61 00 62 00 63 00 64 00 65 00 66 00 67 00 68 00 69 00 6A 00 6B 00");
+  textCut.insert(textCut.end(), resourceRow.begin(), resourceRow.end());
   const BadDump cases[] = {
       {"no main dump", {}, SecondDump(), L"TB.BIN cannot be read"},
       {"main dump with no content", dumptest::EncodedFile({}, 0), SecondDump(), L"TB.BIN holds no tables"},
@@ -126,6 +133,8 @@ TEST(LoadDumpTest, MissingEmptyShortOrDamagedDumpsAreRefusedWithTheirReason) {
        L"TB.BIN: table 145 of 145 is cut short or damaged at byte 576"},
       {"first count beyond the bytes", dumptest::EncodedFile(hugeCount), SecondDump(),
        L"TB.BIN: table 1 of 145 is cut short or damaged"},
+      {"a row of texts cut short", dumptest::EncodedFile(textCut), SecondDump(),
+       L"TB.BIN: table 26 of 145 is cut short or damaged"},
       {"bytes after the last table", dumptest::EncodedFile(EmptyTables(kMainDumpTableCount + 1)), SecondDump(),
        L"TB.BIN: 4 bytes follow the last table"},
       {"no second dump", good, {}, L"TB2.BIN cannot be read"},

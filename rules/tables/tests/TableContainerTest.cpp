@@ -124,27 +124,42 @@ TEST(TableContainerTest, HugeCountOfLargeRowsIsRefusedBeforeAllocating) {
 
 TEST(TableContainerTest, InnerCountsAreCheckedAgainstWhatRemains) {
   // Outer and inner counts of a map of containers: each must fit the bytes
-  // left, so neither level allocates from a count the stream cannot hold.
+  // left, so neither level allocates from a count the stream cannot hold. A
+  // count refused takes nothing and leaves the read past it; an entry whose
+  // inner count is refused is kept, empty.
   struct Case {
     const char* name;
     const char* hex;
+    uint32_t endPos;
+    std::vector<int32_t> keysAdded;
   };
   const Case cases[] = {
-      {"outer count beyond the entries", "03 00 00 00  01 00 00 00  00 00 00 00"},
-      {"inner count beyond the rows", "01 00 00 00  01 00 00 00  FF FF FF 7F  02 00 00 00 05 00"},
-      {"inner vector one short", "01 00 00 00  01 00 00 00  02 00 00 00  05 00"},
+      {"outer count beyond the entries", "03 00 00 00  01 00 00 00  00 00 00 00", 4, {}},
+      {"inner count beyond the rows", "01 00 00 00  01 00 00 00  FF FF FF 7F  02 00 00 00 05 00", 12, {1}},
+      {"inner vector one short", "01 00 00 00  01 00 00 00  02 00 00 00  05 00", 12, {1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Kt::Stream maps = StreamOf(vtest::HexBytes(c.hex));
     std::map<int32_t, std::map<int32_t, int16_t>> nested{{9, {}}};
     EXPECT_FALSE(PopTable(maps, nested));
-    EXPECT_EQ(nested.size(), 1u);
-    EXPECT_EQ(maps.RdPos(), 0u);
+    EXPECT_EQ(maps.RdPos(), c.endPos);
+    std::vector<int32_t> nestedAdded;
+    for (const auto& [key, inner] : nested) {
+      EXPECT_TRUE(inner.empty()) << key;
+      if (key != 9) nestedAdded.push_back(key);
+    }
+    EXPECT_EQ(nestedAdded, c.keysAdded);
     Kt::Stream vectors = StreamOf(vtest::HexBytes(c.hex));
     std::map<int32_t, std::vector<int16_t>> lists;
     EXPECT_FALSE(PopTable(vectors, lists));
-    EXPECT_TRUE(lists.empty());
+    EXPECT_EQ(vectors.RdPos(), c.endPos);
+    std::vector<int32_t> listsAdded;
+    for (const auto& [key, list] : lists) {
+      EXPECT_TRUE(list.empty()) << key;
+      listsAdded.push_back(key);
+    }
+    EXPECT_EQ(listsAdded, c.keysAdded);
   }
 }
 

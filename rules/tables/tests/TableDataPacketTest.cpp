@@ -10,6 +10,7 @@
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/tables/tests/TableTestFns.h"
+#include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -149,6 +150,75 @@ TEST(TableDataPacketTest, AShortPacketFillsTheTablesUpToItsCut) {
   EXPECT_TRUE(manager.IsLoaded());
   EXPECT_EQ(manager.Table<1>().size(), 2u);
   EXPECT_TRUE(manager.Table<208>().empty());
+}
+
+// The manager after reading the packet of a fixture; the stream is left
+// where the read stopped.
+void ReadPacketFixture(CTableDataManager& manager, Kt::Stream& stream, const std::string& name) {
+  const Bytes packet = vtest::Fixture("rules/tables/tests/data/" + name);
+  stream.Push(packet.data(), packet.size());
+  manager.DataFromPacket(stream);
+  EXPECT_TRUE(manager.IsFilledFromPacket());
+}
+
+// A count of fixed-size rows that the bytes left cannot hold reads no row,
+// and the next table reads on from past that count, in the rows' bytes.
+TEST(TableDataPacketTest, ACutInsideFixedSizeRowsReadsTheNextTablesFromPastItsCount) {
+  CTableDataManager manager;
+  Kt::Stream stream;
+  ReadPacketFixture(manager, stream, "packet_cut_fixed_rows.hex");
+  EXPECT_EQ(stream.RemainSize(), 0u);
+  EXPECT_TRUE(manager.Table<tablepos::kDefAbilType>().empty());
+  ASSERT_EQ(manager.Table<13>().size(), 1u);
+  const tagTblDefItemRare row = manager.Table<13>().at(tagTBL_KEY<int>(7));
+  EXPECT_EQ(int32_t{row.value[0]}, 42);
+  EXPECT_EQ(int32_t{row.value[1]}, 43);
+  EXPECT_TRUE(manager.Table<14>().empty());
+}
+
+// Rows of texts cut short are kept: those read whole, the one cut with the
+// fields it read, and the ones after it at their defaults.
+TEST(TableDataPacketTest, ACutInsideRowsOfTextsKeepsTheRowsReadAndDefaultRows) {
+  CTableDataManager manager;
+  Kt::Stream stream;
+  ReadPacketFixture(manager, stream, "packet_cut_text_rows.hex");
+  EXPECT_EQ(stream.RemainSize(), 2u) << "the cut text's one character";
+  const auto& resources = manager.Table<tablepos::kDefRes>();
+  ASSERT_EQ(resources.size(), 3u);
+  const tagTblDefRes& first = resources.at(tagTBL_KEY<int>(5));
+  EXPECT_EQ(first.resNo, 5);
+  EXPECT_EQ(first.f2, L"A");
+  EXPECT_EQ(first.xmlPath, L"res/5.xml");
+  EXPECT_EQ(first.f4[0], 1);
+  EXPECT_EQ(first.f4[5], 6);
+  const tagTblDefRes& cut = resources.at(tagTBL_KEY<int>(6));
+  EXPECT_EQ(cut.resNo, 6);
+  EXPECT_EQ(cut.f2, L"a name of 21 letters.");
+  EXPECT_EQ(cut.xmlPath, L"");
+  EXPECT_EQ(cut.f4[0], 0);
+  const tagTblDefRes& after = resources.at(tagTBL_KEY<int>(0));
+  EXPECT_EQ(after.resNo, 0);
+  EXPECT_EQ(after.f2, L"");
+  EXPECT_TRUE(manager.Table<29>().empty());
+}
+
+// The pet classes' skill lists are read class by class until one cannot be
+// read: the classes before it stay, their lists sorted.
+TEST(TableDataPacketTest, ACutInsideThePetSkillListsKeepsTheClassesBeforeIt) {
+  CTableDataManager manager;
+  Kt::Stream stream;
+  ReadPacketFixture(manager, stream, "packet_cut_pet_skills.hex");
+  EXPECT_EQ(stream.RemainSize(), 0u);
+  const auto& classes = manager.Table<tablepos::kDefClassPetSkill>();
+  ASSERT_EQ(classes.size(), 2u);
+  EXPECT_TRUE(classes.at(1).empty());
+  const auto& skills = classes.at(2);
+  ASSERT_EQ(skills.size(), 2u);
+  EXPECT_EQ(int16_t{skills[0].m0}, 7);
+  EXPECT_EQ(int32_t{skills[0].m74}, 70);
+  EXPECT_EQ(int16_t{skills[1].m0}, 9);
+  EXPECT_EQ(int32_t{skills[1].m74}, 90);
+  EXPECT_TRUE(manager.Table<8>().empty());
 }
 
 // The nested event table (key -> key -> rows) checks its count against

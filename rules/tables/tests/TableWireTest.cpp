@@ -248,6 +248,49 @@ TEST(TableWireTest, TextRowsReadWholeOrRefuseTheTable) {
   }
 }
 
+struct KeptReadCase {
+  const char* name;
+  const char* hex;
+  bool whole;
+  uint32_t endPos;
+  std::vector<std::pair<int32_t, std::wstring>> rows;  // each row's number is 9 unless its key is 3
+};
+
+// The table reader goes as far as the bytes go: a count it cannot take adds
+// no row and leaves the read position past it; rows cut short are kept with
+// what they read.
+TEST(TableWireTest, TheTableReaderKeepsWhatItReadAndStopsPastACountItCannotTake) {
+  const KeptReadCase cases[] = {
+      {"count unreadable", "02 00 00", false, 0, {{1, L"kept"}}},
+      {"count above the maximum", "0B 00 00 00  01 00 00 00 00 00 00 00 09 00 00 00", false, 4, {{1, L"kept"}}},
+      {"count beyond the bytes left", "FF FF FF 7F  01 00 00 00 00 00 00 00 09 00 00 00", false, 4, {{1, L"kept"}}},
+      {"second text cut short",
+       "02 00 00 00  05 00 00 00 01 00 00 00 41 00 09 00 00 00  03 00 00 00 03 00 00 00 42 00", false, 26,
+       {{1, L"kept"}, {3, L""}, {5, L"A"}}},
+      {"second number missing",
+       "02 00 00 00  05 00 00 00 01 00 00 00 41 00 09 00 00 00  03 00 00 00 01 00 00 00 42 00", false, 28,
+       {{1, L"kept"}, {3, L"B"}, {5, L"A"}}},
+      {"two rows whole",
+       "02 00 00 00  05 00 00 00 01 00 00 00 41 00 09 00 00 00  01 00 00 00 00 00 00 00 09 00 00 00", true, 30,
+       {{1, L"kept"}, {5, L"A"}}},
+  };
+  for (const KeptReadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Kt::Stream in = StreamOf(vtest::HexBytes(c.hex));
+    TableMap<int32_t, TextRow> table;
+    table[1].text = L"kept";
+    table[1].number = 9;
+    EXPECT_EQ(TableWire::PopContainerKeeping(in, table, 10), c.whole);
+    EXPECT_EQ(in.RdPos(), c.endPos);
+    std::vector<std::pair<int32_t, std::wstring>> rows;
+    for (const auto& [key, row] : table) {
+      rows.emplace_back(key, row.text);
+      EXPECT_EQ(row.number, key == 3 ? 0 : 9) << key;
+    }
+    EXPECT_EQ(rows, c.rows);
+  }
+}
+
 TEST(TableWireTest, TextFieldNeedsItsCount) {
   // A bare stream pop takes a missing count for an empty text; a row does not.
   Kt::Stream in = StreamOf(vtest::HexBytes("00 00 00"));

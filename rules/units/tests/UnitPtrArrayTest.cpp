@@ -49,7 +49,6 @@ TEST_F(UnitList, ReadingStopsAtTheFirstRecordWithoutAUnit) {
     EXPECT_EQ(list.back().m_pkUnit->UnitType(), UT_BOSSMONSTER);
     EXPECT_TRUE(list.front().m_bAutoRelease && list.back().m_bAutoRelease);
     EXPECT_TRUE(log.Saw(L"[UNIT_PTR_ARRAY::ReadFromPacket]-[283]  pkUnit is Null"));
-    EXPECT_TRUE(stream.ReadFailed()) << "what follows the unmade record cannot be read";
     EXPECT_EQ(Alive(), before + 2);
   }
   ListFactory().ReleaseFlush();
@@ -84,24 +83,24 @@ TEST_F(UnitList, AHugeCountReadsOnlyTheRecordsPresent) {
   EXPECT_EQ(list.front().m_pkUnit->GetID(), monster.GetID());
 }
 
-TEST_F(UnitList, ARecordCutShortDropsItsUnitAndStopsTheRead) {
-  BaseUnit first(UT_MONSTER);
-  BaseUnit second(UT_MONSTER);
-  UNIT_PTR_ARRAY source;
-  source.Add(&first, false, false, false);
-  source.Add(&second, false, false, false);
-  Kt::Stream stream;
-  source.WriteToPacket(stream, 0);
-  Kt::Stream cut = StreamOf(vtest::Bytes(stream.Data().begin(), stream.Data().end() - 3));
+// A damaged record is not the list's to judge: its unit reads what the
+// record holds, is appended, and the reading never passes the data's end.
+TEST_F(UnitList, ARecordCutShortIsReadAsItsUnitMakesItAndKept) {
   const int before = Alive();
-  UNIT_PTR_ARRAY list;
-  list.ReadFromPacket(cut, false);
-  ASSERT_EQ(list.size(), 1u);
-  EXPECT_EQ(list.front().m_pkUnit->GetID(), first.GetID());
-  EXPECT_TRUE(cut.ReadFailed());
-  list.Clear();
+  {
+    UNIT_PTR_ARRAY list;
+    Kt::Stream stream = StreamOf(vtest::Fixture("rules/units/tests/data/unit_list_second_record_cut.hex"));
+    EXPECT_EQ(list.ReadFromPacket(stream, false), 0);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list.front().m_pkUnit->GetID(), ListGuid(0x11));
+    EXPECT_EQ(list.back().m_pkUnit->GetID(), ListGuid(0x33));
+    EXPECT_EQ(list.back().m_pkUnit->GetAbil(2), 9) << "the fields before the cut are read";
+    EXPECT_TRUE(list.back().m_bAutoRelease);
+    EXPECT_EQ(stream.RemainSize(), 2u) << "the half seed is not taken";
+    EXPECT_EQ(Alive(), before + 2);
+  }
   ListFactory().ReleaseFlush();
-  EXPECT_EQ(Alive(), before) << "the cut record's unit went back to the factory";
+  EXPECT_EQ(Alive(), before) << "both units went back to the factory";
 }
 
 TEST_F(UnitList, RegisteredUnitsAreReadInPlaceAndNotOwned) {

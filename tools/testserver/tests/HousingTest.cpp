@@ -110,15 +110,15 @@ TEST_F(HousingTest, TheHousesRecordAnswersEveryKindOfRequestForIt) {
 }
 
 // 17254 (66 43) without a body pays: the answer 17256 (68 43) is success,
-// and the log names what the house owes by the upkeep rule, five weeks of
-// 5 % of 123456 at the most (without a town table no half price); a body
-// closes the session.
+// and the log names what the house owes by the upkeep rule: four weeks late
+// or more, the fee needs the house table, which this server has not loaded,
+// so 0; a body closes the session.
 TEST_F(HousingTest, TheTaxPaymentIsAnsweredWithSuccessAndLoggedWithWhatTheHouseOwes) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0x66, 0x43}));
   Bytes answer;
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17256, answer));
   EXPECT_EQ(answer, Bytes({0x68, 0x43, 0, 0, 0, 0}));
-  EXPECT_TRUE(m_kServer.Logged(" 17254: house tax paid: the house owes 30860 copper (17256)"));
+  EXPECT_TRUE(m_kServer.Logged(" 17254: house tax paid: the house owes 0 copper (17256)"));
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0x66, 0x43, 0x01}));
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
 }

@@ -203,8 +203,9 @@ bool ReadOnlyItemChange(const Bytes& change, QdItemChangeEvent& event) {
       count != 1) {
     return false;
   }
+  // The packet holds the one event and nothing after it.
   event.ReadFromPacket(stream);
-  return !stream.ReadFailed();
+  return stream.RemainSize() == 0;
 }
 
 Bytes Slice(const Bytes& bytes, size_t at, size_t count) {

@@ -467,8 +467,11 @@ TEST_F(GuildAnswerTest, InventoryChangesAreAppliedAndAFailedOneAsksAgain) {
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(manager->FindOpen(L"SFRM_GUILD_INVENTORY"), nullptr);
   EXPECT_EQ(Told(), L"T3075");
-  // A list that ends early changes nothing.
-  EXPECT_FALSE(Answer("33 01 01 00 00 00 62 00 01 00 00 00 " + item.substr(0, item.size() - 6)));
+  // A list that ends early is read on: its event, short of its last two
+  // bytes, still applies its item.
+  EXPECT_TRUE(Answer("33 01 01 00 00 00 62 00 01 00 00 00 " + item.substr(0, item.size() - 6)));
+  ASSERT_EQ(guild.GetGuildInventory().GetItem(SItemPos(1, 4), read), 0);
+  EXPECT_EQ(read.ItemNo(), 1000);
   EXPECT_EQ(guild.GetGuildInventory().GetMoney(), 1000000);
 }
 

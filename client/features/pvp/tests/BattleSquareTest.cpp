@@ -541,7 +541,7 @@ TEST_F(BattleSquareTest, TheStateStartsTheTimerOfTheGroundsPhase) {
     SetWorldGroundState(uiState);
     Kt::Stream kPacket = BsStream(State());
     Ports().pvp->BattleSquareReadStatus(kPacket);
-    EXPECT_FALSE(kPacket.ReadFailed());
+    EXPECT_EQ(kPacket.RemainSize(), 0u);
     EXPECT_EQ(Calls(), uiState == 1 ? "timer 600 true" : "timer 31 false");
   }
   EXPECT_EQ(Square().GetGroundInfo().uiGroundNo, 7u);
@@ -551,12 +551,15 @@ TEST_F(BattleSquareTest, TheStateStartsTheTimerOfTheGroundsPhase) {
   EXPECT_EQ(Square().TeamOf(GuidOf(2)), 0);
   EXPECT_EQ(Square().GetGroundInfo().uiGroundNo, 0u);
 
+  // Cut in the blue team's last member: what was read is kept, the rest
+  // is at its defaults, and the timer starts all the same.
   const Bytes kWhole = State();
   Kt::Stream kCut = BsStream(Bytes(kWhole.begin(), kWhole.end() - 1));
   Ports().pvp->BattleSquareReadStatus(kCut);
-  EXPECT_TRUE(kCut.ReadFailed());
-  EXPECT_EQ(Square().TeamOf(GuidOf(1)), 0);
-  EXPECT_EQ(Calls(), "");
+  EXPECT_EQ(Square().GetGroundInfo().uiGroundNo, 7u);
+  EXPECT_EQ(Square().TeamOf(GuidOf(1)), 1);
+  EXPECT_EQ(Square().TeamOf(GuidOf(2)), 2);
+  EXPECT_EQ(Calls(), "timer 31 false");
 }
 
 TEST_F(BattleSquareTest, TheActorsAndTheWorldAskTheTeamsAndTheDisconnectEmptiesThem) {

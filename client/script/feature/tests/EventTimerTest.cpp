@@ -2,7 +2,6 @@
 // world, run by the frame's tick on the application clock.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <chrono>
 #include <future>
 #include <string>
@@ -121,8 +120,7 @@ TEST_F(EventTimerTest, ACallTimerHandsItsTextOverAsItIs) {
 
 TEST_F(EventTimerTest, RefusedTimersAndRunNow) {
   for (const char* pcCall : {"'a', 0, 'return true', 1", "'a', 1, 'return true', 0", "'a', 1, '', 1",
-                             "'', 1, 'return true', 1", "nil, 1, 'return true', 1", "'a', 0/0, 'return true', 1",
-                             "'a', 1/0, 'return true', 1", "'a', -1/0, 'return true', -1"}) {
+                             "'', 1, 'return true', 1", "nil, 1, 'return true', 1"}) {
     EXPECT_TRUE(Is(std::string("timer:AddGlobalEvent(") + pcCall + ", false) == false")) << pcCall;
   }
   EXPECT_TRUE(Is("timer:AddGlobalEvent('now', 5, 'return Count(\"now\")', 1, true)"));
@@ -132,6 +130,35 @@ TEST_F(EventTimerTest, RefusedTimersAndRunNow) {
   TickAt(0.0f);
   TickAt(1.0f);
   EXPECT_EQ(Runs("neg"), 1);
+}
+
+struct TimerIntervalCase {
+  const char* pcInterval;        // as the script gives it
+  std::vector<int> kRunsByTick;  // runs after the ticks at 0, 1 and 2
+};
+
+// Any interval but 0 is taken. A timer is due unless the clock is before its
+// due time: one of a negative interval, of minus infinity or of no number
+// runs at every tick; one of a huge interval or of infinity waits.
+TEST_F(EventTimerTest, EveryIntervalButZeroIsTakenAndComesDueByItsDueTime) {
+  const TimerIntervalCase kCases[] = {
+      {"0.5", {0, 1, 2}}, {"-1", {1, 2, 3}},  {"-1/0", {1, 2, 3}},
+      {"0/0", {1, 2, 3}}, {"1e30", {0, 0, 0}}, {"1/0", {0, 0, 0}},
+  };
+  for (const TimerIntervalCase& kCase : kCases) {
+    SCOPED_TRACE(kCase.pcInterval);
+    g_fNow = 0.0f;
+    Run("runs = {}");
+    ASSERT_TRUE(Is(std::string("timer:AddGlobalEvent('i', ") + kCase.pcInterval + ", 'return Count(\"i\")', 5, false)"));
+    std::vector<int> kRuns;
+    for (float fNow : {0.0f, 1.0f, 2.0f}) {
+      TickAt(fNow);
+      kRuns.push_back(Runs("i"));
+    }
+    EXPECT_EQ(kRuns, kCase.kRunsByTick);
+    EXPECT_TRUE(QdEventTimer::Instance().IsGlobalTimer("i")) << "runs left";
+    QdEventTimer::Instance().DelAllTimer();
+  }
 }
 
 // Firing a global timer at once runs it as its interval's end would: its
@@ -321,10 +348,6 @@ TEST_F(EventTimerTest, ANativeActionRunsItsCountOfTimesAndAnEmptyOneIsRefused) {
   kTimer.SetAction(1.0f, nullptr, 1);
   EXPECT_FALSE(kTimers.AddGlobalTimer("native", kTimer, false));
   kTimer.SetAction(0.0f, [&iRuns] { ++iRuns; }, 1);
-  EXPECT_FALSE(kTimers.AddGlobalTimer("native", kTimer, false));
-  kTimer.SetAction(std::nanf(""), [&iRuns] { ++iRuns; }, 1);
-  EXPECT_FALSE(kTimers.AddGlobalTimer("native", kTimer, false));
-  kTimer.SetCall(-HUGE_VALF, "Count", "x", 1);
   EXPECT_FALSE(kTimers.AddGlobalTimer("native", kTimer, false));
   EXPECT_EQ(kTimers.GetCount(), 0u);
   kTimer.SetAction(2.0f, [&iRuns] { ++iRuns; }, 2);

@@ -118,8 +118,10 @@ class WorldScriptTest : public ScriptFixture {
   void TearDown() override {
     world.reset();
     QdWorldEventClientMgr::Get().Clear();
-    // Units dropped by a record that did not read whole wait for the flush.
+    // The units the map entries made wait for the flush.
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+    // Entering the battle square locks the player's input.
+    for (const bool bMove : {true, false}) Kt::TSingleton<QdPilotMan>::Instance().UnlockPlayerInput({26, bMove});
     ScriptFixture::TearDown();
   }
 
@@ -385,21 +387,27 @@ TEST_F(WorldScriptTest, OnTheBattleSquareTheSquareReadsItsStateAndOpensItsMinima
   EXPECT_EQ(services.sent.back(), kReady);
 }
 
-// A square state cut short is reported and acted on in no way: the minimap
-// stays shut.
-TEST_F(WorldScriptTest, ACutBattleSquareStateOpensNoMinimap) {
+// A square state cut short is the square's to read as far as it goes; the
+// steps go on with what it leaves: the square is entered and its minimap
+// opened.
+TEST_F(WorldScriptTest, ACutBattleSquareStateStillEntersTheSquare) {
   const Bytes kCutState = {1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0};
   world->SetAttr(0x2000);
   Run("minimap = 0 function OnCallBattleSquareMiniMap() minimap = minimap + 1 end");
   BattleSquare square;
+  bool entered = false;
+  square.onEnter = [&] { entered = true; };
   Ports().pvp = &square;
   Kt::Stream notice = Notice(Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
                                    kEnvironment4, kNoRealmEvents, kNoGates, kCutState}));
   EngineLogCapture failures(8);
   lwWorld(world.get()).ApplyMapLoaded(notice);
   Ports().pvp = nullptr;
-  EXPECT_TRUE(failures.Saw("the battle square cannot be read")) << failures.Text();
-  EXPECT_TRUE(Is("minimap == 0"));
+  for (const bool bMove : {true, false}) Kt::TSingleton<QdPilotMan>::Instance().UnlockPlayerInput({26, bMove});
+  EXPECT_FALSE(failures.Saw("the battle square cannot be read")) << failures.Text();
+  EXPECT_TRUE(square.read.empty()) << "the square's own reader found too few bytes";
+  EXPECT_TRUE(entered);
+  EXPECT_TRUE(Is("minimap == 1"));
   EXPECT_EQ(services.sent.back(), kReady);
 }
 
@@ -518,8 +526,8 @@ TEST_F(WorldScriptTest, AShortOrOversizedNoticeEndsItsReadingAndIsStillAnswered)
                                      0x08, 0, 0, 0, 'Q', 0, 'U', 0, 'E', 0, 'S', 0, 'T', 0,  // name "QUEST123"
                                      '1', 0, '2', 0, '3', 0,                                 //
                                      0x01, 0x02, 0, 0, 0, 0x03, 0, 0, 0};                    // byte, two u32
-  // No owner; one monster unit whose record stops after its flags: the
-  // failure is the units', not the next field's.
+  // No owner; one monster unit whose record stops after its flags: the unit
+  // reads what its record holds, and the next step finds nothing left.
   const Bytes kCutUnit = {0x00, 0x01, 0, 0, 0,                          // no owner, one unit
                           0x02, 0, 0, 0,                                // monster
                           1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,  // GUID
@@ -533,7 +541,7 @@ TEST_F(WorldScriptTest, AShortOrOversizedNoticeEndsItsReadingAndIsStillAnswered)
       {"cut after the stones", Join({kFlags, kOneStone}), "the owner record cannot be read", 0},
       {"stone count past the bytes", Join({kFlags, kHugeStoneCount, kNoOwnerNoUnits}), "the shine stones cannot be read",
        0},
-      {"cut inside a unit record", Join({kFlags, kOneStone, kCutUnit}), "the units cannot be read", 0},
+      {"cut inside a unit record", Join({kFlags, kOneStone, kCutUnit}), "the world events cannot be read", 0},
       {"a 17-byte realm event", Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5,
                                       kNoTriggers, kEnvironment4, kOneSmallRealmEvent, kNoGates}),
        "the realm quest events cannot be read", 5},
@@ -599,7 +607,7 @@ TEST_F(WorldScriptTest, UnitsReadWholeArePlacedAndTimedOneByOne) {
   EngineLogCapture failed(8);
   // The last capture takes every line of the three channels.
   EngineLogCapture placed(12);
-  EXPECT_TRUE(lwWorld::AddUnits(*world, units));
+  lwWorld::AddUnits(*world, units);
   EXPECT_EQ(units.RemainSize(), 0u);
   const std::string text = placed.Text();
   for (const char* index : {"0", "1"}) {
