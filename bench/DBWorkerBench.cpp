@@ -89,6 +89,7 @@ class BenchDatabase {
     center.OnRegist = &OnBenchRegist;
     if (!m_kCenter.Init(center) || !m_kCenter.Run()) return false;
     tagInitDBDesc desc;
+    desc.StartNow = 1;  // registered after Run
     desc.LogErrors = 0;
     desc.OnQueryResult = &CountResult;
     desc.OnTranResult = &CountTranResult;

@@ -65,33 +65,36 @@ void SwapWords(uint8_t* data, size_t a, size_t b) {
 
 CPacketCipher::CPacketCipher(ChecksumFunction checksum) : m_checksum(checksum) {}
 
-int CPacketCipher::CheckMode(uint32_t mode) {
-  if (Nibble(mode, 0) != 1 && Nibble(mode, 0) != 2) return kSetupBadStageSet;
-  if (Nibble(mode, 1) != 1 && Nibble(mode, 1) != 2) return kSetupBadSwap;
-  if (Nibble(mode, 2) != 1 && Nibble(mode, 2) != 2) return kSetupBadEvolution;
-  if (Nibble(mode, 3) == 1) return kSetupGenerated;
-  if (Nibble(mode, 3) == 2) return kSetupAwaitingImport;
-  return kSetupBadSource;
-}
-
 int CPacketCipher::Setup(uint32_t mode) {
-  const int result = CheckMode(mode);
-  if (result != kSetupGenerated && result != kSetupAwaitingImport) return result;
   Lock lock(m_lock);
-  InstallStages(mode);
-  if (result == kSetupGenerated) {
-    GenerateKeys();
-    m_ready = true;
-  }
-  return result;
+  return SetupLocked(mode);
 }
 
-void CPacketCipher::InstallStages(uint32_t mode) {
+// Nibble by nibble from bit 0: a bad nibble ends it, leaving the mode word
+// and what the earlier nibbles installed.
+int CPacketCipher::SetupLocked(uint32_t mode) {
   m_mode = mode;
-  m_keyXor = true;
-  m_chains = Nibble(mode, 0) == 2;
+  switch (Nibble(mode, 0)) {
+    case 1:
+      m_keyXor = true;
+      m_chains = false;
+      break;
+    case 2:
+      m_keyXor = true;
+      m_chains = true;
+      break;
+    default:
+      return kSetupBadStageSet;
+  }
+  if (Nibble(mode, 1) != 1 && Nibble(mode, 1) != 2) return kSetupBadSwap;
   m_swap = Nibble(mode, 1) == 1;
+  if (Nibble(mode, 2) != 1 && Nibble(mode, 2) != 2) return kSetupBadEvolution;
   m_evolve = Nibble(mode, 2) == 1;
+  if (Nibble(mode, 3) == 2) return kSetupAwaitingImport;
+  if (Nibble(mode, 3) != 1) return kSetupBadSource;
+  GenerateKeys();
+  m_ready = true;
+  return kSetupGenerated;
 }
 
 void CPacketCipher::GenerateKeys() {
@@ -159,14 +162,11 @@ int CPacketCipher::Import(const uint8_t* block, size_t size) {
   const uint16_t mask = LoadU16(plain.data() + kMaskOffset);
   MaskWords(plain.data(), mask);
   if (SealCheck(plain.data(), mask) != LoadU16(plain.data() + kCheckOffset)) return kImportBadCheck;
-  // The upper half of the mode word is the peer's to use and is kept. A
-  // changed mask unmasks every word wrongly by the same amount and so passes
-  // the seal: such a block imports wrong keys unless its mode word is refused,
-  // and the bodies' checks find it.
-  const uint32_t mode = LoadU32(plain.data() + kModeOffset);
-  if (CheckMode(mode) != kSetupAwaitingImport) return kImportBadMode;
+  // A changed mask unmasks every word wrongly by the same amount and so
+  // passes the seal: such a block's mode word is most often refused, else
+  // the bodies' checks find the wrong keys.
   Lock lock(m_lock);
-  InstallStages(mode);
+  if (SetupLocked(LoadU32(plain.data() + kModeOffset)) != kSetupAwaitingImport) return kImportBadMode;
   ReadKeys(plain.data());
   m_ready = true;
   return kImportDone;

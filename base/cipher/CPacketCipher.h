@@ -36,8 +36,9 @@ class CPacketCipher {
   CPacketCipher(const CPacketCipher&) = delete;
   CPacketCipher& operator=(const CPacketCipher&) = delete;
 
-  // Installs the stages of a mode word (CipherModes.h) and, for a generating
-  // mode, draws fresh keys. A refused mode word changes nothing.
+  // Stores the mode word (CipherModes.h), installs its stages nibble by
+  // nibble and, for a generating mode, draws fresh keys. A bad nibble ends
+  // it with its result: the earlier nibbles' stages stay installed.
   int Setup(uint32_t mode);
 
   // Encipher or decipher len bytes in place; *check receives the checksum of
@@ -53,7 +54,8 @@ class CPacketCipher {
   // Reads a key block; kImportDone, or kImportBadCheck for a block of another
   // size or a damaged one, kImportBadMode for a mode word that does not await
   // an import. The mode word's upper half is stored and otherwise ignored. A
-  // refused block changes nothing.
+  // damaged block changes nothing; one refused for its mode word keeps what
+  // Setup of that word installed.
   int Import(const uint8_t* block, size_t size);
 
   // True once keys were generated or imported.
@@ -62,8 +64,7 @@ class CPacketCipher {
  private:
   static constexpr size_t kKeyPairs = 32;  // word pairs before the keys repeat
 
-  static int CheckMode(uint32_t mode);
-  void InstallStages(uint32_t mode);
+  int SetupLocked(uint32_t mode);
   void GenerateKeys();
   void WriteKeys(uint8_t* block) const;
   void ReadKeys(const uint8_t* block);

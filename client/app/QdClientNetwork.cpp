@@ -141,7 +141,7 @@ bool QdClientNetwork::Init() {
   Kt::TSingleton<QdLogWorker_Wrapper_Task>::Instance().Start(1);
   SetFlags(0);
   tagInitCenterDesc kCenter;
-  kCenter.LogFlags = 0;
+  kCenter.LogFlags = 2;
   kCenter.OnRegist = &QdClientNetwork::OnRegist;
   kCenter.ThreadCount = 1;
   kCenter.UseDB = 0;

@@ -62,6 +62,10 @@ void CCoreCenter::CreateProactor() {
 // down for every later user.
 CCoreCenter::CCoreCenter() : ACE_Task_Base(nullptr) {}
 
+// Windows then waits for every thread of the process's thread manager and
+// calls ACE::fini; with no ACE::fini here there is nothing to wait for, and
+// the other tasks of the process (the log task of a test server) may still
+// run: the wait would never end.
 CCoreCenter::~CCoreCenter() {
   Close();
   m_kTimers.clear();
@@ -220,16 +224,17 @@ uint32_t CCoreCenter::RegistTimer(const tagRegistTimerDesc& desc) {
 }
 
 // The first failing check gives the code. The dispatcher opens the database
-// before it is filed; one registered after Run starts at once.
+// before it is filed; without StartNow it starts at the next Run, so one
+// registered after Run stays idle.
 uint32_t CCoreCenter::RegistDB(const tagInitDBDesc& desc) {
+  Kt::CAutoLock guard(m_kDBLock, true);
   if (desc.Info.DBId < 1) return REGIST_RESULT_BAD_DB_ID;
   if (desc.ConnectionCount == 0) return REGIST_RESULT_NO_CONNECTIONS;
   if (desc.OnQueryResult == nullptr) return REGIST_RESULT_NO_QUERY_CALLBACK;
   if (desc.OnTranResult == nullptr) return REGIST_RESULT_NO_TRAN_CALLBACK;
   std::unique_ptr<CDBWorker_Base> dispatcher(new (std::nothrow) CDBWorker_Dispatcher(desc));
   if (dispatcher == nullptr || !dispatcher->VInit()) return REGIST_RESULT_DB_FAILED;
-  if (desc.StartNow != 0 || m_bRan) dispatcher->VActivate(0);
-  Kt::CAutoLock guard(m_kDBLock, true);
+  if (desc.StartNow != 0) dispatcher->VActivate(0);
   if (!m_kDBWorkers.emplace(desc.Info.DBId, std::move(dispatcher)).second) return REGIST_RESULT_DUPLICATE_DB;
   return REGIST_RESULT_SUCCESS;
 }
@@ -396,8 +401,7 @@ void CCoreCenter::Close() {
   for (auto& entry : m_kTimers) entry.second->VStop();
   for (auto& entry : m_kWorkers) entry.second->VClose();
   for (auto& entry : m_kDBWorkers) entry.second->VDeactivate();
-  if (!m_bThreadsStarted) return;
-  DrainSessions();
+  if (m_bThreadsStarted) DrainSessions();
   ACE_Proactor* proactor = ACE_Proactor::instance();
   proactor->proactor_end_event_loop();
   ACE_Thread_Manager::instance()->wait_task(this);
@@ -419,8 +423,9 @@ size_t CCoreCenter::SessionCount() const {
 }
 
 // Terminated sessions close on the proactor threads, when their pending
-// operations complete: let them, so that no handler outlives the proactor.
-// A session that opened meanwhile is terminated in turn.
+// operations complete, and cancelled connects complete there too: let them,
+// so that no handler and no request outlives the proactor. A session that
+// opened meanwhile is terminated in turn.
 void CCoreCenter::DrainSessions() {
   const auto limit = std::chrono::steady_clock::now() + kDrainLimit;
   while (SessionCount() != 0 && std::chrono::steady_clock::now() < limit) {

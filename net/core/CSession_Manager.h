@@ -95,9 +95,9 @@ class CSession_Manager : public Kt::CObserver<eNotifyCause> {
     return m_kSessions.size();
   }
 
-  // A connect that failed, or could not even start: the connect callback
-  // learns it from a session that is not ready and carries the request's key
-  // and address. Takes ownership of the request.
+  // A connect that failed: the connect callback learns it from a session
+  // that is not ready and carries the request's key and address. Takes
+  // ownership of the request.
   void OnConnectFailed(const ACE_INET_Addr& /*remote*/, const tagConnectInfo* request) {
     H failed;
     if (request != nullptr) {
@@ -120,11 +120,11 @@ class CSession_Manager : public Kt::CObserver<eNotifyCause> {
     m_kSessions.emplace(handler->Key.SessionGuid, handler);
   }
 
-  // Only the filed handler unfiles its GUID.
+  // The entry of the handler's GUID goes, whichever handler it holds: of two
+  // sessions under one GUID, the one still open is then reachable by none.
   void RemoveSession(H* handler) {
     Kt::CAutoLock guard(m_kLock, true);
-    const auto it = m_kSessions.find(handler->Key.SessionGuid);
-    if (it != m_kSessions.end() && it->second == handler) m_kSessions.erase(it);
+    m_kSessions.erase(handler->Key.SessionGuid);
   }
 
   std::map<Kt::GUID, H*> m_kSessions;

@@ -38,6 +38,8 @@ class CWorker_Base {
   virtual bool VOpen() = 0;
   virtual Kt::HRESULT VGetSessionInfo(const Kt::GUID& session, tagSessionInfo& info) = 0;
   virtual void VDisplayState(QdLogWorker_Base& sink, uint32_t logId) = 0;
+  // What Close waits for: the sessions not yet closed and, for a
+  // connector, the connects not yet completed.
   virtual size_t VSessionCount() = 0;
   // Acceptors: the address the listening socket is bound to, which tells the
   // port the system chose for a bind address with port 0. Connectors: false.

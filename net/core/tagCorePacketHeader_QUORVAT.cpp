@@ -24,10 +24,8 @@ uint32_t tagCorePacketHeader_QUORVAT::GetBodySize() const {
   return value;
 }
 
+// At most 9999: every length frames, the digits read as far as they go.
 bool tagCorePacketHeader_QUORVAT::RecvBodySize(uint32_t /*limit*/, uint32_t& body) const {
   body = GetBodySize();
-  for (char c : Digits) {
-    if (!IsDigit(c)) return false;
-  }
   return true;
 }

@@ -18,7 +18,7 @@ struct tagCorePacketHeader_QUORVAT {
   // The digits read as a decimal number: reading stops at the first
   // non-digit, no digits give 0.
   uint32_t GetBodySize() const;
-  // Only four digits make a length.
+  // The length as read; every header frames.
   bool RecvBodySize(uint32_t limit, uint32_t& body) const;
 
   uint8_t Prefix[kPrefix] = {};

@@ -56,12 +56,14 @@ TEST(CoreCenterTest, RegistRefusesUnknownKindsAndWrongDescriptors) {
 }
 
 TEST(CoreCenterTest, ACentreNotInitialisedQueuesNothing) {
-  CCoreCenter idle;
+  // Never closed: a centre's Close ends the process's one event loop, which
+  // the other tests' centre runs.
+  static CCoreCenter* const idle = new CCoreCenter;
   const tagInitFinalSignal signal;
-  EXPECT_TRUE(idle.Regist(REGIST_FINAL_SIGNAL, &signal).IsNull());
+  EXPECT_TRUE(idle->Regist(REGIST_FINAL_SIGNAL, &signal).IsNull());
   SESSION_KEY key;
   Kt::GUID request;
-  EXPECT_FALSE(idle.Connect(tagAddress("127.0.0.1", 1), key, request));
+  EXPECT_FALSE(idle->Connect(tagAddress("127.0.0.1", 1), key, request));
 }
 
 TEST(CoreCenterTest, RegistrationResults) {
@@ -228,15 +230,11 @@ TEST(CoreCenterTest, ARefusedConnectIsReportedOnce) {
   EXPECT_TRUE(state.Disconnects.empty());
 }
 
-// The failure report of a connect that never started.
+// A connect that never started fires no callback.
 std::atomic<int> g_notStarted{0};
-tagAddress g_notStartedAddr;
-void NotStarted(CSession_Base* session) {
-  g_notStartedAddr = session->Addr;
-  if (!session->IsKeyReady()) ++g_notStarted;
-}
+void NotStarted(CSession_Base* /*session*/) { ++g_notStarted; }
 
-TEST(CoreCenterTest, AConnectThatCannotStartIsReportedToo) {
+TEST(CoreCenterTest, AConnectThatCannotStartFiresNoCallback) {
   g_notStarted = 0;
   tagInitCoreDesc desc = Complete(SESSION_TYPE_ENCIPHERED);
   desc.OnConnect = &NotStarted;
@@ -246,8 +244,8 @@ TEST(CoreCenterTest, AConnectThatCannotStartIsReportedToo) {
   auto* request = new tagConnectInfo;
   request->Addr = tagAddress("127.0.0.1", 9);
   connector->VConnect(request->Addr, request);
-  EXPECT_EQ(g_notStarted, 1);
-  EXPECT_EQ(g_notStartedAddr, tagAddress("127.0.0.1", 9));
+  EXPECT_EQ(g_notStarted, 0);
+  EXPECT_EQ(connector->VSessionCount(), 0u);
   EXPECT_TRUE(LogContains("Connector Can't work!!"));
   EXPECT_FALSE(connector->VOpen());
 }

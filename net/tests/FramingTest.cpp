@@ -175,9 +175,13 @@ TEST(FramingTest, QuorvatDeliversThePacketAsItWasSent) {
   EXPECT_EQ(DataOf(packet), (Bytes{0x41, 0x42, 0x43, 0x44}));
   EXPECT_EQ(packet.WrPos(), 4u);
 
-  CRecvChain bad;
-  Read(bad, {0x41, 0x42, 0x43, 0x44, 0x30, 0x30, 0x3A, 0x36, 0x31});
-  EXPECT_EQ(ExtractPacket(bad, packet, header, kLimit), eExtract::BadFrame);
+  // "00:6": the digits stop at the colon, the length is 0; the byte behind
+  // the header waits for the next frame.
+  CRecvChain stopped;
+  Read(stopped, {0x41, 0x42, 0x43, 0x44, 0x30, 0x30, 0x3A, 0x36, 0x31});
+  ASSERT_EQ(ExtractPacket(stopped, packet, header, kLimit), eExtract::Packet);
+  EXPECT_EQ(DataOf(packet), (Bytes{0x41, 0x42, 0x43, 0x44}));
+  EXPECT_EQ(ExtractPacket(stopped, packet, header, kLimit), eExtract::NeedMore);
 }
 
 TEST(FramingTest, NoHeaderTakesWhatOneReadBrought) {

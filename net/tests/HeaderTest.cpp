@@ -148,13 +148,13 @@ TEST(HeaderVariantTest, ReceivedLengths) {
   }
   EXPECT_EQ(HeaderOf<tagCorePacketHeader_ZV>({0x00, 0x80}).GetBodySize(), 0xFFFF8000u);
 
-  // QUORVAT: exactly four digits.
+  // QUORVAT: the digits as far as they go, none giving 0.
   const Case quorvat[] = {
       {{'A', 'B', 'C', 'D', '0', '0', '0', '6'}, true, 6},
       {{'A', 'B', 'C', 'D', '9', '9', '9', '5'}, true, 9995},
-      {{'A', 'B', 'C', 'D', '1', '2', 'a', '4'}, false, 0},
-      {{'A', 'B', 'C', 'D', ' ', ' ', '1', '2'}, false, 0},
-      {{'A', 'B', 'C', 'D', '-', '0', '0', '1'}, false, 0},
+      {{'A', 'B', 'C', 'D', '1', '2', 'a', '4'}, true, 12},
+      {{'A', 'B', 'C', 'D', ' ', ' ', '1', '2'}, true, 0},
+      {{'A', 'B', 'C', 'D', '-', '0', '0', '1'}, true, 0},
   };
   for (const Case& c : quorvat) {
     EXPECT_EQ(HeaderOf<tagCorePacketHeader_QUORVAT>(c.header).RecvBodySize(0, body), c.sound);

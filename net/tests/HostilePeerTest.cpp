@@ -145,8 +145,6 @@ TEST(HostilePeerTest, LengthsThatAreNoLengthsEndTheSession) {
       {"ZV total 0", Tesk::SESSION_TYPE_ZV, {0x00, 0x00}},
       {"ZV total 1", Tesk::SESSION_TYPE_ZV, {0x01, 0x00}},
       {"ZV total 40000", Tesk::SESSION_TYPE_ZV, {0x40, 0x9C}},
-      {"QUORVAT letters", Tesk::SESSION_TYPE_QUORVAT, {'A', 'B', 'C', 'D', '0', 'x', '1', '0'}},
-      {"QUORVAT blanks", Tesk::SESSION_TYPE_QUORVAT, {'A', 'B', 'C', 'D', ' ', ' ', '1', '0'}},
   };
   for (const LengthCase& c : cases) {
     Hostile peer(c.type, limit);
@@ -155,6 +153,22 @@ TEST(HostilePeerTest, LengthsThatAreNoLengthsEndTheSession) {
     EXPECT_EQ(peer.ClosedWith(), Tesk::CLOSE_READ_ENDED) << c.what;
     EXPECT_TRUE(peer.raw.WaitClosed()) << c.what;
   }
+}
+
+// The QUORVAT length's digits are read as far as they go: "12ab" frames 12
+// bytes, "ab12" none (the packet is the header's 4 bytes); the session goes on.
+TEST(HostilePeerTest, QuorvatLengthsStopAtTheFirstLetter) {
+  Hostile peer(Tesk::SESSION_TYPE_QUORVAT);
+  Bytes frames = {'A', 'B', 'C', 'D', '1', '2', 'a', 'b'};
+  for (uint8_t i = 0; i < 12; ++i) frames.push_back(i);
+  frames.insert(frames.end(), {'W', 'X', 'Y', 'Z', 'a', 'b', '1', '2'});
+  frames.insert(frames.end(), {'E', 'F', 'G', 'H', '0', '0', '0', '1', '!'});
+  ASSERT_TRUE(peer.raw.Send(frames));
+  ASSERT_TRUE(peer.WaitForPackets(3));
+  const std::vector<Bytes> expected = {
+      {'A', 'B', 'C', 'D', 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {'W', 'X', 'Y', 'Z'}, {'E', 'F', 'G', 'H', '!'}};
+  EXPECT_EQ(peer.Delivered(), expected);
+  EXPECT_TRUE(peer.server.State().Disconnects.empty());
 }
 
 TEST(HostilePeerTest, AFileServerBodyAnnouncingTooMuch) {

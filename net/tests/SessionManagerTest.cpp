@@ -13,26 +13,36 @@ namespace {
 
 using Handler = Service_Handler<QdSession_NoneEnc<tagCorePacketHeader_ZQ>>;
 
-// A requester may hand the same session GUID to two connects: the second
-// session is never filed, and its close must not unfile the first.
-TEST(SessionManagerTest, AnUnfiledHandlerClosingLeavesTheFiledOne) {
-  const tagInitCoreDesc desc;
-  CSession_Manager<Handler> manager(&desc);
-  const Kt::GUID worker = Kt::GUID::Create();
-  const std::unique_ptr<Handler> first(manager.CreateHandler(worker));
-  const std::unique_ptr<Handler> second(manager.CreateHandler(worker));
-  ASSERT_TRUE(first && second);
-  const Kt::GUID session = Kt::GUID::Create();
-  first->Key.SetSessionGuid(session);
-  second->Key.SetSessionGuid(session);
+// Two handlers under one session GUID: the first is filed, the second is
+// not; whichever closes first erases the entry, and the other one is no
+// longer reachable by the GUID. A close of a handler under another GUID, and
+// a cause other than open and close, change nothing.
+TEST(SessionManagerTest, EitherHandlerOfOneGuidClosingErasesTheEntry) {
+  for (const bool firstClosesFirst : {true, false}) {
+    const tagInitCoreDesc desc;
+    CSession_Manager<Handler> manager(&desc);
+    const Kt::GUID worker = Kt::GUID::Create();
+    const std::unique_ptr<Handler> first(manager.CreateHandler(worker));
+    const std::unique_ptr<Handler> second(manager.CreateHandler(worker));
+    const std::unique_ptr<Handler> other(manager.CreateHandler(worker));
+    ASSERT_TRUE(first && second && other);
+    const Kt::GUID session = Kt::GUID::Create();
+    first->Key.SetSessionGuid(session);
+    second->Key.SetSessionGuid(session);
+    other->Key.SetSessionGuid(Kt::GUID::Create());
 
-  first->Notify(NOTIFY_SESSION_OPEN);
-  second->Notify(NOTIFY_SESSION_OPEN);
-  EXPECT_EQ(manager.SessionCount(), 1u);
-  second->Notify(NOTIFY_SESSION_CLOSE);
-  EXPECT_EQ(manager.SessionCount(), 1u);
-  first->Notify(NOTIFY_SESSION_CLOSE);
-  EXPECT_EQ(manager.SessionCount(), 0u);
+    first->Notify(NOTIFY_SESSION_OPEN);
+    second->Notify(NOTIFY_SESSION_OPEN);
+    EXPECT_EQ(manager.SessionCount(), 1u);
+    other->Notify(NOTIFY_SESSION_CLOSE);
+    other->Notify(static_cast<eNotifyCause>(7));
+    EXPECT_EQ(manager.SessionCount(), 1u);
+    (firstClosesFirst ? first : second)->Notify(NOTIFY_SESSION_CLOSE);
+    EXPECT_EQ(manager.SessionCount(), 0u) << firstClosesFirst;
+    EXPECT_FALSE(manager.Terminate(session)) << firstClosesFirst;
+    (firstClosesFirst ? second : first)->Notify(NOTIFY_SESSION_CLOSE);
+    EXPECT_EQ(manager.SessionCount(), 0u);
+  }
 }
 
 }  // namespace

@@ -33,6 +33,11 @@ constexpr uint32_t GCS_COMPSTR = 0x0008;
 constexpr uint32_t GCS_CURSORPOS = 0x0080;
 constexpr uint32_t GCS_DELTASTART = 0x0100;
 constexpr uint32_t GCS_RESULTSTR = 0x0800;
+// ImmNotifyIME: the composition string's action and its completion or
+// cancellation.
+constexpr uint32_t NI_COMPOSITIONSTR = 0x0015;
+constexpr uint32_t CPS_COMPLETE = 0x0001;
+constexpr uint32_t CPS_CANCEL = 0x0004;
 
 constexpr uint32_t IMN_CHANGECANDIDATE = 0x0003;
 constexpr uint32_t IMN_CLOSECANDIDATE = 0x0004;

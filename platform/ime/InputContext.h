@@ -19,7 +19,7 @@ struct InputContext {
   uint32_t pageSize = 9;
   uint32_t conversion = 0;
   uint32_t sentence = 0;
-  int compositionCancels = 0;  // times the composition was cancelled
+  int compositionEnds = 0;     // times the composition was completed or cancelled
   int borrowed = 0;            // contexts handed out and not yet given back
 
   // The candidates in the CANDIDATELIST layout: size, style, count,

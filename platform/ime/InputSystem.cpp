@@ -100,9 +100,14 @@ bool InputSystem::ImmSetCompositionStringW(HIMC context) {
   return true;
 }
 
-bool InputSystem::ImmNotifyIME(HIMC context) {
-  if (context == nullptr) return false;
-  ++context->compositionCancels;
+bool InputSystem::ImmNotifyIME(HIMC context, uint32_t action, uint32_t index, uint32_t /*value*/) {
+  if (context == nullptr || action != NI_COMPOSITIONSTR) return false;
+  if (index != CPS_COMPLETE && index != CPS_CANCEL) return false;
+  ++context->compositionEnds;
+  // Completed, what is composed becomes the result the window then reads.
+  if (index == CPS_COMPLETE) context->result = context->composition;
+  context->composition.clear();
+  context->reading.clear();
   return true;
 }
 

@@ -43,9 +43,11 @@ class InputSystem {
   uint32_t ImmGetCandidateListW(HIMC context, uint32_t index, void* buffer, uint32_t bytes);
   bool ImmGetConversionStatus(HIMC context, uint32_t& conversion, uint32_t& sentence);
   bool ImmSetConversionStatus(HIMC context, uint32_t conversion, uint32_t sentence);
-  // Any composition change through these cancels the composition.
+  // Any composition change through this cancels the composition.
   bool ImmSetCompositionStringW(HIMC context);
-  bool ImmNotifyIME(HIMC context);
+  // NI_COMPOSITIONSTR with CPS_COMPLETE makes the composition the result
+  // string, with CPS_CANCEL drops it; the composition is empty after both.
+  bool ImmNotifyIME(HIMC context, uint32_t action, uint32_t index, uint32_t value);
   bool ImmIsIME() const { return isInputMethod_; }
   uint32_t GetKeyboardLayout() const { return language_; }
   std::wstring ImeName() const { return isInputMethod_ ? name_ : std::wstring(); }

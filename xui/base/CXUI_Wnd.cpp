@@ -76,9 +76,10 @@ bool CXUI_Wnd::VIsVisibleAll() const {
 
 void CXUI_Wnd::VVisible(bool show) {
   if (show != visible_) SetInvalidate(true);
-  // A window shown takes the focus, unless it or one of its controls has it
-  // already (an edit that its call focused).
-  if (show && !visible_ && !HoldsFocus()) VFocus(this);
+  // A window shown takes the focus unless it has it; an edit of its own that
+  // its call focused keeps it only when the edit keeps its focus
+  // (EDIT_DONT_LOSTFOCUS) or the window takes none (NO_FOCUS).
+  if (show && !visible_ && Globals().focused != this) VFocus(this);
   visible_ = show;
 }
 
@@ -117,13 +118,6 @@ void CXUI_Wnd::VLoseFocus(bool toParent) {
     g.mouseOver = nullptr;
     FireEvent(ON_MOUSE_OUT);
   }
-}
-
-bool CXUI_Wnd::HoldsFocus() const {
-  for (const CXUI_Wnd* w = Globals().focused; w != nullptr; w = w->parent_) {
-    if (w == this) return true;
-  }
-  return false;
 }
 
 // --- Calling and closing -----------------------------------------------------

@@ -80,8 +80,6 @@ class CXUI_Wnd {
   virtual void VOnCall();
   virtual CXUI_Wnd* VFocus(CXUI_Wnd* window);
   virtual void VLoseFocus(bool toParent);
-  // Whether the focused window is this one or lies inside it.
-  bool HoldsFocus() const;
   virtual void VUpWheal();
   virtual void VDownWheal();
   virtual void VSetLocation3(int32_t x, int32_t y, int32_t z, bool notify);
@@ -363,6 +361,10 @@ class CXUI_Wnd {
   // windows.
   void StoreLocation(POINT3INT location, bool notify);
   void DisplayImage();
+  // The colour step of a draw: the colour-changed member tells whether the
+  // current colour differs from the one drawn last, which it becomes; the
+  // record takes the colour only on a change.
+  void StepDrawColor(SDrawRecord& record);
   void DisplayText();
   // A picture in the window's image rectangle as the window's own image is
   // drawn, but at alpha 1 and without the window's colour and its rotation

@@ -59,13 +59,7 @@ void CXUI_Wnd::DisplayImage() {
   if (image_ == 0) return;
   SDrawRecord record = PlainImageRecord(uv_, CellSizeOf(imageSize_, uv_));
   record.alpha = alpha_;
-  if (currentColor_ != drawnColor_) {
-    colorChanged_ = true;
-    drawnColor_ = currentColor_;
-    record.color = currentColor_;
-  } else {
-    colorChanged_ = false;
-  }
+  StepDrawColor(record);
   if (canColorChange_) record.colorChanged = colorChanged_;
   record.scaleCenterX = scaleCenterX_;
   record.scaleCenterY = scaleCenterY_;
@@ -74,6 +68,13 @@ void CXUI_Wnd::DisplayImage() {
   record.rotationCenterY = rotationCenterY_;
   VPrepareDisplay(record);
   Globals().renderer->VRenderSprite(image_, drawIndex_, record, true);
+}
+
+void CXUI_Wnd::StepDrawColor(SDrawRecord& record) {
+  colorChanged_ = currentColor_ != drawnColor_;
+  if (!colorChanged_) return;
+  drawnColor_ = currentColor_;
+  record.color = currentColor_;
 }
 
 void CXUI_Wnd::DrawPlainImage(ResourceHandle image, const SUVInfo& uv, int32_t& drawIndex) {

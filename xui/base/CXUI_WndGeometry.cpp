@@ -33,13 +33,13 @@ void CXUI_Wnd::VSetLocation3(int32_t x, int32_t y, int32_t z, bool notify) {
   } else if (AnyAncestorCanClip()) {
     location_ = target;
   } else {
-    // The top-left corner stays on a pixel of the screen; the bottom-right
-    // one lies past the window's last pixel, so it may reach the screen's
-    // edge: a window as large as the screen keeps its place at (0, 0).
+    // Both corners are held on the screen's last pixel at most: a window
+    // ends one pixel short of the right and bottom edges, and one as large
+    // as the screen stands at (-1, -1).
     const POINT2 extent = Globals().ScreenExtent();
-    const POINT2 topLeft = HoldWithin(x, y, POINT2(extent.x - 1, extent.y - 1));
-    const POINT2 bottomRight =
-        HoldWithin(SaturatedSum(topLeft.x, size_.x), SaturatedSum(topLeft.y, size_.y), extent);
+    const POINT2 last(extent.x - 1, extent.y - 1);
+    const POINT2 topLeft = HoldWithin(x, y, last);
+    const POINT2 bottomRight = HoldWithin(SaturatedSum(topLeft.x, size_.x), SaturatedSum(topLeft.y, size_.y), last);
     location_ = POINT3INT(SaturatedSum(bottomRight.x, -int64_t{size_.x}), SaturatedSum(bottomRight.y, -int64_t{size_.y}), z);
   }
   if (!notify) return;

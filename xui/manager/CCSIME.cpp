@@ -472,7 +472,23 @@ int32_t CCSIME::GetConversionMode() {
 void CCSIME::CancelComposition(void* context) {
   HIMC himc = static_cast<HIMC>(context);
   Imm().ImmSetCompositionStringW(himc);
-  Imm().ImmNotifyIME(himc);
+  Imm().ImmNotifyIME(himc, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+}
+
+// The input method completes what it is composing: the result goes into
+// the control, as its result message delivers it, and the composition ends.
+bool CCSIME::CompleteComposition() {
+  if (control_ == nullptr) return false;
+  const BorrowedImeContext borrowed(control_.get());
+  HIMC context = borrowed.Get();
+  if (context == nullptr || ReadCompositionString(context, GCS_COMPSTR).empty()) return false;
+  if (!Imm().ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0)) return false;
+  control_->Send(WM_IME_COMPOSITION, 0, GCS_RESULTSTR);
+  Composition(GCS_RESULTSTR);
+  composing_ = false;
+  textDirty_ = true;
+  selectionDirty_ = true;
+  return true;
 }
 
 void CCSIME::SetActive(bool on) {

@@ -62,6 +62,9 @@ class CCSIME {
   void SetAlnumOnly(bool on);
   void SetNativeMode();
   void SetActive(bool on);
+  // Ends a composition in progress as the input method's result, which goes
+  // into the control's text; false when nothing is being composed.
+  bool CompleteComposition();
   int32_t GetConversionMode();
   bool RegisterKeyHandler(uint32_t key, KeyHandler handler);
   void SetKeyFilterHook(MessageHook hook) { keyFilter_ = hook; }

@@ -173,8 +173,9 @@ CXUI_Wnd* CXUI_Manager::Create(const std::wstring& id, bool unbuffered, const st
   }
   if (wndTemplate != nullptr && !newId.empty()) {
     window = reader_.Instantiate(wndTemplate, nullptr);
-    // Stored upper-cased so that lookups, which upper-case, find the copy.
-    if (window != nullptr) window->SetID(Upper(newId));
+    // Kept as given: a name with lower-case letters is never found by the
+    // lookups, which upper-case.
+    if (window != nullptr) window->SetID(newId);
     fire = true;
     owned = true;
   }
@@ -235,14 +236,12 @@ CXUI_Wnd* CXUI_Manager::Activate(const std::wstring& id, bool modal, const std::
   if (!AddActive(window) && !IsBuffered(window)) {
     // A named copy whose name is already active would be neither listed nor
     // buffered: it goes, and the active window of that name stands for it.
-    CXUI_Wnd* active = FindActive(window->ID());
+    CXUI_Wnd* active = FindListed(window->ID());
     DestroyWindow(window);
     window = active;
   }
   window->SetTimeStamp(Kt::TimeGetTime());
-  // A control that took the keyboard while the window was called (its edit
-  // focused by its ON_CALL) keeps it.
-  if (!window->HoldsFocus()) VFocus(window);
+  VFocus(window);
   NoteKeyboardTaken(window, typing);
   return window;
 }
@@ -257,7 +256,7 @@ CXUI_Wnd* CXUI_Manager::Call(const std::wstring& id, bool modal, const std::wstr
     CXUI_Wnd* typing = Globals().editingEdit;
     window->VVisible(true);
     window->VOnCall();
-    if (!window->HoldsFocus()) window->VFocus(window);
+    window->VFocus(window);
     NoteKeyboardTaken(window, typing);
   }
   if (modal && !window->IsModal()) {
@@ -274,8 +273,9 @@ bool CXUI_Manager::Close(const std::wstring& id) {
     window->VClose();
     return true;
   }
-  if (!IsEmpty() && std::find(deferredCloseIds_.begin(), deferredCloseIds_.end(), key) == deferredCloseIds_.end()) {
-    deferredCloseIds_.push_front(key);
+  // Filed as given, not upper-cased.
+  if (!IsEmpty() && std::find(deferredCloseIds_.begin(), deferredCloseIds_.end(), id) == deferredCloseIds_.end()) {
+    deferredCloseIds_.push_front(id);
   }
   return false;
 }
@@ -284,6 +284,13 @@ CXUI_Wnd* CXUI_Manager::FindActive(const std::wstring& id) const {
   const std::wstring key = Upper(id);
   for (CXUI_Wnd* window : activeList_) {
     if (window->ID() == key) return window;
+  }
+  return nullptr;
+}
+
+CXUI_Wnd* CXUI_Manager::FindListed(const std::wstring& id) const {
+  for (CXUI_Wnd* window : activeList_) {
+    if (window->ID() == id) return window;
   }
   return nullptr;
 }

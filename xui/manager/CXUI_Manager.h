@@ -138,6 +138,8 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
 
  private:
   bool IsBuffered(const CXUI_Wnd* window) const;
+  // The first listed window whose ID is the text as given (no upper-casing).
+  CXUI_Wnd* FindListed(const std::wstring& id) const;
   void RemoveFromActive(CXUI_Wnd* window);
   void DestroyWindow(CXUI_Wnd* window);
   void MoveForScreen(CXUI_Wnd* window, POINT2 offset);

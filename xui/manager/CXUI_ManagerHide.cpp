@@ -1,7 +1,6 @@
 // The manager's hiding and restoring of windows over its hide stack.
 #include <algorithm>
 
-#include "xui/ToUpper.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/base/WndDisposal.h"
 
@@ -72,12 +71,11 @@ int32_t CXUI_Manager::RestoreHidden() {
 
 int32_t CXUI_Manager::HidePart(const std::wstring& group, const std::list<std::wstring>& ids) {
   WndList hidden;
+  // Compared as given: a lower-case name finds no window.
   for (const std::wstring& id : ids) {
-    std::wstring key = id;
-    ToUpper(key);
     for (auto it = activeList_.begin(); it != activeList_.end();) {
       CXUI_Wnd* window = *it;
-      if (window->IsModal() || window->ID() != key || window->ID() == kCursorId) {
+      if (window->IsModal() || window->ID() != id || window->ID() == kCursorId) {
         ++it;
         continue;
       }

@@ -126,6 +126,28 @@ TEST_F(ImeTest, AlphanumericOnlyStripsTheRest) {
   EXPECT_EQ(ime_.GetText(), L"ab1\r\nc\t");
 }
 
+// Completing hands what is composed to the control as the result, after
+// the text already typed, and ends the composition; with nothing composed
+// there is nothing to complete.
+TEST_F(ImeTest, CompletingACompositionTypesIt) {
+  EXPECT_FALSE(ime_.CompleteComposition());
+  ime_.SetText(L"hi");
+  ime::InputContext* context = ime::InputSystem::Instance().ContextOf(ime_.Control()->Handle());
+  context->composition = L"\uD55C";
+  Route(ime::WM_IME_STARTCOMPOSITION, 0);
+  Route(ime::WM_IME_COMPOSITION, 0, ime::GCS_COMPSTR);
+  ASSERT_EQ(ime_.CompositionString(), L"\uD55C");
+  EXPECT_TRUE(ime_.CompleteComposition());
+  EXPECT_EQ(ime_.GetText(), L"hi\uD55C");
+  EXPECT_TRUE(ime_.CompositionString().empty());
+  EXPECT_FALSE(ime_.IsComposing());
+  EXPECT_TRUE(context->composition.empty());
+  EXPECT_EQ(context->compositionEnds, 1);
+  EXPECT_EQ(context->borrowed, 0);
+  EXPECT_FALSE(ime_.CompleteComposition()) << "once only";
+  EXPECT_EQ(ime_.GetText(), L"hi\uD55C");
+}
+
 TEST_F(ImeTest, LongCompositionIsReadWhole) {
   ime::InputSystem::Instance().SetKeyboardLanguage(2052, true, L"Pinyin");
   Route(ime::WM_IME_SETCONTEXT, 1, 1);

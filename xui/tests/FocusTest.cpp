@@ -49,7 +49,7 @@ class FocusTest : public xuitest::XuiTest {
     g_pkFocusTestManager = manager.get();
     Globals().scriptHook = &RunFocusTestScript;
     ASSERT_TRUE(Load(R"(<XUI>
-      <FORM ID="Dlg" X="100" Y="100" W="300" H="200" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+      <FORM ID="Dlg" X="100" Y="100" W="300" H="200" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1" NO_FOCUS="1">
         <SCRIPT ID="ON_CALL">focus_first</SCRIPT>
         <EDIT ID="ID" X="10" Y="10" W="200" H="20">
           <SCRIPT ID="ON_KEY_ENTER">release</SCRIPT>
@@ -67,9 +67,17 @@ class FocusTest : public xuitest::XuiTest {
           <SCRIPT ID="28">close:Ask</SCRIPT>
         </BUTTON>
       </FORM>
-      <FORM ID="Input" X="600" Y="300" W="200" H="60" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+      <FORM ID="Input" X="600" Y="300" W="200" H="60" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1" NO_FOCUS="1">
         <SCRIPT ID="ON_CALL">focus_first</SCRIPT>
         <EDIT ID="NAME" X="10" Y="10" W="150" H="20"/>
+      </FORM>
+      <FORM ID="Plain" X="600" Y="400" W="200" H="60" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+        <SCRIPT ID="ON_CALL">focus_first</SCRIPT>
+        <EDIT ID="NAME" X="10" Y="10" W="150" H="20"/>
+      </FORM>
+      <FORM ID="Kept" X="600" Y="600" W="200" H="60" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+        <SCRIPT ID="ON_CALL">focus_first</SCRIPT>
+        <EDIT ID="NAME" X="10" Y="10" W="150" H="20" EDIT_DONT_LOSTFOCUS="1"/>
       </FORM>
       <FORM ID="Notice" X="600" Y="500" W="100" H="40" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1" NO_FOCUS="1"/>
       <FORM ID="Chat" X="10" Y="700" W="300" H="40" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
@@ -103,9 +111,30 @@ class FocusTest : public xuitest::XuiTest {
   }
 };
 
-// The dialog's call gives its first edit the keyboard; showing the dialog
-// does not take it away again, at its first opening nor when it opens
-// again from its buffer.
+// A window's call that gives its edit the keyboard: the window's own focus
+// takes it away again unless the window takes no focus (NO_FOCUS) or the
+// edit keeps its focus (EDIT_DONT_LOSTFOCUS).
+TEST_F(FocusTest, TheEditThatTheCallFocusedKeepsTheKeyboardOnlyByItsAttributes) {
+  const struct {
+    const wchar_t* window;
+    bool kept;
+  } cases[] = {{L"Plain", false}, {L"Kept", true}, {L"Input", true}};
+  for (const auto& c : cases) {
+    CXUI_Wnd* window = manager->Activate(c.window, false, L"");
+    ASSERT_NE(window, nullptr);
+    CXUI_Wnd* name = window->GetControl(L"NAME");
+    EXPECT_EQ(Globals().editingEdit == name, c.kept) << MB(c.window);
+    EXPECT_EQ(Globals().focused, c.kept ? name : window) << MB(c.window);
+    CXUI_Edit::SetEditingEdit(nullptr);
+    Globals().focused = nullptr;
+    manager->Close(c.window);
+    manager->VDisplay();
+  }
+}
+
+// The dialog's call gives its first edit the keyboard; showing the dialog,
+// which takes no focus, does not take it away again, at its first opening
+// nor when it opens again from its buffer.
 TEST_F(FocusTest, TheEditThatTheCallFocusedKeepsTheKeyboard) {
   for (int opening = 0; opening < 2; ++opening) {
     ASSERT_NE(manager->Activate(L"Dlg", false, L""), nullptr);

@@ -133,6 +133,22 @@ size_t LoadFromDisk(const std::wstring&, FT_Library library, FT_Face* face, std:
   return buffer.size();
 }
 
+// Under the Wansung map a character is its code page 949 bytes: one byte
+// below 0x80, two as first x 256 + second; a character the page lacks is
+// the digit zero (0x30).
+TEST(FontCodeTest, WansungCodesAreTheCodePage949Bytes) {
+  const struct {
+    wchar_t ch;
+    uint32_t code;
+  } cases[] = {
+      {L'A', 0x41}, {L'0', 0x30}, {0xAC00, 0xB0A1}, {0xD7A3, 0xC652}, {0x3000, 0xA1A1},
+      {0x0E01, 0x30}, {0x00E9, 0x30}, {static_cast<wchar_t>(0x1F600), 0x30},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CXUI_Font::WansungCode(c.ch), c.code) << std::hex << static_cast<uint32_t>(c.ch);
+  }
+}
+
 TEST(FontLoaderTest, FilesReadThroughTheCallbackAreCachedByPath) {
   auto& fonts = XUI::CXUI_FontManager::Instance();
   fonts.Clear();

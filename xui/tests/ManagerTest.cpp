@@ -117,10 +117,17 @@ TEST_F(ManagerTest, ClosedWindowsLeaveAtTheNextDisplayAndComeBackBuffered) {
   EXPECT_TRUE(bag->VIsVisible());
 }
 
-TEST_F(ManagerTest, NamedCopiesAreFoundWhateverTheirCase) {
-  CXUI_Wnd* copy = manager->Activate(L"bag", false, L"bag2");
-  ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(manager->FindActive(L"bag2"), copy);
+// A named copy keeps its name as given and is not buffered: lookups
+// upper-case their argument, so a name with lower-case letters is never
+// found.
+TEST_F(ManagerTest, NamedCopiesKeepTheirNameAsGiven) {
+  CXUI_Wnd* upper = manager->Activate(L"bag", false, L"BAG2");
+  ASSERT_NE(upper, nullptr);
+  EXPECT_EQ(manager->FindActive(L"bag2"), upper);
+  CXUI_Wnd* lower = manager->Activate(L"bag", false, L"bag3");
+  ASSERT_NE(lower, nullptr);
+  EXPECT_EQ(lower->ID(), L"bag3");
+  EXPECT_EQ(manager->FindActive(L"bag3"), nullptr);
   EXPECT_EQ(manager->BufferedHash().count(L"BAG"), 1u);
   EXPECT_EQ(manager->BufferedHash().count(L"BAG2"), 0u);
 }
@@ -135,7 +142,7 @@ void RecordDestroyed(CXUI_Wnd* window) { DestroyedWindowIds().push_back(window->
 TEST_F(ManagerTest, ASecondCopyUnderAnActiveNameGivesTheActiveOne) {
   DestroyedWindowIds().clear();
   XUI::Globals().windowDestroyedHook = &RecordDestroyed;
-  CXUI_Wnd* copy = manager->Activate(L"bag", false, L"copy");
+  CXUI_Wnd* copy = manager->Activate(L"bag", false, L"COPY");
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(manager->Activate(L"bag", false, L"COPY"), copy);
   EXPECT_EQ(DestroyedWindowIds(), std::vector<std::wstring>{L"COPY"});
@@ -144,7 +151,7 @@ TEST_F(ManagerTest, ASecondCopyUnderAnActiveNameGivesTheActiveOne) {
 }
 
 TEST_F(ManagerTest, RestoringFreesWhatItCannotListAgain) {
-  CXUI_Wnd* copy = manager->Activate(L"bag", false, L"copy");
+  CXUI_Wnd* copy = manager->Activate(L"bag", false, L"COPY");
   CXUI_Wnd* first = manager->Activate(L"bag", true, L"");
   CXUI_Wnd* second = manager->Activate(L"bag", true, L"");
   manager->HideOthers(false);
@@ -201,8 +208,8 @@ TEST_F(ManagerTest, UIOffParksNewWindowsAndUIOnShowsThem) {
 // priorities still order the list.
 TEST_F(ManagerTest, RestoredWindowsKeepTheirOrderAndAParkedOneComesOnTop) {
   manager->Activate(L"bag", false, L"");
-  manager->Activate(L"bag", false, L"second");
-  manager->Activate(L"bag", false, L"third");
+  manager->Activate(L"bag", false, L"SECOND");
+  manager->Activate(L"bag", false, L"THIRD");
   manager->Activate(L"mid", false, L"");
   ASSERT_EQ(Ids(manager->GetActiveList()), (std::vector<std::wstring>{L"MID", L"THIRD", L"SECOND", L"BAG"}));
   manager->HideOthers(false);
@@ -212,7 +219,7 @@ TEST_F(ManagerTest, RestoredWindowsKeepTheirOrderAndAParkedOneComesOnTop) {
 
   manager->HideOthers(true);
   manager->VDisplay();
-  manager->Activate(L"bag", false, L"fourth");
+  manager->Activate(L"bag", false, L"FOURTH");
   EXPECT_TRUE(manager->GetActiveList().empty());
   EXPECT_EQ(manager->RestoreHidden(), 5);
   EXPECT_EQ(Ids(manager->GetActiveList()), (std::vector<std::wstring>{L"MID", L"FOURTH", L"THIRD", L"SECOND", L"BAG"}));
@@ -223,7 +230,7 @@ TEST_F(ManagerTest, CloseOfAHiddenWindowIsDeferred) {
   manager->HideOthers(false);
   manager->VDisplay();
   EXPECT_FALSE(manager->Close(L"bag"));
-  EXPECT_EQ(manager->DeferredCloseIds().size(), 1u);
+  EXPECT_EQ(manager->DeferredCloseIds(), std::list<std::wstring>{L"bag"}) << "filed as given";
   manager->RestoreHidden();
   EXPECT_TRUE(bag->IsClosed());
 }
@@ -231,8 +238,10 @@ TEST_F(ManagerTest, CloseOfAHiddenWindowIsDeferred) {
 TEST_F(ManagerTest, HiddenPartsAreKeptEvenUnderATakenName) {
   manager->Activate(L"bag", false, L"");
   manager->Activate(L"top", false, L"");
-  EXPECT_EQ(manager->HidePart(L"G", {L"bag"}), 1);
-  EXPECT_EQ(manager->HidePart(L"G", {L"top"}), 0);
+  EXPECT_EQ(manager->HidePart(L"L", {L"bag"}), 0) << "compared as given, upper case only";
+  EXPECT_EQ(manager->GetActiveList().size(), 2u);
+  EXPECT_EQ(manager->HidePart(L"G", {L"BAG"}), 1);
+  EXPECT_EQ(manager->HidePart(L"G", {L"TOP"}), 0);
   EXPECT_TRUE(manager->GetActiveList().empty());
   EXPECT_EQ(manager->ShowPart(L"G"), 2);
   EXPECT_EQ(manager->GetActiveList().size(), 2u);
@@ -241,10 +250,10 @@ TEST_F(ManagerTest, HiddenPartsAreKeptEvenUnderATakenName) {
 
 TEST_F(ManagerTest, ChildUIIsAttachedOnceAndDiesWithItsParent) {
   CXUI_Wnd* bag = manager->Activate(L"bag", false, L"");
-  CXUI_Wnd* child = manager->AddChildUI(bag, L"child", L"slot", true);
+  CXUI_Wnd* child = manager->AddChildUI(bag, L"child", L"SLOT", true);
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(child->ID(), L"SLOT");
-  EXPECT_EQ(manager->AddChildUI(bag, L"child", L"slot", true), child);
+  EXPECT_EQ(manager->AddChildUI(bag, L"child", L"SLOT", true), child);
   bag->VClose();
   EXPECT_EQ(bag->GetControl(L"slot"), nullptr);
 }

@@ -105,10 +105,23 @@ TEST_F(StyleStringTest, EscapedTextIsShownLiterally) {
   EXPECT_EQ(XUI::EscapeMarkup(L"a{b"), L"a{{b");
 }
 
-TEST_F(StyleStringTest, ParsingLeavesTheSharedFontStyleAlone) {
+// Parsing gives each run's font the run's style flags, and the font keeps
+// them; a measured character gives its font back the effective style, so
+// the font's extra flags become style flags.
+TEST_F(StyleStringTest, ParsingLeavesTheRunStyleOnTheSharedFont) {
   CXUI_Style_String s(Style(), L"{O=BU/}bold");
-  EXPECT_EQ(base->GetStyle(), 0);
+  EXPECT_EQ(base->StyleFlags(), 5);
+  base->SetStyle(0);
   EXPECT_EQ(s.CharAt(0)->iWidth, base->CharWidth(L'b') + 1);
+
+  base->SetExtraStyle(1);
+  CXUI_Style_String plain(Style(), L"{C=0xFF00FF00/}x");
+  ASSERT_EQ(plain.CharCount(), 1u);
+  EXPECT_GE(plain.CharAt(0)->Width(), 0);
+  EXPECT_EQ(base->StyleFlags(), 1);
+  CXUI_Style_String unmarked(Style(), L"y");
+  base->SetExtraStyle(0);
+  EXPECT_EQ(base->StyleFlags(), 1) << "its measurement gave the extra flag back as a style flag";
 }
 
 TEST_F(StyleStringTest, LayoutOfTwoLines) {

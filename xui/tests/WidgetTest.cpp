@@ -117,6 +117,25 @@ TEST_F(XuiTest, CheckButtonTogglesUnlessLocked) {
   EXPECT_EQ(check.CheckCell(), 4);
 }
 
+// A check button hands its colour to the renderer once after a change: the
+// base colour step tells it, and the flag goes with it.
+TEST_F(XuiTest, ACheckButtonHandsItsColourOverOnceAfterAChange) {
+  CXUI_CheckButton check;
+  check.VRegistAttr(L"W", L"20");
+  check.VRegistAttr(L"H", L"20");
+  check.VRegistAttr(L"BTN_IMG", L"check.dds");
+  check.VRegistAttr(L"BTN_IMG_W", L"40");
+  check.VRegistAttr(L"BTN_IMG_H", L"20");
+  ASSERT_TRUE(check.SetColor(0x7F00FF00));
+  check.VDisplay();
+  check.VDisplay();
+  ASSERT_EQ(renderer.sprites.size(), 2u);
+  EXPECT_TRUE(renderer.sprites[0].colorChanged);
+  EXPECT_EQ(renderer.sprites[0].color, 0x7F00FF00);
+  EXPECT_FALSE(renderer.sprites[1].colorChanged);
+  EXPECT_EQ(renderer.sprites[1].color, -1);
+}
+
 TEST_F(XuiTest, ButtonStateFollowsMouseAndEnable) {
   CXUI_Button button;
   button.VRegistAttr(L"W", L"20");

@@ -21,12 +21,14 @@ TEST_F(XuiTest, TopLevelWindowsArePushedBackOnScreen) {
   };
   const Case cases[] = {
       {"inside stays", {1024, 768}, {200, 100}, {10, 20}, {10, 20, 0}},
-      {"past the bottom-right ends on its edges", {1024, 768}, {200, 100}, {1000, 700}, {824, 668, 0}},
+      // The bottom-right corner is held at the last pixel (1023, 767).
+      {"past the bottom-right", {1024, 768}, {200, 100}, {1000, 700}, {823, 667, 0}},
       {"left of and above the screen", {1024, 768}, {200, 100}, {-50, -9}, {0, 0, 0}},
-      {"the screen's size at (0, 0)", {1024, 768}, {1024, 768}, {0, 0}, {0, 0, 0}},
-      {"the screen's size, any size", {1920, 1080}, {1920, 1080}, {0, 0}, {0, 0, 0}},
-      {"touching the right edge", {1280, 720}, {320, 200}, {960, 520}, {960, 520, 0}},
-      {"wider than the screen", {1024, 768}, {2000, 100}, {5, 5}, {1024 - 2000, 5, 0}},
+      {"the screen's size", {1024, 768}, {1024, 768}, {0, 0}, {-1, -1, 0}},
+      {"the screen's size, any size", {1920, 1080}, {1920, 1080}, {0, 0}, {-1, -1, 0}},
+      {"one pixel short of the edges", {1280, 720}, {320, 200}, {959, 519}, {959, 519, 0}},
+      {"touching the right edge", {1280, 720}, {320, 200}, {960, 520}, {959, 519, 0}},
+      {"wider than the screen", {1024, 768}, {2000, 100}, {5, 5}, {1023 - 2000, 5, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

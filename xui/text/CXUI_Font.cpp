@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "base/text/CodePageText.h"
 #include "platform/win32/MessageBox.h"
 
 namespace XUI {
@@ -50,10 +51,24 @@ int32_t CXUI_Font::Load(const std::wstring& path, int32_t pixelSize) {
 
 uint32_t CXUI_Font::MapChar(wchar_t ch) const {
   if (charMap_ == CHARMAP_UNICODE) return static_cast<uint32_t>(ch);
-  if (charMap_ != CHARMAP_WANSUNG) return 0;
-  // Only the single-byte part of code page 949 is known here; every other
-  // character is one that page cannot show, which becomes the digit zero.
-  return static_cast<uint32_t>(ch) < 0x80 ? static_cast<uint32_t>(ch) : static_cast<uint32_t>('0');
+  return charMap_ == CHARMAP_WANSUNG ? WansungCode(ch) : 0;
+}
+
+// The character's bytes in code page 949; one the page cannot show becomes
+// the digit zero.
+uint32_t CXUI_Font::WansungCode(wchar_t ch) {
+  std::u16string unit;
+  if (static_cast<uint32_t>(ch) > 0xFFFF) {
+    const uint32_t rest = static_cast<uint32_t>(ch) - 0x10000;
+    unit = {static_cast<char16_t>(0xD800 + (rest >> 10)), static_cast<char16_t>(0xDC00 + (rest & 0x3FF))};
+  } else {
+    unit = {static_cast<char16_t>(ch)};
+  }
+  std::string bytes;
+  if (!Utf16ToCodePage(unit, "CP949", bytes)) bytes = "0";
+  if (bytes.size() == 1) return static_cast<uint8_t>(bytes[0]);
+  if (bytes.size() == 2) return static_cast<uint32_t>(static_cast<uint8_t>(bytes[0])) * 256 + static_cast<uint8_t>(bytes[1]);
+  return 0;
 }
 
 bool CXUI_Font::CachedMetrics(uint32_t code, std::pair<int32_t, int32_t>& metrics) {

@@ -76,6 +76,9 @@ class CXUI_Font {
   // cannot be loaded.
   bool GlyphMetrics(uint32_t code, std::pair<int32_t, int32_t>& advanceAndHeight);
   uint32_t MapChar(wchar_t ch) const;
+  // A character's code under the Wansung map: its one or two bytes in code
+  // page 949 (first x 256 + second), the digit zero for one the page lacks.
+  static uint32_t WansungCode(wchar_t ch);
 
   const std::wstring& Name() const { return name_; }
   uint32_t CharMap() const { return charMap_; }

@@ -115,10 +115,12 @@ int32_t ReadTag(const std::wstring& content, MarkupState& state, std::vector<Sty
   return static_cast<int32_t>(lists.size() - 1);
 }
 
+// The run's font takes the run's style flags and keeps them.
 void AddRun(std::vector<tagStyleRun>& runs, const tagTextStyle& style, std::wstring& text, int32_t index) {
   if (text.empty()) return;
   tagStyleRun run;
   run.kStyle = style;
+  if (style.pFont != nullptr) style.pFont->SetStyle(style.iFlags);
   run.iHeight = style.pFont != nullptr ? style.pFont->LineHeight() : 0;
   run.kText.swap(text);
   run.iIndex = index;
@@ -132,6 +134,7 @@ std::vector<tagStyleRun> ParseStyleMarkup(const std::wstring& text, const tagTex
   std::vector<tagStyleRun> runs;
   if (base.pFont == nullptr) return runs;
   if (text.find(L'{') == std::wstring::npos) {
+    base.pFont->SetStyle(base.iFlags);
     runs.push_back(tagStyleRun{base, base.pFont->TextHeight(text), text, -1});
     return runs;
   }

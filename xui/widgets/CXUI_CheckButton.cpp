@@ -74,8 +74,9 @@ bool CXUI_CheckButton::VDisplay() {
   record.position = TotalLocation();
   record.clip = ClipRect();
   record.alpha = Alpha();
-  record.colorChanged = ColorChanged();
-  if (ColorChanged()) record.color = Color();
+  // The base step, the flag taken whenever the colour changed.
+  StepDrawColor(record);
+  if (ColorChanged()) record.colorChanged = true;
   record.twinkleLit = Twinkle() && TwinkleLit() && !IgnoresTwinkle();
   ResourceHandle image = ButtonImage();
   renderer->VRenderSprite(image, DrawIndexSlot(), record, true);

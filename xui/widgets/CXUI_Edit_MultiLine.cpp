@@ -69,6 +69,11 @@ void CXUI_Edit_MultiLine::VLoseFocus(bool toParent) {
   unchanged_ = false;
 }
 
+void CXUI_Edit_MultiLine::CommitComposition() {
+  if (!IsEditing()) return;
+  if (InputWrapper().CompleteComposition()) text_ = InputWrapper().GetText();
+}
+
 void CXUI_Edit_MultiLine::VOnClose() {
   CXUI_Edit::VOnClose();
   InputWrapper().SetText(L"");

@@ -30,6 +30,10 @@ class CXUI_Edit_MultiLine : public CXUI_Edit {
   int32_t VCaretIndexAtMouse() override { return 0; }
   void VSetSelection(int32_t first, int32_t second) override;
 
+  // While it is typed into: a composition the input method still holds
+  // becomes part of the text, which is kept.
+  void CommitComposition();
+
   // The 1-based line of a text index; each line break counts two units.
   int32_t LineOf(int32_t index) const;
   int32_t MaxLines() const { return maxLines_; }

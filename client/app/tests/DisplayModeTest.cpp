@@ -90,10 +90,10 @@ TEST_F(DisplayModeTest, AnotherSizeLaysTheOpenLowHealthWarningOverTheWholeScreen
   ClientHooks() = QdClientHooks();
   EXPECT_EQ(kSize.x, 1280);
   EXPECT_EQ(kSize.y, 1024);
-  // The screen's size at (0, 0): all of it lies on the screen, none of it
-  // is pushed off.
-  EXPECT_EQ(kAt.x, 0);
-  EXPECT_EQ(kAt.y, 0);
+  // The screen's size moved to (0, 0): a top-level window's bottom-right
+  // corner is held at the screen's last pixel, so it stands at (-1, -1).
+  EXPECT_EQ(kAt.x, -1);
+  EXPECT_EQ(kAt.y, -1);
 }
 
 TEST_F(DisplayModeTest, ASmallWindowKeepsTheDeviceAndTheLayoutAt1024x768) {

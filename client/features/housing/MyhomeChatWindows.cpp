@@ -26,6 +26,7 @@
 #include "xui/text/StyleMarkup.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Edit.h"
+#include "xui/widgets/CXUI_Edit_MultiLine.h"
 #include "xui/widgets/CXUI_List.h"
 
 namespace MyhomeChatWindows {
@@ -175,13 +176,15 @@ void SetMyhomeChatFontColor(uint32_t dwColor) { Renew().SetChatFontColor(dwColor
 
 uint32_t GetMyhomeChatFontColor() { return Renew().GetChatFontColor(); }
 
-// The typed line of the chat window, sent in the house chat mode; a line
-// of nothing but a line break is dropped, one before the text cut off.
-// Without the chat font there is no line to build.
+// The typed line of the chat window, sent in the house chat mode, with what
+// the input method still composes; a line of nothing but a line break is
+// dropped, one before the text cut off. Without the chat font there is no
+// line to build.
 void MyhomeChatSend(lwUIWnd kWnd) {
   XUI::CXUI_Wnd* pkBody = kWnd.GetWnd() != nullptr ? kWnd.GetWnd()->GetControl(L"SFRM_BODY_SHD2") : nullptr;
   auto* pkEdit = pkBody != nullptr ? dynamic_cast<XUI::CXUI_Edit*>(pkBody->GetControl(L"MEDT_COMMENT_WRITE")) : nullptr;
   if (pkEdit == nullptr || XUI::CXUI_FontManager::Instance().GetFont(L"Font_Chat") == nullptr) return;
+  if (auto* pkMulti = dynamic_cast<XUI::CXUI_Edit_MultiLine*>(pkEdit)) pkMulti->CommitComposition();
   std::wstring kLine = pkEdit->EditText();
   while (kLine.compare(0, 2, L"\r\n") == 0) kLine.erase(0, 2);
   if (kLine.empty()) {

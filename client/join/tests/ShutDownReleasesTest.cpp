@@ -326,8 +326,14 @@ void RunProgramShutDown() {
   std::_Exit(kCheck.kFailed.empty() ? 0 : 1);
 }
 
+// In a process of its own: a forked copy keeps the records of the network
+// core's threads that earlier tests started but not the threads, and the
+// shut-down's close of the core would wait on those records for ever.
 TEST(ShutDownReleasesDeathTest, TheProgramsShutDownLetsGoInItsOrder) {
+  const std::string kStyle = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(RunProgramShutDown(), ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, kStyle);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(ChatWindowGlobalsTest, PresetOneHidesTradeAndANativeChatLeavesAllAlone) {
   script_.chatPreset = 1;
   RunScript("CallChatWindow(2)");
   EXPECT_EQ(chat_->Location().x, 53);
-  EXPECT_EQ(chat_->Location().y, 768 - 120) << "the preset reaches below the screen: its bottom kept on the edge";
+  EXPECT_EQ(chat_->Location().y, 767 - 120) << "the preset reaches below the screen: its bottom held at the last row";
   EXPECT_FALSE(background_->GetControl(L"BTN_CHATFILTER_TRADE")->VIsVisible());
   EXPECT_FALSE(background_->GetControl(L"FRM_COLOR_BG")->GetControl(L"IMG_BTN_BG3")->VIsVisible());
   script_.calls.clear();

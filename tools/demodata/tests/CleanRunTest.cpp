@@ -76,7 +76,9 @@ TEST(CleanRunTest, TheDemoAccountsRunWritesNoErrorAndLeaksNothing) {
   for (const std::string& line : Lines(terminal)) {
     EXPECT_TRUE(line.rfind("run: ", 0) == 0 || line.rfind("vaelorn: ", 0) == 0) << line;
   }
-  for (const std::string& line : {"HandleMessage 1 start", "AddScene - Start Create w_demo_01", "AddPlayerObject "}) {
+  // The network core's log goes to the debug output with the rest.
+  for (const std::string& line : {"HandleMessage 1 start", "AddScene - Start Create w_demo_01", "AddPlayerObject ",
+                                  "Regist Connector Success ", "SessionOpen 127.0.0.1:"}) {
     EXPECT_NE(debug.find(line), std::string::npos) << line;
     EXPECT_EQ(terminal.find(line), std::string::npos) << line << "\n" << terminal;
   }

@@ -180,19 +180,25 @@ int WhiteLetters(const vtest::PngImage& picture, int left, int top, int width, i
 }
 
 // The boss result on a 1920 x 1080 screen, worked out from its layout: the
-// form takes the screen; its middle column is 1920 / 2 = 960.
+// form takes the screen; its middle column is 1920 / 2 = 960. A top-level
+// window is held one pixel short of the screen's right and bottom edges, so
+// the screen-sized form stands at (-1, -1) and everything in it one pixel
+// left and up of the places below (the letters' and the fill's rectangles
+// allow for that; the panels' frames are looked for where they are).
 // - while the cubes wait: the call to pick (400 x 30, centred: at 760, 130
 //   down), its white letters there and none at the 1024 x 768 place (312);
 // - after the pick: the title "BOSS CLEAR" (400 x 60, centred, dropped to
 //   300 - 60 = 240) in yellow, none where a 1024 x 768 form put its words
-//   (440 to 590, clear of the map's yellow flag); the exit's panel, a dark
-//   dialog of 200 x 56 in the middle ((1920 - 200) / 2 = 860) and low,
-//   (1080 - 56) x 0.92 = 942 down, below the player, and the exit inside
-//   it (140 x 36 at 890, 952) with its fill (70, 90, 150) 6 in, none where
-//   the 1024 x 768 place put it (890, 640: on the player); the player's
-//   panel at the left edge (0, 200, 360 x 300) and the other members' at
-//   the right (1920 - 300 = 1620, 200, 300 x 300), each a dark dialog, the
-//   latter empty: the player is alone.
+//   (440 to 590, clear of the map's yellow flag); the form sized to the
+//   screen stands at (-1, -1), so every panel in it is one up and one left
+//   of its place: the exit's panel, a dark dialog of 200 x 56 in the middle
+//   ((1920 - 200) / 2 = 860, so 859) and low, (1080 - 56) x 0.92 = 942 down
+//   (941), below the player, and the exit inside it (140 x 36 at 889, 951)
+//   with its fill (70, 90, 150) 6 in, none where the 1024 x 768 place put it
+//   (890, 640: on the player); the player's panel at the left edge (0, 200,
+//   360 x 300, so at -1, 199: its first frame column off the screen) and
+//   the other members' at the right (1920 - 300 = 1620, 200, 300 x 300, so
+//   at 1619, 199), each a dark dialog, the latter empty: the player is alone.
 // The second cube's middle: 30 right of the camera's axis at 240 ahead, 23
 // up with its bob; the frustum at distance 1 is 0.3857143 up and 16 / 9 of
 // that across: x = 960 - 30 / 240 / 0.6857143 x 960 = 785, y = 540 - 22.9
@@ -222,11 +228,11 @@ TEST(LayoutEndToEndTest, OnAWideScreenTheBossResultStandsInItsMiddleAndAtItsEdge
   const vtest::PngImage& result = pictures[1];
   EXPECT_GT(TitleLetters(result, 760, 240, 400, 60), 20) << "the title in the middle";
   EXPECT_EQ(TitleLetters(result, 440, 240, 150, 60), 0) << "no title at the 1024 x 768 place";
-  EXPECT_TRUE(NearColour(result.At(896, 958), 70, 90, 150, 30)) << "the exit " << std::hex << result.At(896, 958);
+  EXPECT_TRUE(NearColour(result.At(895, 957), 70, 90, 150, 30)) << "the exit " << std::hex << result.At(895, 957);
   EXPECT_FALSE(NearColour(result.At(896, 646), 70, 90, 150, 30)) << "no exit on the player";
-  ExpectDarkDialog(result, "the exit's panel", 860, 942, 200, 56, 870, 970);
-  ExpectDarkDialog(result, "the player's panel", 0, 200, 360, 300, 340, 480);
-  ExpectDarkDialog(result, "the other members' panel", 1620, 200, 300, 300, 1770, 350);
+  ExpectDarkDialog(result, "the exit's panel", 859, 941, 200, 56, 869, 969);
+  ExpectDarkDialog(result, "the player's panel", -1, 199, 360, 300, 339, 479);
+  ExpectDarkDialog(result, "the other members' panel", 1619, 199, 300, 300, 1769, 349);
 }
 
 // The windows a player opens on a 1280 x 720 screen, whose 720 rows are

@@ -42,9 +42,11 @@ struct ResultScreen {
   // The boss's notice: 640 x 44, centred, 120 down.
   int NoticeX() const { return (width - 640) / 2; }
   // The boss result's exit panel: 200 x 56, centred, ALIGN_Y 92; its
-  // button 140 x 36 30 and 10 in.
-  int ExitPanelX() const { return (width - 200) / 2; }
-  int ExitPanelY() const { return (height - 56) * 92 / 100; }
+  // button 140 x 36 30 and 10 in. It stands in the result's form, sized to
+  // the screen, which is held one pixel short of the screen's right and
+  // bottom edges and so stands at (-1, -1): the panel one up and one left.
+  int ExitPanelX() const { return (width - 200) / 2 - 1; }
+  int ExitPanelY() const { return (height - 56) * 92 / 100 - 1; }
   // The mission result's block: 440 x 200, centred, 40 down; its labels 16
   // in, one a row 30 apart from 36 down.
   int BlockX() const { return (width - 440) / 2; }

@@ -57,9 +57,10 @@ TEST_F(ChatPlacesTest, TheFieldPutsTheOutputsBackWhereThePlayerLeftThem) {
   chat.SetChatStation(1);
   UIChatWindowGlobals::CallChatWindow(2);
   EXPECT_EQ(out->Location().x, 53);
-  EXPECT_EQ(out->Location().y, 768 - 120);
+  // Its bottom held at the screen's last row (767).
+  EXPECT_EQ(out->Location().y, 767 - 120);
   EXPECT_EQ(system->Location().x, 53);
-  EXPECT_EQ(system->Location().y, 768 - 240) << "above the chat output";
+  EXPECT_EQ(system->Location().y, 767 - 240) << "above the chat output";
   EXPECT_FALSE(out->CanDrag());
 
   chat.SetChatStation(0);
@@ -72,7 +73,8 @@ TEST_F(ChatPlacesTest, TheFieldPutsTheOutputsBackWhereThePlayerLeftThem) {
   EXPECT_TRUE(out->CanDrag());
 }
 
-// Without a saved place each station's preset stands (kept on the screen).
+// Without a saved place each station's preset stands (kept on the screen:
+// its bottom at the last row, 767).
 TEST_F(ChatPlacesTest, WithoutASavedPlaceTheStationsPresetStands) {
   struct Case {
     int32_t station;
@@ -83,11 +85,11 @@ TEST_F(ChatPlacesTest, WithoutASavedPlaceTheStationsPresetStands) {
     UIChatWindowGlobals::CallChatWindow(2);
     EXPECT_EQ(program.ChatPreset(), c.station);
     EXPECT_EQ(out->Location().x, c.x) << c.station;
-    EXPECT_EQ(out->Location().y, 768 - c.height) << c.station;
+    EXPECT_EQ(out->Location().y, 767 - c.height) << c.station;
     EXPECT_EQ(out->Width(), c.width) << c.station;
     EXPECT_EQ(out->Height(), c.height) << c.station;
     EXPECT_EQ(system->Location().x, c.x) << c.station;
-    EXPECT_EQ(system->Location().y, 768 - 2 * c.height) << c.station;
+    EXPECT_EQ(system->Location().y, 767 - 2 * c.height) << c.station;
   }
 }
 

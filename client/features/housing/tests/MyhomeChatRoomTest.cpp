@@ -24,6 +24,11 @@
 #include "xui/widgets/CXUI_MsgBox.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Edit.h"
+#include "xui/widgets/CXUI_Edit_MultiLine.h"
+#include "platform/ime/InputSystem.h"
+#include "platform/ime/EditControl.h"
+#include "xui/manager/CCSIME.h"
+#include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_List.h"
 
 namespace {
@@ -37,7 +42,7 @@ const char kChatLayout[] = R"(<XUI>
     <FORM ID="FRM_NAME" W="80" H="9"/></FORM>
   <FORM ID="SFRM_MYHOME_CHAT_ALL_CHAT" W="400" H="300"><FORM ID="SFRM_AU_BOX" W="9" H="9"/>
     <FORM ID="SFRM_BODY_SHD" W="250" H="250"><LIST ID="LST_CHAT" W="250" H="200" ELEMENT_ID="ROW_CHAT"/></FORM>
-    <FORM ID="SFRM_BODY_SHD2" Y="260" W="250" H="30"><EDIT ID="MEDT_COMMENT_WRITE" W="200" H="20"/></FORM>
+    <FORM ID="SFRM_BODY_SHD2" Y="260" W="250" H="30"><EDIT_MULTI ID="MEDT_COMMENT_WRITE" W="200" H="20"/></FORM>
     <FORM ID="FRM_RIGHT_BG" X="260" W="130" H="250"><FORM ID="FRM_NAME" W="9" H="9"/><FORM ID="FRM_TEXT2" W="9" H="9"/>
       <FORM ID="IMG_CLASS" W="9" H="9"/><LIST ID="LST_MEMBER" W="120" H="200" ELEMENT_ID="ROW_MEMBER"/></FORM></FORM>
   <FORM ID="SFRM_MYHOME_CHAT_ROOM_CHAT" W="400" H="300"><FORM ID="SFRM_AU_BOX" W="9" H="9"/>
@@ -244,16 +249,18 @@ TEST_F(MyhomeChatRoomTest, WithoutTheChatFontATypedLineStaysUnsent) {
   EXPECT_EQ(dynamic_cast<XUI::CXUI_Edit*>(Child(writing, L"MEDT_COMMENT_WRITE"))->EditText(), L"hi");
 }
 
+// The chat manager keeps one typed line only, so the lines of other tests
+// never meet its repeated-chat check; put back as it was made.
+struct ChatInputLogScope {
+  ChatInputLogScope() { QdChatMgrClient::Instance().SetMaxInputLog(1); }
+  ~ChatInputLogScope() { QdChatMgrClient::Instance().SetMaxInputLog(32); }
+};
+
 TEST_F(MyhomeChatRoomTest, ATypedLineGoesOutWithoutTheLineBreakBeforeIt) {
   EnterAllChat("00", "01");
   ChatFontScope kFont(true);
   const vtest::Bytes lineBreak = vtest::HexBytes("0D 00 0A 00");
-  // The chat manager keeps one typed line only, so the lines of other tests
-  // never meet its repeated-chat check; put back as it was made.
-  struct InputLogScope {
-    InputLogScope() { QdChatMgrClient::Instance().SetMaxInputLog(1); }
-    ~InputLogScope() { QdChatMgrClient::Instance().SetMaxInputLog(32); }
-  } inputLog;
+  ChatInputLogScope inputLog;
   const struct {
     const wchar_t* typed;
     const char* text;  // UTF-16 of what goes out; null: nothing sent
@@ -271,6 +278,49 @@ TEST_F(MyhomeChatRoomTest, ATypedLineGoesOutWithoutTheLineBreakBeforeIt) {
     EXPECT_NE(std::search(sent.begin(), sent.end(), text.begin(), text.end()), sent.end());
     EXPECT_EQ(std::search(sent.begin(), sent.end(), lineBreak.begin(), lineBreak.end()), sent.end());
   }
+}
+
+// The multi-line edit being typed into first commits what the input method
+// still composes: the line goes out with it, and the composition is over.
+TEST_F(MyhomeChatRoomTest, ASyllableStillComposedGoesOutWithTheLine) {
+  EnterAllChat("00", "01");
+  ChatFontScope kFont(true);
+  ChatInputLogScope inputLog;
+  static int gameWindow;
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().CreateImeWindows(&gameWindow, &gameWindow));
+  struct ImeScope {
+    ~ImeScope() {
+      XUI::CXUI_Edit::SetEditingEdit(nullptr);
+      CS::CCSIME::SingleLine().Destroy();
+      CS::CCSIME::MultiLine().Destroy();
+      ime::InputSystem::Instance().Reset();
+    }
+  } imeScope;
+  auto* edit = dynamic_cast<XUI::CXUI_Edit_MultiLine*>(Child(Child(AllChat(), L"SFRM_BODY_SHD2"), L"MEDT_COMMENT_WRITE"));
+  ASSERT_NE(edit, nullptr);
+  ASSERT_TRUE(edit->VSetEditFocus(false));
+  CS::CCSIME& multi = CS::CCSIME::MultiLine();
+  multi.SetText(L"hi");
+  ime::InputContext* context = ime::InputSystem::Instance().ContextOf(multi.Control()->Handle());
+  context->composition = L"\uD55C";
+  for (const auto& [message, flags] : {std::pair<uint32_t, intptr_t>{ime::WM_IME_STARTCOMPOSITION, 0},
+                                       std::pair<uint32_t, intptr_t>{ime::WM_IME_COMPOSITION, ime::GCS_COMPSTR}}) {
+    uint32_t m = message;
+    uintptr_t w = 0;
+    intptr_t l = flags;
+    bool swallow = false;
+    multi.FilterMessage(nullptr, m, w, l, false, swallow);
+  }
+  ASSERT_TRUE(multi.IsComposing());
+  friendtest::Sent().clear();
+  CallScript("MyhomeChatSend", lwUIWnd(AllChat()));
+  ASSERT_EQ(friendtest::Sent().size(), 1u);
+  const vtest::Bytes line = vtest::HexBytes("68 00 69 00 5C D5");
+  const vtest::Bytes& sent = friendtest::Sent()[0];
+  EXPECT_NE(std::search(sent.begin(), sent.end(), line.begin(), line.end()), sent.end()) << "hi and the syllable";
+  EXPECT_TRUE(context->composition.empty());
+  EXPECT_FALSE(multi.IsComposing());
+  EXPECT_EQ(edit->EditText(), L"") << "emptied once sent";
 }
 
 TEST_F(MyhomeChatRoomTest, AMembersMenuInvitesByNameAndAsksBeforeHandingTheRoomOver) {

@@ -13,8 +13,10 @@
 #include "client/features/item_mixing/QdUIData_CostumeMix.h"
 #include "client/features/item_mixing/tests/MixTestSupport.h"
 #include "client/script/QdScripting.h"
+#include "client/script/ScriptCall.h"
 #include "client/uiscript/IUIItemMixPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -33,8 +35,13 @@ class CommonTypeMixerTest : public mixtest::MixTest {
     player.SetAbil64(513, 1000, false, false);
   }
   static QdCommonTypeMixer& Mixer() { return Kt::TSingleton<QdCommonTypeMixer>::Instance(); }
+  // The window's ID keeps its lower-case letters, which the manager's
+  // lookups never find: it is looked for among the listed windows as given.
   static XUI::CXUI_Wnd* Window(const wchar_t* pwcId = kCardWindow) {
-    return XUI::CXUI_Manager::Instance().FindActive(pwcId);
+    for (XUI::CXUI_Wnd* pkWindow : XUI::CXUI_Manager::Instance().GetActiveList()) {
+      if (pkWindow->ID() == pwcId) return pkWindow;
+    }
+    return nullptr;
   }
   static XUI::CXUI_Wnd* Slot(int i) { return Window()->GetControl(L"FRM_MATERIAL_SLOT" + std::to_wstring(i)); }
   static std::wstring Text(XUI::CXUI_Wnd* pkParent, const wchar_t* pwcId) { return pkParent->GetControl(pwcId)->Text(); }
@@ -105,6 +112,23 @@ TEST_F(CommonTypeMixerTest, ASecondRecipeWhileOneIsLoadedOnlyTellsSo) {
   EXPECT_EQ(Window(L"SFRM_COMMONTYPE_MIXERComposite"), nullptr);
 }
 
+// The window's ID is never found by the lookups, so opening it again goes
+// through the manager's activation, which hands back the window already
+// listed under that ID rather than a second copy.
+TEST_F(CommonTypeMixerTest, OpeningAgainFillsTheWindowAlreadyShown) {
+  DropCardRecipe();
+  XUI::CXUI_Wnd* pkFirst = Window();
+  QdScripting::DoString("DeleteCommonMixerInfo()", EScriptSource::Literal);
+  Hold(7002, 6, 4);
+  DropCommonMixerRecipe(SItemPos(1, 0));
+  size_t uListed = 0;
+  for (XUI::CXUI_Wnd* pkWindow : XUI::CXUI_Manager::Instance().GetActiveList()) uListed += pkWindow->ID() == kCardWindow;
+  EXPECT_EQ(uListed, 1u);
+  EXPECT_EQ(Window(), pkFirst);
+  EXPECT_EQ(Slot(1)->Text(), L"t790458 t130110t1300 / 10") << "the bark now held (4 + 6), in the window shown";
+  EXPECT_FALSE(Mixer().IsLackMaterial());
+}
+
 TEST_F(CommonTypeMixerTest, StartRefusalsShowTheirRowsTexts) {
   DropCardRecipe();
   StartCommonTypeMixer(Window());
@@ -131,7 +155,7 @@ TEST_F(CommonTypeMixerTest, TheMixRunsTwoSecondsThenSendsAndCloses) {
   EXPECT_FLOAT_EQ(kSlot3.fStart, 11.16f);
 
   SetNow(11.0f);
-  QdScripting::DoString("UpdateCommonTypeMixer(GetUIWnd('SFRM_COMMONTYPE_MIXERMonsterCard'))", EScriptSource::Literal);
+  CallScript("UpdateCommonTypeMixer", lwUIWnd(Window()));
   EXPECT_EQ(Window()->GetControl(L"IMG_MAIN_PROGBAR")->ImgSize().y, 50);
   EXPECT_TRUE(mixtest::SentPackets().empty());
   StartCommonTypeMixer(Window());

@@ -64,6 +64,26 @@ TEST(CoreDatabaseTest, RegisteredDatabaseTakesTransactionsBothWays) {
   EXPECT_TRUE(HasLine(records, L"INSERT - 1"));
 }
 
+// A database registered after Run without StartNow is filed but not
+// started: its queries wait in its queue. With StartNow it serves at once.
+TEST(CoreDatabaseTest, ADatabaseRegisteredAfterRunStartsOnlyWithStartNow) {
+  dbtest::TestDatabase database(L"CREATE TABLE w (n INTEGER);");
+  dbtest::ResetResults();
+  const int32_t idle = UnusedDatabaseIndex();
+  tagInitDBDesc late = database.Desc(idle, 1);
+  late.StartNow = 0;
+  ASSERT_EQ(nettest::RegistAndWait(Tesk::REGIST_DB, late).Result, Tesk::REGIST_RESULT_SUCCESS);
+  const int32_t serving = UnusedDatabaseIndex();
+  ASSERT_EQ(nettest::RegistAndWait(Tesk::REGIST_DB, database.Desc(serving, 1)).Result, Tesk::REGIST_RESULT_SUCCESS);
+  EXPECT_EQ(nettest::Center().PushQuery(Tesk::DBQuery(static_cast<uint32_t>(idle), 1, L"INSERT INTO w VALUES (1)"), false),
+            Kt::S_OK);
+  EXPECT_EQ(nettest::Center().PushQuery(Tesk::DBQuery(static_cast<uint32_t>(serving), 2, L"SELECT 1"), false), Kt::S_OK);
+  ASSERT_TRUE(dbtest::WaitForResults(1, 0));
+  EXPECT_EQ(Results().single[0].Query.Tag, 2u);
+  EXPECT_EQ(nettest::Center().GetDBQueueCount(idle), 1u);
+  EXPECT_EQ(database.Number(L"SELECT COUNT(*) FROM w"), 0);
+}
+
 // The registry's questions, and a single query pushed as a transaction of
 // its own: its result comes back through the single-result callback with
 // its owner and tag.

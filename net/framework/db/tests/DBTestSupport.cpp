@@ -95,6 +95,8 @@ TestDatabase::~TestDatabase() { Tesk::SqliteDBProvider::Instance().SetDataFolder
 
 tagInitDBDesc TestDatabase::Desc(int32_t dbId, uint32_t workers) const {
   tagInitDBDesc desc;
+  // The test programs' core has run before any test registers.
+  desc.StartNow = 1;
   desc.LogErrors = 0;
   desc.OnQueryResult = &KeepResult;
   desc.OnTranResult = &KeepTranResult;
