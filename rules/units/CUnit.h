@@ -521,9 +521,12 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   bool PassesTeamRule(const CUnit& target, int32_t casterOwner, int32_t targetOwner, int32_t kinds,
                       const CAbilObject* skillDef) const;
   bool PassesRehitRule(const CUnit& target, const CAbilObject* skillDef, int32_t rehitInterval);
-  CEffect* AddEffectRecord(SEffectCreateInfo& info, bool allowSubstitute);
+  // tried holds the effects of the running chain of substitutes (an effect
+  // resisted adds its substitute, which may be resisted in its turn); a
+  // substitute already tried ends the chain.
+  CEffect* AddEffectRecord(SEffectCreateInfo& info, std::vector<int32_t>& tried);
   CEffect* AddEffectFor(int32_t effectNo, int32_t value, const SActArg* args, CUnit* caster, uint8_t effectType,
-                        bool allowSubstitute);
+                        std::vector<int32_t>& tried);
   // Deletes the effect an added one replaces; false when it is the new one.
   void DeleteSuperseded(int32_t key, int32_t newEffectNo);
   void AnnounceAddedEffect(const CEffect& effect, const SEffectCreateInfo& info, uint8_t flags);
