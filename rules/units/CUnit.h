@@ -221,10 +221,10 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   virtual void WriteToPacket(Kt::Stream& stream, uint16_t flags);
   // Answers the write flags the record carried.
   virtual uint16_t ReadFromPacket(Kt::Stream& stream);
-  // Ability messages; more than 255 types go out in several messages.
-  // Flags as Send's; 0x10 sends the effect list's values.
-  virtual void SendAbiles(const uint16_t* types, size_t count, uint32_t flags);
-  virtual void SendAbiles64(const uint16_t* types, size_t count, uint32_t flags);
+  // Ability messages, one each. Flags as Send's; 0x10 sends the effect
+  // list's values.
+  virtual void SendAbiles(const uint16_t* types, uint8_t count, uint32_t flags);
+  virtual void SendAbiles64(const uint16_t* types, uint8_t count, uint32_t flags);
   virtual void SendAbil(uint16_t type, uint32_t flags) { SendAbiles(&type, 1, flags); }
   virtual void SendAbil64(uint16_t type, uint32_t flags) { SendAbiles64(&type, 1, flags); }
   virtual void SendBasicAbil();
