@@ -4,6 +4,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientHooks.h"
+#include "client/world/QdAddedPlayer.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldHandOver.h"
 #include "rules/player/QdPet.h"
@@ -31,10 +32,7 @@ bool IsLocalPlayersDropBox(const CUnit* pkUnit) {
 
 void LinkUnitOwner(CUnit& kUnit) {
   if (auto* pkPet = dynamic_cast<QdPet*>(&kUnit)) {
-    // Only a player already placed in the world lends his pet his stats.
-    const Kt::GUID& kCaller = kUnit.GetCaller();
-    auto* pkOwner = kCaller == kUnit.GetID() ? nullptr : dynamic_cast<QdPlayer*>(PilotUnitOf(kCaller));
-    pkPet->SetOwner(pkOwner != nullptr && pkOwner->IsAddedToWorld() ? pkOwner : nullptr);
+    pkPet->SetOwner(AddedPlayerOf(kUnit.GetCaller()));
     return;
   }
   if (auto* pkPlayer = dynamic_cast<QdPlayer*>(&kUnit)) {

@@ -6,6 +6,7 @@
 #include "client/actor/QdActorPet.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/world/QdAddedPlayer.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/effects/QdDropBox.h"
@@ -26,12 +27,6 @@ constexpr uint16_t kAbilRidden = 815;
 constexpr int32_t kPetOpeningKind = 1;
 // The parts a pet class dresses by default.
 constexpr int32_t kPetLookParts[] = {0x200000, 0x400000, 0x4};
-
-QdPlayer* AddedPlayerOf(const Kt::GUID& kGuid) {
-  const QdPilot* pkPilot = kGuid.IsNull() ? nullptr : Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kGuid);
-  auto* pkPlayer = pkPilot != nullptr ? dynamic_cast<QdPlayer*>(pkPilot->GetUnit()) : nullptr;
-  return pkPlayer != nullptr && pkPlayer->IsAddedToWorld() ? pkPlayer : nullptr;
-}
 
 void DressPet(const CUnit& kUnit, QdActorPet& kActor) {
   QdClassPetDef kDef;

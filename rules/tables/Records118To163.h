@@ -142,13 +142,13 @@ static_assert(sizeof(tagTblDefTable160Elem) == 17);
 
 // Rows 122 and 123 hold a member that does not travel; every read leaves it 0.
 struct tagTblDefTable122 : VectorRow<tagTblDefTable122, int64_t> {
-  // Count checks take 8 bytes a row (its smallest form is 4).
+  // Declares 8 bytes a row; its smallest form, 4, is what count checks take.
   static constexpr uint64_t kDeclaredMinSize = 8;
   int32_t notSent = 0;
 };
 
 struct tagTblDefTable123 : VectorRow<tagTblDefTable123, tagTblDefTable123Elem> {
-  // Count checks take 8 bytes a row (its smallest form is 4).
+  // Declares 8 bytes a row; its smallest form, 4, is what count checks take.
   static constexpr uint64_t kDeclaredMinSize = 8;
   int32_t notSent = 0;
 };

@@ -224,7 +224,7 @@ struct tagTblDefTable169 : FieldRecord<tagTblDefTable169> {
 };
 
 struct tagTblDefTable170 : FieldRecord<tagTblDefTable170> {
-  // Count checks take 12 bytes a row (its smallest form is 8).
+  // Declares 12 bytes a row; its smallest form, 8, is what count checks take.
   static constexpr uint64_t kDeclaredMinSize = 12;
   using Self = tagTblDefTable170;
   int32_t f1 = 0;

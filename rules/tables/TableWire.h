@@ -7,6 +7,7 @@
 // table readers (PopContainerKeeping, and PopFresh inside it) read as far as
 // the bytes go and keep what they read. Every count is checked against its
 // maximum and against the bytes that remain before anything is allocated.
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <map>
@@ -110,9 +111,8 @@ void PushContainer(Kt::Stream& stream, const Map& values) {
   }
 }
 
-// The size a container reader checks a count against: a row's declared
-// minimum where it names one (kDeclaredMinSize, which peers check with too,
-// above or below its smallest form), else its smallest form.
+// A row's declared minimum where it names one (kDeclaredMinSize, which peers
+// check with too, above or below its smallest form), else its smallest form.
 template <typename T, typename = void>
 struct DeclaredMinSize {
   static constexpr uint64_t value = StreamMinSize<T>();
@@ -122,15 +122,22 @@ struct DeclaredMinSize<T, std::void_t<decltype(T::kDeclaredMinSize)>> {
   static constexpr uint64_t value = T::kDeclaredMinSize;
 };
 
+// The size a container reader checks a count against: the declared minimum,
+// but never above the smallest form. A declared size above it would refuse a
+// table of short rows whose bytes are all there.
+template <typename T>
+constexpr uint64_t CountCheckSize() {
+  return std::min(DeclaredMinSize<T>::value, StreamMinSize<T>());
+}
+
 namespace detail {
 
 template <typename Container>
 constexpr uint64_t ElementMinSize() {
   if constexpr (IsMap<Container>::value) {
-    return DeclaredMinSize<typename Container::key_type>::value +
-           DeclaredMinSize<typename Container::mapped_type>::value;
+    return CountCheckSize<typename Container::key_type>() + CountCheckSize<typename Container::mapped_type>();
   } else {
-    return DeclaredMinSize<typename Container::value_type>::value;
+    return CountCheckSize<typename Container::value_type>();
   }
 }
 

@@ -216,6 +216,6 @@ struct tagTblDefProperty : FieldRecord<tagTblDefProperty> {
 };
 
 struct tagTblDefSuperGround : VectorRow<tagTblDefSuperGround, tagTblDefSuperGroundElem> {
-  // Count checks take 12 bytes a row (its smallest form is 4).
+  // Declares 12 bytes a row; its smallest form, 4, is what count checks take.
   static constexpr uint64_t kDeclaredMinSize = 12;
 };

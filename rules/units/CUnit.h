@@ -221,10 +221,10 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   virtual void WriteToPacket(Kt::Stream& stream, uint16_t flags);
   // Answers the write flags the record carried.
   virtual uint16_t ReadFromPacket(Kt::Stream& stream);
-  // Ability messages; more than 255 types go out in several messages.
-  // Flags as Send's; 0x10 sends the effect list's values.
-  virtual void SendAbiles(const uint16_t* types, size_t count, uint32_t flags);
-  virtual void SendAbiles64(const uint16_t* types, size_t count, uint32_t flags);
+  // Ability messages, one each. Flags as Send's; 0x10 sends the effect
+  // list's values.
+  virtual void SendAbiles(const uint16_t* types, uint8_t count, uint32_t flags);
+  virtual void SendAbiles64(const uint16_t* types, uint8_t count, uint32_t flags);
   virtual void SendAbil(uint16_t type, uint32_t flags) { SendAbiles(&type, 1, flags); }
   virtual void SendAbil64(uint16_t type, uint32_t flags) { SendAbiles64(&type, 1, flags); }
   virtual void SendBasicAbil();
@@ -521,9 +521,12 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   bool PassesTeamRule(const CUnit& target, int32_t casterOwner, int32_t targetOwner, int32_t kinds,
                       const CAbilObject* skillDef) const;
   bool PassesRehitRule(const CUnit& target, const CAbilObject* skillDef, int32_t rehitInterval);
-  CEffect* AddEffectRecord(SEffectCreateInfo& info, bool allowSubstitute);
+  // tried holds the effects of the running chain of substitutes (an effect
+  // resisted adds its substitute, which may be resisted in its turn); a
+  // substitute already tried ends the chain.
+  CEffect* AddEffectRecord(SEffectCreateInfo& info, std::vector<int32_t>& tried);
   CEffect* AddEffectFor(int32_t effectNo, int32_t value, const SActArg* args, CUnit* caster, uint8_t effectType,
-                        bool allowSubstitute);
+                        std::vector<int32_t>& tried);
   // Deletes the effect an added one replaces; false when it is the new one.
   void DeleteSuperseded(int32_t key, int32_t newEffectNo);
   void AnnounceAddedEffect(const CEffect& effect, const SEffectCreateInfo& info, uint8_t flags);

@@ -1,5 +1,6 @@
 // Effects on a unit: adding with immunities, resistance and replacement,
 // deleting by caster, the bulk clears and the equipment's effects.
+#include <algorithm>
 #include <list>
 #include <set>
 #include <vector>
@@ -54,14 +55,18 @@ std::vector<int32_t> PickEffectKeys(const QdUnitEffectMgr& effects, Pick pick) {
 
 }  // namespace
 
-CEffect* CUnit::AddEffect(SEffectCreateInfo& info) { return AddEffectRecord(info, true); }
+CEffect* CUnit::AddEffect(SEffectCreateInfo& info) {
+  std::vector<int32_t> tried;
+  return AddEffectRecord(info, tried);
+}
 
 CEffect* CUnit::AddEffect(int32_t effectNo, int32_t value, const SActArg* args, CUnit* caster, uint8_t effectType) {
-  return AddEffectFor(effectNo, value, args, caster, effectType, true);
+  std::vector<int32_t> tried;
+  return AddEffectFor(effectNo, value, args, caster, effectType, tried);
 }
 
 CEffect* CUnit::AddEffectFor(int32_t effectNo, int32_t value, const SActArg* args, CUnit* caster,
-                             uint8_t effectType, bool allowSubstitute) {
+                             uint8_t effectType, std::vector<int32_t>& tried) {
   if (effectNo < 1 || UnitType() == UT_SUB_PLAYER) return nullptr;
   SEffectCreateInfo info;
   info.iType = effectType != 0 ? effectType : 4;
@@ -77,7 +82,7 @@ CEffect* CUnit::AddEffectFor(int32_t effectNo, int32_t value, const SActArg* arg
     info.kActArg.Set(kArgCasterGuid, caster->GetID());
     info.kActArg.Set(kArgCasterType, static_cast<int32_t>(caster->UnitType()));
   }
-  CEffect* effect = AddEffectRecord(info, allowSubstitute);
+  CEffect* effect = AddEffectRecord(info, tried);
   if (effect != nullptr && caster != nullptr) {
     effect->AddCaster(caster->GetID());
     effect->SetCaster(caster->GetID());
@@ -86,7 +91,7 @@ CEffect* CUnit::AddEffectFor(int32_t effectNo, int32_t value, const SActArg* arg
   return effect;
 }
 
-CEffect* CUnit::AddEffectRecord(SEffectCreateInfo& info, bool allowSubstitute) {
+CEffect* CUnit::AddEffectRecord(SEffectCreateInfo& info, std::vector<int32_t>& tried) {
   if (info.iEffectNo < 1 || UnitType() == UT_SUB_PLAYER) return nullptr;
   int32_t casterType = 0;
   info.kActArg.Get(kArgCasterType, casterType);
@@ -103,10 +108,13 @@ CEffect* CUnit::AddEffectRecord(SEffectCreateInfo& info, bool allowSubstitute) {
     // A draw not above the rate resists: a rate of 0 still resists the
     // draw 0, and 9999 or more resists every draw.
     if (Kt::RandomBelow(10000) <= rate) {
+      tried.push_back(info.iEffectNo);
       const int32_t substitute = def->GetAbil(3891);
-      if (substitute != 0 && allowSubstitute) {
+      // A definition naming itself, or a cycle of substitutes, would recurse
+      // until the stack runs out.
+      if (substitute != 0 && std::find(tried.begin(), tried.end(), substitute) == tried.end()) {
         const SActArg args = info.kActArg;
-        AddEffectFor(substitute, 0, &args, this, 0, false);
+        AddEffectFor(substitute, 0, &args, this, 0, tried);
       }
       return nullptr;
     }

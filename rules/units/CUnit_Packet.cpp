@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr size_t kMaxAbilEntries = 255;
-
 bool IsSentAs64(uint16_t type) {
   return IsInt64Abil(type) || type == 262 || type == 3630;
 }
@@ -57,46 +55,36 @@ uint16_t CUnit::ReadFromPacket(Kt::Stream& stream) {
   return flags;
 }
 
-void CUnit::SendAbiles(const uint16_t* types, size_t count, uint32_t flags) {
+void CUnit::SendAbiles(const uint16_t* types, uint8_t count, uint32_t flags) {
   const uint8_t source = (flags & 0x10) ? 2 : 1;
-  size_t done = 0;
-  do {
-    const size_t entries = std::min(count - done, kMaxAbilEntries);
-    Kt::Stream stream(PT_M_C_NFY_STATE_CHANGE2, m_kGuid);
-    stream.Push(source);
-    stream.Push(static_cast<uint8_t>(entries));
-    for (size_t i = done; i < done + entries; ++i) {
-      const uint16_t type = types[i];
-      if (IsInt64Abil(type)) rulelog::VerifyInfo(0, "[CUnit::SendAbiles", 278, std::wstring(L"] ") + kInt64Remark);
-      stream.Push(type);
-      stream.Push(source == 2 ? m_kEffect.GetAbil(type) : GetAbil(type));
-    }
-    Send(stream, flags | 0x8);
-    done += entries;
-  } while (done < count);
+  Kt::Stream stream(PT_M_C_NFY_STATE_CHANGE2, m_kGuid);
+  stream.Push(source);
+  stream.Push(count);
+  for (uint8_t i = 0; i < count; ++i) {
+    const uint16_t type = types[i];
+    if (IsInt64Abil(type)) rulelog::VerifyInfo(0, "[CUnit::SendAbiles", 278, std::wstring(L"] ") + kInt64Remark);
+    stream.Push(type);
+    stream.Push(source == 2 ? m_kEffect.GetAbil(type) : GetAbil(type));
+  }
+  Send(stream, flags | 0x8);
 }
 
-void CUnit::SendAbiles64(const uint16_t* types, size_t count, uint32_t flags) {
+void CUnit::SendAbiles64(const uint16_t* types, uint8_t count, uint32_t flags) {
   std::vector<std::pair<uint16_t, int64_t>> entries;
-  for (size_t i = 0; i < count; ++i) {
+  for (uint8_t i = 0; i < count; ++i) {
     if (IsSentAs64(types[i])) {
       entries.emplace_back(types[i], GetAbil64(types[i]));
     } else {
       rulelog::VerifyInfo(0, "[CUnit::SendAbiles64", 325, std::wstring(L"] ") + kIntRemark);
     }
   }
-  size_t done = 0;
-  do {
-    const size_t part = std::min(entries.size() - done, kMaxAbilEntries);
-    Kt::Stream stream(PT_M_C_NFY_STATE_CHANGE64, m_kGuid);
-    stream.Push(static_cast<uint8_t>(part));
-    for (size_t i = done; i < done + part; ++i) {
-      stream.Push(entries[i].first);
-      stream.Push(entries[i].second);
-    }
-    Send(stream, flags);
-    done += part;
-  } while (done < entries.size());
+  Kt::Stream stream(PT_M_C_NFY_STATE_CHANGE64, m_kGuid);
+  stream.Push(static_cast<uint8_t>(entries.size()));
+  for (const auto& [type, value] : entries) {
+    stream.Push(type);
+    stream.Push(value);
+  }
+  Send(stream, flags);
 }
 
 void CUnit::SendBasicAbil() {
@@ -134,6 +122,6 @@ int32_t CUnit::AutoHeal(uint32_t elapsed, float rate) {
     }
   }
   if (changed.empty()) return 0;
-  SendAbiles(changed.data(), changed.size(), 0x1 | (GetAbil(505) > 0 ? 0x4 : 0));
+  SendAbiles(changed.data(), static_cast<uint8_t>(changed.size()), 0x1 | (GetAbil(505) > 0 ? 0x4 : 0));
   return 1;
 }

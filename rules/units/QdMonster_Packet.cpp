@@ -91,7 +91,12 @@ uint16_t QdMonster::ReadFromPacket(Kt::Stream& stream) {
   // The writer sends the two trailing values when it has a groggy gauge;
   // the reader derives that gauge from the record (definition, bag and
   // grade), not from what it held before, or a list of units falls out of
-  // step after this one.
+  // step after this one. The writer's type scale comes between the bag and
+  // the grade, and its type index is the second trailing value, so the
+  // reader takes the gauge at scale 1: where the scale makes the gauge 0 and
+  // scale 1 does not (a gauge of 1 at index 0 or 1, or an added grade row
+  // that cancels the scaled gauge), or the other way round, the two readings
+  // differ.
   int32_t abil6330 = 0;
   int32_t typeIndex = 0;
   if (GaugeAfterGrade(block.iGradeNo) != 0) {

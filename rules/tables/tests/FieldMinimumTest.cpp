@@ -12,6 +12,7 @@
 #include "rules/tables/Records066To117.h"
 #include "rules/tables/Records118To163.h"
 #include "rules/tables/Records164To208.h"
+#include "rules/tables/TableIndex.h"
 #include "rules/tables/WorldRecords.h"
 #include "rules/tables/tests/TableTestUtil.h"
 
@@ -110,44 +111,89 @@ TEST(FieldMinimumTest, Rows164To208) {
   ExpectMinimum<tagTblDefTable208>(20);
 }
 
-// Nine rows declare the size their count checks take instead of their
-// smallest form (given beside it).
+// Nine rows declare a size for the count checks other than their smallest
+// form (given beside it); a check takes the smaller of the two, so a declared
+// size only ever loosens it.
 TEST(FieldMinimumTest, DeclaredMinimaOfTheCountChecks) {
   const struct {
     const char* row;
     uint64_t declared;
-    uint64_t expected;
+    uint64_t checked;
+    uint64_t expectedDeclared;
+    uint64_t expectedChecked;
   } cases[] = {
-      {"map (81)", TableWire::DeclaredMinSize<tagTblDefMap>::value, 80},
-      {"property (12)", TableWire::DeclaredMinSize<tagTblDefProperty>::value, 8},
-      {"super ground (4)", TableWire::DeclaredMinSize<tagTblDefSuperGround>::value, 12},
-      {"112 element (8)", TableWire::DeclaredMinSize<tagTblDefTable112Elem>::value, 4},
-      {"122 (4)", TableWire::DeclaredMinSize<tagTblDefTable122>::value, 8},
-      {"123 (4)", TableWire::DeclaredMinSize<tagTblDefTable123>::value, 8},
-      {"169 (72)", TableWire::DeclaredMinSize<tagTblDefTable169>::value, 56},
-      {"170 (8)", TableWire::DeclaredMinSize<tagTblDefTable170>::value, 12},
-      {"184 (24)", TableWire::DeclaredMinSize<tagTblDefTable184>::value, 20},
-      {"066, the others' smallest form", TableWire::DeclaredMinSize<tagTblDefTable066>::value, 4},
+      {"map (81)", TableWire::DeclaredMinSize<tagTblDefMap>::value, TableWire::CountCheckSize<tagTblDefMap>(), 80, 80},
+      {"property (12)", TableWire::DeclaredMinSize<tagTblDefProperty>::value,
+       TableWire::CountCheckSize<tagTblDefProperty>(), 8, 8},
+      {"super ground (4)", TableWire::DeclaredMinSize<tagTblDefSuperGround>::value,
+       TableWire::CountCheckSize<tagTblDefSuperGround>(), 12, 4},
+      {"112 element (8)", TableWire::DeclaredMinSize<tagTblDefTable112Elem>::value,
+       TableWire::CountCheckSize<tagTblDefTable112Elem>(), 4, 4},
+      {"122 (4)", TableWire::DeclaredMinSize<tagTblDefTable122>::value, TableWire::CountCheckSize<tagTblDefTable122>(),
+       8, 4},
+      {"123 (4)", TableWire::DeclaredMinSize<tagTblDefTable123>::value, TableWire::CountCheckSize<tagTblDefTable123>(),
+       8, 4},
+      {"169 (72)", TableWire::DeclaredMinSize<tagTblDefTable169>::value, TableWire::CountCheckSize<tagTblDefTable169>(),
+       56, 56},
+      {"170 (8)", TableWire::DeclaredMinSize<tagTblDefTable170>::value, TableWire::CountCheckSize<tagTblDefTable170>(),
+       12, 8},
+      {"184 (24)", TableWire::DeclaredMinSize<tagTblDefTable184>::value, TableWire::CountCheckSize<tagTblDefTable184>(),
+       20, 20},
+      {"066, the others' smallest form", TableWire::DeclaredMinSize<tagTblDefTable066>::value,
+       TableWire::CountCheckSize<tagTblDefTable066>(), 4, 4},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.declared, c.expected) << c.row;
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.declared, c.expectedDeclared) << c.row;
+    EXPECT_EQ(c.checked, c.expectedChecked) << c.row;
+  }
 }
 
-// One super-ground row: a 32-bit key and an empty vector (a 32-bit count 0),
-// 8 bytes, against 4 + 12 for the count check.
-TEST(FieldMinimumTest, ACountCheckTakesTheDeclaredMinimum) {
+// Rows at their shortest: keyInts 32-bit key values (the first numbers the
+// row), fixedInts 32-bit fields, then an empty vector (a 32-bit count 0).
+Kt::Stream ShortRowsStream(uint32_t count, int rows, int keyInts, int fixedInts) {
+  Kt::Stream stream;
+  stream.Push(count);
+  for (int row = 0; row < rows; ++row) {
+    for (int i = 0; i < keyInts; ++i) stream.Push(int32_t{i == 0 ? row + 1 : 7});
+    for (int i = 0; i < fixedInts; ++i) stream.Push(int32_t{0});
+    stream.Push(uint32_t{0});
+  }
+  return stream;
+}
+
+template <int Pos>
+int ShortRowsRead(uint32_t count, int rows, int keyInts, int fixedInts) {
+  Kt::Stream stream = ShortRowsStream(count, rows, keyInts, fixedInts);
+  typename TableAt<Pos>::Type table;
+  if (!TableWire::PopContainer(stream, table)) return -1;
+  return static_cast<int>(table.size());
+}
+
+// The four rows declared above their smallest form: a table of short rows
+// that ends its stream is read, while a count the bytes left cannot hold at
+// the shortest is still refused (-1).
+TEST(FieldMinimumTest, ATableOfShortRowsAtTheEndOfItsStreamIsRead) {
   const struct {
-    size_t padding;
-    bool read;
-  } cases[] = {{0, false}, {7, false}, {8, true}};
-  for (const auto& c : cases) {
-    Kt::Stream stream;
-    stream.Push(uint32_t{1});  // one row
-    stream.Push(int32_t{5});   // its key
-    stream.Push(uint32_t{0});  // no elements
-    for (size_t i = 0; i < c.padding; ++i) stream.Push(uint8_t{0});
-    std::map<int32_t, tagTblDefSuperGround> table;
-    EXPECT_EQ(TableWire::PopContainer(stream, table), c.read) << c.padding;
-    EXPECT_EQ(table.count(5), c.read ? 1u : 0u) << c.padding;
+    const char* table;
+    int (*read)(uint32_t, int, int, int);
+    int keyInts;
+    int fixedInts;
+  } tables[] = {
+      {"super ground (171)", &ShortRowsRead<171>, 1, 0},
+      {"122", &ShortRowsRead<122>, 3, 0},
+      {"123", &ShortRowsRead<123>, 3, 0},
+      {"170", &ShortRowsRead<170>, 1, 1},
+  };
+  const struct {
+    uint32_t count;
+    int rows;
+    int expected;
+  } cases[] = {{1, 1, 1}, {3, 3, 3}, {2, 1, -1}, {0x7FFFFFFFu, 3, -1}};
+  for (const auto& t : tables) {
+    for (const auto& c : cases) {
+      EXPECT_EQ(t.read(c.count, c.rows, t.keyInts, t.fixedInts), c.expected)
+          << t.table << ", count " << c.count << ", rows " << c.rows;
+    }
   }
 }
 

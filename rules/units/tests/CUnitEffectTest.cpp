@@ -30,7 +30,9 @@ namespace {
 //   unit ability 3003 and each other's substitute; 2601 type 1 kept by the
 //   clears (3121); 2701 type 2 kept by 592; 2801 type 1 marked (3130);
 //   2901 type 1, not cancellable (3123); 3001 type 5; 3201 whose skill
-//   filter deletes 2101; 3301 whose filter deletes 2201 of the same caster.
+//   filter deletes 2101; 3301 whose filter deletes 2201 of the same caster;
+//   3401, 3501 and 3601 a chain of substitutes of which 3601 is not resisted;
+//   3701 resisted and its own substitute.
 class CUnitEffects : public ::testing::Test {
  protected:
   CUnitEffects() {
@@ -47,6 +49,10 @@ class CUnitEffects : public ::testing::Test {
     defs_.Add(3001, 5, {});
     defs_.Add(3201, 1, {{210, 3}, {211, 2101}});
     defs_.Add(3301, 1, {{210, 4}, {211, 2201}});
+    defs_.Add(3401, 1, {{3890, 3000}, {3891, 3501}});
+    defs_.Add(3501, 1, {{3890, 3000}, {3891, 3601}});
+    defs_.Add(3601, 1, {});
+    defs_.Add(3701, 1, {{3890, 3000}, {3891, 3701}});
     EXPECT_TRUE(Hub().GetEffectDefMgr().Build(defs_.rows, defs_.abilRows));
     const win32::SYSTEMTIME start{2024, 3, 0, 1, 5, 0, 0, 0};
     Kt::TSingleton<QdGameClock>::Instance().Begin(&start, &start);
@@ -174,12 +180,32 @@ INSTANTIATE_TEST_SUITE_P(Rates, CUnitResistance,
                                            ResistCase{5000, 5001, false}, ResistCase{9999, 9999, true},
                                            ResistCase{10000, 9999, true}));
 
-TEST_F(CUnitEffects, ASubstituteIsTriedOnceWithoutItsOwnSubstitute) {
-  unit.SetAbil(3003, 10000, false, false);
-  ScriptedRandom draws{0};
-  EXPECT_EQ(Add(2401, 0x1), nullptr);
-  EXPECT_EQ(draws.Draws(), 2);
-  EXPECT_EQ(unit.GetEffectMgr().EffectCount(), 0);
+// A resisted substitute adds its own substitute in turn; the chain ends at an
+// effect already resisted in it (a cycle, or a definition naming itself).
+TEST_F(CUnitEffects, SubstitutesChainUntilAnEffectAlreadyTried) {
+  const struct {
+    const char* chain;
+    int32_t rate;
+    uint32_t firstDraw;
+    uint32_t laterDraws;
+    int32_t first;
+    int32_t added;  // 0: none
+    int expectedDraws;
+  } cases[] = {
+      {"three steps", 10000, 0, 0, 3401, 3601, 2},
+      {"the second not resisted", 5000, 0, 9999, 3401, 3501, 2},
+      {"a cycle of two", 10000, 0, 0, 2401, 0, 2},
+      {"its own substitute", 10000, 0, 0, 3701, 0, 1},
+  };
+  for (const auto& c : cases) {
+    unit.GetEffectMgr().Clear();
+    unit.SetAbil(3003, c.rate, false, false);
+    ScriptedRandom draws{c.firstDraw, c.laterDraws};
+    EXPECT_EQ(Add(c.first, 0x1), nullptr) << c.chain;
+    EXPECT_EQ(draws.Draws(), c.expectedDraws) << c.chain;
+    EXPECT_EQ(unit.GetEffectMgr().EffectCount(), c.added == 0 ? 0 : 1) << c.chain;
+    if (c.added != 0) EXPECT_NE(unit.FindEffect(c.added), nullptr) << c.chain;
+  }
 }
 
 TEST_F(CUnitEffects, ImmunitiesRefuse) {

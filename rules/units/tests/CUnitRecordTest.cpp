@@ -114,14 +114,20 @@ TEST_F(CUnitAbilMessages, WideMessageWritesOnlyWideTypes) {
   EXPECT_EQ(log.messages[0], expected);
 }
 
-TEST_F(CUnitAbilMessages, MoreThan255TypesGoInSeveralMessages) {
-  std::vector<uint16_t> types(300, 1);
-  unit.SendAbiles(types.data(), types.size(), 0x2);
-  ASSERT_EQ(log.messages.size(), 2u);
+// The count byte holds up to 255 entries of 6 bytes (type, value), all in one
+// message.
+TEST_F(CUnitAbilMessages, A255TypeListGoesOutInOneMessage) {
+  unit.SetAbil(2, 9, false, false);
+  std::vector<uint16_t> types(255, 1);
+  types.back() = 2;
+  unit.SendAbiles(types.data(), 255, 0x2);
+  ASSERT_EQ(log.messages.size(), 1u);
+  const vtest::Bytes& message = log.messages[0];
   const size_t countAt = 2 + 4 + 16 + 2 + 16 + 1;
-  EXPECT_EQ(log.messages[0][countAt], 255);
-  EXPECT_EQ(log.messages[0].size(), countAt + 1 + 255 * 6);
-  EXPECT_EQ(log.messages[1][countAt], 45);
+  ASSERT_EQ(message.size(), countAt + 1 + 255 * 6);
+  EXPECT_EQ(message[countAt], 255);
+  const vtest::Bytes last(message.end() - 6, message.end());
+  EXPECT_EQ(last, JoinUnitBytes({UnitU16Bytes(2), UnitU32Bytes(9)}));
 }
 
 TEST_F(CUnitAbilMessages, BasicAbilitiesGoOutTogether) {

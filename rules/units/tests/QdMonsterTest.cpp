@@ -191,6 +191,54 @@ TEST_F(MonsterUnit, TrailingValuesFollowTheGaugeTheRecordDerives) {
   EXPECT_EQ(third->GetAbil(3381), 0);
 }
 
+TEST_F(MonsterUnit, TrailingValuesFollowTheGaugeAfterTheGradesRows) {
+  // At type index 2 (scale 1): the first monster's bag gauge of 10 is
+  // cancelled by its grade's added row of -10, so it sends no trailing
+  // values; the second has no gauge but its grade's fixed row sets one of 15.
+  defs.monsters[7].SetAbil(3382, 5000);
+  tabletest::At<21>(tables)[tagTBL_KEY<int>(40)] = MonsterAbilRow(40, {{3381, 10}});
+  tabletest::At<21>(tables)[tagTBL_KEY<int>(42)] = MonsterAbilRow(42, {{3381, -10}});
+  tabletest::At<21>(tables)[tagTBL_KEY<int>(43)] = MonsterAbilRow(43, {{3381, 15}});
+  AddMonsterBag(tables, 11, 0, 5, {40});
+  tagTblDefTable169 cancelling;
+  cancelling.abilRows[0] = 42;
+  tabletest::At<169>(tables)[tagTBL_KEY<int>(4)] = cancelling;
+  tagTblDefTable169 fixing;
+  fixing.abilRows[7] = 43;
+  tabletest::At<169>(tables)[tagTBL_KEY<int>(5)] = fixing;
+  FillTables();
+  QdMonster cancelled, fixed;
+  SMonsterUnitInfo info = Info(5);
+  info.iGradeNo = 4;
+  ASSERT_EQ(cancelled.Create(&info), Kt::S_OK);
+  info = Info(0);
+  info.iGradeNo = 5;
+  ASSERT_EQ(fixed.Create(&info), Kt::S_OK);
+  cancelled.SetID(CountingUnitGuid(0x50));
+  fixed.SetID(CountingUnitGuid(0x60));
+  EXPECT_EQ(cancelled.GetAbil(3381), 0);
+  EXPECT_EQ(fixed.GetAbil(3381), 15);
+  const size_t shortSize = vtest::Fixture("rules/units/tests/data/monster_record_short.hex").size();
+  EXPECT_EQ(MonsterRecordBytes(cancelled).size(), shortSize);
+  EXPECT_EQ(MonsterRecordBytes(fixed).size(), shortSize + 8);
+
+  Kt::Stream stream;
+  UNIT_PTR_ARRAY read;
+  WriteAndReadUnitList({&cancelled, &fixed}, stream, read);
+  EXPECT_EQ(stream.RemainSize(), 0u);
+  ASSERT_EQ(read.size(), 2u);
+  auto it = read.begin();
+  CUnit* first = (it++)->m_pkUnit;
+  CUnit* second = it->m_pkUnit;
+  EXPECT_EQ(first->GetID(), CountingUnitGuid(0x50));
+  // Not sent, the type index reads as 0: the bag's 10 scales to 6 before
+  // the grade's -10.
+  EXPECT_EQ(first->GetAbil(3381), -4);
+  EXPECT_EQ(second->GetID(), CountingUnitGuid(0x60));
+  EXPECT_EQ(second->GetAbil(3381), 15);
+  EXPECT_EQ(second->GetAbil(6330), 0);  // 100 only for a gauge before the grade
+}
+
 TEST_F(MonsterUnit, BagRowIsTheGreatestThirdKeyNotAbove) {
   for (int32_t k3 : {10, 5, 1}) {
     tabletest::At<21>(tables)[tagTBL_KEY<int>(100 + k3)] = MonsterAbilRow(100 + k3, {{6010, k3}});
