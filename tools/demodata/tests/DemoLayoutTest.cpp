@@ -11,6 +11,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cctype>
 #include <cwchar>
 #include <filesystem>
@@ -65,7 +66,7 @@ const std::vector<ScreenLayout>& StartUpLayouts() {
         {L"FRM_SERVER_BG", 0, 0, 1025, 769},
         {L"FRM_SV_CH_SELECT_TITLE", 312, 40, 400, 70},
         {L"FRM_DEFAULT_REALM", 236, 112, 552, 170},
-        {L"FRM_TRADE_CHANNEL_TIP", 312, 720, 400, 48},
+        {L"FRM_TRADE_CHANNEL_TIP", 312, 719, 400, 48},
         {L"FRM_DEFAULT_CHANNEL", 252, 290, 520, 430},
         {L"FRM_CHAR_LIST", 434, 104, 300, 560},
         {L"FRM_BACK_IMAGE", 20, 304, 320, 160},
@@ -81,7 +82,7 @@ const std::vector<ScreenLayout>& StartUpLayouts() {
         {L"FRM_SERVER_BG", 0, -180, 1921, 1441},
         {L"FRM_SV_CH_SELECT_TITLE", 760, 40, 400, 70},
         {L"FRM_DEFAULT_REALM", 684, 112, 552, 170},
-        {L"FRM_TRADE_CHANNEL_TIP", 760, 1032, 400, 48},
+        {L"FRM_TRADE_CHANNEL_TIP", 760, 1031, 400, 48},
         {L"FRM_DEFAULT_CHANNEL", 700, 290, 520, 430},
         {L"FRM_CHAR_LIST", 972, 260, 300, 560},
         {L"FRM_BACK_IMAGE", 20, 460, 320, 160},
@@ -97,7 +98,7 @@ const std::vector<ScreenLayout>& StartUpLayouts() {
         {L"FRM_SERVER_BG", 0, -80, 1281, 961},
         {L"FRM_SV_CH_SELECT_TITLE", 440, 40, 400, 70},
         {L"FRM_DEFAULT_REALM", 364, 112, 552, 170},
-        {L"FRM_TRADE_CHANNEL_TIP", 440, 752, 400, 48},
+        {L"FRM_TRADE_CHANNEL_TIP", 440, 751, 400, 48},
         {L"FRM_DEFAULT_CHANNEL", 380, 290, 520, 430},
         {L"FRM_CHAR_LIST", 588, 120, 300, 560},
         {L"FRM_BACK_IMAGE", 20, 320, 320, 160},
@@ -330,10 +331,13 @@ std::vector<LaidOutWindow> PlacedTopLevelWindows() {
 // 1024 x 768: its share of the free space when it is aligned, the same
 // place when it keeps to the left or top edge (IS_ABSOLUTE), otherwise the
 // same distance to the right or bottom edge.
+// The window's far edge is then held on the screen's last pixel: a window
+// flush with the right or bottom edge stands one pixel short of it.
 int32_t AnchoredPlace(int32_t align, bool absolute, int32_t designed, int32_t designedScreen, int32_t screen,
                       int32_t size) {
-  if (align >= 0) return align * (screen - size) / 100;
-  return absolute ? designed : designed + screen - designedScreen;
+  const int32_t place = align >= 0 ? align * (screen - size) / 100
+                                   : (absolute ? designed : designed + screen - designedScreen);
+  return std::min(place, screen - 1 - size);
 }
 
 // Each window stands inside each screen where its layout says it belongs:
@@ -379,17 +383,18 @@ TEST_F(DemoLayoutTest, EveryWindowOfTheDemoStandsInsideEveryScreenWhereItBelongs
 // from the right edge, 240 down; the character window 20 from the left,
 // 130 down; the experience bar 440 x 12 at its distance of 8 from the right
 // edge (no ALIGN_X: moved by the width beyond 1024), flush with the bottom
-// (ALIGN_Y 100).
+// (ALIGN_Y 100). A window flush with the right or bottom edge ends one
+// pixel short of it: the library holds its far corner on the last pixel.
 struct MapWindowPlaces {
   POINT2 screen;
   POINT2 miniMap, systemChat, chat, chatBar, bag, character, expBar;
 };
 
 const MapWindowPlaces kMapWindowPlaces[] = {
-    {{1024, 768}, {832, 8}, {8, 420}, {8, 540}, {8, 730}, {760, 240}, {20, 130}, {576, 756}},
-    {{1280, 720}, {1088, 8}, {8, 372}, {8, 492}, {8, 682}, {1016, 240}, {20, 130}, {832, 708}},
-    {{1920, 1080}, {1728, 8}, {8, 732}, {8, 852}, {8, 1042}, {1656, 240}, {20, 130}, {1472, 1068}},
-    {{2560, 1440}, {2368, 8}, {8, 1092}, {8, 1212}, {8, 1402}, {2296, 240}, {20, 130}, {2112, 1428}},
+    {{1024, 768}, {831, 8}, {8, 420}, {8, 540}, {8, 729}, {760, 240}, {20, 130}, {576, 755}},
+    {{1280, 720}, {1087, 8}, {8, 372}, {8, 492}, {8, 681}, {1016, 240}, {20, 130}, {832, 707}},
+    {{1920, 1080}, {1727, 8}, {8, 732}, {8, 852}, {8, 1041}, {1656, 240}, {20, 130}, {1472, 1067}},
+    {{2560, 1440}, {2367, 8}, {8, 1092}, {8, 1212}, {8, 1401}, {2296, 240}, {20, 130}, {2112, 1427}},
 };
 
 TEST_F(DemoLayoutTest, TheMapsWindowsKeepToTheirCornersAndEdges) {
@@ -424,7 +429,8 @@ TEST_F(DemoLayoutTest, TheMapsWindowsKeepToTheirCornersAndEdges) {
 
 // The realm and channel steps on the lowest screen: the realm list (the
 // code keeps six 92-wide items, 552, and puts the row 7 left of the list)
-// ends above the channel window on the bottom edge; its centred Back
+// ends above the channel window, which ends one pixel short of the bottom
+// edge (its far corner held on the last row); its centred Back
 // button (552 / 2 - 55) and the Select button stand apart, both inside the
 // frame, and so does the row.
 TEST_F(DemoLayoutTest, TheRealmListItsButtonsAndTheChannelsFitALowScreen) {
@@ -436,7 +442,7 @@ TEST_F(DemoLayoutTest, TheRealmListItsButtonsAndTheChannelsFitALowScreen) {
   ASSERT_NE(channels, nullptr);
   EXPECT_EQ(realms->Width(), 552);
   EXPECT_LE(realms->Location().y + realms->Height(), channels->Location().y);
-  EXPECT_EQ(channels->Location().y + channels->Height(), 720);
+  EXPECT_EQ(channels->Location().y + channels->Height(), 719);
   XUI::CXUI_Wnd* frame = realms->GetControl(L"FRM_BACKGROUND");
   XUI::CXUI_Wnd* select = realms->GetControl(L"BTN_SELECT");
   XUI::CXUI_Wnd* back = realms->GetControl(L"BTN_BACK");

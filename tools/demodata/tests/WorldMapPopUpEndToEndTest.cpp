@@ -21,17 +21,18 @@ namespace {
 
 // Of the 1024 x 768 window: the field page's picture form 950 x 668 from
 // (37, 50), the picture (160 x 100, its shore 6 wide) centred on (223, 143)
-// of it: from (180, 143) to (339, 242). Its middle lies on the world map's
-// sea (the world map window 600 x 400 from (212, 184)), its left shore
-// beside the window.
-constexpr int kMiddleX = 260, kMiddleY = 193;
-// The shores are checked as the mean of a 4 x 4 square inside the strip: a
-// single pixel of a 6-wide strip takes the sea's blue from the JPEG's
-// ringing, more or less from run to run.
-constexpr int kLeftShoreX = 181, kLeftShoreY = 191;
-constexpr int kLeftMeadowX = 188, kLeftMeadowY = 193;
-constexpr int kCornerShoreX = 335, kCornerShoreY = 238;
-constexpr int kCornerMeadowX = 331, kCornerMeadowY = 234;
+// of it, all one pixel up and left (the pop-up, as large as the screen,
+// stands at (-1, -1)): from (179, 142) to (338, 241). Its middle lies on
+// the world map's sea (the world map window 600 x 400 from (212, 184)),
+// its left shore beside the window.
+constexpr int kMiddleX = 259, kMiddleY = 192;
+// The shores are checked as the mean of a 4 x 4 square inside the strip,
+// a pixel from its edges: a single pixel of a 6-wide strip takes the sea's
+// blue from the JPEG's ringing, more or less from run to run.
+constexpr int kLeftShoreX = 180, kLeftShoreY = 190;
+constexpr int kLeftMeadowX = 187, kLeftMeadowY = 192;
+constexpr int kCornerShoreX = 334, kCornerShoreY = 237;
+constexpr int kCornerMeadowX = 330, kCornerMeadowY = 233;
 // The page's texts from (232, 260), one line each, over the world map's sea.
 constexpr uint32_t kNameX = 232, kNameY = 260, kTextW = 200, kTextH = 24;
 constexpr uint32_t kPlaceX = 232, kPlaceY = 284;
