@@ -152,10 +152,12 @@ bool StoreFile(const std::wstring& path, PackFileInfo& info, win32::File& data, 
 }
 
 // Writes the stored form of every entry with bytes to the data file, in
-// folder and file order; the file is written from its start.
+// folder and file order; the file is written from its start. An existing
+// one (a failed build leaves it) is emptied first: its longer tail would
+// otherwise be read back into the pack after the new data.
 bool WriteDataFile(PackFolderMap& map, const std::wstring& dataPath) {
   win32::File data;
-  if (data.Open(dataPath, win32::FileAccess::ReadWrite, win32::FileCreation::OpenAlways) != 0) return false;
+  if (data.Open(dataPath, win32::FileAccess::ReadWrite, win32::FileCreation::CreateAlways) != 0) return false;
   uint64_t written = 0;
   for (const auto& [folderKey, folder] : map) {
     for (auto& [fileKey, info] : folder->files) {

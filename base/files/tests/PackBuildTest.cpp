@@ -297,6 +297,26 @@ TEST_F(PackBuildTest, FailedBuildKeepsTheOldPack) {
   EXPECT_EQ(left, (std::vector<std::string>{"Data", "data.dat", "data.datx"}));
 }
 
+// A data file a failed build left behind, longer than the new data, puts
+// none of its bytes into the next pack.
+TEST_F(PackBuildTest, ADataFileLeftByAFailedBuildIsWrittenAnew) {
+  Write("Data/a.txt", "first");
+  ASSERT_TRUE(Configure());
+  ASSERT_TRUE(Manager::PackFolder(L"Data", L"data.dat"));
+  const std::string clean = vtest::ReadFile(m_dir / "data.dat");
+  Manager::CloseAllPacks();
+  std::filesystem::remove(m_dir / "data.dat");
+  vtest::WriteFile(m_dir / "data.datx", std::string(4096, 'S'));
+  ASSERT_TRUE(Configure());
+  ASSERT_TRUE(Manager::PackFolder(L"Data", L"data.dat"));
+  EXPECT_EQ(vtest::ReadFile(m_dir / "data.dat").size(), clean.size());
+  Bytes out;
+  ASSERT_TRUE(Manager::LoadFile(Wide(m_dir / "data.dat"), L"a.txt", out, true));
+  EXPECT_EQ(out, vtest::TextBytes("first"));
+  EXPECT_FALSE(std::filesystem::exists(m_dir / "data.datx"));
+  Manager::CloseAllPacks();
+}
+
 TEST_F(PackBuildTest, PackAllFoldersPacksEachTopLevelFolderBesideIt) {
   const Switches switches(true, true);
   Write("Root/XML/a.xml", "<a/>");
