@@ -1,12 +1,12 @@
 #include "rules/player/SMyHomeInfo.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/SqlText.h"
 #include "base/text/Stream.h"
 #include "base/text/TimeStamp.h"
+#include "base/util/Saturate.h"
 #include "base/util/TimeUnits.h"
 #include "rules/realm/IDBResult.h"
 #include "rules/tables/CTableDataManager.h"
@@ -21,20 +21,6 @@ constexpr uint64_t kUpkeepSecond = 10000000;
 
 std::wstring HomeDateParam(const Kt::PackedTime& date) {
   return date.IsNull() ? std::wstring(L"NULL") : L"'" + Kt::TimeStamp(date).str() + L"'";
-}
-
-// a * b and a + b, held at the largest or smallest amount where 64 bits
-// would overflow.
-int64_t SaturatedProduct(int64_t a, int64_t b) {
-  int64_t product = 0;
-  if (!__builtin_mul_overflow(a, b, &product)) return product;
-  return (a < 0) == (b < 0) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
-
-int64_t SaturatedSum(int64_t a, int64_t b) {
-  int64_t sum = 0;
-  if (!__builtin_add_overflow(a, b, &sum)) return sum;
-  return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
 }  // namespace
@@ -71,15 +57,15 @@ int64_t CalcMyHomeUpkeep(const SMyHomeInfo& info) {
   const int64_t due = static_cast<int64_t>(dueUnits);
   if (now < due && due - now > kUpkeepWeek) return 0;
   const int64_t overdue = std::clamp<int64_t>(now - due, 0, kUpkeepLimit);
-  const int64_t weekly = SaturatedProduct(info.i64Price, 5) / 100;
-  const int64_t fee = SaturatedProduct(overdue / kUpkeepWeek + 1, weekly);
+  const int64_t weekly = Kt::SaturatingMul(info.i64Price, 5) / 100;
+  const int64_t fee = Kt::SaturatingMul(overdue / kUpkeepWeek + 1, weekly);
   if (overdue < kUpkeepLimit) return fee;
   CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
   if (!tables.IsLoaded()) return 0;
   const auto& houses = tables.Table<172>();
   const auto row = houses.find(info.sHouseNo);
   if (row == houses.end() || row->second.m8 != 0) return fee;
-  return SaturatedSum(fee, info.i64Price / 2);
+  return Kt::SaturatingAdd(fee, info.i64Price / 2);
 }
 
 void MakeMyHomeDBParams(const SMyHomeInfo& params, const SMyHomeInfo& data, IDBQuery& query) {
