@@ -21,6 +21,7 @@ Kt::vstring InviteBoxText(int32_t iTemplate, const std::wstring& kName, uint16_t
   Kt::vstring kText(TTW(iTemplate));
   kText.Replace(L"$CHAR_NAME$", kName);
   kText.Replace(L"$LEVEL$", Kt::vstring(static_cast<int32_t>(usLevel)));
-  kText.Replace(L"$CLASS$", IsClassNameNumber(uiClass) ? GetClassNameText(static_cast<int32_t>(uiClass)) : L"");
+  // A class past INT32_MAX reads as negative, which the name refuses too.
+  kText.Replace(L"$CLASS$", GetClassNameText(static_cast<int32_t>(uiClass)));
   return kText;
 }
