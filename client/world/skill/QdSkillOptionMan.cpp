@@ -31,11 +31,8 @@ bool WriteSkillOptionValue(FILE* file, T value) {
 }  // namespace
 
 QdSkillOptionMan& QdSkillOptionMan::Instance() {
-  // Never destroyed: a quit during loading can let the loading step make
-  // the options after the shut-down let them go, and a destructor at exit
-  // would then release them into the engine's memory, gone by then.
-  static QdSkillOptionMan* instance = new QdSkillOptionMan;
-  return *instance;
+  static QdSkillOptionMan instance;
+  return instance;
 }
 
 std::function<std::string(const Kt::GUID&)>& QdSkillOptionMan::UserDataFolder() {
