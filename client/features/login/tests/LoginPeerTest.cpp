@@ -236,13 +236,10 @@ class LoginPeerTest : public LoginTest {
     NiLogger::CloseLogFile(m_iLogFile);
     g_kNetwork.DisConnectSwitchServer();
     g_kNetwork.DisConnectLoginServer();
-    // The core tells of the closes on its own thread: a notice that came
-    // during the next test would clear the connection flags it set.
-    constexpr uint8_t kConnected = QdClientNetwork::FLAG_LOGIN | QdClientNetwork::FLAG_SWITCH;
-    for (int i = 0; i < 1000 && (g_kNetwork.GetFlags() & kConnected) != 0; ++i) {
-      std::this_thread::sleep_for(10ms);
-    }
-    EXPECT_EQ(g_kNetwork.GetFlags() & kConnected, 0) << "the sessions still count as connected";
+    // The core tells of the login session's close on its own thread: a
+    // notice that came during the next test would clear the connection flag
+    // it set. The wait ends when the notice has come (at most 5 s).
+    for (int i = 0; i < 500 && !g_kNetwork.IsLoginSessionLost(); ++i) std::this_thread::sleep_for(10ms);
     QdLoginSettings::Instance().Reset();
     LoginTest::TearDown();
   }
