@@ -149,6 +149,8 @@ class QdClientWorldServices : public QdWorldServices {
   NiTexture* LoadTexture(const std::string& kName) override;
   // Whether the renderer's post effects have the bloom.
   bool HasBloom() override;
+  // A named float parameter of the bloom, when there is one.
+  void SetBloomParameter(const std::string& kName, float fValue) override;
   // The guild emblem sheet the name plates cut their emblems from.
   void GetGuildMarkAtlas(float& fCellSize, int32_t& iPerRow) override;
   // The guild's name on a gate's name plate, in the font "Font_GuildName":
