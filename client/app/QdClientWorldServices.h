@@ -81,7 +81,7 @@ class QdClientWorldServices : public QdWorldServices {
   QdIWorldObject* GetMyActor() override;
   bool SetFollowCameraAdjust(const NiPoint3& kWidthZoomUp, const NiPoint3& kTarget) override;
   // The server moved the local player: a follow camera catches up at once.
-  void OnMyPositionChanged(const Kt::GUID& kGuid) override;
+  void OnMyPositionChanged(const Kt::GUID& kGuid, uint8_t byKind) override;
   bool IsMyPlayer(const Kt::GUID& kGuid) override;
   bool IsPlayerUnit(QdIWorldObject& kActor) override;
   bool IsRidingPet(QdIWorldObject& kActor) override;
@@ -218,7 +218,7 @@ class QdClientWorldServices : public QdWorldServices {
   static void InstallBattleSquareQuery(BattleSquareQuery fnQuery);
   // The server's moves of the local player also reach the couple part,
   // once it installs its hook (QdClientWorldServicesTriggers.cpp).
-  using CoupleMove = std::function<void(const Kt::GUID& kGuid)>;
+  using CoupleMove = std::function<void(const Kt::GUID& kGuid, uint8_t byKind)>;
   static void InstallCoupleMove(CoupleMove fnMove);
   // The running community event's speed, as the events' part answers it
   // (QdClientWorldServicesCommunityEvent.cpp); 0 before it installs its

@@ -135,13 +135,16 @@ QdWorld::~QdWorld() {
     kModels.swap(m_kContEquipQueue);
   }
   for (const SEquipEntry& kEntry : kModels) ReturnEquipModel(kEntry.pkModel);
-  // Queued units were never placed: whoever the worker switch says, they go.
-  std::list<SAddUnitEntry> kQueued;
-  {
-    std::lock_guard<std::mutex> kQueue(m_kAddUnitQueueLock);
-    kQueued.swap(m_kContAddUnitQueue);
+  // Queued units were never placed; with the workers off the queue is left
+  // as it stands.
+  if (QdWorldServices::Get().UseAddUnitThread()) {
+    std::list<SAddUnitEntry> kQueued;
+    {
+      std::lock_guard<std::mutex> kQueue(m_kAddUnitQueueLock);
+      kQueued.swap(m_kContAddUnitQueue);
+    }
+    for (SAddUnitEntry& kEntry : kQueued) QdWorldServices::Get().DestroyPilotAndUnit(kEntry.pkUnit, kEntry.pkPilot);
   }
-  for (SAddUnitEntry& kEntry : kQueued) QdWorldServices::Get().DestroyPilotAndUnit(kEntry.pkUnit, kEntry.pkPilot);
   // Only the current world lets the parts beside it go: an old map goes at
   // the update after the next one was made, whose events and projectiles
   // stay.

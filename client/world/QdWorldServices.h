@@ -124,9 +124,9 @@ class QdWorldServices {
   // Whether the server may put the actor in place (true for a new actor;
   // its script switches it).
   virtual bool IsForcePosition(QdIWorldObject& /*kActor*/) { return true; }
-  // The server moved the local player: the follow camera follows and a
-  // couple effect waiting for the player plays.
-  virtual void OnMyPositionChanged(const Kt::GUID& /*kGuid*/) {}
+  // The server moved the local player: the follow camera follows, and the
+  // couple state of the move's kind is recorded for the player and played.
+  virtual void OnMyPositionChanged(const Kt::GUID& /*kGuid*/, uint8_t /*byKind*/) {}
   virtual bool RemoveReservedPilot(const Kt::GUID& /*kGuid*/) { return false; }
   virtual bool IsMyPlayer(const Kt::GUID& /*kGuid*/) { return false; }
   // The object leaves the scene and its pilot goes.

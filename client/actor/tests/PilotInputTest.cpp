@@ -458,7 +458,7 @@ TEST_F(PilotInput, APressedArrowSendsTheActionRequestOfThatFrame) {
   EXPECT_TRUE(services.sent.empty());
 }
 
-TEST_F(PilotInput, ABroadcastCarriesTheActorStateAndMovesTheTermOnlyWhenSent) {
+TEST_F(PilotInput, ABroadcastCarriesTheActorStateAndMovesTheTermWhateverTheSendAnswers) {
   Kt::ManualClock clock;
   clock.SetTick(10000);
   // Entering its idle action sends the player's first request.
@@ -480,8 +480,9 @@ TEST_F(PilotInput, ABroadcastCarriesTheActorStateAndMovesTheTermOnlyWhenSent) {
   clock.SetTick(10250);
   services.sendResult = false;
   const int noted = services.sendTimesNoted;
-  EXPECT_FALSE(pilots->Broadcast(player.pilot, action, false));
-  EXPECT_EQ(services.sendTimesNoted, noted) << "a refused request is no request sent";
+  EXPECT_TRUE(pilots->Broadcast(player.pilot, action, false)) << "the send's answer is not consulted";
+  EXPECT_EQ(services.sendTimesNoted, noted + 1);
+  services.sent.clear();
   clock.SetTick(10400);
   services.sendResult = true;
   ActorServices::Get().frameNumber = [] { return 7; };
@@ -490,12 +491,12 @@ TEST_F(PilotInput, ABroadcastCarriesTheActorStateAndMovesTheTermOnlyWhenSent) {
     EngineLogCapture log(12);
     ASSERT_TRUE(pilots->Broadcast(player.pilot, action, false));
     EXPECT_TRUE(log.Saw("PT_C_M_REQ_ACTION(7) ActionNo : 200 byActionParam : 2 byTargetNum : 0 InstanceID : 1286 "
-                        "ActionPos:10.000000,20.000000,105.000000 ActionTerm  : 400 \n"))
+                        "ActionPos:10.000000,20.000000,105.000000 ActionTerm  : 150 \n"))
         << log.Text();
   }
-  ASSERT_EQ(services.sent.size(), 2u);
-  EXPECT_EQ(services.sendTimesNoted, noted + 1) << "the remote manager notes the request sent";
-  const std::vector<uint8_t>& bytes = services.sent[1];
+  ASSERT_EQ(services.sent.size(), 1u);
+  EXPECT_EQ(services.sendTimesNoted, noted + 2) << "the remote manager notes the request sent";
+  const std::vector<uint8_t>& bytes = services.sent[0];
 
   std::vector<uint8_t> expected = {0x36, 0x33};  // 13110
   PushGuid(expected, player.Guid());
@@ -512,7 +513,7 @@ TEST_F(PilotInput, ABroadcastCarriesTheActorStateAndMovesTheTermOnlyWhenSent) {
   const NiPoint3 normal = player.actor->GetPathNormal();
   expected.push_back(static_cast<uint8_t>(static_cast<int8_t>(normal.x * 120.0f)));
   expected.push_back(static_cast<uint8_t>(static_cast<int8_t>(normal.y * 120.0f)));
-  PushU32(expected, 400);  // since the idle's request: the refused one moved nothing
+  PushU32(expected, 150);  // since the refused request
   PushU32(expected, 200);  // action number
   PushU32(expected, 0x0506);
   expected.push_back(2);
@@ -864,6 +865,9 @@ TEST_F(PilotInput, ADirectionBroadcastTurnsTheActorAndQueuesNothing) {
   clock.SetTick(5400);
   ASSERT_TRUE(pilots->BroadcastDirection(player.pilot, 1));
   EXPECT_EQ(services.sent[1][2 + 1 + 3 + 2], 144) << "400 since the same request";
+  services.sendResult = false;
+  EXPECT_TRUE(pilots->BroadcastDirection(player.pilot, 2)) << "the send's answer is not consulted";
+  services.sendResult = true;
 }
 
 // The local player's actor plays the skill sets the player's unit keeps.

@@ -96,7 +96,7 @@ TEST_F(WorldLoading, AMapSceneGivesRootsGroupsLightsAndCameras) {
     NiViewFrustum kFrustum = CameraFrustum();
     ~KeptFrustum() { CameraFrustum() = kFrustum; }
   } kKept;
-  Load(WorldXml(WriteMapScene(), "<BGSOUND>bgm</BGSOUND>") + "<!-- written by the editor -->");
+  Load(WorldXml(WriteMapScene(), "<BGSOUND>bgm</BGSOUND>"));
   ASSERT_NE(world->GetSceneRoot(), nullptr);
   EXPECT_STREQ(static_cast<const char*>(world->GetSceneRoot()->GetName()), "DYNAMIC_NODE_ROOT");
   EXPECT_EQ(world->GetDynamicNodeRoot(), world->GetSceneRoot());
@@ -134,8 +134,23 @@ TEST_F(WorldLoading, AMapSceneGivesRootsGroupsLightsAndCameras) {
   EXPECT_FLOAT_EQ(pkMain->GetViewFrustum().m_fTop, 0.3857143f);
   EXPECT_FLOAT_EQ(pkMain->GetViewFrustum().m_fFar, 40000.0f);
 
-  // The comment after the root did not keep the post-load steps from running.
-  EXPECT_EQ(services.calls.back(), "play-bg:bgm");
+  EXPECT_EQ(services.calls.back(), "play-bg:bgm") << "the steps after the description ran";
+}
+
+// The steps after the description run when nothing follows the root; a node
+// after it (here a comment) is what the root hands on, and they never run.
+TEST_F(WorldLoading, TheStepsAfterTheDescriptionRunOnlyWhenNothingFollowsTheRoot) {
+  struct Case {
+    const char* pcAfter;
+    bool bRun;
+  };
+  for (const Case& kCase : {Case{"", true}, Case{"<!-- written by the editor -->", false}}) {
+    services.calls.clear();
+    Load(WorldXml(WriteMapScene(), "<BGSOUND>bgm</BGSOUND>") + kCase.pcAfter);
+    const bool bPlayed =
+        std::find(services.calls.begin(), services.calls.end(), "play-bg:bgm") != services.calls.end();
+    EXPECT_EQ(bPlayed, kCase.bRun) << kCase.pcAfter;
+  }
 }
 
 // Once loaded, every map has its spot light, switched off, and the

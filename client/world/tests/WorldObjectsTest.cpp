@@ -391,7 +391,7 @@ TEST_F(WorldObjects, AddUnitQueueTakesEntriesInOrder) {
   EXPECT_EQ(world->GetAddUnitQueueSize(), 0u);
 }
 
-TEST_F(WorldObjects, AFailedPlacementDropsTheReservationAndReEntryIsSafe) {
+TEST_F(WorldObjects, AFailedPlacementKeepsTheReservationAndReEntryIsSafe) {
   Enqueue(a);
   Enqueue(b);
   Enqueue(c);
@@ -404,11 +404,22 @@ TEST_F(WorldObjects, AFailedPlacementDropsTheReservationAndReEntryIsSafe) {
   world->processAddUnitQueue(2);
   EXPECT_EQ(services.placed, (std::vector<Kt::GUID>{a, b}));
   EXPECT_EQ(services.destroyed, (std::vector<Kt::GUID>{a, c})) << "c by the removal from within b's placement";
-  EXPECT_EQ(services.reserved, std::set<Kt::GUID>{c}) << "a's reservation went with its failure";
+  EXPECT_EQ(services.reserved, (std::set<Kt::GUID>{a, c})) << "a stays reserved until its removal";
   EXPECT_EQ(world->GetAddUnitQueueSize(), 0u);
+  // With the workers on, the queued units go with the world; with them off
+  // the queue is left as it stands.
   Enqueue(b);
   world.reset();
   EXPECT_EQ(services.destroyed.back(), b) << "queued units go with the world";
+  world = std::make_unique<QdWorld>();
+  auto [pkLeftUnit, pkLeftPilot] = Built(c);
+  world->EnqueueAddUnit(pkLeftUnit, pkLeftPilot, 1.5f);
+  services.useAddUnitThread = false;
+  const size_t uiDestroyed = services.destroyed.size();
+  world.reset();
+  EXPECT_EQ(services.destroyed.size(), uiDestroyed) << "the workers off: the queued unit is left alone";
+  services.useAddUnitThread = true;
+  services.DestroyPilotAndUnit(pkLeftUnit, pkLeftPilot);
 }
 
 // Units two workers finished together enter on two frames; one the server
