@@ -6,23 +6,25 @@
 #include "base/text/TextConvert.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/IActorItemModels.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/app/QdMultiThreadSceneGraphUpdater.h"
 #include "client/script/ScriptBorrowRegistry.h"
 #include "client/script/ScriptCall.h"
+#include "client/world/QdEventCameraMan.h"
+#include "client/world/QdTrigger.h"
+#include "client/world/QdWorldEventClientMgr.h"
+#include "client/world/QdWorldHandOver.h"
+#include "client/world/QdWorldServices.h"
+#include "client/world/display/QdLinkedPlaneGroupMan.h"
 #include "client/world/effects/QdAVObjectAlphaProcessManager.h"
 #include "client/world/effects/QdBreakableObjectGroupMan.h"
-#include "client/world/display/QdLinkedPlaneGroupMan.h"
+#include "client/world/objects/QdIWorldObject.h"
+#include "client/world/objects/XmlValues.h"
 #include "client/world/render/QdScreenBreak.h"
 #include "client/world/render/QdScreenEffect.h"
 #include "client/world/render/QdSpotLight.h"
-#include "client/world/QdEventCameraMan.h"
-#include "client/world/QdTrigger.h"
-#include "client/world/QdWorldHandOver.h"
-#include "client/world/QdWorldEventClientMgr.h"
-#include "client/world/QdWorldServices.h"
-#include "client/world/objects/QdIWorldObject.h"
-#include "client/world/objects/XmlValues.h"
 #include "client/world/scene/stTreeNode.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/system/NiLogger.h"
@@ -328,10 +330,16 @@ IWorld::EStateTarget QdWorld::SetRidableWorldEventState(const Kt::GUID& kGuid, i
   return EStateTarget::Applied;
 }
 
+// The pilot's actor, with its hidden flag and its name and gauge nodes.
 bool QdWorld::SetActorHidden(const Kt::GUID& kGuid, bool bHidden) {
-  QdIWorldObject* pkObject = FindObject(kGuid);
+  QdIWorldObject *pkObject =
+      Kt::TSingleton<QdPilotMan>::Instance().FindActor(kGuid);
   if (pkObject == nullptr) return false;
-  pkObject->SetHide(bHidden);
+  if (auto *pkActor = dynamic_cast<QdActor *>(pkObject)) {
+    pkActor->SetHide(bHidden);
+  } else {
+    pkObject->SetHide(bHidden);
+  }
   return true;
 }
 

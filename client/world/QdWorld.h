@@ -1104,7 +1104,7 @@ class QdWorld : public QdIScene,
     int32_t iDuration = 0;
     int32_t iWarnFlags = 0;
   };
-  std::map<std::pair<uint32_t, int32_t>, SEffectTimeEntry> m_kContEffectTime;
+  std::map<uint32_t, SEffectTimeEntry> m_kContEffectTime;
   int32_t m_iEffectTimeFlashes = 0;
   uint32_t m_uiEffectTimeFlashTime = 0;
   std::map<std::string, SEmporiaGateInfo> m_kContEmporiaGateInfo;

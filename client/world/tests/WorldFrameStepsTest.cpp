@@ -117,7 +117,6 @@ TEST_F(WorldFrameSteps, ASwitchAlternatesItsPictures) {
 }
 
 TEST_F(WorldFrameSteps, PuppetAnimationsWaitForTheirDelayAndQueueOnce) {
-  EngineLogCapture logs(8);
   QdPuppet* pkDoor = PlacePuppet("door");
   ASSERT_NE(pkDoor, nullptr);
   clock.SetTick(1000);
@@ -137,7 +136,7 @@ TEST_F(WorldFrameSteps, PuppetAnimationsWaitForTheirDelayAndQueueOnce) {
 
   world->StartRemoteObject({"nobody", "open", "", 0, false});
   EXPECT_TRUE(world->GetPuppetAniQueue().empty());
-  EXPECT_TRUE(logs.Saw("Not Found Object [nobody]")) << "logged, no box in the frame";
+  EXPECT_TRUE(ClientServicesRecorder::Has(clientServices.boxes, "Vaelorn: Not Found Object [nobody]"));
 }
 
 TEST_F(WorldFrameSteps, ARandomStartTriesEveryFifthOfASecond) {
@@ -336,22 +335,25 @@ TEST(WorldEffectTime, TheClockTextTurnsRedForTheLastTenSeconds) {
   EXPECT_EQ(QdWorld::EffectTimeText(L"Haste", 10000), L"Haste {C=0xFFFFF568/}00:10:00");
 }
 
-TEST_F(WorldFrameSteps, EffectTimesEndingTogetherBothStayAndWarnOnce) {
+TEST_F(WorldFrameSteps, OfEffectTimesEndingTogetherTheFirstStaysAndWarnsOnce) {
   EffectTimeServices kServices;
   const Kt::GUID kMe = Kt::GUID::Create();
   kServices.nowMs = 1000;
   world->AddEffectTime(kMe, 7, 5000, false);
   world->AddEffectTime(kMe, 8, 5000, false);
   world->AddEffectTime(kMe, 404, 5000, false);
-  EXPECT_EQ(world->GetEffectTimeCount(), 2u) << "equal ends keep both; a missing definition adds nothing";
+  EXPECT_EQ(world->GetEffectTimeCount(), 1u)
+      << "an equal end is not stored; a missing definition adds nothing";
   world->UpdateEffectTimeList();
-  ASSERT_EQ(kServices.shown.back().size(), 2u);
+  ASSERT_EQ(kServices.shown.back().size(), 1u);
   EXPECT_EQ(kServices.shown.back()[0].iRemaining, 4000);
   kServices.nowMs = 2000;
   world->UpdateEffectTimeList();
-  EXPECT_EQ(world->GetEffectTimeFlashes(), 7) << "two warnings of four flashes, one shown";
+  EXPECT_EQ(world->GetEffectTimeFlashes(), 3)
+      << "one warning of four flashes, one shown";
   world->UpdateEffectTimeList();
-  EXPECT_EQ(world->GetEffectTimeFlashes(), 7) << "one flash a second at most, each entry warns once";
+  EXPECT_EQ(world->GetEffectTimeFlashes(), 3)
+      << "one flash a second at most, each entry warns once";
   kServices.nowMs = 5001;
   world->UpdateEffectTimeList();
   EXPECT_EQ(world->GetEffectTimeCount(), 0u);
@@ -446,16 +448,15 @@ TEST(WorldPuppets, AnActorEntityOfAPuppetFileIsPlacedWithItsTransform) {
   EXPECT_NE(kClientServices.boxes[0].find("Create QdPuppet Failed [x][../Data/x.kfm]"), std::string::npos);
 }
 
-TEST(WorldPuppets, StatesTheServerSetsAreLoggedNotBoxedWhenTheyCannotPlay) {
+TEST(WorldPuppets, StatesTheServerSetsAreShownInBoxesWhenTheyCannotPlay) {
   ClientServicesRecorder kClientServices;
-  EngineLogCapture kLogs(8);
   NiPointer<QdPuppet> spDoor = new QdPuppet;
   spDoor->SetName("door");
   spDoor->SetWorldEventStateID(2, 0, false);
   EXPECT_EQ(spDoor->GetWorldEventStateID(), 2);
   EXPECT_FALSE(spDoor->IsWaitingForTransitEnd());
-  EXPECT_TRUE(kLogs.Saw("stWorldEventStateInfo is NULL, From[-1]->To[2] Immediate[1] In Puppet[door]"))
+  EXPECT_EQ(kClientServices.boxes,
+            std::vector<std::string>{"Vaelorn: stWorldEventStateInfo is NULL, From[-1]->To[2] Immediate[1] In Puppet[door]"})
       << "the first state is immediate";
-  EXPECT_TRUE(kClientServices.boxes.empty());
   EXPECT_TRUE(spDoor->IsAnimationDone()) << "no animations: nothing plays";
 }

@@ -548,3 +548,24 @@ TEST_F(WorldPilots, NpcEventsShowAndHideTheirNpcs) {
   EXPECT_FALSE(spNpc->GetAppCulled());
   pkPilot->SetWorldObject(nullptr);
 }
+
+// A world-event record hides an NPC through its pilot's actor: the actor's
+// own hidden flag follows, which picking reads.
+TEST_F(WorldPilots, AnActorIsHiddenThroughItsPilot) {
+  Load("<WORLD/>");
+  auto* pkPilot = new QdPilot;
+  NiPointer<QdActor> spActor = new QdActor;
+  pkPilot->SetWorldObject(spActor);
+  const int32_t iKeptSwitch = g_iUseAddUnitThread;
+  g_iUseAddUnitThread = 1;
+  ASSERT_TRUE(Pilots().InsertPilot(PilotGuid(80), pkPilot));
+  g_iUseAddUnitThread = iKeptSwitch;
+  EXPECT_TRUE(world->SetActorHidden(PilotGuid(80), true));
+  EXPECT_TRUE(spActor->IsHide());
+  EXPECT_TRUE(spActor->GetAppCulled());
+  EXPECT_TRUE(world->SetActorHidden(PilotGuid(80), false));
+  EXPECT_FALSE(spActor->IsHide());
+  EXPECT_FALSE(world->SetActorHidden(PilotGuid(81), true)) << "no pilot";
+  pkPilot->SetWorldObject(nullptr);
+  EXPECT_TRUE(Pilots().RemovePilot(PilotGuid(80)));
+}
