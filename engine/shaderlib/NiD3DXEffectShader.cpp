@@ -58,7 +58,7 @@ bool NiD3DXEffectShader::RecreateRendererData() {
   NiD3DXEffectFile* file = m_pkTechnique ? m_pkTechnique->GetFile() : nullptr;
   if (!file) return false;
   if (!file->GetEffect()) file->Recreate(m_pkRenderer);
-  ID3DXEffect* effect = file->GetEffect();
+  ID3DXEffect* effect = file->GetD3DXEffect();
   if (!effect) return false;
   if (effect != m_pkEffect) {
     effect->AddRef();
