@@ -60,13 +60,15 @@ constexpr int32_t kKeyF5 = 63;
 
 void QdWorld::UpdateDebugInput() {
   QdWorldServices& kServices = QdWorldServices::Get();
+  UpdateDeveloperKeys();
+  // The keypad's map tuning is for developers only: a player's keypad Enter
+  // would pause the map's objects.
   if (!kServices.IsDebugEnabled()) return;
   if (kServices.IsKeyPressed(kKeyPadEnter)) m_iRunMode = (m_iRunMode + 1) % 4;
   if (m_kScriptMarks.bUseCameraAdjust) UpdateCameraAdjustInput();
   const bool bShift = kServices.IsKeyDown(kLeftShift) || kServices.IsKeyDown(kRightShift);
   if (m_spFogProperty != nullptr && m_bUseFogAdjust && !m_bUseLODAdjust) UpdateFogInput(bShift);
   if (m_bUseLODAdjust && !m_bUseFogAdjust) UpdateDistanceInput(bShift);
-  UpdateDeveloperKeys();
 }
 
 void QdWorld::UpdateDeveloperKeys() {

@@ -269,9 +269,9 @@ std::string WeaponHitSound(int32_t iType, const char* pcAction) {
 
 // F5 reloads the sound definitions and the weapon sounds every frame it is
 // held, only with sound on; F4 has the local player's parts log their items
-// on its press.
+// on its press. Neither waits for the debug switch.
 TEST_F(WorldFrameSteps, SoundKeyActsWhileHeldAndItemKeyOnItsPress) {
-  services.debug = true;
+  services.debug = false;
   clientServices.files["weapon_sound.xml"] = "<WEAPON_SOUND><HIT TYPE='2' ACTION='a_hit'>clang</HIT></WEAPON_SOUND>";
   services.keysDown = {63};
   services.keysPressed = {63};
