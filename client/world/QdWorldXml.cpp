@@ -10,6 +10,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/world/QdRope.h"
+#include "client/world/QdPuppet.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldElementFog.h"
@@ -376,7 +377,7 @@ void QdWorld::ParsePuppetSetting(const TiXmlElement& kElement) {
     const char* pcName = pkChild->Attribute("NAME");
     if (pcPath == nullptr || pcName == nullptr) continue;
     std::unique_ptr<QdIXmlObject> pkObject(QdWorldServices::Get().CreateXmlObjectFromFile(pcPath));
-    QdIWorldObject* pkPuppet = dynamic_cast<QdIWorldObject*>(pkObject.get());
+    QdPuppet* pkPuppet = dynamic_cast<QdPuppet*>(pkObject.get());
     if (pkPuppet == nullptr) {
       client::MessageBox(client::GameTitle(), "Create QdPuppet Failed Path[%s]", pcPath);
       continue;

@@ -667,18 +667,19 @@ TEST_F(PilotInput, PacketsOfFrozenPilotsAreDroppedAndOfReservedUnitsKept) {
   EXPECT_FALSE(pilots->FlushReservedPilotPacket(coming) && !services.queued.empty());
 }
 
-// Without a player pilot a key has no one to wait for: even one that
-// carries bytes is never kept for a unit still being built.
-TEST_F(PilotInput, WithoutAPlayerALocalKeyIsNeverKeptForAUnitStillComing) {
+// Without a player pilot a key that carries bytes is kept for a unit still
+// being built, and handed on with its packets once it is placed.
+TEST_F(PilotInput, WithoutAPlayerALocalKeyWithBytesIsKeptForAUnitStillComing) {
   const Kt::GUID coming = Kt::GUID::Create();
   ASSERT_TRUE(pilots->InsertReservedPilot(coming, UT_PLAYER));
   Kt::Stream bytes(13112);
   QdInput key = KeyInput(coming, kRight, true);
   key.SetPacket(&bytes);
-  EXPECT_TRUE(pilots->ProcessInput(&key)) << "consumed, as a key for a missing pilot is";
+  EXPECT_TRUE(pilots->ProcessInput(&key)) << "consumed when buffered";
   services.queued.clear();
   EXPECT_TRUE(pilots->FlushReservedPilotPacket(coming));
-  EXPECT_TRUE(services.queued.empty());
+  EXPECT_EQ(services.queued.size(), 1u);
+  EXPECT_TRUE(pilots->RemoveReservedPilot(coming));
 }
 
 TEST_F(PilotInput, ADirectionUpdateQueuesTheMoveOfItsPilot) {
@@ -882,4 +883,27 @@ TEST_F(PilotInput, TheLocalPlayersActorTakesTheUnitsSkillSets) {
   const SSkillSet* taken = player.actor->GetSkillSetPlayer().FindSkillSet(2);
   ASSERT_NE(taken, nullptr);
   EXPECT_EQ(taken->byDelay[0], 4);
+}
+
+// Without a player pilot a key that carries a packet waits in the
+// reservation of a unit still being built; without a packet, or for a GUID
+// nobody reserved, it is only logged. Either way it is consumed.
+TEST_F(PilotInput, AKeyWithoutAPlayerPilotWaitsForAReservedPilot) {
+  const Kt::GUID reserved = Kt::GUID::Create();
+  ASSERT_TRUE(pilots->InsertReservedPilot(reserved, UT_PLAYER));
+  Kt::Stream packet;
+  packet.Push(uint16_t{13110});
+  struct Case {
+    Kt::GUID guid;
+    Kt::Stream* packet;
+    bool buffered;
+  };
+  for (const Case& key : {Case{reserved, nullptr, false}, Case{Kt::GUID::Create(), &packet, false},
+                          Case{reserved, &packet, true}}) {
+    QdInput input = KeyInput(key.guid, kUnboundLowKey, true);
+    input.SetPacket(key.packet);
+    EXPECT_TRUE(pilots->ProcessInput(&input));
+    EXPECT_EQ(pilots->GetReservedPacketTime(reserved) >= 0.0f, key.buffered);
+  }
+  EXPECT_TRUE(pilots->RemoveReservedPilot(reserved));
 }

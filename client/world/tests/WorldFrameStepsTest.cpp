@@ -414,7 +414,8 @@ TEST(WorldPuppets, ANamedPuppetIsClonedIntoThePuppetGroup) {
   EXPECT_EQ(pkDoor->GetTranslate(), NiPoint3(1, 2, 3));
   EXPECT_EQ(kWorld.AddPuppet("statue", NiPoint3(), NiQuaternion(1, 0, 0, 0)), nullptr) << "no puppet";
   EXPECT_EQ(kWorld.AddPuppet("nobody", NiPoint3(), NiQuaternion(1, 0, 0, 0)), nullptr);
-  EXPECT_TRUE(kClientServices.boxes.empty());
+  EXPECT_EQ(kWorld.GetPuppets().count("statue"), 0u) << "a plain object is not kept";
+  EXPECT_EQ(kClientServices.boxes, std::vector<std::string>{"Vaelorn: Create QdPuppet Failed Path[statue.xml]"});
 }
 
 TEST(WorldPuppets, PuppetFilePathsKeepThePartAfterTheirLastMarker) {

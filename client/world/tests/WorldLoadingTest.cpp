@@ -739,3 +739,15 @@ TEST_F(WorldLoading, SignOffsetsAndScalesThatAreNotFiniteAreReportedAndNotTaken)
                                           kFunction + "TEXT SCALE 'inf' is not a finite number",
                                           kFunction + "TEXT ADJUST 'nan, 0, 0' is not a finite number"}));
 }
+
+// A camera of the map's file, and the main camera made from it, put the
+// camera manager back to no camera mode.
+TEST_F(WorldLoading, TheFilesCamerasLeaveNoCameraMode) {
+  world = std::make_unique<QdWorld>();
+  world->GetCameraMan().SetCamera(NiPointer<NiCamera>(new NiCamera));
+  world->GetCameraMan().SetCameraMode(QdCameraMan::CAMERA_FREE, nullptr, nullptr);
+  ASSERT_EQ(world->GetCameraMan().GetCameraModeType(), QdCameraMan::CAMERA_FREE);
+  ASSERT_TRUE(world->LoadNif(WriteMapScene().c_str()));
+  EXPECT_EQ(world->GetCameraMan().GetCameraModeType(), QdCameraMan::CAMERA_NONE);
+  EXPECT_EQ(world->GetCameraMan().GetCameraMode(), nullptr);
+}
