@@ -918,6 +918,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // places it.
   void SetKeepGrounded(bool bOn) { m_kPhysics.bKeepGrounded = bOn; }
   bool IsKeepGrounded() const { return m_kPhysics.bKeepGrounded; }
+  // Placed among the world's players (object group 1).
+  void SetPlayerGroup(bool bOn) { m_bPlayerGroup = bOn; }
+  bool IsPlayerGroup() const { return m_bPlayerGroup; }
 
   // Both interfaces.
   Kt::GUID GetPilotGuid() const override;
@@ -1858,6 +1861,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   std::atomic<bool> m_bEquipQueued{false};
   bool m_bBlink = false;
   bool m_bHide = false;
+  bool m_bPlayerGroup = false;
   bool m_bHalfAlpha = false;
   bool m_bDrawable = true;
   bool m_bBlinkHidden = false;

@@ -112,7 +112,7 @@ class QdClientWorldServices : public QdWorldServices {
   Kt::GUID GetPickupActorGuid() override;
   void SetPickupActorGuid(const Kt::GUID& kGuid) override;
   void GetMousePos(uint32_t& uiX, uint32_t& uiY) override;
-  void GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) override;
+  bool GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) override;
   bool IsKeyDown(int32_t iKey) override;
   bool IsKeyHeld(int32_t iKey) override;
   bool IsKeyPressed(int32_t iKey) override;

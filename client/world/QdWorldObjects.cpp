@@ -173,6 +173,7 @@ bool QdWorld::AddObject(const SAddObjectInfo& kInfo) {
   pkObject->SetWorldRoot(m_spPathRoot);
   pkObject->SetObjectGroup(iGroup);
   pkObject->InitPhysX(GetPhysXScene(), iGroup);
+  if (auto* pkGroupActor = dynamic_cast<QdActor*>(pkObject)) pkGroupActor->SetPlayerGroup(iGroup == OGT_PLAYER);
   SwitchOffFogBelow(pkObject);
   if (m_aspObjectGroup[iGroup] != nullptr) m_aspObjectGroup[iGroup]->AttachChild(pkObject, true);
   pkObject->SetFlags(pkObject->GetFlags() | NiAVObject::SELECTIVE_UPDATE_MASK | NiAVObject::SELECTIVE_TRANSFORMS_MASK |

@@ -245,11 +245,13 @@ class QdWorldServices {
   virtual void RunFrameStep(EFrameStep /*eStep*/, float /*fTime*/, float /*fFrameTime*/) {}
 
   // The focus filter's pictures: a texture of the cache, null when it
-  // cannot be loaded; the screen size it covers (the back buffer's).
+  // cannot be loaded; the screen size it covers (the back buffer's), false
+  // (and zeros) without an engine renderer.
   virtual NiTexture* LoadTexture(const std::string& /*kName*/) { return nullptr; }
-  virtual void GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) {
+  virtual bool GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) {
     uiWidth = 0;
     uiHeight = 0;
+    return false;
   }
   // Engine clock seconds.
   virtual float GetEngineSeconds();

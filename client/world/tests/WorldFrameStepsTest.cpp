@@ -114,6 +114,17 @@ TEST_F(WorldFrameSteps, ASwitchAlternatesItsPictures) {
   world->SetShowWorldFocusFilter(true, "a.dds", 1.0f);
   EXPECT_EQ(world->GetFocusFilter()->GetScreenRect(0).m_usPixWidth, 2048);
   EXPECT_TRUE(world->IsEndShowWorldFocusFilter()) << "a static picture has no end to wait for";
+
+  // Without an engine renderer no picture is shown, in any form.
+  services.hasRenderer = false;
+  EngineLogCapture kAsserts(16);
+  world->SetShowWorldFocusFilter(true, "a.dds", 1.0f);
+  EXPECT_FALSE(world->HasFocusFilter());
+  world->SetShowWorldFocusFilter(0xFF0000u, 0.0f, 1.0f, 2.0f, false, true, false);
+  EXPECT_FALSE(world->HasFocusFilter());
+  EXPECT_TRUE(kAsserts.Saw("[ASSERT](QdWorld::SetShowWorldFocusFilter-"));
+  EXPECT_TRUE(kAsserts.Saw(") pkRenderer\n"));
+  services.hasRenderer = true;
 }
 
 TEST_F(WorldFrameSteps, PuppetAnimationsWaitForTheirDelayAndQueueOnce) {

@@ -613,3 +613,20 @@ TEST_F(WorldObjects, HiddenActorLists) {
   world->SaveHideActorType(2, false);
   EXPECT_FALSE(world->IsHiddenType(2));
 }
+
+// An actor placed among the players knows it; in any other group it does
+// not, also when it was a player's before.
+TEST_F(WorldObjects, AnActorKnowsWhetherItStandsAmongThePlayers) {
+  struct Case {
+    int32_t iGroup;
+    bool bPlayerGroup;
+  };
+  NiPointer<QdActor> spActor = new QdActor;
+  for (const Case& kCase : {Case{QdWorld::OGT_PLAYER, true}, Case{QdWorld::OGT_MONSTER, false}}) {
+    const Kt::GUID kGuid = Kt::GUID::Create();
+    NiPoint3 kPosition(1.0f, 2.0f, 3.0f);
+    ASSERT_TRUE(world->AddObject(QdWorld::SAddObjectInfo{kGuid, spActor, &kPosition, kCase.iGroup}));
+    EXPECT_EQ(spActor->IsPlayerGroup(), kCase.bPlayerGroup) << kCase.iGroup;
+    world->RemoveObject(kGuid, true);
+  }
+}
