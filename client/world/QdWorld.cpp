@@ -168,6 +168,8 @@ QdWorld::~QdWorld() {
   if (bCurrent) QdBreakableObjectGroupMan::SetGroundProbe(nullptr);
   for (auto& kEntry : m_kContTrigger) delete kEntry.second;
   m_kContTrigger.clear();
+  for (QdTrigger* pkTrigger : m_kContUnregisteredTrigger) delete pkTrigger;
+  m_kContUnregisteredTrigger.clear();
   m_kContShineStone.clear();
   m_spSpotLight.reset();
   m_kContPuppet.clear();

@@ -1078,6 +1078,9 @@ class QdWorld : public QdIScene,
   std::set<Kt::GUID> m_kContDrawActorFilter;
 
   TriggerMap m_kContTrigger;
+  // Triggers of the description that were not registered (hidden, without
+  // scene object, or a second of an id): a building may still hold one.
+  std::vector<QdTrigger*> m_kContUnregisteredTrigger;
   int32_t m_iTriggerCount = 0;
   std::map<int32_t, std::string> m_kContCompletePath;
   std::map<std::string, NiPointer<QdIWorldObject>> m_kContPuppet;

@@ -443,6 +443,14 @@ TEST_F(WorldLoading, TriggersByIdIndexAndVisibility) {
   EXPECT_EQ(clientServices.errors,
             std::vector<std::string>{"QdWorld::ParseXmlForTrigger: [QdWorld] trg_gate trigger is already exist!"});
 
+  // Every trigger read is handed back, registered or not.
+  TiXmlDocument kHidden;
+  ASSERT_TRUE(Kt::ParseXmlText("<TRIGGER ID='hidden_gate' TYPE='PORTAL'/>", kHidden));
+  QdTrigger* pkHidden = nullptr;
+  EXPECT_TRUE(world->ParseXmlForTrigger(*kHidden.RootElement(), pkHidden));
+  EXPECT_NE(pkHidden, nullptr) << "a hidden trigger is not registered but kept";
+  EXPECT_EQ(world->GetTrigger("hidden_gate"), nullptr);
+
   EXPECT_FALSE(QdWorld::SetTriggerEnable(nullptr, "trg_gate", false));
   EXPECT_TRUE(QdWorld::SetTriggerEnable(world.get(), "trg_gate", false));
   EXPECT_FALSE(pkGate->IsEnable());
