@@ -411,6 +411,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   virtual void SetQueuedTerm(QdAction& kAction, uint32_t dwTerm) const;
   virtual const char* GetQueueWalkName() const { return "QdActor::ProcessActionQueue"; }
   void QueueMove(uint8_t byDirection, uint32_t dwTerm, const NiPoint3& kPosition);
+  // A direction record applied at once, not through the queue: the actor
+  // turns, and stands where the record puts it when that is elsewhere.
+  void ApplyDirectionRecord(uint8_t byDirection, uint32_t dwTerm, const NiPoint3& kPosition);
   // Names longer than this are cut when an action is made.
   static constexpr size_t kMaxActionNameLength = 99;
   // Creations closer than this, or in one frame, are logged as too fast.

@@ -118,9 +118,9 @@ bool QdPilotMan::BroadcastDirection(QdPilot* pilot, uint8_t direction) {
     QuantizeInto(actor->GetDirectionVector(direction), update.kMovingDir);
     QuantizeNormal(*actor, update.kPathNormal);
     update.kPos = actor->GetPos();
-    // The record is the actor's own: it turns now where it stands. Queued,
-    // it would come back through the queue that reports it (a follower's).
-    actor->SetDirection(direction);
+    // The record is the actor's own: applied now, not queued, or it would
+    // come back through the queue that reports it (a follower's).
+    actor->ApplyDirectionRecord(direction, term, update.kPos);
   }
   Kt::Stream packet = MakeDirectionUpdate(update);
   client::SendPacket(packet);

@@ -844,8 +844,10 @@ TEST_F(PilotInput, ADirectionBroadcastTurnsTheActorAndQueuesNothing) {
   services.sent.clear();
   EXPECT_FALSE(pilots->BroadcastDirection(nullptr, 2));
   clock.SetTick(5300);
+  EngineLogCapture asserts(16);
   ASSERT_TRUE(pilots->BroadcastDirection(player.pilot, 2));
   EXPECT_EQ(player.actor->GetDirection(), 2);
+  EXPECT_FALSE(asserts.Saw("QdActor::SetPosition")) << "the record puts it where it stands: no move";
   EXPECT_TRUE(player.actor->GetActionQueue().empty()) << "nothing comes back through the queue";
   ASSERT_EQ(services.sent.size(), 1u);
   const NiPoint3 right = player.actor->GetDirectionVector(2);
