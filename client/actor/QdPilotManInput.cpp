@@ -166,12 +166,14 @@ bool QdPilotMan::ProcessPacketInput(QdInput& input) {
       break;
     case PT_M_C_NFY_ACTION2: {
       SActionNotify notify;
-      if (!ReadActionNotify(*packet, notify)) {
-        client::Error("QdPilotMan::ProcessInput", "action notification shorter than its fields");
+      if (!notify.kHeader.ReadFromPacket(*packet)) {
+        client::Error("QdPilotMan::ProcessInput", "action notification shorter than its header");
         break;
       }
       QdPilot* pilot = PilotOfPacket(notify.kHeader.kGuid, input);
       if (pilot == nullptr) break;
+      // A broken result list ends the results read; the action still comes.
+      ReadActionNotifyBody(*packet, notify);
       pilot->RecvNfyAction(notify);
       if (auto* monster = dynamic_cast<QdActorMonster*>(pilot->GetWorldObject())) {
         monster->TalkOnAction(static_cast<int32_t>(QdPilot::NotifiedUnitState(notify.kHeader)));

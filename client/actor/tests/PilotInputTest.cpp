@@ -587,6 +587,32 @@ TEST_F(PilotInput, ANotificationQueuesTheRemoteActionAndMarksDeadTargets) {
   EXPECT_EQ(monster.unit.GetState(), 25u);  // a step
 }
 
+// A notification cut inside its result list still brings its action, with
+// no targets; one cut inside its header is refused and brings nothing.
+TEST_F(PilotInput, ANotificationCutInItsResultsStillBringsItsAction) {
+  AddPlayer(kSlots);
+  RegisteredCharacter& monster = Add(UT_MONSTER);
+  RegisteredCharacter& victim = Add(UT_MONSTER);
+  const float start[3] = {1.0f, 2.0f, 3.0f};
+  std::vector<uint8_t> whole = ActionNotifyBytes(monster.Guid(), 200, 2, start, &victim.unit.GetID(), 0);
+  // Type, header (16 + 1 + 1 + 12 + 4 + 4 + 4 + 1 + 4 + 4), extra value,
+  // position, the count 1 and half the target's GUID.
+  std::vector<uint8_t> cut(whole.begin(), whole.begin() + 2 + 51 + 4 + 12 + 1 + 8);
+  EXPECT_TRUE(Deliver(cut));
+  ASSERT_EQ(monster.actor->GetActionQueue().size(), 1u);
+  QdAction* action = monster.actor->GetActionQueue().front().pkAction;
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->GetActionNo(), 200);
+  EXPECT_EQ(action->GetNotificationValue(), 99u);
+  EXPECT_EQ(action->GetTargetList().size(), 0);
+
+  std::vector<uint8_t> header(whole.begin(), whole.begin() + 2 + 40);
+  EXPECT_TRUE(Deliver(header));
+  EXPECT_EQ(monster.actor->GetActionQueue().size(), 1u) << "a cut header brings nothing";
+  EXPECT_TRUE(ClientServicesRecorder::Has(services.errors,
+                                          "QdPilotMan::ProcessInput: action notification shorter than its header"));
+}
+
 TEST_F(PilotInput, AMonsterTalksInTheStateItsNotificationGivesIt) {
   // Every draw is 0: a monster always talks when its state has a group.
   class ZeroRandom : public Kt::RandomSource {
