@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/scene/NiFogProperty.h"
+#include "engine/scene/NiTimeController.h"
 
 #include "base/util/ClockService.h"
 #include "base/util/Random.h"
@@ -172,12 +173,33 @@ TEST_F(WorldFrameSteps, ARandomStartTriesEveryFifthOfASecond) {
   EXPECT_TRUE(world->GetPuppetAniQueue().front().bStarted);
 }
 
+namespace {
+
+// Notes the times it is updated with.
+class RootTicker : public NiTimeController {
+ public:
+  void Update(float fTime) override { times.push_back(fTime); }
+  bool TargetIsRequiredType() const override { return true; }
+  std::vector<float> times;
+};
+
+}  // namespace
+
 TEST_F(WorldFrameSteps, TheSelectiveRootUpdatesNearOrMarkedChildren) {
   NiPointer<NiNode> spRoot = new NiNode;
   NiNode* pkPoint = new NiNode;  // a bound of radius 0
   spRoot->AttachChild(pkPoint);
-  world->UpdateSelectiveRoot(0.0f, nullptr, spRoot);
+  NiPointer<RootTicker> spTicker = new RootTicker;
+  spTicker->SetTarget(spRoot);
+  spRoot->SetTranslate(NiPoint3(5.0f, 0.0f, 0.0f));
+  world->UpdateSelectiveRoot(2.5f, nullptr, spRoot);
   EXPECT_NE(pkPoint->GetExtraData("UPDATED"), nullptr) << "radius 0 is always updated";
+  EXPECT_EQ(spTicker->times, std::vector<float>{2.5f}) << "the root's own controller runs with the time";
+  EXPECT_EQ(spRoot->GetWorldTranslate(), NiPoint3::ZERO) << "no transform flag: its world data stays";
+  spRoot->SetFlags(spRoot->GetFlags() | NiAVObject::SELECTIVE_TRANSFORMS_MASK);
+  world->UpdateSelectiveRoot(3.0f, nullptr, spRoot);
+  EXPECT_EQ(spRoot->GetWorldTranslate(), NiPoint3(5.0f, 0.0f, 0.0f));
+  EXPECT_EQ(spTicker->times.size(), 2u);
 }
 
 TEST_F(WorldFrameSteps, DeveloperKeysAreInertUnlessSwitchedOn) {
