@@ -85,18 +85,27 @@ TEST_F(ActorManagerPoolTest, ClonesStartEmptyAndLoadSequencesOnce) {
   EXPECT_EQ(clone->GetControllerManager()->GetSequenceCount(), 1u);
 }
 
-TEST_F(ActorManagerPoolTest, ASequenceAddedAgainReplacesTheOldOneEverywhere) {
-  NiPointer<NiActorManager> clone = QdActorManager::Create(files.KFMPath().c_str(), false, true)->Clone();
-  QdActorManager* clonable = AsClonable(clone);
-  NiPointer<NiControllerSequence> first = source.GetSequence(*clone->GetKFMTool(), 3);
-  NiPointer<NiControllerSequence> second = source.GetSequence(*clone->GetKFMTool(), 3);
-  ASSERT_TRUE(clonable->AddLoadedSequence(3, first));
-  ASSERT_TRUE(clone->SetTargetAnimation(3));
-  clone->Update(1.0f);
-  ASSERT_TRUE(clonable->AddLoadedSequence(3, second));
-  EXPECT_EQ(clone->GetSequence(3), second);
-  EXPECT_EQ(clone->GetControllerManager()->GetSequenceCount(), 1u);
-  EXPECT_EQ(first->GetState(), NiControllerSequence::INACTIVE);
+TEST_F(ActorManagerPoolTest, ASequenceAddedAgainReplacesTheOldOneInTheMap) {
+  const struct {
+    bool bUnloadFirst;
+    uint32_t uiSequencesBound;
+  } kCases[] = {{true, 1u}, {false, 2u}};
+  for (const auto& kCase : kCases) {
+    NiPointer<NiActorManager> clone = QdActorManager::Create(files.KFMPath().c_str(), false, true)->Clone();
+    QdActorManager* clonable = AsClonable(clone);
+    NiPointer<NiControllerSequence> first = source.GetSequence(*clone->GetKFMTool(), 3);
+    NiPointer<NiControllerSequence> second = source.GetSequence(*clone->GetKFMTool(), 3);
+    ASSERT_TRUE(clonable->AddLoadedSequence(3, first, kCase.bUnloadFirst));
+    ASSERT_TRUE(clone->SetTargetAnimation(3));
+    clone->Update(1.0f);
+    ASSERT_NE(first->GetState(), NiControllerSequence::INACTIVE);
+    // The id is the target: either way the state machine is reset first.
+    ASSERT_TRUE(clonable->AddLoadedSequence(3, second, kCase.bUnloadFirst));
+    EXPECT_EQ(clone->GetSequence(3), second) << kCase.bUnloadFirst;
+    EXPECT_EQ(clone->GetTargetAnimation(), NiActorManager::INVALID_SEQUENCE_ID) << kCase.bUnloadFirst;
+    EXPECT_EQ(clone->GetControllerManager()->GetSequenceCount(), kCase.uiSequencesBound) << kCase.bUnloadFirst;
+    EXPECT_EQ(first->GetState(), NiControllerSequence::INACTIVE) << kCase.bUnloadFirst;
+  }
 }
 
 TEST_F(ActorManagerPoolTest, WithoutASourceOrModelRootThereIsNoClone) {
