@@ -13,6 +13,7 @@
 #include "client/actor/QdActorManager.h"
 #include "client/actor/tests/ActorManagerFiles.h"
 #include "engine/animation/NiControllerManager.h"
+#include "engine/scene/NiCloneContext.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -83,6 +84,19 @@ TEST_F(ActorManagerPoolTest, ClonesStartEmptyAndLoadSequencesOnce) {
   EXPECT_FALSE(clone->SetTargetAnimation(42));
   EXPECT_EQ(clone->GetSequence(42), nullptr);
   EXPECT_EQ(clone->GetControllerManager()->GetSequenceCount(), 1u);
+}
+
+// A given cloning process is switched to exact names: the clone's model
+// root is found by the source's name.
+TEST_F(ActorManagerPoolTest, AGivenCloningProcessCopiesNamesExactly) {
+  NiPointer<QdActorManager> loaded = QdActorManager::Create(files.KFMPath().c_str(), false, true);
+  ASSERT_TRUE(loaded);
+  NiCloneContext context(NiCloneContext::COPY_UNIQUE, '$');
+  NiPointer<QdActorManager> clone = loaded->CloneEx(&context);
+  EXPECT_EQ(context.GetCopyMode(), NiCloneContext::COPY_EXACT);
+  ASSERT_TRUE(clone);
+  ASSERT_NE(clone->GetNIFRoot(), nullptr);
+  EXPECT_STREQ(clone->GetNIFRoot()->GetName(), loaded->GetSourceNIF()->GetName());
 }
 
 TEST_F(ActorManagerPoolTest, ASequenceAddedAgainReplacesTheOldOneInTheMap) {
