@@ -168,7 +168,9 @@ bool SkillFunc_ProcessHitMsg(IActionActor* actor, QdAction* action) {
   if (!timerStarted && skillparam::GetInt(action, skillparam::ATTACK_TIMER_EVENT) <= 0 &&
       skillparam::GetInt(action, skillparam::USE_TARGET_LIST_MODIFY) > 0 && !IsHitCountReached(action)) {
     IncreaseHitCount(action);
-    if (action->CreateActionTargetList(actor, action, false, false) > 0) {
+    // The search answers 0 whatever it found: the list tells.
+    action->CreateActionTargetList(actor, action, false, false);
+    if (!action->GetTargetList().empty()) {
       ProcessLinkageEffect(actor, action, 6);
       action->BroadCastTargetListModify(actor->GetPilot(), false);
     }

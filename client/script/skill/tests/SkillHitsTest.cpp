@@ -2,6 +2,7 @@
 
 #include "client/script/action/SkillParamKeys.h"
 #include "client/script/skill/SkillHits.h"
+#include "client/script/lwGUID.h"
 #include "client/script/skill/tests/SkillFixture.h"
 
 namespace {
@@ -136,4 +137,33 @@ TEST_F(SkillHitsTest, OnlyTargetsThatWereStruckShowTheHit) {
     EXPECT_EQ(other.actor.Count("AttachParticleToPoint 12 e_dmg"), c.shown) << c.name;
     EXPECT_EQ(CountEvents("WeaponSound other"), c.shown) << c.name;
   }
+}
+
+// A "hit" re-targets the action: the search answers 0 whatever it finds, so
+// the list decides whether the modified targets go to the server.
+TEST_F(SkillHitsTest, AHitSendsTheModifiedTargetsWhenItsSearchFindsOne) {
+  Put("otherGuid", lwGUID(other.Guid()));
+  struct Case {
+    const char* search;
+    size_t broadcasts;
+  };
+  const Case cases[] = {
+      {"function Skill_Test_OnFindTarget(actor, found, list) return 0 end", 0},
+      {"function Skill_Test_OnFindTarget(actor, found, list) "
+       "found:AddTarget(otherGuid, 0, results:GetResult(otherGuid, true)) return 0 end",
+       1},
+  };
+  Run("results = NewActionResultVector()");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.search);
+    registry.broadcasts.clear();
+    QdAction* action = Perform(me, "");
+    skillparam::SetInt(action, skillparam::USE_TARGET_LIST_MODIFY, 1);
+    skillparam::SetHitCount(action, 2);
+    Run(c.search);
+    EXPECT_TRUE(skilllib::SkillFunc_ProcessHitMsg(&me.actor, action));
+    EXPECT_EQ(registry.broadcasts.size(), c.broadcasts);
+    EXPECT_TRUE(action->GetTargetList().empty());
+  }
+  Run("DeleteActionResultVector(results)");
 }
