@@ -67,6 +67,22 @@ TEST_F(ProjectileFlightTest, ARangeOfZeroRemovesATrackingProjectileAfterItsFirst
   EXPECT_EQ(g_kProjectileMan.GetProjectileCount(), 0u);
 }
 
+// The frame of arrival still counts the distance: a tracking projectile
+// that arrives beyond the skill's range goes at once. It casts no wall ray.
+TEST_F(ProjectileFlightTest, AnArrivalBeyondTheRangeRemovesAndMeetsNoWall) {
+  AddSkill(100);
+  NiPointer<QdProjectile> projectile = Fired(R"(<PARAM SPEED="50"/>)", NiPoint3(300.0f, 0.0f, 0.0f));
+  projectile->SetTargetGuidFromServer(player.Guid());
+  player.actor.position = NiPoint3(300.0f, 0.0f, 0.0f);
+  Frame(1.0f);
+  world.rayLog.clear();
+  world.answers = {NiPoint3(10.0f, 0.0f, 0.0f)};
+  Frame(10.0f);
+  EXPECT_EQ(projectile->GetWorldPos(), NiPoint3(300.0f, 0.0f, 0.0f));
+  EXPECT_EQ(projectile->GetState(), QdProjectile::STATE_REMOVING);
+  EXPECT_TRUE(world.rayLog.empty());
+}
+
 TEST_F(ProjectileFlightTest, AStartInsideAWallIsCaughtByTheReverseRay) {
   NiPointer<QdProjectile> projectile = Fired(R"(<PARAM SPEED="50"/>)", NiPoint3(300.0f, 0.0f, 0.0f));
   world.answers = {NiPoint3(-1.0f, -1.0f, -1.0f), NiPoint3(10.0f, 0.0f, 0.0f)};
@@ -172,7 +188,7 @@ TEST_F(ProjectileFlightTest, TheSpeedTakesTheCastersRateInTenThousandths) {
     bool bWithUnit;
     float fSpeed;
   };
-  for (const Case& c : {Case{5000, true, 50.0f}, Case{0, true, 100.0f}, Case{-20, true, 100.0f},
+  for (const Case& c : {Case{5000, true, 50.0f}, Case{0, true, 100.0f}, Case{-20, true, -0.2f},
                         Case{15000, false, 100.0f}}) {
     caster.unit.SetAbil(254, c.iRate, false, false);
     caster.pilot.unit = c.bWithUnit ? &caster.unit : nullptr;

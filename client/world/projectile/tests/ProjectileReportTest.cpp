@@ -147,11 +147,23 @@ TEST_F(ProjectileAnswerTest, ThePilotRegistryHandsItsProjectileNoticesToTheManag
 }
 
 TEST_F(ProjectileAnswerTest, AnAnswerCutShortIsDroppedWhole) {
-  for (const size_t keep : {size_t{32}, size_t{40}, size_t{60}, size_t{77}}) {
+  for (const size_t keep : {size_t{32}, size_t{40}, size_t{60}}) {
     Kt::Stream answer = Answer(keep);
     g_kProjectileMan.Notify_PAction(answer);
     EXPECT_EQ(g_kProjectileMan.GetPendingCount(), 0u) << keep;
   }
+}
+
+// Only the time is missing: the answer still waits, with the time of 0.
+TEST_F(ProjectileAnswerTest, AnEarlyAnswerWithoutItsTimeStillWaits) {
+  Kt::Stream answer = Answer(77);
+  g_kProjectileMan.Notify_PAction(answer);
+  ASSERT_EQ(g_kProjectileMan.GetPendingCount(), 1u);
+  AddDefinition("p_untimed", R"(<PARAM SPEED="10"/>)");
+  QdProjectile* projectile = g_kProjectileMan.CreateNewProjectile("p_untimed", &action, caster.Guid());
+  ASSERT_NE(projectile, nullptr);
+  EXPECT_FLOAT_EQ(projectile->GetHomingTime(), 0.1f);
+  EXPECT_EQ(projectile->GetTargetCount(), 1);
 }
 
 TEST_F(ProjectileAnswerTest, AnAnswerReachesItsLiveProjectile) {
@@ -184,12 +196,13 @@ TEST_F(ProjectileAnswerTest, ATargetLeftAtNoHPIsLogged) {
   EXPECT_EQ(std::count(kLines.begin(), kLines.end(), kRemain), 2);
 }
 
-TEST_F(ProjectileAnswerTest, AtMost64AnswersWait) {
+// Waiting answers have no limit: each stays until its projectile comes.
+TEST_F(ProjectileAnswerTest, EveryEarlyAnswerWaits) {
   for (int i = 0; i < 70; ++i) {
     Kt::Stream answer = Answer();
     g_kProjectileMan.Notify_PAction(answer);
   }
-  EXPECT_EQ(g_kProjectileMan.GetPendingCount(), QdProjectileMan::MAX_PENDING_ANSWERS);
+  EXPECT_EQ(g_kProjectileMan.GetPendingCount(), 70u);
 }
 
 }  // namespace
