@@ -108,15 +108,21 @@ class ProjectileAnswerTest : public ProjectileReportTest {
     bytes.insert(bytes.end(), more.begin(), more.end());
   }
 
+  // The answer of that many bytes comes first and waits; then the action
+  // makes the projectile of the id.
+  QdProjectile* MadeAfterItsAnswer(size_t keepBytes, const std::string& id) {
+    Kt::Stream answer = Answer(keepBytes);
+    g_kProjectileMan.Notify_PAction(answer);
+    EXPECT_EQ(g_kProjectileMan.GetPendingCount(), 1u);
+    AddDefinition(id, R"(<PARAM SPEED="10"/>)");
+    return g_kProjectileMan.CreateNewProjectile(id, &action, caster.Guid());
+  }
+
   QdAction action;
 };
 
 TEST_F(ProjectileAnswerTest, AnEarlyAnswerWaitsForItsProjectile) {
-  Kt::Stream answer = Answer();
-  g_kProjectileMan.Notify_PAction(answer);
-  EXPECT_EQ(g_kProjectileMan.GetPendingCount(), 1u);
-  AddDefinition("p_early", R"(<PARAM SPEED="10"/>)");
-  QdProjectile* projectile = g_kProjectileMan.CreateNewProjectile("p_early", &action, caster.Guid());
+  QdProjectile* projectile = MadeAfterItsAnswer(1000, "p_early");
   ASSERT_NE(projectile, nullptr);
   EXPECT_EQ(projectile->GetUID(), 0);
   EXPECT_EQ(g_kProjectileMan.GetPendingCount(), 0u);
@@ -156,11 +162,7 @@ TEST_F(ProjectileAnswerTest, AnAnswerCutShortIsDroppedWhole) {
 
 // Only the time is missing: the answer still waits, with the time of 0.
 TEST_F(ProjectileAnswerTest, AnEarlyAnswerWithoutItsTimeStillWaits) {
-  Kt::Stream answer = Answer(77);
-  g_kProjectileMan.Notify_PAction(answer);
-  ASSERT_EQ(g_kProjectileMan.GetPendingCount(), 1u);
-  AddDefinition("p_untimed", R"(<PARAM SPEED="10"/>)");
-  QdProjectile* projectile = g_kProjectileMan.CreateNewProjectile("p_untimed", &action, caster.Guid());
+  QdProjectile* projectile = MadeAfterItsAnswer(77, "p_untimed");
   ASSERT_NE(projectile, nullptr);
   EXPECT_FLOAT_EQ(projectile->GetHomingTime(), 0.1f);
   EXPECT_EQ(projectile->GetTargetCount(), 1);
