@@ -68,33 +68,19 @@ TEST_F(ManagerTest, ModalActivationsShareTheirIdAndCloseFrontFirst) {
   EXPECT_EQ(manager->GetActiveList().size(), 1u);
 }
 
-std::vector<std::wstring>& ClosedSeen() {
-  static std::vector<std::wstring> seen;
-  return seen;
-}
-void SeeClosedFirst(CXUI_Wnd* window) { ClosedSeen().push_back(L"first " + window->ID()); }
-void SeeClosedSecond(CXUI_Wnd* window) { ClosedSeen().push_back(L"second " + window->ID()); }
-
-TEST_F(ManagerTest, CloseHooksHearOfEveryClosedWindowUntilRemoved) {
-  ClosedSeen().clear();
-  manager->AddCloseHook(&SeeClosedFirst);
-  manager->AddCloseHook(&SeeClosedSecond);
-  manager->AddCloseHook(&SeeClosedFirst);
-  CXUI_Wnd* top = manager->Activate(L"top", false, L"");
-  ASSERT_NE(top, nullptr);
-  manager->Activate(L"mid", false, L"");
-  top->Close(false);
-  manager->Close(L"mid");
+// However a window is closed (by itself, by the manager by its ID, by
+// CloseAll), it hears of it once, through its own close script.
+TEST_F(ManagerTest, EveryWayOfClosingRunsTheWindowsCloseScriptOnce) {
+  CXUI_Wnd* first = manager->Activate(L"bag", false, L"FIRST");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(manager->Activate(L"bag", false, L"SECOND"), nullptr);
+  ASSERT_NE(manager->Activate(L"bag", false, L"THIRD"), nullptr);
+  xuitest::ScriptRuns().clear();
+  first->Close(false);
+  EXPECT_TRUE(manager->Close(L"SECOND"));
   manager->VDisplay();  // the closed windows leave the active list
-  manager->RemoveCloseHook(&SeeClosedFirst);
-  manager->Activate(L"solo", false, L"");
   manager->CloseAll();
-  manager->RemoveCloseHook(&SeeClosedSecond);
-  manager->Activate(L"solo2", false, L"");
-  manager->CloseAll();
-  EXPECT_EQ(ClosedSeen(), (std::vector<std::wstring>{L"first TOP", L"second TOP", L"first MID", L"second MID",
-                                                     L"second SOLO"}));
-  EXPECT_TRUE(XUI::Globals().windowClosedHooks.empty());
+  EXPECT_EQ(xuitest::ScriptLog(), "close@FIRST close@SECOND close@THIRD ");
 }
 
 TEST_F(ManagerTest, PriorityOrdersTheActiveList) {
