@@ -123,7 +123,7 @@ void NiPhysXScene::ReleasePhysicsScene() {
 
 uint32_t NiPhysXScene::CaptureSnapshotState() {
   NxScene* scene = GetPhysXScene();
-  return m_snapshot && scene ? m_snapshot->CaptureState(*scene, InverseOffset()) : 0;
+  return m_snapshot && scene ? m_snapshot->AddState(*scene, InverseOffset()) : 0;
 }
 
 bool NiPhysXScene::UpdateSnapshotState(uint32_t state) {
