@@ -47,7 +47,8 @@ void ChangeOnNextUpdate(QdAction* action, const std::string& name) {
 bool TrialFindsTarget(IActionActor* actor, const std::string& name) {
   QdAction* trial = actor->CreateAction(name, false, nullptr, 0, 0);
   if (trial == nullptr) return true;
-  const bool found = trial->CreateActionTargetList(actor, trial, true, false) > 0;
+  trial->CreateActionTargetList(actor, trial, true, false);
+  const bool found = !trial->GetTargetList().empty();
   trial->ClearTargetList();
   QdActionPool::Instance().ReleaseAction(trial);
   return found;
