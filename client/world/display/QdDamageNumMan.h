@@ -36,8 +36,6 @@ enum EDamageNumKind : int32_t {
 
 class QdDamageNumMan {
  public:
-  // More live numbers than this push the oldest out.
-  static constexpr size_t MAX_LIVE_NUMBERS = 256;
   static constexpr float PILE_UP_DELAY = 0.15f;
   static constexpr float KILL_COUNT_HOLD = 2.3f;
 

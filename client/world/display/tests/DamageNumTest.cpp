@@ -213,12 +213,15 @@ TEST_F(DamageNumTest, PhasesWithoutLengthEndAtOnce) {
   EXPECT_TRUE(numbers.Numbers().empty());
 }
 
-TEST_F(DamageNumTest, LiveNumbersAreCappedDroppingTheOldest) {
+// No cap: every number stays until its own rise ends.
+TEST_F(DamageNumTest, LiveNumbersAreNeverCappedAndLeaveOnlyWhenTheirRiseEnds) {
   Man numbers;
   for (int32_t i = 0; i < 300; ++i) numbers.AddSmallDamageNum(i, NiPoint3(static_cast<float>(i), 0, 0), false, false, 5, 0, 0);
-  EXPECT_EQ(numbers.Numbers().size(), Man::MAX_LIVE_NUMBERS);
-  EXPECT_EQ(numbers.Numbers().front()->value, 300 - 256);
+  EXPECT_EQ(numbers.Numbers().size(), 300u);
+  EXPECT_EQ(numbers.Numbers().front()->value, 0);
   EXPECT_EQ(numbers.Numbers().back()->value, 299);
+  for (int step = 1; step <= 10; ++step) numbers.Update(100.0f * static_cast<float>(step), 0.0f);
+  EXPECT_TRUE(numbers.Numbers().empty());
 }
 
 TEST_F(DamageNumTest, InitLoadsTheGlyphTexturesAndNothingWithoutAWorld) {
