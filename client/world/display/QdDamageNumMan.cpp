@@ -93,6 +93,8 @@ void SetAlpha(NiAVObject* pkObject, float fAlpha) {
 
 }  // namespace
 
+NiImplementTypeRecord(QdDamageNumMan, QdIWorldObject);
+
 QdDamageNumMan::QdDamageNumMan() { Init(); }
 
 QdDamageNumMan::~QdDamageNumMan() {
