@@ -13,6 +13,7 @@
 #include "client/world/objects/XmlValues.h"
 #include "client/world/render/QdRenderServices.h"
 #include "client/world/render/QdSubtreeWalks.h"
+#include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiTimeController.h"
 
 namespace {
@@ -87,7 +88,10 @@ NiPointer<QdParticle> QdParticleMan::GetParticle(const char* pcID, uint32_t uiMa
   QdRenderServices::CountResource(xmlvalue::ToUpper(pcID), QdRenderServices::PARTICLE);
   NiPointer<QdParticle> spTemplate = m_spCache->GetParticle(pcID);
   if (!spTemplate) return nullptr;
-  NiPointer<NiObject> spClone = spTemplate->Clone();
+  // Copies keep their names whatever the default copy mode: processors and
+  // owners find the effect's nodes by name.
+  NiCloneContext kContext(NiCloneContext::COPY_EXACT, NiObject::GetCloneNameSuffix());
+  NiPointer<NiObject> spClone = spTemplate->Clone(kContext);
   NiPointer<QdParticle> spCopy = NiDynamicCast<QdParticle>(static_cast<NiObject*>(spClone));
   if (!spCopy) {
     client::AssertLine("QdParticleMan::GetParticle", __LINE__, "!\"failed to clonning effect\"");
