@@ -1047,7 +1047,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
     // Unique among the live ones.
     int32_t iKey = 0;
     int32_t iEffectNo = 0;
-    int32_t iValue = 0;
+    // The game-rules effect's key (item effects have their own); its
+    // scripts are given it.
+    int32_t iEffectKey = 0;
     // Empty without a definition.
     std::string kXmlID;
     std::string kStartActionID;
