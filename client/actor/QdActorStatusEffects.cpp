@@ -34,7 +34,7 @@ void QdActor::AddStatusEffect(const SStatusEffect& kEffect) {
   m_kStatusEffects.push_back(kEffect);
   if (GetUnitType() == UT_PET) m_kKeptEffectSlots.insert(KeptEffectSlot(kEffect.iKey));
   if (kEffect.kScript.empty()) return;
-  RunStatusEffectScript(kEffect, "_Begin", this, kEffect.iValue);
+  RunStatusEffectScript(kEffect, "_Begin", this, kEffect.iEffectKey);
   const CEffectDef* pkDef = StatusEffectDef(kEffect.iEffectNo);
   if (pkDef != nullptr && pkDef->GetInterval() != 0) {
     m_kStatusEffectTicks.push_back({kEffect.iKey, static_cast<float>(pkDef->GetInterval()) * 0.001f, 0.0f});
@@ -51,7 +51,7 @@ void QdActor::RemoveStatusEffect(int32_t iKey) {
   if (kFound == m_kStatusEffects.end()) return;
   const SStatusEffect kEffect = *kFound;
   m_kStatusEffects.erase(kFound);
-  RunStatusEffectScript(kEffect, "_End", this, kEffect.iValue);
+  RunStatusEffectScript(kEffect, "_End", this, kEffect.iEffectKey);
 }
 
 int32_t QdActor::StatusEffectSlot(int64_t iParticleKey) {

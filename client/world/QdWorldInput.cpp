@@ -121,7 +121,7 @@ bool QdWorld::ProcessInput(QdInput* pkInput) {
       ClickObject();
       break;
     case kStatisticsKey:
-      if (pkInput->IsPressed()) m_kPhysics.DumpStatistics(GetID().c_str());
+      if (pkInput->IsPressed()) LogPhysXStatistics();
       break;
     case kPickUpKey: {
       const bool bWasPressed = m_bPickUpKeyDown;
