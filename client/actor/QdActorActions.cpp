@@ -341,9 +341,9 @@ bool QdActor::PrepareQueuedAction(QdAction* pkAction, uint32_t) {
   if (pkAction->AlreadySync()) return true;
   pkAction->SetAlreadySync(true);
   const NiPoint3& kStart = pkAction->GetActionStartPos();
-  // Without a start the action starts at once where the actor stands: a
-  // zero point is no place to walk to, and the one-frame wait would only log.
-  if (kStart == NiPoint3::ZERO) return true;
+  // Without a start the queue waits a frame; marked synchronised, the action
+  // starts on the next one where the actor stands.
+  if (kStart == NiPoint3::ZERO) return false;
   const float fDistance = (GetPos() - kStart).Length();
   if (fDistance > 150.0f || fDistance < 15.0f) {
     SetPosition(kStart);

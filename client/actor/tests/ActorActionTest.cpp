@@ -393,10 +393,13 @@ TEST_F(ActorActionTest, TheQueueReplaysEachActionAndMoveRecordWhenItsTermHasPass
   Kt::ManualClock clock;
   clock.SetTick(1000);
   ActorCharacter remote;
+  // Both start where the actor stands.
   QdAction* first = Make("a_attack");
   first->SetActionTerm(100);
+  first->SetActionStartPos(NiPoint3(1.0f, 0.0f, 0.0f));
   QdAction* second = Make("a_walk");
   second->SetActionTerm(50);
+  second->SetActionStartPos(NiPoint3(1.0f, 0.0f, 0.0f));
   ASSERT_TRUE(remote.actor->DoAction(first, false));
   ASSERT_TRUE(remote.actor->DoAction(second, false));
   EXPECT_EQ(remote.actor->GetActionQueue().size(), 2u);
@@ -424,6 +427,34 @@ TEST_F(ActorActionTest, TheQueueReplaysEachActionAndMoveRecordWhenItsTermHasPass
   EXPECT_EQ(remote.actor->GetDirection(), 8);
   EXPECT_EQ(remote.actor->GetActionID(), "a_walk");
   EXPECT_TRUE(remote.actor->GetActionQueue().empty());
+}
+
+// A queued action without a start position waits one frame, with the
+// queue's assertion, and then starts where the actor stands.
+TEST_F(ActorActionTest, AQueuedActionWithoutAStartWaitsAFrame) {
+  AddSkillAction("a_attack", 2001, "SKILL");
+  skills.Build();
+  Kt::ManualClock clock;
+  clock.SetTick(1000);
+  ActorCharacter remote;
+  QdAction* action = Make("a_attack");
+  action->SetActionTerm(100);
+  ASSERT_TRUE(remote.actor->DoAction(action, false));
+  ASSERT_EQ(remote.actor->GetActionQueue().size(), 1u);
+  {
+    EngineLogCapture asserts(16);
+    EXPECT_TRUE(remote.actor->ProcessActionQueue());
+    EXPECT_TRUE(asserts.Saw(") m_bSync\n")) << asserts.Text();
+  }
+  EXPECT_EQ(remote.actor->GetActionID(), "");
+  EXPECT_FALSE(remote.actor->IsSync());
+  EXPECT_EQ(remote.actor->GetActionQueue().size(), 1u);
+  EngineLogCapture asserts(16);
+  EXPECT_FALSE(remote.actor->ProcessActionQueue());
+  EXPECT_EQ(remote.actor->GetActionID(), "a_attack");
+  EXPECT_TRUE(remote.actor->GetActionQueue().empty());
+  EXPECT_EQ(remote.actor->GetPos(), NiPoint3::ZERO);
+  EXPECT_FALSE(asserts.Saw("m_bSync")) << asserts.Text();
 }
 
 TEST_F(ActorActionTest, ACancelledActionMakesWayForTheNextOne) {

@@ -67,11 +67,13 @@ class ActorKinds : public ActorTest {
     AddMoveAction("a_step", 3004);
     skills.Build();
     clock.SetTick(1000);
-    QdAction* dash = Queued("a_dash", NiPoint3::ZERO, 100);
+    // Every one starts where the actor stands.
+    const NiPoint3 kHere(1.0f, 0.0f, 0.0f);
+    QdAction* dash = Queued("a_dash", kHere, 100);
     dash->SetFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS, true);
-    QdAction* step = Queued("a_step", NiPoint3::ZERO, 100);
-    const bool bQueued = actor.DoAction(Queued("a_walk", NiPoint3::ZERO, 0), false) &&
-                         actor.DoAction(Queued("a_run", NiPoint3::ZERO, 100), false) && actor.DoAction(dash, false) &&
+    QdAction* step = Queued("a_step", kHere, 100);
+    const bool bQueued = actor.DoAction(Queued("a_walk", kHere, 0), false) &&
+                         actor.DoAction(Queued("a_run", kHere, 100), false) && actor.DoAction(dash, false) &&
                          actor.DoAction(step, false);
     EXPECT_TRUE(bQueued);
     // The run is the queue's first, due at once.
