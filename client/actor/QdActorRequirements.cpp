@@ -226,8 +226,10 @@ bool QdActor::CheckOwnRequirements(const QdAction* pkAction, const CSkillDef*& p
   const int32_t iWeapon = pkOwner != nullptr ? pkOwner->m_iEquippedWeaponType : m_iEquippedWeaponType;
   const int32_t iWeaponMask = pkSkill->GetAbil(2023);
   if (iWeaponMask > 0) {
-    // No weapon (0 or below) never matches a mask.
-    const bool bMatch = iWeapon > 0 && (static_cast<uint32_t>(iWeaponMask) & (1u << ((iWeapon - 1) % 32))) != 0;
+    // The weapon's bit is W-1 taken modulo 32: no weapon (0) asks for bit 31,
+    // which no positive mask has.
+    const uint32_t uiShift = static_cast<uint32_t>(static_cast<int64_t>(iWeapon) - 1) & 31u;
+    const bool bMatch = (static_cast<uint32_t>(iWeaponMask) & (1u << uiShift)) != 0;
     if (!bMatch) return WarnIf(bShowMessage, 63), false;
   }
   return CheckPrerequisiteSkills(pkSkill, pkControl);

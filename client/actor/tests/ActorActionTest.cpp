@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -248,10 +249,12 @@ TEST_F(ActorActionTest, ClassBitsOnlyForClassesOneToSixtyThree) {
   }
 }
 
-TEST_F(ActorActionTest, WeaponMasksTestTheWeaponsBitAndNoWeaponNeverMatches) {
+// The weapon's bit is W-1 modulo 32, for no weapon and negative numbers too.
+TEST_F(ActorActionTest, WeaponMasksTestTheWeaponsBitModuloThirtyTwo) {
   AddSkillAction("a_any", 2001, "SKILL");
   AddSkillAction("a_sword", 2002, "SKILL", {}, 0, 0x1);
   AddSkillAction("a_bow", 2003, "SKILL", {}, 0, 0x2);
+  AddSkillAction("a_high", 2004, "SKILL", {}, 0, 0x40000000);
   skills.Build();
   const struct {
     const char* pcAction;
@@ -259,7 +262,9 @@ TEST_F(ActorActionTest, WeaponMasksTestTheWeaponsBitAndNoWeaponNeverMatches) {
     bool bPasses;
   } kCases[] = {{"a_any", 0, true},    {"a_any", -3, true},  {"a_sword", 1, true},  {"a_sword", 0, false},
                 {"a_sword", -1, false}, {"a_sword", 33, true}, {"a_sword", 2, false}, {"a_bow", 2, true},
-                {"a_bow", 1, false}};
+                {"a_bow", 1, false}, {"a_sword", -31, true}, {"a_bow", -30, true}, {"a_sword", -63, true},
+                {"a_high", -1, true}, {"a_high", 31, true}, {"a_high", 0, false}, {"a_sword", INT32_MIN, false},
+                {"a_high", INT32_MIN + 31, true}};
   for (const auto& entry : kCases) {
     ActorCharacter mine;
     MakeLocalPlayer(mine);
