@@ -1459,6 +1459,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void ParsePilotPath(const TiXmlElement& kElement);
   bool ParseWorldObject(const TiXmlElement& kElement, void* pvArgument);
   bool SetUpAfterDefinition();
+  // Updates the actor manager and every part's manager at time 0 and starts
+  // the controllers of the scene root; the caller names the assertion's place.
+  void StartAnimationsAtZero(NiActorManager& kManager, const char* pcCaller);
   // The steps of loading completion that tell others the unit is there, and
   // the effects of the unit's enchant level.
   void NotifyLoadedUnit();

@@ -219,7 +219,7 @@ bool QdActor::BindEventCallback() {
 bool QdActor::SetUpAfterDefinition() {
   NiActorManager* pkManager = GetActorManager();
   if (pkManager == nullptr) return false;
-  pkManager->Update(0.0f);
+  StartAnimationsAtZero(*pkManager, "QdActor::ParseXml");
   if (NiAVObject* pkRoot = pkManager->GetNIFRoot()) pkRoot->SetAppCulled(true);
   QdIWorldObject::SetHide(true);
   ChangeTexture(this);

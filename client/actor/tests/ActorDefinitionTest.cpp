@@ -26,6 +26,7 @@
 #include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/NiTextKeyExtraData.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiTimeController.h"
 #include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
@@ -65,6 +66,34 @@ TEST_F(ActorDefinitionTest, ADefinitionNeedsAnActorManagerAndEndsHidden) {
   ASSERT_NE(actor->GetActorManager(), nullptr);
   EXPECT_TRUE(actor->GetAppCulled());
   EXPECT_TRUE(actor->GetActorManager()->GetNIFRoot()->GetAppCulled());
+}
+
+namespace {
+
+// A controller that waits to be started.
+class WaitingDefinitionController : public NiTimeController {
+ public:
+  void Update(float) override {}
+  bool TargetIsRequiredType() const override { return true; }
+};
+
+}  // namespace
+
+// A definition read directly starts its model's controllers at time 0, as a
+// copy does.
+TEST_F(ActorDefinitionTest, ADefinitionStartsTheControllersOfItsModelAtZero) {
+  NiPointer<WaitingDefinitionController> controller = new WaitingDefinitionController;
+  controller->SetAnimType(NiTimeController::APP_INIT);
+  controller->SetActive(false);
+  worldobject::Seams().loadActorManager = [&](const std::string&) {
+    NiPointer<NiActorManager> manager(QdActorManager::Create(files.KFMPath().c_str(), false, true));
+    if (manager != nullptr) controller->SetTarget(manager->GetNIFRoot());
+    return manager;
+  };
+  NiPointer<QdActor> actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", kWorldObject)));
+  EXPECT_TRUE(controller->GetActive());
+  EXPECT_FLOAT_EQ(controller->GetStartTime(), 0.0f);
 }
 
 TEST_F(ActorDefinitionTest, ReservedActionsTakeDefaultsAndTheNamedOnes) {

@@ -7,6 +7,7 @@
 
 #include "client/actor/IActorItemModel.h"
 #include "client/actor/IActorItemModels.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorPet.h"
 #include "client/actor/tests/ActorCharacter.h"
@@ -661,15 +662,20 @@ TEST_F(ActorEquipTest, EveryFiveSecondsShownCashItemsNotYetWornAreRequested) {
   player.unit.SetAbil(106, 9, false, false);
   ASSERT_EQ(player.unit.GetAbil(106), 9);
   QdActor& actor = *player.actor;
+  int refreshed = 0;
+  ActorServices::Get().refreshCharInfo = [&refreshed] { ++refreshed; };
   actor.CheckCashEquipment(4.9f);
   EXPECT_TRUE(models.jobs.empty());
   actor.CheckCashEquipment(5.0f);
   ASSERT_EQ(models.jobs.size(), 1u);
   EXPECT_EQ(models.jobs[0].iItemNo, 5103);
   EXPECT_EQ(player.unit.GetAbil(106), 0);
+  EXPECT_EQ(refreshed, 1) << "the character information shows the change";
   // Requested already: nothing more.
   actor.CheckCashEquipment(10.0f);
   EXPECT_EQ(models.jobs.size(), 1u);
+  EXPECT_EQ(refreshed, 1);
+  ActorServices::Get().refreshCharInfo = nullptr;
 }
 
 namespace {
