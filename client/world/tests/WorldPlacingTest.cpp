@@ -1205,7 +1205,6 @@ TEST_F(WorldArrivals, ABoxDroppedLateInTheWorldsTimeStaysItsFullTime) {
 // adjustment 5 a frame while a key is held; off, nothing moves.
 TEST_F(WorldPlacing, TheKeypadTunesTheFollowCamerasAdjustment) {
   LoadWithSpawn(true);
-  services.debug = true;
   Pilots().SetPlayerPilot(PlacedGuid(170));
   ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, 170, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
   auto* pkFollow = dynamic_cast<QdCameraModeFollow*>(world->GetCameraMan().GetCameraMode());
