@@ -1567,6 +1567,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   ActorPhysics m_kPhysics;
 
   std::recursive_mutex m_kUpdateLock;
+  // Held for the whole of one per-frame update.
+  std::recursive_mutex m_kUpdateCS;
   std::map<std::string, std::string> m_kParamMap;
   std::map<std::string, std::string> m_kReplaceActionNames;
   std::string m_kIdleEffectNode = "char_root";
@@ -1843,6 +1845,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // few lines of it. What a step reads only once it runs comes after.
   int32_t m_iUpdateLevel = 0;
   float m_afLastUpdateTime[kUpdateLevels] = {};
+  // Multimedia-timer milliseconds of the last update.
+  uint32_t m_dwLastUpdateTime = 0;
   bool m_abUpdateDue[kUpdateLevels] = {};
   bool m_bUpdatePhysXDest = true;
   bool m_bAnimTimeStarted = false;

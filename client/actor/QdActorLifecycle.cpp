@@ -22,10 +22,9 @@
 
 QdIWorldObject* QdActor::CreateCopy() {
   auto* pkCopy = new QdActor;
-  if (CreateCopyEx(pkCopy)) return pkCopy;
-  // A half-made copy is nobody's to use.
-  delete pkCopy;
-  return nullptr;
+  // Returned whatever its set-up gave: the caller owns it either way.
+  CreateCopyEx(pkCopy);
+  return pkCopy;
 }
 
 bool QdActor::CreateCopyEx(QdActor* pkTarget) const {
