@@ -209,8 +209,10 @@ void QdActor::CastingComplete(QdAction* pkNextAction) {
   m_pkAction = pkNextAction;
   m_pkAction->CastingCompleted(this, m_pkAction);
   RebuildIgnoreEffects(m_pkAction);
-  NiLogger(12, "Casting Complete  Actor : %s Action : %s,%d\n", GetID().c_str(), m_pkAction->GetID().c_str(),
-           m_pkAction->GetActionNo());
+  NiLogger(12, "Casting Complete  Actor : %s Action : %s,%d,%d,%d,%d\n", GetID().c_str(), m_pkAction->GetID().c_str(),
+           m_pkAction->GetActionNo(),
+           m_pkAction->GetActionInstanceID(),
+           static_cast<int32_t>(m_pkAction->GetActionParam()), m_pkAction->GetEnable() ? 1 : 0);
 }
 
 void QdActor::SendBeginCast(int32_t iSkillNo) {

@@ -160,13 +160,17 @@ bool QdActor::CheckRequirementForAction(QdAction* pkAction, bool bShowMessage) {
   const std::string& kType = pkAction->GetActionType();
   if (IsOnlyMoveAction() && kType != "IDLE" && kType != "MOVE" &&
       !pkAction->HasFlag(QdAction::FLAG_KIND_OF_TRIGGER_ACTION)) {
-    NiLogger(12, "OnlyMoveAction  Actor : %s Action : %s,%d\n", GetID().c_str(), pkAction->GetID().c_str(),
-             pkAction->GetActionNo());
+    NiLogger(12, "OnlyMoveAction  Actor : %s Action : %s,%d,%d,%d,%d\n", GetID().c_str(), pkAction->GetID().c_str(),
+             pkAction->GetActionNo(),
+           pkAction->GetActionInstanceID(),
+           static_cast<int32_t>(pkAction->GetActionParam()), pkAction->GetEnable() ? 1 : 0);
     return false;
   }
   if (IsOnlyDefaultAttack() && pkSkill->GetAbil(2079) != 0) {
-    NiLogger(12, "OnlyDefaultAttack  Actor : %s Action : %s,%d\n", GetID().c_str(), pkAction->GetID().c_str(),
-             pkAction->GetActionNo());
+    NiLogger(12, "OnlyDefaultAttack  Actor : %s Action : %s,%d,%d,%d,%d\n", GetID().c_str(), pkAction->GetID().c_str(),
+             pkAction->GetActionNo(),
+           pkAction->GetActionInstanceID(),
+           static_cast<int32_t>(pkAction->GetActionParam()), pkAction->GetEnable() ? 1 : 0);
     ClearActionState();
     return false;
   }
@@ -264,8 +268,10 @@ bool QdActor::CheckCoolTimeRequirement(const QdAction* pkAction, const CSkillDef
     ActorServices::ChatLog(235);
   }
   if (pkSkill->GetAbil(2022) == 1 && bExtra) return true;
-  NiLogger(12, "CoolTime  Actor : %s Action : %s,%d\n", GetID().c_str(), pkAction->GetID().c_str(),
-           pkAction->GetActionNo());
+  NiLogger(12, "CoolTime  Actor : %s Action : %s,%d,%d,%d,%d\n", GetID().c_str(), pkAction->GetID().c_str(),
+           pkAction->GetActionNo(),
+           pkAction->GetActionInstanceID(),
+           static_cast<int32_t>(pkAction->GetActionParam()), pkAction->GetEnable() ? 1 : 0);
   return false;
 }
 

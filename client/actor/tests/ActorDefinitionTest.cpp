@@ -96,6 +96,19 @@ TEST_F(ActorDefinitionTest, ADefinitionStartsTheControllersOfItsModelAtZero) {
   EXPECT_FLOAT_EQ(controller->GetStartTime(), 0.0f);
 }
 
+// Without an action slot or an actor manager no animation is set or
+// measured, and the assertion line says so.
+TEST_F(ActorDefinitionTest, AnimationsNeedASlotAndAManager) {
+  NiPointer<QdActor> bare = new QdActor;
+  EngineLogCapture asserts(16);
+  EXPECT_FALSE(bare->SetTargetAnimation("run", true, false));
+  EXPECT_EQ(bare->GetAnimationLengthOf("run"), 0.0f);
+  const std::string kLine = ") !\"ActorSlot or ActorManager doesn't exist!\"\n";
+  EXPECT_TRUE(asserts.Saw("[ASSERT](QdActor::SetTargetAnimation-")) << asserts.Text();
+  EXPECT_TRUE(asserts.Saw("[ASSERT](QdActor::GetAnimationLength-")) << asserts.Text();
+  EXPECT_TRUE(asserts.Saw(kLine)) << asserts.Text();
+}
+
 TEST_F(ActorDefinitionTest, ReservedActionsTakeDefaultsAndTheNamedOnes) {
   NiPointer<QdActor> plain = new QdActor;
   ASSERT_TRUE(Read(*plain, Actor("", kWorldObject)));
