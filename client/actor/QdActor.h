@@ -914,10 +914,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void SetMeetFloor(bool bMeet);
   void SetFreeMoveFlag(bool bOn) { m_kPhysics.bFreeMove = bOn; }
   void SetNoSlopeSlide(bool bOn) { m_kPhysics.bNoSlopeSlide = bOn; }
-  // A grounded actor never starts a fall where its floor ends: the server
-  // places it.
-  void SetKeepGrounded(bool bOn) { m_kPhysics.bKeepGrounded = bOn; }
-  bool IsKeepGrounded() const { return m_kPhysics.bKeepGrounded; }
+  bool IsNoSlopeSlide() const { return m_kPhysics.bNoSlopeSlide; }
 
   // Both interfaces.
   Kt::GUID GetPilotGuid() const override;
@@ -1050,6 +1047,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
     // The prefix of its script functions; empty: none run.
     std::string kScript;
     std::map<std::string, std::string> kParams;
+    // Its "_End" runs: the instance stays listed until that returns.
+    bool bEnding = false;
   };
   // An effect's particles have the keys from its key times this on.
   static constexpr int64_t kParticleKeysPerEffect = 1000000;
@@ -1191,9 +1190,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void SetTotalDownTime(float fSeconds) override { m_fTotalDownTime = fSeconds; }
   int32_t GetEquippedWeaponType() const override { return m_iEquippedWeaponType; }
   int32_t GetSpecificIdle() const override { return GetAbil(4220); }
-  // The alpha last given to the model root: a model still loading fades on
-  // from the actor's own alpha, not from nothing.
-  float GetAlpha() const override { return m_fCurAlpha; }
+  // The alpha last given to the model root; 0 without a root.
+  float GetAlpha() const override { return GetNIFRoot() != nullptr ? m_fCurAlpha : 0.0f; }
   float GetAnimationLength(const std::string& kName) const override { return GetAnimationLengthOf(kName); }
   std::string GetAnimationInfo(const std::string& kKey, int32_t iActionNo) const override;
   // The named value of the animation the action (the current one for null)

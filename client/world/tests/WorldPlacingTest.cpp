@@ -866,7 +866,7 @@ TEST_F(WorldPlacing, TheProgressMapValueIsHandedBetweenThePartyMasterAndTheLocal
   g_kSkillTree.ClearNodes();
 }
 
-TEST_F(WorldPlacing, OnlyPlayersMayFallEverythingElseKeepsItsGround) {
+TEST_F(WorldPlacing, OnlyPlayersSlideDownSlopes) {
   LoadWithSpawn(true);
   const struct {
     EUnitType eType;
@@ -877,7 +877,7 @@ TEST_F(WorldPlacing, OnlyPlayersMayFallEverythingElseKeepsItsGround) {
     auto* pkActor = dynamic_cast<QdActor*>(world->AddUnit(Unit(kCase.eType, uiId++, 7, POINT3(1.0f, 1.0f, 1.0f)),
                                                           nullptr, 0.0f));
     ASSERT_NE(pkActor, nullptr) << kCase.eType;
-    EXPECT_EQ(pkActor->IsKeepGrounded(), kCase.bGrounded) << kCase.eType;
+    EXPECT_EQ(pkActor->IsNoSlopeSlide(), kCase.bGrounded) << kCase.eType;
   }
 }
 
