@@ -176,14 +176,17 @@ TEST_F(ActorDefinitionTest, AnOriginalIsReadFirstAndACycleEnds) {
   EXPECT_FALSE(Read(*self, Actor("ORIGINAL_XML='SELF'", "")));
 }
 
-TEST_F(ActorDefinitionTest, AnOriginalThatIsMissingIsNamed) {
+// An original the loader has no document for reads nothing: the definition
+// goes on, and fails only for want of an actor manager.
+TEST_F(ActorDefinitionTest, AnOriginalThatIsMissingReadsNothing) {
   AddActionXml("EMPTY_WOLF", "<!-- no element -->");
   for (const char* id : {"NO_SUCH_WOLF", "EMPTY_WOLF"}) {
     services.errors.clear();
     NiPointer<QdActor> actor = new QdActor;
-    EXPECT_FALSE(Read(*actor, Actor(std::string("ORIGINAL_XML='") + id + "'", kWorldObject)));
-    EXPECT_EQ(services.errors, std::vector<std::string>{std::string("QdActor::ParseXml: ORIGINAL_XML [") + id +
-                                                         "] names no document with an element"});
+    EXPECT_TRUE(Read(*actor, Actor(std::string("ORIGINAL_XML='") + id + "' NAME='kept'", kWorldObject))) << id;
+    EXPECT_TRUE(services.errors.empty()) << id;
+    NiPointer<QdActor> bare = new QdActor;
+    EXPECT_FALSE(Read(*bare, Actor(std::string("ORIGINAL_XML='") + id + "'", ""))) << id;
   }
 }
 
