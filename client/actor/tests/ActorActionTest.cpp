@@ -384,7 +384,15 @@ TEST_F(ActorActionTest, CoolTimeRefusesUntilItRunsOutAndTheGlobalOneSparesExempt
   QdAction* quick = Make("a_quick");
   QdAction* other = Make("a_other");
   EXPECT_TRUE(mine.actor->CheckRequirementForAction(quick, false));
-  EXPECT_FALSE(mine.actor->CheckRequirementForAction(other, false));
+  other->SetActionInstanceID(77);
+  {
+    // The refusal names the action by id, number, instance, parameter and enable flag.
+    EngineLogCapture log(12);
+    EXPECT_FALSE(mine.actor->CheckRequirementForAction(other, false));
+    const std::string kFields = "Action : a_other,2003,77," + std::to_string(int(QdActor::PARAM_STEP)) + ",1\n";
+    EXPECT_TRUE(log.Saw("CoolTime  Actor : ")) << log.Text();
+    EXPECT_TRUE(log.Saw(kFields)) << log.Text();
+  }
   clock.SetTick(5101);
   mine.actor->UpdateCastingAndCoolTime();
   EXPECT_TRUE(mine.actor->CheckRequirementForAction(other, false));
