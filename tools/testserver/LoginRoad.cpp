@@ -138,6 +138,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kItemMemoryCard.Register(m_kWorld);
   m_kRarityUpgrade.Register(m_kWorld);
   m_kRarityBuildUp.Register(m_kWorld);
+  m_kRarityAmplify.Register(m_kWorld);
   m_kSocketCreate.Register(m_kWorld);
   m_kSocketRemove.Register(m_kWorld);
   m_kSocketReset.Register(m_kWorld);
@@ -175,7 +176,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kExpedition->Register(m_kWorld);
     m_kMissionResult.emplace(*m_kMap.result);
     m_kMissionResult->Register(m_kWorld);
-    m_kResult.emplace(*m_kMap.result, m_kMap.monster ? &*m_kMap.monster : nullptr, m_kMap.levels, m_kQuests);
+    m_kResult.emplace(*m_kMap.result, m_kMap.monster ? &*m_kMap.monster : nullptr, m_kMap.levels, m_kQuests,
+                      Holdings());
     m_kResult->Register(m_kWorld);
     m_kMissionRank.emplace(m_kMap.result->ranks);
     m_kMissionRank->Register(m_kWorld);

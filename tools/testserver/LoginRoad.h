@@ -100,6 +100,7 @@
 #include "tools/testserver/PlayerTrade.h"
 #include "tools/testserver/ProjectileHits.h"
 #include "tools/testserver/PvPLobby.h"
+#include "tools/testserver/RarityAmplify.h"
 #include "tools/testserver/RarityBuildUp.h"
 #include "tools/testserver/RarityUpgrade.h"
 #include "tools/testserver/CardFit.h"
@@ -229,6 +230,10 @@ class LoginRoad {
   bool OnSelectCharacter(Step& step, Kt::Stream& body);
   // What the server keeps of the character, for its record at the entry.
   CharacterHoldings HoldingsOf(const DemoCharacter& character) const;
+  // The same, for the modules that move a character to another map.
+  HoldingsLookup Holdings() const {
+    return [this](const DemoCharacter& character) { return HoldingsOf(character); };
+  }
   // On the demo map: the client has applied the map-entry notice.
   WorldAnswer OnMapReady(WorldStep& step, Kt::Stream& body);
 
@@ -271,6 +276,7 @@ class LoginRoad {
   ItemMemoryCard m_kItemMemoryCard{m_kBags, m_kPlayers};
   RarityUpgrade m_kRarityUpgrade{m_kBags};
   RarityBuildUp m_kRarityBuildUp{m_kBags};
+  RarityAmplify m_kRarityAmplify{m_kBags, m_kMap.amplifyCosts};
   SocketCreate m_kSocketCreate{m_kBags};
   SocketRemove m_kSocketRemove{m_kBags};
   SocketReset m_kSocketReset{m_kBags};
@@ -312,12 +318,12 @@ class LoginRoad {
   DemoPetition m_kPetition;
   RealmQuestInfo m_kRealmQuestInfo;
   EventQuestEffect m_kEventQuestEffect;
-  Housing m_kHousing{m_kMap.levels};
+  Housing m_kHousing{m_kMap.levels, Holdings()};
   std::optional<DemoExpedition> m_kExpedition;  // with result.xml, before the mission result
   std::optional<DemoMissionResult> m_kMissionResult;  // with result.xml, before the boss result
   std::optional<DemoResult> m_kResult;  // with result.xml
   std::optional<DemoMissionRank> m_kMissionRank;  // with result.xml
-  BattleSquare m_kBattleSquare{m_kClock, m_kMap.levels, m_kMap.monster ? &*m_kMap.monster : nullptr};
+  BattleSquare m_kBattleSquare{m_kClock, m_kMap.levels, m_kMap.monster ? &*m_kMap.monster : nullptr, Holdings()};
   EmporiaBattle m_kEmporiaBattle{m_kClock, m_kMap.levels};
   EmporiaBoard m_kEmporiaBoard;
   DemoEventQuest m_kEventQuest{m_kBags};

@@ -190,7 +190,7 @@ TEST_F(ActorEffectsTest, StatusEffectScriptsBeginTickAndEnd) {
   QdActor::SStatusEffect ticking;
   ticking.iKey = 3000;  // its particle slot key passes 32 bits
   ticking.iEffectNo = kTicking;
-  ticking.iValue = 9;
+  ticking.iEffectKey = 9;
   ticking.kScript = "Se";
   actor.AddStatusEffect(ticking);
   EXPECT_EQ(actor.GetKeptEffectSlots(), std::set<int64_t>{3000000000LL});

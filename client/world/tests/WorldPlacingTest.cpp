@@ -221,7 +221,13 @@ TEST_F(WorldPlacing, ASubPlayerArrivingAfterItsPlayerIsLinkedToIt) {
 
 TEST_F(WorldPlacing, TheLocalPlayerArrivesOnce) {
   EngineLogCapture information(12);
-  // The skill tree tells its pet view each time it is rebuilt.
+  // The skill tree tells its pet view each time it is rebuilt, which needs
+  // skill definitions.
+  ActionSkillTable skills;
+  ActionSkillTable::SSkill skill;
+  skill.iSkillNo = 90000101;
+  skills.Add(skill);
+  skills.Build();
   std::vector<CUnit*> analysed;
   QdSkillTree::PetSkillViewRefresh() = [&analysed](CUnit* pkUnit) { analysed.push_back(pkUnit); };
   LoadWithSpawn(true);
