@@ -495,7 +495,7 @@ void QdWorld::processAddUnitQueue(uint32_t uiCount) {
       continue;
     }
     NiLogger(8, "[QdWorld] AddUnit(%s,%u) while update Failed\n", WorldGuidText(kGuid).c_str(), uiType);
-    // The GUID stays reserved until the server's removal of the unit.
+    // The GUID stays reserved until a removal request drops it.
     kServices.DestroyPilotAndUnit(kEntry.pkUnit, kEntry.pkPilot);
   }
   client::OutputDebug("processAddUnitQueue End(%zu)\n", uiLeft);

@@ -238,20 +238,55 @@ end
 
 -- A box called while a line or a box was typed into takes the keys from
 -- that edit; as it closes the edit has them again, its text kept, unless
--- another edit has them by then or the edit is no longer shown.
+-- another edit has them by then or the edit is no longer shown. The edits
+-- tell when they take the keys (their ON_FOCUS): the last one is kept by
+-- its place, its window's ID and the IDs down to it, and found again there
+-- each time, so that a window closed and freed meanwhile is never reached.
+Demo_KeysTakenAt = nil
 Demo_BoxTookKeysFrom = {}
 
+function Demo_EditTakesKeys(edit)
+  local top = edit:FindTopParent():GetID():GetStr()
+  local place = {}
+  local window = edit
+  -- A window's parents are few: the walk stops at the top window.
+  for _ = 1, 16 do
+    local id = window:GetID():GetStr()
+    table.insert(place, 1, id)
+    if id == top then
+      Demo_KeysTakenAt = place
+      return
+    end
+    window = window:GetParent()
+  end
+end
+
+-- The edit at the place, while its window is open; nil otherwise.
+function Demo_EditAt(place)
+  if place == nil or not IsUIWnd(place[1]) then return nil end
+  local window = GetUIWnd(place[1])
+  for i = 2, #place do
+    window = window:GetControl(place[i])
+    if window:IsNil() then return nil end
+  end
+  return window
+end
+
 function Demo_BoxOpens(box)
-  local edit = GetFocusedEdit()
-  if not edit:IsNil() then Demo_BoxTookKeysFrom[box:GetID():GetStr()] = edit end
+  local edit = Demo_EditAt(Demo_KeysTakenAt)
+  if edit ~= nil and edit:IsFocus() then Demo_BoxTookKeysFrom[box:GetID():GetStr()] = Demo_KeysTakenAt end
 end
 
 function Demo_BoxCloses(box)
   local id = box:GetID():GetStr()
-  local edit = Demo_BoxTookKeysFrom[id]
+  local place = Demo_BoxTookKeysFrom[id]
   Demo_BoxTookKeysFrom[id] = nil
-  if edit == nil or edit:IsNil() or not GetFocusedEdit():IsNil() then return end
-  if not edit:IsVisible() or not edit:FindTopParent():IsVisible() then return end
+  if place == nil then return end
+  -- The last edit to take the keys still has them: they are not the box's.
+  local last = Demo_EditAt(Demo_KeysTakenAt)
+  if last ~= nil and last:IsFocus() then return end
+  local edit = Demo_EditAt(place)
+  if edit == nil or not edit:IsVisible() or not IsVisible(place[1]) then return end
   edit:SetEditFocus(true)
 end
 

@@ -28,8 +28,11 @@ constexpr float kChaseSeconds = 0.7f;
 constexpr float kChaseEnd = 0.693f;
 constexpr float kLandLift = 5.0f;
 constexpr float kDropLift = 7.0f;
-// Seconds of world time a box stays on the ground.
-constexpr float kDropBoxExpiry = 31000.0f;
+// The time units of a box's stay on the ground are milliseconds: the world's
+// clock counts seconds, and 31000 of them would keep a box nobody takes for
+// more than eight hours.
+constexpr float kDropBoxExpiryMs = 31000.0f;
+constexpr float kMsPerSecond = 1000.0f;
 
 QdDropBox::WorldHooks g_kDropBoxHooks;
 
@@ -227,7 +230,7 @@ bool QdDropBox::Update(float fTime, float fFrameTime) {
     client::OutputDebug("[QdDropBox] RemoveReserve is True \n");
     return false;
   }
-  if (fTime - m_fDropTime > kDropBoxExpiry) {
+  if ((fTime - m_fDropTime) * kMsPerSecond > kDropBoxExpiryMs) {
     ReserveRemove();
     return false;
   }

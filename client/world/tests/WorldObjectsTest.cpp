@@ -391,6 +391,7 @@ TEST_F(WorldObjects, AddUnitQueueTakesEntriesInOrder) {
   EXPECT_EQ(world->GetAddUnitQueueSize(), 0u);
 }
 
+// A failed placement keeps its GUID reserved until a removal request drops it.
 TEST_F(WorldObjects, AFailedPlacementKeepsTheReservationAndReEntryIsSafe) {
   Enqueue(a);
   Enqueue(b);
@@ -404,7 +405,7 @@ TEST_F(WorldObjects, AFailedPlacementKeepsTheReservationAndReEntryIsSafe) {
   world->processAddUnitQueue(2);
   EXPECT_EQ(services.placed, (std::vector<Kt::GUID>{a, b}));
   EXPECT_EQ(services.destroyed, (std::vector<Kt::GUID>{a, c})) << "c by the removal from within b's placement";
-  EXPECT_EQ(services.reserved, (std::set<Kt::GUID>{a, c})) << "a stays reserved until its removal";
+  EXPECT_EQ(services.reserved, (std::set<Kt::GUID>{a, c})) << "a's reservation stays after its failure";
   EXPECT_EQ(world->GetAddUnitQueueSize(), 0u);
   // With the workers on, the queued units go with the world; with them off
   // the queue is left as it stands.

@@ -28,6 +28,7 @@
 #include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
 #include "tools/demodata/tests/LogInScreens.h"
+#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/StepRun.h"
 
@@ -52,6 +53,15 @@ bool ShowsQuestionButtons(const vtest::PngImage& picture, int x, int y) {
 }
 
 std::string BoxRunLine(const char* words) { return std::string("[Demo] ") + words; }
+
+// A box that opens or closes while no edit has the keys asks for no window
+// that is not there: the warning of a script's empty window, which the
+// terminal shows a person, is not written.
+void ExpectNoEmptyWindowWarning(const std::string& output) {
+  for (const std::string& line : Lines(output)) {
+    EXPECT_FALSE(line.find("[WARNING]") != std::string::npos && line.find(" pWnd") != std::string::npos) << line;
+  }
+}
 
 TEST(MessageBoxKeysEndToEndTest, AClickOnAnEditBehindANoticeTypesThereAndEnterAnswersTheNotice) {
   StepRun run;
@@ -85,6 +95,7 @@ TEST(MessageBoxKeysEndToEndTest, AClickOnAnEditBehindANoticeTypesThereAndEnterAn
   run.ExpectNotShown("[Demo] the boss result is asked for");
   run.ExpectShown("[Demo] CommonMsgBox shows: The card gave 1000 experience.");
   run.ExpectNoTrouble();
+  ExpectNoEmptyWindowWarning(run.Output());
 }
 
 TEST(MessageBoxKeysEndToEndTest, ANewLogInTryBehindTheRefusalTakesItsNoticeAway) {
@@ -115,6 +126,7 @@ TEST(MessageBoxKeysEndToEndTest, ANewLogInTryBehindTheRefusalTakesItsNoticeAway)
   run.ExpectServed(" 18: account demo logged in; realm list sent (13901)");
   EXPECT_EQ(CountOf(run.Served(), " 18: account "), 2u) << run.Served();
   run.ExpectNoTrouble();
+  ExpectNoEmptyWindowWarning(run.Output());
 }
 
 TEST(MessageBoxKeysEndToEndTest, TheQuitQuestionHoldsTheMapsKeysAndAClickedEditTypes) {
@@ -155,6 +167,7 @@ TEST(MessageBoxKeysEndToEndTest, TheQuitQuestionHoldsTheMapsKeysAndAClickedEditT
   run.ExpectServed(" 50003: chat mode 2 \"rlmq\" (72 00 6C 00 6D 00 71 00)");
   EXPECT_EQ(CountOf(run.Served(), " 50003: chat mode"), 1u) << run.Served();
   run.ExpectNoTrouble();
+  ExpectNoEmptyWindowWarning(run.Output());
 }
 
 TEST(MessageBoxKeysEndToEndTest, TheQuitQuestionOverATypedLineGivesItBackAtNo) {
@@ -179,6 +192,7 @@ TEST(MessageBoxKeysEndToEndTest, TheQuitQuestionOverATypedLineGivesItBackAtNo) {
   run.ExpectServed(" 50003: chat mode 2 \"abcd\" (61 00 62 00 63 00 64 00)");
   EXPECT_EQ(CountOf(run.Served(), " 50003: chat mode"), 1u) << run.Served();
   run.ExpectNoTrouble();
+  ExpectNoEmptyWindowWarning(run.Output());
 }
 
 TEST(MessageBoxKeysEndToEndTest, TheQuitQuestionOnTheLogInWindowLeavesTheAccountBoxToTypeIn) {
@@ -231,6 +245,7 @@ TEST(MessageBoxKeysEndToEndTest, TheQuitQuestionOnTheLogInWindowLeavesTheAccount
     run.ExpectServed(" 18: account demo logged in; realm list sent (13901)");
     EXPECT_EQ(CountOf(run.Served(), " 18: account "), 1u) << "one try: " << run.Served();
     run.ExpectNoTrouble();
+  ExpectNoEmptyWindowWarning(run.Output());
   }
 }
 

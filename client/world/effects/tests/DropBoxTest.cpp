@@ -576,13 +576,14 @@ TEST_F(DropBoxTest, APickUpWhoseOwnerLeftRemovesTheBox) {
   EXPECT_EQ(ms_iRemovals, 1);
 }
 
-// The drop time and the update time are the same world clock, in seconds.
-TEST_F(DropBoxTest, ABoxNobodyTakesGoesAfter31000Seconds) {
+// The drop time and the update time are the same world clock, in seconds;
+// the stay of 31000 is counted in milliseconds.
+TEST_F(DropBoxTest, ABoxNobodyTakesGoesAfter31000Milliseconds) {
   NiPointer<QdDropBox> spBox = new QdDropBox();
   spBox->SetOfferer(Kt::GUID(), NiPoint3(0.0f, 0.0f, 10.0f), 5.0f, 100.0f);
-  EXPECT_TRUE(spBox->Update(131.0f, 0.016f));
-  EXPECT_TRUE(spBox->Update(31100.0f, 0.016f));
-  EXPECT_FALSE(spBox->Update(31100.5f, 0.016f));
+  EXPECT_TRUE(spBox->Update(100.0f, 0.016f));
+  EXPECT_TRUE(spBox->Update(130.5f, 0.016f));
+  EXPECT_FALSE(spBox->Update(131.5f, 0.016f));
   EXPECT_EQ(ms_iRemovals, 1);
 }
 
