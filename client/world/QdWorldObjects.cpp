@@ -259,6 +259,9 @@ bool QdWorld::RemoveObject(const Kt::GUID& kGuid, bool bUnlinkOnly) {
   // sub-player) out of the maps too.
   pkMap->erase(kFound);
   ObjectsChanged();
+  // The interface's minimaps show the world's objects: they take the map
+  // data again, without being released first.
+  QdWorldServices::Get().RefreshMiniMaps();
   if (!bUnlinkOnly) removePilot(kGuid, *spObject, true);
   if (m_pkOldMouseOverObject == spObject) m_pkOldMouseOverObject = nullptr;
   return true;

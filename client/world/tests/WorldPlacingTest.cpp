@@ -742,11 +742,13 @@ TEST_F(WorldPlacing, APlayerLeavingTheMapLeavesItsPartyAndGuildRecords) {
   services.calls.clear();
   ASSERT_TRUE(world->RemoveObject(PlacedGuid(64), false));
   const std::string kMember = MB(PlacedGuid(64).str());
-  EXPECT_EQ(services.calls, (std::vector<std::string>{"partyLeft:" + MB(PlacedGuid(200).str()) + "," + kMember,
-                                                      "guildLeft:" + MB(PlacedGuid(201).str()) + "," + kMember}));
+  // The minimaps take the map data again as soon as the entry is gone.
+  EXPECT_EQ(services.calls,
+            (std::vector<std::string>{"miniMaps", "partyLeft:" + MB(PlacedGuid(200).str()) + "," + kMember,
+                                      "guildLeft:" + MB(PlacedGuid(201).str()) + "," + kMember}));
   services.calls.clear();
   ASSERT_TRUE(world->RemoveObject(PlacedGuid(65), false));
-  EXPECT_TRUE(services.calls.empty());
+  EXPECT_EQ(services.calls, std::vector<std::string>{"miniMaps"});
 }
 
 TEST_F(WorldPlacing, TheLocalPlayersArrivalReachesChatSkillOptionsInterfaceAndSummoner) {
