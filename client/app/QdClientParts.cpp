@@ -112,6 +112,7 @@
 #include "client/world/actions/QdActionTargetTransferInfoMan.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/world/effects/QdStatusEffectMan.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/QdWeaponSoundManager.h"
@@ -295,6 +296,10 @@ void InstallSceneFactory() {
         return bFromFile ? pkLoader->CreateObjectFromFile(pcID, pkOwner, bOwned)
                          : pkLoader->CreateObject(pcID, pkOwner, bOwned);
       });
+  // A joining world: the status effects waiting for the former map's actors
+  // are dropped.
+  QdRenderMan::GetInstance().SetWorldAddedHook(
+      "status effects", [](const std::string&, QdRenderWorld&) { QdStatusEffectMan::Instance().ClearMapLists(); });
 }
 
 }  // namespace

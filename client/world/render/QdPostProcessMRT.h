@@ -64,7 +64,7 @@ class QdPostProcessMRT : public QdIPostProcessEffect {
   bool CreateScreenQuad();
   void CreateShaderTextures();
   void UpdateBlurDiagonalCoeffs(uint32_t uiWidth, uint32_t uiHeight);
-  void WriteKernels(uint32_t uiWidth, uint32_t uiHeight);
+  void WriteKernels(uint32_t uiWidth, uint32_t uiHeight, uint32_t uiClientWidth, uint32_t uiClientHeight);
   void DrawPostProcess(QdRenderer& kRenderer, NiTexture* pkInput, NiMaterial* pkMaterial, NiRenderTargetGroup* pkTarget,
                        bool bEnd);
 
