@@ -193,7 +193,8 @@ TEST_F(NSBShaderEngineTest, GlobalStageTransformsWalkThePassCountLikeTheUserData
 
 TEST_F(NSBShaderEngineTest, DescriptionListsAttributesAndImplementationsOnce) {
   NSBAttributeList& kAttributes = m_spShader->GetAttributeList();
-  ASSERT_TRUE(kAttributes.AddAttribute_Float("Gloss", false, 0.5f, 0.0f, 2.0f, "shine"));
+  ASSERT_TRUE(kAttributes.AddAttribute_Float("Gloss", false, 0.5f, 0.0f, 2.0f));
+  kAttributes.FindEntry("Gloss")->SetDescription("shine");
   const float afColour[4] = {1, 0.5f, 0.25f, 1}, afLow[4] = {0, 0, 0, 0}, afHigh[4] = {1, 1, 1, 1};
   ASSERT_TRUE(kAttributes.AddAttribute_Color("Tint", true, 4, afColour, afLow, afHigh));
   ASSERT_TRUE(kAttributes.AddAttribute_Texture("Detail", false, 3, "detail.dds"));
