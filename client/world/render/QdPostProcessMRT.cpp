@@ -119,8 +119,8 @@ bool QdPostProcessMRT::CreateScreenQuad() {
   NiProperty* pkTexturing = pkPlane ? pkPlane->FindProperty(NiProperty::TEXTURING) : nullptr;
   if (!pkTexturing) MrtAssert("Plane01 texturing");
   m_spQuad = ::CreateScreenQuad();
-  // A quad without the plane's texturing still takes the pass maps.
-  m_spQuad->AttachProperty(pkTexturing ? pkTexturing : new NiTexturingProperty);
+  // Without the plane's texturing the quad draws with what it has.
+  if (pkTexturing) m_spQuad->AttachProperty(pkTexturing);
   m_spQuad->UpdateEffects();
   m_spQuad->UpdateProperties();
   return true;

@@ -58,6 +58,7 @@ class QdPostProcessMRT : public QdIPostProcessEffect {
   std::vector<MRTShader>& GetPasses() { return m_kPasses; }
   void SetShowAux(bool bShow) { m_bShowAux = bShow; }
   NiRenderedTexture* GetNormalPositionTexture() const { return m_spMRTNormPosTexture; }
+  NiScreenElements* GetQuad() const { return m_spQuad; }
 
  private:
   void CreateRenderedTextures(uint32_t uiWidth, uint32_t uiHeight);

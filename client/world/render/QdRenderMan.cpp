@@ -174,6 +174,13 @@ bool QdRenderMan::InvalidateSceneContainer() {
 
 // A failed scene stops the frame's updates; the later scenes and the
 // pending changes wait for the next call.
+QdIScene* QdRenderMan::GetWindowLayer() const {
+  for (QdIScene* pkScene : m_kUpdateList) {
+    if (pkScene && pkScene->IsWindowLayer()) return pkScene;
+  }
+  return nullptr;
+}
+
 void QdRenderMan::SetWorldAddedHook(const std::string& kPart, WorldAddedHook kHook) {
   for (auto& kHeld : m_kWorldAddedHooks) {
     if (kHeld.first == kPart) {
@@ -195,20 +202,19 @@ bool QdRenderMan::Update(float fAccumTime, float fFrameTime) {
   return true;
 }
 
+// A world draws the frame itself (nothing while it is not ready); without
+// one, or under the full-screen world map, the window layer gets a frame of
+// its own.
 void QdRenderMan::Draw(float, float fFrameTime) {
   QdRenderer* pkRenderer = QdRenderer::Instance();
   QdRenderWorld* pkWorld = QdRenderWorld::GetInstance();
-  // A world that is not ready draws nothing: the window layer is drawn
-  // alone then, as without a world.
-  if (pkWorld && pkWorld->IsReady() && !pkWorld->IsWorldMapShown()) {
+  if (pkWorld && !pkWorld->IsWorldMapShown()) {
     pkWorld->GetScene().Draw(pkRenderer, fFrameTime);
     return;
   }
   if (!pkRenderer) return;
-  QdIScene* pkWorldScene = pkWorld ? &pkWorld->GetScene() : nullptr;
   pkRenderer->BeginFrame();
-  for (QdIScene* pkScene : m_kUpdateList)
-    if (pkScene != pkWorldScene) pkScene->Draw(pkRenderer, fFrameTime);
+  if (QdIScene* pkWindowLayer = GetWindowLayer()) pkWindowLayer->Draw(pkRenderer, fFrameTime);
   pkRenderer->EndFrame();
   pkRenderer->DisplayFrame();
 }

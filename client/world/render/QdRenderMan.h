@@ -80,6 +80,8 @@ class QdRenderMan {
   void WithdrawScene(QdIScene* pkScene);
 
   const std::list<QdIScene*>& GetUpdateList() const { return m_kUpdateList; }
+  // The window layer of the update list; null while none has joined.
+  QdIScene* GetWindowLayer() const;
 
  private:
   void ApplyAntiAlias(bool bOn);

@@ -100,6 +100,20 @@ TEST_F(PostProcessMRTTest, FramesGoThroughTheScratchTargetByTheCountOfPasses) {
   }
 }
 
+// A plane without texturing is named and the work goes on: the quad then
+// has no texturing of its own and draws with what it has.
+TEST_F(PostProcessMRTTest, APlaneWithoutTexturingLeavesTheQuadWithout) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  spRoot->AttachChild(rendertest::Triangle("Plane01"));
+  m_kDir.SaveScene("Data/noise.nif", spRoot);
+  QdPostProcessMRT kEffect;
+  EngineLogCapture kAsserts(16);
+  ASSERT_TRUE(kEffect.CreateEffect());
+  EXPECT_TRUE(kAsserts.Saw(") Plane01 texturing\n"));
+  ASSERT_NE(kEffect.GetQuad(), nullptr);
+  EXPECT_EQ(kEffect.GetQuad()->FindProperty(NiProperty::TEXTURING), nullptr);
+}
+
 TEST_F(PostProcessMRTTest, NinePassesStartDisabledAndTheKernelsAreWritten) {
   SaveNoise();
   QdPostProcessMRT kEffect;

@@ -250,9 +250,10 @@ TEST_F(RenderManTest, RemoveAllKeepsTheSceneNamed) {
   EXPECT_EQ(m_kLog, (Log{"b:reserve"}));
 }
 
-TEST_F(RenderManTest, TheWindowLayerIsDrawnAloneUnlessAReadyWorldDrawsTheFrame) {
+TEST_F(RenderManTest, TheWindowLayerIsDrawnAloneUnlessAWorldDrawsTheFrame) {
   vtest::ClientRenderer kRenderer(64, 32, false);
   m_kManager.AddScene("ui", false);
+  m_kManager.AddScene("a", false);
   m_kManager.Update(0.0f, 0.0f);
   m_kLog.clear();
   kRenderer.Log().Forget();
@@ -270,8 +271,8 @@ TEST_F(RenderManTest, TheWindowLayerIsDrawnAloneUnlessAReadyWorldDrawsTheFrame) 
       m_pkWorld->m_bWorldMap = bMap;
       m_kLog.clear();
       m_kManager.Draw(1.0f, 0.02f);
-      const bool bWorldDraws = bReady && !bMap;
-      EXPECT_EQ(m_kLog, bWorldDraws ? Log{"world:draw"} : Log{"ui:draw"}) << bReady << bMap;
+      // The world's own Draw waits while it is not ready.
+      EXPECT_EQ(m_kLog, bMap ? Log{"ui:draw"} : Log{"world:draw"}) << bReady << bMap;
     }
   }
   QdRenderWorld::SetInstance(nullptr);
