@@ -16,6 +16,7 @@
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiRenderedTexture.h"
+#include "engine/scene/NiScreenElements.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/system/NiColorA.h"

@@ -13,6 +13,8 @@
 #include "client/world/render/QdScreenEffect.h"
 #include "client/world/render/ScreenRectCut.h"
 #include "client/world/render/tests/RendererFixture.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
 #include "testing/TempDir.h"
 
 namespace {
