@@ -172,9 +172,8 @@ void AddStandardBloomFragment(NiFragmentBuilder& kBuilder) {
 }
 
 void AddStandardLightingFragments(NiFragmentBuilder& kBuilder) {
-  // Light type 0 directional, 1 point, 2 spot. Equal spot cone cosines
-  // (a switched-off cone among them) give a hard edge instead of a division
-  // by zero.
+  // Light type 0 directional, 1 point, 2 spot. Spot cone cosines of -1
+  // switch the cone off: the quotient saturates to 1.
   kBuilder.Begin("Vertex/Pixel", "Light", "Adds one light's ambient, diffuse and specular terms to the running sums.")
       .In({"float4", "WorldPos", "Position", "World"})
       .In({"float3", "WorldNrm", "Normal", "World"})
@@ -215,10 +214,8 @@ void AddStandardLightingFragments(NiFragmentBuilder& kBuilder) {
             "        if (LightType == 2)\n"
             "        {\n"
             "            float fSpotCos = dot(-LightVector, LightDirection);\n"
-            "            float fSpotRange = LightSpotAttenuation.x - LightSpotAttenuation.y;\n"
-            "            float fSpot = (fSpotRange != 0.0) ?\n"
-            "                saturate((fSpotCos - LightSpotAttenuation.y) / fSpotRange) :\n"
-            "                step(LightSpotAttenuation.y, fSpotCos);\n"
+            "            float fSpot = saturate((fSpotCos - LightSpotAttenuation.y) /\n"
+            "                (LightSpotAttenuation.x - LightSpotAttenuation.y));\n"
             "            fAttenuate *= pow(fSpot, LightSpotAttenuation.z);\n"
             "        }\n"
             "        fIntensity *= fAttenuate;\n"

@@ -57,17 +57,6 @@ struct StandardTakenMap {
   const NiTexturingProperty::Map* pkMap;
 };
 
-void StandardDropMap(Descriptor& kDescriptor, uint32_t uiKind) {
-  if (uiKind >= Descriptor::MAP_DECAL0) {
-    kDescriptor.Set(Descriptor::DECAL_MAP_COUNT, kDescriptor.Get(Descriptor::DECAL_MAP_COUNT) - 1);
-  } else if (uiKind == Descriptor::MAP_SHADER0 + 4) {
-    kDescriptor.Set(Descriptor::SHADER_MAP4, 0);
-  } else {
-    uint32_t uiBits = kDescriptor.Get(Descriptor::SHADER_MAPS) & ~(1u << (uiKind - Descriptor::MAP_SHADER0));
-    kDescriptor.Set(Descriptor::SHADER_MAPS, uiBits);
-  }
-}
-
 // The environment-map field of a texture effect's coordinate mode.
 uint32_t StandardEnvironmentMode(uint32_t uiCoordMode) {
   switch (uiCoordMode) {
@@ -251,9 +240,7 @@ void NiStandardMaterial::ComputeTexturing(const NiGeometry* pkGeometry, const Ni
     kTaken.push_back({Descriptor::MAP_SHADER0 + i, pkMap});
   }
   kTaken.insert(kTaken.end(), kDecals.begin(), kDecals.end());
-  // Maps past the last usage entry would read set 0: they are left out.
-  for (size_t k = kTaken.size(); k > Descriptor::MAP_USAGE_COUNT; --k)
-    StandardDropMap(kDescriptor, kTaken[k - 1].uiKind);
+  // A map past the last usage entry stays present and gets no entry.
   for (uint32_t k = 0; k < kTaken.size() && k < Descriptor::MAP_USAGE_COUNT; ++k) {
     uint32_t uiSet = std::min<uint32_t>(kTaken[k].pkMap->GetTextureIndex(), uiSets);
     kDescriptor.SetMapUsage(k, uiSet, kTaken[k].pkMap->GetTextureTransform() != nullptr);

@@ -5,7 +5,6 @@
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiAmbientLight.h"
 #include "engine/scene/NiBSPNode.h"
-#include "engine/scene/NiBackToFrontAccumulator.h"
 #include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiBatchTransform.h"
 #include "engine/scene/NiBillboardNode.h"
@@ -39,7 +38,6 @@
 #include "engine/scene/NiPointLight.h"
 #include "engine/scene/NiProperty.h"
 #include "engine/scene/NiRangeLODData.h"
-#include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiRendererSpecificProperty.h"
 #include "engine/scene/NiScreenElements.h"
@@ -174,9 +172,6 @@ const Loader g_akLoaders[] = {
     {"NiScreenGeometry", &Create<NiScreenGeometry>},
     {"NiScreenGeometryData", &Create<NiScreenGeometryData>},
     {"NiScreenPolygon", &Create<NiScreenPolygon>},
-    // Streamable classes of the renderer and the accumulators.
-    {"NiBackToFrontAccumulator", &Create<NiBackToFrontAccumulator>},
-    {"NiRenderTargetGroup", &NiRenderTargetGroup::CreateObject},
 };
 
 // One default instance per property type fills the slots nobody overrides.

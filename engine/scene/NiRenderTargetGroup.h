@@ -25,7 +25,6 @@ class NiRenderTargetGroup : public NiObject {
     virtual ~RendererData() = default;
   };
 
-  static NiObject* CreateObject() { return new NiRenderTargetGroup; }
   // An empty group for the given number of colour buffers; null without a
   // renderer or above the renderer's (or the group's) limit.
   static NiRenderTargetGroup* Create(uint32_t uiBufferCount, NiRenderer* pkRenderer);

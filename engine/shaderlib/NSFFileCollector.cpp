@@ -61,14 +61,10 @@ bool NSFFileCollector::StoreShader(NSBShader& shader, const std::string& textPat
     NiLogger("Binary path too long for shader %s\n", name.c_str());
     return false;
   }
-  if (std::find(m_kStored.begin(), m_kStored.end(), binaryPath) != m_kStored.end()) {
-    NiLogger("Overwriting the binary version of shader %s stored earlier\n", name.c_str());
-  }
   if (!shader.Save(binaryPath, false)) {
     NiLogger("Failed to store %s\n", binaryPath);
     return false;
   }
-  m_kStored.push_back(binaryPath);
   return true;
 }
 

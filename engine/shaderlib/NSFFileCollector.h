@@ -26,8 +26,6 @@ class NSFFileCollector {
 
   std::vector<std::string> m_kFiles;
   NSFParser m_kParser;
-  // Binary files written in this run, to tell when one is overwritten.
-  std::vector<std::string> m_kStored;
 };
 
 // The parser hook of the shader factory: the number of binary files written.

@@ -24,6 +24,12 @@ bool NiD3DXEffectAttributeList::AddBoolean(const std::string& name, bool hidden,
   return attribute != nullptr;
 }
 
+bool NiD3DXEffectAttributeList::AddString(const std::string& name, bool hidden, const std::string& value) {
+  NiShaderAttributeInfo* attribute = Add(name, hidden);
+  if (attribute) attribute->SetValue_String(value.c_str());
+  return attribute != nullptr;
+}
+
 bool NiD3DXEffectAttributeList::AddUnsignedInt(const std::string& name, bool hidden, uint32_t value, uint32_t low,
                                                uint32_t high) {
   NiShaderAttributeInfo* attribute = Add(name, hidden);

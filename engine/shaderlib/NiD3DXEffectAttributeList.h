@@ -14,6 +14,8 @@ class NiD3DXEffectAttributeList {
   using Attributes = std::vector<NiPointer<NiShaderAttributeInfo>>;
 
   bool AddBoolean(const std::string& name, bool hidden, bool value);
+  // Keeps a copy of the text.
+  bool AddString(const std::string& name, bool hidden, const std::string& value);
   // A range is kept only when low and high differ.
   bool AddUnsignedInt(const std::string& name, bool hidden, uint32_t value, uint32_t low, uint32_t high);
   bool AddFloat(const std::string& name, bool hidden, float value, float low, float high);

@@ -16,7 +16,7 @@ NiD3DXEffectFile::~NiD3DXEffectFile() {
   m_kParameters.clear();
 }
 
-bool NiD3DXEffectFile::SetEffect(ID3DXEffect* effect, IDirect3DDevice9* device) {
+bool NiD3DXEffectFile::SetEffect(ID3DXBaseEffect* effect, IDirect3DDevice9* device) {
   if (effect == m_pkEffect) return false;
   ReleaseEffect();
   m_pkEffect = effect;
@@ -79,12 +79,15 @@ void NiD3DXEffectFile::AddTechnique(NiD3DXEffectTechnique* technique) {
   }
 }
 
+ID3DXEffect* NiD3DXEffectFile::GetD3DXEffect() const { return m_pkEffect ? m_pkEffect->AsEffect() : nullptr; }
+
 bool NiD3DXEffectFile::LinkHandles() {
-  if (!m_bLinked || !m_pkEffect) return false;
-  for (const auto& parameter : m_kParameters) parameter->LinkHandle(m_pkEffect);
+  ID3DXEffect* effect = m_bLinked ? GetD3DXEffect() : nullptr;
+  if (!effect) return false;
+  for (const auto& parameter : m_kParameters) parameter->LinkHandle(effect);
   for (const auto& entry : m_kTechniqueSets) {
     for (uint32_t i = 0; i < entry.second->GetSize(); ++i) {
-      if (NiD3DXEffectTechnique* technique = entry.second->GetTechnique(i)) technique->LinkHandles(m_pkEffect);
+      if (NiD3DXEffectTechnique* technique = entry.second->GetTechnique(i)) technique->LinkHandles(effect);
     }
   }
   return true;
@@ -92,7 +95,7 @@ bool NiD3DXEffectFile::LinkHandles() {
 
 void NiD3DXEffectFile::ReleaseEffect() {
   if (!m_pkEffect) return;
-  if (m_bLinked) m_pkEffect->SetStateManager(nullptr);
+  if (ID3DXEffect* effect = m_bLinked ? GetD3DXEffect() : nullptr) effect->SetStateManager(nullptr);
   m_pkEffect->Release();
   m_pkEffect = nullptr;
   m_bLinked = false;
@@ -115,9 +118,9 @@ NiD3DXEffectTechniqueSet* NiD3DXEffectFile::GetTechniqueSet(const std::string& n
 }
 
 void NiD3DXEffectFile::OnLostDevice() {
-  if (m_bLinked && m_pkEffect) m_pkEffect->OnLostDevice();
+  if (ID3DXEffect* effect = m_bLinked ? GetD3DXEffect() : nullptr) effect->OnLostDevice();
 }
 
 void NiD3DXEffectFile::OnResetDevice() {
-  if (m_bLinked && m_pkEffect) m_pkEffect->OnResetDevice();
+  if (ID3DXEffect* effect = m_bLinked ? GetD3DXEffect() : nullptr) effect->OnResetDevice();
 }

@@ -15,6 +15,7 @@
 #include "engine/shaderlib/NiD3DXEffectTechniqueSet.h"
 #include "engine/system/NiPointer.h"
 
+class ID3DXBaseEffect;
 class ID3DXEffect;
 class IDirect3DDevice9;
 class NiRenderer;
@@ -31,13 +32,16 @@ class NiD3DXEffectFile : public NiRefObject {
 
   const std::string& GetName() const { return m_kName; }
   void SetName(const std::string& name) { m_kName = name; }
-  ID3DXEffect* GetEffect() const { return m_pkEffect; }
+  // An ID3DXEffect when compiled on a device, an effect compiler otherwise.
+  ID3DXBaseEffect* GetEffect() const { return m_pkEffect; }
+  // The effect that runs passes: null for a compiler or no effect.
+  ID3DXEffect* GetD3DXEffect() const;
   bool IsLinked() const { return m_bLinked; }
   bool IsParsed() const { return m_bParsed; }
 
   // Takes the effect (its reference); false for the effect already held.
   // Without a device the file is parsed but not linked.
-  bool SetEffect(ID3DXEffect* effect, IDirect3DDevice9* device);
+  bool SetEffect(ID3DXBaseEffect* effect, IDirect3DDevice9* device);
   // Reads the parameters and techniques once in the file's life; the
   // parameters no technique uses are dropped.
   bool Parse(IDirect3DDevice9* device);
@@ -62,7 +66,7 @@ class NiD3DXEffectFile : public NiRefObject {
   void AddTechnique(NiD3DXEffectTechnique* technique);
 
   std::string m_kName;
-  ID3DXEffect* m_pkEffect = nullptr;
+  ID3DXBaseEffect* m_pkEffect = nullptr;
   bool m_bLinked = false;
   bool m_bParsed = false;
   TechniqueSets m_kTechniqueSets;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/render/NiD3DShaderProgramFactory.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/shaderlib/NiD3DXEffectFile.h"
@@ -11,10 +12,13 @@
 #include "engine/system/PathParts.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3dx/ID3DXEffect.h"
+#include "platform/d3dx/ID3DXEffectCompiler.h"
 #include "engine/system/NiDebugOutput.h"
 
 namespace {
 const char* const kMacroValue = "1\n";
+// D3DXSHADER_ENABLE_BACKWARDS_COMPATIBILITY, added to every compile.
+constexpr uint32_t kBackwardsCompatibility = 0x1000;
 }  // namespace
 
 NiD3DXEffectFileCache* NiD3DXEffectFileCache::ms_pkInstance = nullptr;
@@ -147,13 +151,29 @@ bool NiD3DXEffectFileCache::ResolveEffectPath(const std::string& path, std::stri
   return true;
 }
 
-// From text when given, else from the file at `path`. The error text is
-// reported whole.
+uint32_t NiD3DXEffectFileCache::CompileFlags() {
+  return NiD3DShaderProgramFactory::GetUniversalShaderCreationFlags() | ms_uiCompileFlags | kBackwardsCompatibility;
+}
+
+// From text when given, else from the file at `path`: an effect on the
+// temporary device, or a compiler without one. The error text is reported
+// whole.
 bool NiD3DXEffectFileCache::Compile(const std::string& name, const std::string* text, const std::string& path,
-                                    ID3DXEffect*& effect) {
+                                    ID3DXBaseEffect*& effect) {
   std::string errors;
-  HRESULT result = text ? D3DXCreateEffect(ms_pkDevice, *text, name, m_akMacros, nullptr, &effect, &errors)
-                        : D3DXCreateEffectFromFile(ms_pkDevice, path, m_akMacros, &effect, &errors);
+  const uint32_t flags = CompileFlags();
+  HRESULT result;
+  if (ms_pkDevice) {
+    ID3DXEffect* deviceEffect = nullptr;
+    result = text ? D3DXCreateEffect(ms_pkDevice, *text, name, m_akMacros, nullptr, &deviceEffect, &errors, flags)
+                  : D3DXCreateEffectFromFile(ms_pkDevice, path, m_akMacros, &deviceEffect, &errors, flags);
+    effect = deviceEffect;
+  } else {
+    ID3DXEffectCompiler* compiler = nullptr;
+    result = text ? D3DXCreateEffectCompiler(*text, name, m_akMacros, nullptr, flags, &compiler, &errors)
+                  : D3DXCreateEffectCompilerFromFile(path, m_akMacros, flags, &compiler, &errors);
+    effect = compiler;
+  }
   if (SUCCEEDED(result)) return true;
   if (errors.empty()) NiDebugOutput("No Error Reported\n");
   NiShaderFactory::ReportError(1, false, "Failed to compile D3D Effect using Temp Device:\n %s\n", errors.c_str());
@@ -179,7 +199,7 @@ bool NiD3DXEffectFileCache::LoadEffectFromFile(const std::string& path, NiD3DXEf
     NiShaderFactory::ReportError(1, false, "Failed to find D3D Effect file %s\n", path.c_str());
     return false;
   }
-  ID3DXEffect* effect = nullptr;
+  ID3DXBaseEffect* effect = nullptr;
   if (!Compile(resolved, nullptr, resolved, effect)) {
     file = nullptr;
     return false;
@@ -218,7 +238,7 @@ NiD3DXEffectFile* NiD3DXEffectFileCache::CreateEffectFromMemory(const std::strin
 
 bool NiD3DXEffectFileCache::CompileFromMemory(const std::string& name, const std::string& text,
                                               NiD3DXEffectFile*& file) {
-  ID3DXEffect* effect = nullptr;
+  ID3DXBaseEffect* effect = nullptr;
   if (!Compile(name, &text, name, effect)) {
     file = nullptr;
     return false;

@@ -12,7 +12,7 @@
 #include "engine/system/NiPointer.h"
 #include "platform/d3dx/D3DXEffectTypes.h"
 
-class ID3DXEffect;
+class ID3DXBaseEffect;
 class IDirect3DDevice9;
 class NiD3DXEffectFile;
 class NiRenderer;
@@ -71,7 +71,10 @@ class NiD3DXEffectFileCache {
   ~NiD3DXEffectFileCache();
   static uint32_t Hash(const std::string& name);
   void UpdateMacros();
-  bool Compile(const std::string& name, const std::string* text, const std::string& path, ID3DXEffect*& effect);
+  // The renderer's universal shader flags, the effect compile flags and
+  // backwards compatibility.
+  static uint32_t CompileFlags();
+  bool Compile(const std::string& name, const std::string* text, const std::string& path, ID3DXBaseEffect*& effect);
   template <class Visit>
   void ForEachFile(Visit visit) const;
 

@@ -8,7 +8,7 @@
 
 #include "platform/d3dx/D3DXEffectTypes.h"
 
-class ID3DXEffect;
+class ID3DXBaseEffect;
 struct NiD3DXEffectParameterDesc;
 struct NiD3DXEffectTechniqueDesc;
 
@@ -16,14 +16,14 @@ class NiD3DXEffectParser {
  public:
   // The description of the parameter of that index in its kind's record,
   // or null for a parameter the engine does not bind.
-  static NiD3DXEffectParameterDesc* ParseParameter(ID3DXEffect* effect, uint32_t index);
-  static NiD3DXEffectTechniqueDesc* ParseTechnique(ID3DXEffect* effect, uint32_t index);
-  static NiD3DXEffectTechniqueDesc* ParseTechniqueByHandle(ID3DXEffect* effect, D3DXHANDLE technique);
-  static bool GetEffectCounts(ID3DXEffect* effect, uint32_t& parameters, uint32_t& techniques);
-  static bool IsParameterUsedByTechnique(ID3DXEffect* effect, const char* parameter, const char* technique);
+  static NiD3DXEffectParameterDesc* ParseParameter(ID3DXBaseEffect* effect, uint32_t index);
+  static NiD3DXEffectTechniqueDesc* ParseTechnique(ID3DXBaseEffect* effect, uint32_t index);
+  static NiD3DXEffectTechniqueDesc* ParseTechniqueByHandle(ID3DXBaseEffect* effect, D3DXHANDLE technique);
+  static bool GetEffectCounts(ID3DXBaseEffect* effect, uint32_t& parameters, uint32_t& techniques);
+  static bool IsParameterUsedByTechnique(ID3DXBaseEffect* effect, const char* parameter, const char* technique);
   // The text of the first annotation of that name (any letter case), or
   // empty.
-  static std::string FindAnnotationText(ID3DXEffect* effect, D3DXHANDLE object, const char* name);
+  static std::string FindAnnotationText(ID3DXBaseEffect* effect, D3DXHANDLE object, const char* name);
 
   // Object types by name ("PointLight" 2 ...); 0 for any other name. When
   // the index was not given and the type counts its objects, the index is
@@ -56,6 +56,6 @@ class NiD3DXEffectParser {
 
  private:
   // The description of one parameter, before it is given its name.
-  static NiD3DXEffectParameterDesc* DescribeParameter(ID3DXEffect* effect, D3DXHANDLE handle,
+  static NiD3DXEffectParameterDesc* DescribeParameter(ID3DXBaseEffect* effect, D3DXHANDLE handle,
                                                       const D3DXPARAMETER_DESC& parameter);
 };

@@ -19,7 +19,7 @@ bool Named(const char* name, const char* wanted) { return name && NiStricmp(name
 
 // One annotation of an effect object: its name and typed reads.
 struct Annotation {
-  ID3DXEffect* effect;
+  ID3DXBaseEffect* effect;
   D3DXHANDLE handle;
   D3DXPARAMETER_DESC desc;
 
@@ -52,7 +52,7 @@ struct Annotation {
 };
 
 template <class Visit>
-void ForEachAnnotation(ID3DXEffect* effect, D3DXHANDLE object, uint32_t count, Visit visit) {
+void ForEachAnnotation(ID3DXBaseEffect* effect, D3DXHANDLE object, uint32_t count, Visit visit) {
   for (uint32_t i = 0; i < count; ++i) {
     Annotation annotation{effect, effect->GetAnnotation(object, i), {}};
     if (effect->GetParameterDesc(annotation.handle, &annotation.desc) == D3D_OK) visit(annotation);
@@ -79,7 +79,7 @@ bool ReadCommon(const Annotation& annotation, Desc& desc) {
 
 // Reads an array's values: scalars, four-wide vectors straight, narrower
 // vectors through the scratch block. A failed read leaves zeros.
-void ReadArrayValues(ID3DXEffect* effect, D3DXHANDLE handle, const D3DXPARAMETER_DESC& parameter, ArrayDesc& desc,
+void ReadArrayValues(ID3DXBaseEffect* effect, D3DXHANDLE handle, const D3DXPARAMETER_DESC& parameter, ArrayDesc& desc,
                      float* values) {
   bool read;
   if (parameter.Class == D3DXPC_SCALAR) {
@@ -97,7 +97,7 @@ void ReadArrayValues(ID3DXEffect* effect, D3DXHANDLE handle, const D3DXPARAMETER
   if (!read) std::memset(values, 0, sizeof(desc.values));
 }
 
-NiD3DXEffectParameterDesc* ArrayDescription(ID3DXEffect* effect, D3DXHANDLE handle,
+NiD3DXEffectParameterDesc* ArrayDescription(ID3DXBaseEffect* effect, D3DXHANDLE handle,
                                             const D3DXPARAMETER_DESC& parameter) {
   if (parameter.Elements > ArrayDesc::MAX_ROWS) {
     NiOutputDebugString(
@@ -139,7 +139,7 @@ NiD3DXEffectParameterDesc* ArrayDescription(ID3DXEffect* effect, D3DXHANDLE hand
   return &desc;
 }
 
-NiD3DXEffectParameterDesc* MatrixDescription(ID3DXEffect* effect, D3DXHANDLE handle,
+NiD3DXEffectParameterDesc* MatrixDescription(ID3DXBaseEffect* effect, D3DXHANDLE handle,
                                              const D3DXPARAMETER_DESC& parameter) {
   NiD3DXEffectParameterMatrixDesc& desc = NiD3DXEffectDescriptors::GetMatrixDesc();
   desc.rows = parameter.Rows;
@@ -156,7 +156,7 @@ NiD3DXEffectParameterDesc* MatrixDescription(ID3DXEffect* effect, D3DXHANDLE han
   return &desc;
 }
 
-NiD3DXEffectParameterDesc* VectorDescription(ID3DXEffect* effect, D3DXHANDLE handle,
+NiD3DXEffectParameterDesc* VectorDescription(ID3DXBaseEffect* effect, D3DXHANDLE handle,
                                              const D3DXPARAMETER_DESC& parameter) {
   if (parameter.Columns > 4) return nullptr;
   NiD3DXEffectParameterVectorDesc& desc = NiD3DXEffectDescriptors::GetVectorDesc();
@@ -185,7 +185,7 @@ NiD3DXEffectParameterDesc* VectorDescription(ID3DXEffect* effect, D3DXHANDLE han
   return &desc;
 }
 
-NiD3DXEffectParameterDesc* ScalarDescription(ID3DXEffect* effect, D3DXHANDLE handle,
+NiD3DXEffectParameterDesc* ScalarDescription(ID3DXBaseEffect* effect, D3DXHANDLE handle,
                                              const D3DXPARAMETER_DESC& parameter) {
   if (parameter.Type == D3DXPT_FLOAT) {
     NiD3DXEffectParameterFloatDesc& desc = NiD3DXEffectDescriptors::GetFloatDesc();
@@ -213,7 +213,7 @@ NiD3DXEffectParameterDesc* ScalarDescription(ID3DXEffect* effect, D3DXHANDLE han
   return &desc;
 }
 
-NiD3DXEffectParameterDesc* TextureDescription(ID3DXEffect* effect, D3DXHANDLE handle,
+NiD3DXEffectParameterDesc* TextureDescription(ID3DXBaseEffect* effect, D3DXHANDLE handle,
                                               const D3DXPARAMETER_DESC& parameter) {
   NiD3DXEffectParameterTextureDesc& desc = NiD3DXEffectDescriptors::GetTextureDesc();
   desc.width = desc.height = desc.depth = desc.mapIndex = -1;
@@ -262,7 +262,7 @@ NiD3DXEffectParameterDesc* TextureDescription(ID3DXEffect* effect, D3DXHANDLE ha
   return &desc;
 }
 
-NiD3DXEffectParameterDesc* ObjectDescription(ID3DXEffect* effect, D3DXHANDLE handle,
+NiD3DXEffectParameterDesc* ObjectDescription(ID3DXBaseEffect* effect, D3DXHANDLE handle,
                                              const D3DXPARAMETER_DESC& parameter, const std::string& semantic) {
   std::string objectName;
   std::string property = semantic;
@@ -299,7 +299,7 @@ NiD3DXEffectParameterDesc* ObjectDescription(ID3DXEffect* effect, D3DXHANDLE han
   return &desc;
 }
 
-NiD3DXEffectParameterDesc* PredefinedDescription(ID3DXEffect* effect, D3DXHANDLE handle,
+NiD3DXEffectParameterDesc* PredefinedDescription(ID3DXBaseEffect* effect, D3DXHANDLE handle,
                                                  const D3DXPARAMETER_DESC& parameter, const std::string& semantic) {
   std::string name = semantic;
   uint32_t mapping = 0;
@@ -326,7 +326,7 @@ bool IsTextureType(D3DXPARAMETER_TYPE type) {
 
 }  // namespace
 
-NiD3DXEffectParameterDesc* NiD3DXEffectParser::ParseParameter(ID3DXEffect* effect, uint32_t index) {
+NiD3DXEffectParameterDesc* NiD3DXEffectParser::ParseParameter(ID3DXBaseEffect* effect, uint32_t index) {
   if (!effect) return nullptr;
   D3DXHANDLE handle = effect->GetParameter(nullptr, index);
   D3DXPARAMETER_DESC parameter;
@@ -336,7 +336,7 @@ NiD3DXEffectParameterDesc* NiD3DXEffectParser::ParseParameter(ID3DXEffect* effec
   return desc;
 }
 
-NiD3DXEffectParameterDesc* NiD3DXEffectParser::DescribeParameter(ID3DXEffect* effect, D3DXHANDLE handle,
+NiD3DXEffectParameterDesc* NiD3DXEffectParser::DescribeParameter(ID3DXBaseEffect* effect, D3DXHANDLE handle,
                                                                  const D3DXPARAMETER_DESC& parameter) {
   if (IsTextureType(parameter.Type)) return TextureDescription(effect, handle, parameter);
   if (parameter.Type != D3DXPT_BOOL && parameter.Type != D3DXPT_INT && parameter.Type != D3DXPT_FLOAT) return nullptr;
@@ -392,7 +392,7 @@ NiD3DXEffectParameterDesc* NiD3DXEffectParser::DescribeParameter(ID3DXEffect* ef
   return desc;
 }
 
-std::string NiD3DXEffectParser::FindAnnotationText(ID3DXEffect* effect, D3DXHANDLE object, const char* name) {
+std::string NiD3DXEffectParser::FindAnnotationText(ID3DXBaseEffect* effect, D3DXHANDLE object, const char* name) {
   if (!effect || !name) return {};
   D3DXPARAMETER_DESC owner{};
   D3DXTECHNIQUE_DESC technique{};
@@ -409,7 +409,7 @@ std::string NiD3DXEffectParser::FindAnnotationText(ID3DXEffect* effect, D3DXHAND
   return found ? text : std::string();
 }
 
-bool NiD3DXEffectParser::GetEffectCounts(ID3DXEffect* effect, uint32_t& parameters, uint32_t& techniques) {
+bool NiD3DXEffectParser::GetEffectCounts(ID3DXBaseEffect* effect, uint32_t& parameters, uint32_t& techniques) {
   D3DXEFFECT_DESC desc;
   if (!effect || effect->GetDesc(&desc) != D3D_OK) return false;
   parameters = desc.Parameters;
@@ -417,17 +417,20 @@ bool NiD3DXEffectParser::GetEffectCounts(ID3DXEffect* effect, uint32_t& paramete
   return true;
 }
 
-bool NiD3DXEffectParser::IsParameterUsedByTechnique(ID3DXEffect* effect, const char* parameter,
+bool NiD3DXEffectParser::IsParameterUsedByTechnique(ID3DXBaseEffect* effect, const char* parameter,
                                                     const char* technique) {
-  if (!effect) return true;
-  return effect->IsParameterUsed(effect->GetParameterByName(nullptr, parameter), effect->GetTechniqueByName(technique));
+  // A compiler (no device effect) cannot tell: every parameter counts as used.
+  ID3DXEffect* deviceEffect = effect ? effect->AsEffect() : nullptr;
+  if (!deviceEffect) return true;
+  return deviceEffect->IsParameterUsed(effect->GetParameterByName(nullptr, parameter),
+                                       effect->GetTechniqueByName(technique));
 }
 
-NiD3DXEffectTechniqueDesc* NiD3DXEffectParser::ParseTechnique(ID3DXEffect* effect, uint32_t index) {
+NiD3DXEffectTechniqueDesc* NiD3DXEffectParser::ParseTechnique(ID3DXBaseEffect* effect, uint32_t index) {
   return effect ? ParseTechniqueByHandle(effect, effect->GetTechnique(index)) : nullptr;
 }
 
-NiD3DXEffectTechniqueDesc* NiD3DXEffectParser::ParseTechniqueByHandle(ID3DXEffect* effect, D3DXHANDLE technique) {
+NiD3DXEffectTechniqueDesc* NiD3DXEffectParser::ParseTechniqueByHandle(ID3DXBaseEffect* effect, D3DXHANDLE technique) {
   D3DXTECHNIQUE_DESC techniqueDesc;
   if (!effect || effect->GetTechniqueDesc(technique, &techniqueDesc) != D3D_OK) return nullptr;
   NiD3DXEffectTechniqueDesc& desc = NiD3DXEffectDescriptors::GetTechniqueDesc();

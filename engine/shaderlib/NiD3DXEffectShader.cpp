@@ -58,7 +58,7 @@ bool NiD3DXEffectShader::RecreateRendererData() {
   NiD3DXEffectFile* file = m_pkTechnique ? m_pkTechnique->GetFile() : nullptr;
   if (!file) return false;
   if (!file->GetEffect()) file->Recreate(m_pkRenderer);
-  ID3DXEffect* effect = file->GetEffect();
+  ID3DXEffect* effect = file->GetD3DXEffect();
   if (!effect) return false;
   if (effect != m_pkEffect) {
     effect->AddRef();
@@ -172,14 +172,7 @@ uint32_t NiD3DXEffectShader::FirstPass() {
 uint32_t NiD3DXEffectShader::NextPass() {
   if (m_uiPass >= m_uiPassCount) return 0;
   ++m_uiPass;
-  if (m_uiPass == m_uiPassCount && m_pkEffect) {
-    m_pkEffect->End();
-    // Passes see the states of the passes before them, as the effect was
-    // written for; the draws after them do not.
-    if (NiD3DXEffectStateRouter* router = NiD3DXEffectStateRouter::GetInstance(m_pkRenderer)) {
-      router->RestorePassStates();
-    }
-  }
+  if (m_uiPass == m_uiPassCount && m_pkEffect) m_pkEffect->End();
   return m_uiPassCount - m_uiPass;
 }
 

@@ -124,6 +124,9 @@ uint32_t NiD3DXEffectFileCollector::ScanDirectory(const char* directory, const c
 
 bool NiD3DXEffectFileCollector::LoadAllFiles(NiD3DXEffectShaderLib& library) {
   NiD3DXEffectFileCache* cache = NiD3DXEffectFileCache::GetInstance();
+  // The device compiles every file of the list under one hold of its lock.
+  NiRenderer* renderer = library.GetRenderer();
+  if (renderer) renderer->LockRenderer();
   for (const std::string& path : m_kFiles) {
     NiD3DUtility::Trace("Attempting to load %s\n", path.c_str());
     NiD3DXEffectFile* file = cache->GetEffectFile(path);
@@ -134,6 +137,7 @@ bool NiD3DXEffectFileCollector::LoadAllFiles(NiD3DXEffectShaderLib& library) {
     NiD3DUtility::Trace("Loaded %s\n", path.c_str());
     library.AddEffectFile(file);
   }
+  if (renderer) renderer->UnlockRenderer();
   return true;
 }
 

@@ -1,7 +1,5 @@
 #include "engine/shaderlib/NiD3DXEffectStateRouter.h"
 
-#include <algorithm>
-
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
@@ -33,16 +31,6 @@ void NiD3DXEffectStateRouter::ForgetRenderer() {
   instance->m_pkDevice->Release();
   instance->m_pkDevice = nullptr;
   instance->m_pkCache = nullptr;
-  instance->m_kPassStates.clear();
-}
-
-void NiD3DXEffectStateRouter::RestorePassStates() {
-  if (m_pkCache) {
-    for (auto it = m_kPassStates.rbegin(); it != m_kPassStates.rend(); ++it) {
-      m_pkCache->SetRenderState(it->uiState, it->uiPrevious);
-    }
-  }
-  m_kPassStates.clear();
 }
 
 NiD3DXEffectStateRouter::NiD3DXEffectStateRouter(NiDX9StateCache* cache, IDirect3DDevice9* device)
@@ -94,12 +82,6 @@ HRESULT NiD3DXEffectStateRouter::LightEnable(uint32_t index, int32_t enable) {
 HRESULT NiD3DXEffectStateRouter::SetRenderState(uint32_t state, uint32_t value) {
   if (!m_pkCache) return D3DERR_INVALIDCALL;
   if (state >= D3DRS_COUNT) return D3D_OK;
-  const uint32_t previous = m_pkCache->GetRenderState(state);
-  const bool recorded = std::any_of(m_kPassStates.begin(), m_kPassStates.end(),
-                                    [state](const PassState& kPass) { return kPass.uiState == state; });
-  if (previous != value && previous != NiDX9StateCache::UNKNOWN_VALUE && !recorded) {
-    m_kPassStates.push_back({state, previous});
-  }
   m_pkCache->SetRenderState(state, value);
   return D3D_OK;
 }

@@ -4,7 +4,6 @@
 // so that the cache stays true and unchanged values never reach the device.
 #include <atomic>
 #include <cstdint>
-#include <vector>
 
 #include "platform/d3dx/ID3DXEffectStateManager.h"
 
@@ -26,10 +25,6 @@ class NiD3DXEffectStateRouter : public ID3DXEffectStateManager {
   // The highest texture stage set since the last clear; -1 for none.
   void ClearHighestStage() { m_iHighestStage = -1; }
   int32_t GetHighestStage() const { return m_iHighestStage; }
-  // The render states effects changed since the last call go back to what
-  // they were, as the renderer's own passes do: a state an effect's pass
-  // turned on does not reach the draws after it.
-  void RestorePassStates();
 
   HRESULT QueryInterface(D3DXInterfaceId id, void** object) override;
   uint32_t AddRef() override;
@@ -61,14 +56,7 @@ class NiD3DXEffectStateRouter : public ID3DXEffectStateManager {
   // The state cache keeps no textures: the router remembers what it set.
   static constexpr uint32_t TEXTURE_STAGES = 16;
 
-  struct PassState {
-    uint32_t uiState;
-    uint32_t uiPrevious;
-  };
-
   int32_t m_iHighestStage = -1;
-  // First change of each state since the last restore, with its value then.
-  std::vector<PassState> m_kPassStates;
   std::atomic<uint32_t> m_uiReferences{0};
   NiDX9StateCache* m_pkCache;
   IDirect3DDevice9* m_pkDevice;

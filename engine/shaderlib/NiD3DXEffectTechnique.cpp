@@ -143,7 +143,7 @@ NiD3DXEffectShader* NiD3DXEffectTechnique::GetD3DShader(NiDX9Renderer* renderer)
   // for this one.
   if (!m_pkFile->GetEffect()) m_pkFile->Recreate(renderer);
   if (!m_hTechnique) return nullptr;
-  ID3DXEffect* effect = m_pkFile->IsLinked() ? m_pkFile->GetEffect() : nullptr;
+  ID3DXEffect* effect = m_pkFile->IsLinked() ? m_pkFile->GetD3DXEffect() : nullptr;
   if (!effect) return nullptr;
   uint32_t registers = 4;
   bool worldSpace = false;

@@ -214,9 +214,10 @@ bool BattleSquare::SendGame(WorldStep& step, std::vector<TimedPacket>& timed) co
   const POINT3 spawn(kDemoSpawn[0], kDemoSpawn[1], kDemoSpawn[2]);
   Kt::Stream entry;
   Kt::Stream back;
+  const CharacterHoldings held = m_kHoldings(step.character);
   if (!MakeMapLoaded(step.character, m_kLevels, spawn, 0, [](Kt::Stream&) { return true; },
-                     [&player, &enemy](Kt::Stream& packet) { WriteState(packet, player, enemy); }, entry) ||
-      !MakeMapLoaded(step.character, m_kLevels, m_pkMonster, back)) {
+                     [&player, &enemy](Kt::Stream& packet) { WriteState(packet, player, enemy); }, entry, &held) ||
+      !MakeMapLoaded(step.character, m_kLevels, m_pkMonster, back, &held)) {
     return false;
   }
   step.Send(MakeMapMove(step.character, BattleSquare::kSquareMap));

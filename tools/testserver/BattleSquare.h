@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "tools/testserver/CharacterList.h"
 #include "tools/testserver/DemoLevels.h"
 #include "tools/testserver/DemoMonster.h"
 #include "tools/testserver/ServerLimits.h"
@@ -42,9 +43,11 @@ class BattleSquare {
   static constexpr int32_t kBluePoints = 100;
 
   // The player enters with the hit points of its level among the levels;
-  // the demo map it comes back to holds the monster, when there is one.
-  BattleSquare(RoadClock clock, const std::vector<DemoLevel>& levels, const DemoMonster* monster)
-      : m_kClock(std::move(clock)), m_kLevels(levels), m_pkMonster(monster) {}
+  // the demo map it comes back to holds the monster, when there is one; it
+  // holds what it holds on both.
+  BattleSquare(RoadClock clock, const std::vector<DemoLevel>& levels, const DemoMonster* monster,
+               HoldingsLookup holdings)
+      : m_kClock(std::move(clock)), m_kLevels(levels), m_pkMonster(monster), m_kHoldings(std::move(holdings)) {}
 
   void Register(WorldPacketTable& table);
   // The client applied a map: on the square its game's clock starts.
@@ -66,6 +69,7 @@ class BattleSquare {
   RoadClock m_kClock;
   const std::vector<DemoLevel>& m_kLevels;
   const DemoMonster* m_pkMonster;
+  const HoldingsLookup m_kHoldings;
   std::map<Kt::GUID, uint64_t> m_kGameEnds;  // by session GUID, when its game ends
   // By session GUID: the timed packets of a game whose map is not ready yet.
   std::map<Kt::GUID, std::vector<TimedPacket>> m_kArriving;

@@ -3,6 +3,7 @@
 // made by the unit factory, then the empty lists of worn items, the option
 // word and the two absent premium records.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct CharacterHoldings {
   std::map<SItemPos, QdBase_Item> items;
   bool worn = false;
 };
+
+// What a character holds now, as the server keeps it: every map entry's own
+// record carries it, or the client's bag and worn items would be emptied.
+using HoldingsLookup = std::function<CharacterHoldings(const DemoCharacter&)>;
 
 // The own form, whole: the class, level and slot are in its basic record.
 // Only the character's own client is sent it.

@@ -1,5 +1,7 @@
 #include "tools/testserver/DemoResult.h"
 
+#include <utility>
+
 #include "base/text/TextConvert.h"
 #include "rules/items/QdBase_Item.h"
 #include "tools/testserver/MapEntry.h"
@@ -15,8 +17,8 @@ Kt::GUID CompanionGuid() { return Kt::GUID(L"6A1D0E00-0000-4000-8000-0000000000C
 }  // namespace
 
 DemoResult::DemoResult(const DemoResultFile& file, const DemoMonster* monster, const std::vector<DemoLevel>& levels,
-                       const Quests& quests)
-    : m_kFile(file), m_pkMonster(monster), m_kLevels(levels), m_kQuests(quests) {}
+                       const Quests& quests, HoldingsLookup holdings)
+    : m_kFile(file), m_pkMonster(monster), m_kLevels(levels), m_kQuests(quests), m_kHoldings(std::move(holdings)) {}
 
 void DemoResult::Register(WorldPacketTable& table) {
   table.Add(kMissionRestart, [this](WorldStep& step, Kt::Stream& body) { return OnRestart(step, body); });
@@ -87,7 +89,8 @@ WorldAnswer DemoResult::OnNextMapMove(WorldStep& step, Kt::Stream& body) {
 
 void DemoResult::MoveBack(WorldStep& step) {
   Kt::Stream loaded;
-  if (!MakeMapLoaded(step.character, m_kLevels, m_pkMonster, loaded)) {
+  const CharacterHoldings held = m_kHoldings(step.character);
+  if (!MakeMapLoaded(step.character, m_kLevels, m_pkMonster, loaded, &held)) {
     step.Log("no move back: the unit factory makes no units");
     return;
   }

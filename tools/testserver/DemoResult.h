@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "tools/testserver/CharacterList.h"
 #include "tools/testserver/DemoLevels.h"
 #include "tools/testserver/DemoMonster.h"
 #include "tools/testserver/DemoResultFile.h"
@@ -30,7 +31,7 @@ class DemoResult {
 
   // The player comes back with the hit points of its level among the levels.
   DemoResult(const DemoResultFile& file, const DemoMonster* monster, const std::vector<DemoLevel>& levels,
-             const Quests& quests);
+             const Quests& quests, HoldingsLookup holdings);
   void Register(WorldPacketTable& table);
   // The map move, the map's units and the guide's offer, as at the start.
   void MoveBack(WorldStep& step);
@@ -49,6 +50,7 @@ class DemoResult {
   const DemoMonster* m_pkMonster;
   const std::vector<DemoLevel>& m_kLevels;
   const Quests& m_kQuests;
+  const HoldingsLookup m_kHoldings;
   std::map<Kt::GUID, bool> m_kPicked;  // by session GUID: a result shown, and whether a cube is picked
 };
 

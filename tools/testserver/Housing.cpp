@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
@@ -112,7 +113,8 @@ void Housing::Register(WorldPacketTable& table) {
   table.Add(kTownTravel, [this](WorldStep& step, Kt::Stream& body) { return OnTownTravel(step, body); });
 }
 
-Housing::Housing(const std::vector<DemoLevel>& levels) : m_kLevels(levels) {}
+Housing::Housing(const std::vector<DemoLevel>& levels, HoldingsLookup holdings)
+    : m_kLevels(levels), m_kHoldings(std::move(holdings)) {}
 
 Kt::GUID Housing::HouseGuid(const DemoCharacter& character) {
   Kt::GUID guid = character.guid;
@@ -163,7 +165,8 @@ bool Housing::TownEntry(const DemoCharacter& character, Kt::Stream& packet) cons
 
 bool Housing::MapEntry(const DemoCharacter& character, const POINT3& spawn, const POINT3& at, const POINT3& pieces,
                        Kt::Stream& packet) const {
-  return MakeMapLoaded(character, m_kLevels, spawn, 1, [&character, &at, &pieces](Kt::Stream& units) {
+  const CharacterHoldings held = m_kHoldings(character);
+  const auto writeHouse = [&character, &at, &pieces](Kt::Stream& units) {
     QdMyHome* house = MakeHouseUnit(character, at, pieces);
     if (house == nullptr) return false;
     house->WriteToPacket(units, kHouseRecordFlags);
@@ -171,7 +174,8 @@ bool Housing::MapEntry(const DemoCharacter& character, const POINT3& spawn, cons
     factory.ReleaseUnit(house);
     factory.ReleaseFlush();
     return true;
-  }, packet);
+  };
+  return MakeMapLoaded(character, m_kLevels, spawn, 1, writeHouse, [](Kt::Stream&) {}, packet, &held);
 }
 
 WorldAnswer Housing::OnList(WorldStep& step, Kt::Stream& body) {

@@ -20,6 +20,7 @@
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
 #include "base/util/POINT3.h"
+#include "tools/testserver/CharacterList.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoLevels.h"
 #include "tools/testserver/WorldPacketTable.h"
@@ -41,8 +42,9 @@ class Housing {
   static constexpr int64_t kHousePrice = 123456;
 
   // The character enters with the hit points of its level among the
-  // levels; the upkeep rule reads the game clock the road begins.
-  explicit Housing(const std::vector<DemoLevel>& levels);
+  // levels, holding what it holds; the upkeep rule reads the game clock the
+  // road begins.
+  Housing(const std::vector<DemoLevel>& levels, HoldingsLookup holdings);
 
   void Register(WorldPacketTable& table);
 
@@ -77,6 +79,7 @@ class Housing {
   static bool ReadPiece(WorldStep& step, Kt::Stream& body, uint8_t& slot, bool& ours);
 
   const std::vector<DemoLevel>& m_kLevels;
+  const HoldingsLookup m_kHoldings;
 };
 
 }  // namespace testserver

@@ -175,7 +175,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kExpedition->Register(m_kWorld);
     m_kMissionResult.emplace(*m_kMap.result);
     m_kMissionResult->Register(m_kWorld);
-    m_kResult.emplace(*m_kMap.result, m_kMap.monster ? &*m_kMap.monster : nullptr, m_kMap.levels, m_kQuests);
+    m_kResult.emplace(*m_kMap.result, m_kMap.monster ? &*m_kMap.monster : nullptr, m_kMap.levels, m_kQuests,
+                      Holdings());
     m_kResult->Register(m_kWorld);
     m_kMissionRank.emplace(m_kMap.result->ranks);
     m_kMissionRank->Register(m_kWorld);

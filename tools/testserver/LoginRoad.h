@@ -229,6 +229,10 @@ class LoginRoad {
   bool OnSelectCharacter(Step& step, Kt::Stream& body);
   // What the server keeps of the character, for its record at the entry.
   CharacterHoldings HoldingsOf(const DemoCharacter& character) const;
+  // The same, for the modules that move a character to another map.
+  HoldingsLookup Holdings() const {
+    return [this](const DemoCharacter& character) { return HoldingsOf(character); };
+  }
   // On the demo map: the client has applied the map-entry notice.
   WorldAnswer OnMapReady(WorldStep& step, Kt::Stream& body);
 
@@ -312,12 +316,12 @@ class LoginRoad {
   DemoPetition m_kPetition;
   RealmQuestInfo m_kRealmQuestInfo;
   EventQuestEffect m_kEventQuestEffect;
-  Housing m_kHousing{m_kMap.levels};
+  Housing m_kHousing{m_kMap.levels, Holdings()};
   std::optional<DemoExpedition> m_kExpedition;  // with result.xml, before the mission result
   std::optional<DemoMissionResult> m_kMissionResult;  // with result.xml, before the boss result
   std::optional<DemoResult> m_kResult;  // with result.xml
   std::optional<DemoMissionRank> m_kMissionRank;  // with result.xml
-  BattleSquare m_kBattleSquare{m_kClock, m_kMap.levels, m_kMap.monster ? &*m_kMap.monster : nullptr};
+  BattleSquare m_kBattleSquare{m_kClock, m_kMap.levels, m_kMap.monster ? &*m_kMap.monster : nullptr, Holdings()};
   EmporiaBattle m_kEmporiaBattle{m_kClock, m_kMap.levels};
   EmporiaBoard m_kEmporiaBoard;
   DemoEventQuest m_kEventQuest{m_kBags};

@@ -169,12 +169,17 @@ TEST_F(StandardFragmentLibraryTest, ResourcesOfTheLightFragment) {
   EXPECT_STREQ(Node("TransformNBT")->GetOutputResource(2)->GetSemantic(), "Normal");
 }
 
-TEST_F(StandardFragmentLibraryTest, RangeFogAndSpotConeAvoidTheirFaults) {
+// Range fog measures the three view components; the spot cone is the
+// clamped quotient of the cosines, so cosines of -1 switch the cone off.
+TEST_F(StandardFragmentLibraryTest, RangeFogAndSpotConeFollowTheirFormulas) {
   const char* pcFog = Node("CalculateFog")->GetCodeBlock(0)->GetText().GetText();
   EXPECT_NE(std::strstr(pcFog, "length(ViewPosition.xyz)"), nullptr);
   EXPECT_EQ(std::strstr(pcFog, "length(ViewPosition)"), nullptr);
   const char* pcLight = Node("Light")->GetCodeBlock(0)->GetText().GetText();
-  EXPECT_NE(std::strstr(pcLight, "(fSpotRange != 0.0) ?"), nullptr);
+  EXPECT_NE(std::strstr(pcLight, "saturate((fSpotCos - LightSpotAttenuation.y) /\n"
+                                 "                (LightSpotAttenuation.x - LightSpotAttenuation.y))"),
+            nullptr);
+  EXPECT_EQ(std::strstr(pcLight, "step("), nullptr);
 }
 
 }  // namespace

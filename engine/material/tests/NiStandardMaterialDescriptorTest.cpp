@@ -207,8 +207,9 @@ TEST_F(StandardDescriptorTest, SetCountAndMapCountStayInTheirFields) {
   EXPECT_EQ(kEight.Get(MaterialBits::TEXCOORD_SET_COUNT), 7u);
   EXPECT_EQ(kEight.Get(MaterialBits::PARALLAX_MAP), 0u);
 
-  // Sixteen maps: the four past the last usage entry (the decals and the
-  // last shader map) are left out instead of reading set 0.
+  // Sixteen maps: all stay present; the first twelve take the usage
+  // entries, and the four past them (the last shader map and the decals)
+  // get none.
   m_spState->SetProperty(new NiSpecularProperty);
   AddTextureEffect(NiTextureEffect::ENVIRONMENT_MAP, NiTextureEffect::WORLD_PARALLEL);
   for (uint32_t i = 0; i < NiTexturingProperty::DECAL_BASE; ++i) AddMap(i, 3);
@@ -219,12 +220,16 @@ TEST_F(StandardDescriptorTest, SetCountAndMapCountStayInTheirFields) {
         i, new NiTexturingProperty::ShaderMap(new DescriptorTestTexture, 3, NiTexturingProperty::WRAP_S_WRAP_T,
                                               NiTexturingProperty::FILTER_BILERP, i));
   MaterialBits kFull = Compute(DescriptorTestShape(true, 4));
-  EXPECT_EQ(kFull.CountMaps(), 12u);
-  EXPECT_EQ(kFull.Get(MaterialBits::DECAL_MAP_COUNT), 0u);
-  EXPECT_EQ(kFull.Get(MaterialBits::SHADER_MAP4), 0u);
+  EXPECT_EQ(kFull.CountMaps(), 16u);
+  EXPECT_EQ(kFull.Get(MaterialBits::DECAL_MAP_COUNT), 3u);
+  EXPECT_EQ(kFull.Get(MaterialBits::SHADER_MAP4), 1u);
   EXPECT_EQ(kFull.Get(MaterialBits::SHADER_MAPS), 0xFu);
   uint32_t uiSet = 0;
   bool bTransform = false;
+  for (uint32_t k = 0; k < 12; ++k) {
+    ASSERT_TRUE(kFull.GetMapUsage(k, uiSet, bTransform)) << k;
+    EXPECT_EQ(uiSet, 3u) << k;
+  }
   EXPECT_FALSE(kFull.GetMapUsage(12, uiSet, bTransform));
 }
 

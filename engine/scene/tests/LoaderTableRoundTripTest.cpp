@@ -263,7 +263,6 @@ const std::map<std::string, Fill>& Fillers() {
       {"NiAmbientLight", [](Scene& k) { Lit(As<NiAmbientLight>(k)); }},
       {"NiAutoNormalParticles", &Spray},
       {"NiAutoNormalParticlesData", [](Scene& k) { Sparks(As<NiParticlesData>(k)); }},
-      {"NiBackToFrontAccumulator", nullptr},
       {"NiBillboardNode",
        [](Scene& k) {
          Group(As<NiBillboardNode>(k));
@@ -358,7 +357,6 @@ const std::map<std::string, Fill>& Fillers() {
          kRanges.SetRange(0, 0.0f, 5.0f);
          kRanges.SetRange(1, 5.0f, 50.0f);
        }},
-      {"NiRenderTargetGroup", nullptr},
       {"NiRendererSpecificProperty", [](Scene& k) { Name(As<NiRendererSpecificProperty>(k)); }},
       {"NiRotatingParticles", &Spray},
       {"NiRotatingParticlesData", [](Scene& k) { Sparks(As<NiParticlesData>(k)); }},
@@ -510,6 +508,26 @@ std::vector<NiObject*> TopObjects(const Scene& kScene) {
 
 TEST(LoaderTable, EveryRegisteredClassHasACase) {
   for (const char* pcName : NiMainLibraryLoaderNames()) EXPECT_EQ(Fillers().count(pcName), 1u) << pcName;
+}
+
+// The 72 names in their order, from the first to the last, and no more.
+TEST(LoaderTable, RegistersTheSeventyTwoNamesInOrder) {
+  const std::vector<const char*> kNames = NiMainLibraryLoaderNames();
+  ASSERT_EQ(kNames.size(), 72u);
+  struct Position {
+    size_t uiIndex;
+    const char* pcName;
+  };
+  for (Position c : {Position{0, "NiAdditionalGeometryData"}, Position{11, "NiClusterAccumulator"},
+                     Position{12, "NiCollisionSwitch"}, Position{37, "NiRotatingParticlesData"},
+                     Position{67, "NiZBufferProperty"}, Position{68, "NiScreenSpaceCamera"},
+                     Position{71, "NiScreenPolygon"}}) {
+    EXPECT_STREQ(kNames[c.uiIndex], c.pcName) << c.uiIndex;
+  }
+  for (const char* pcName : kNames) {
+    EXPECT_STRNE(pcName, "NiBackToFrontAccumulator");
+    EXPECT_STRNE(pcName, "NiRenderTargetGroup");
+  }
 }
 
 TEST(LoaderTable, EveryRegisteredClassRoundTripsThroughAFile) {

@@ -1,6 +1,7 @@
 // The back-to-front accumulator: depth along the camera's view direction,
 // the sort, and drawing farthest first.
 #include "engine/scene/NiBackToFrontAccumulator.h"
+#include "engine/scene/NiNIFStream.h"
 
 #include <gtest/gtest.h>
 
@@ -143,8 +144,12 @@ TEST_F(NiBackToFrontAccumulatorTest, ACloneStartsEmpty) {
   EXPECT_TRUE(m_spRenderer->m_kCalls.empty());
   EXPECT_EQ(Drawn().size(), 2u);
 
-  // Nothing of it is saved but its kind.
+  // Nothing of it is saved but its kind. The core library registers no
+  // loader for the class, so the test lends one for the round trip.
+  NiNIFStream::RegisterLoader("NiBackToFrontAccumulator",
+                              []() -> NiObject* { return new NiBackToFrontAccumulator; });
   NiPointer<NiObject> spLoaded = scenetest::RoundTrip(m_spAccumulator);
+  NiNIFStream::UnregisterLoader("NiBackToFrontAccumulator");
   ASSERT_NE(spLoaded, nullptr);
   EXPECT_EQ(spLoaded->GetTypeRecord(), &NiBackToFrontAccumulator::ms_kTypeRecord);
   EXPECT_TRUE(spLoaded->IsEqual(m_spAccumulator));

@@ -9,6 +9,7 @@
 #include "engine/shaderlib/NSFShaderRecord.h"
 #include "engine/shaderlib/ShaderDirectoryScan.h"
 #include "engine/shaderlib/tests/NsfTestSupport.h"
+#include "engine/system/NiLogger.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
@@ -114,6 +115,29 @@ TEST(ShaderDirectoryScan, FindsFilesOfOneExtensionInSortedOrder) {
   EXPECT_EQ(ShaderDirectoryScan::ScanDirectory(dir.Path().c_str(), "", true, none, ShaderDirectoryScan::LOG_TEXT), 0u);
   EXPECT_FALSE(ShaderDirectoryScan::ProcessFile("", ".nsb", none, ShaderDirectoryScan::LOG_TEXT));
   EXPECT_FALSE(ShaderDirectoryScan::ProcessFile("noext", ".nsb", none, ShaderDirectoryScan::LOG_TEXT));
+}
+
+// A shader name met again writes its binary file again, without a word.
+TEST_F(NsfCollectorTest, AShaderNameMetAgainOverwritesItsBinaryFileSilently) {
+  vtest::WriteFile(m_kDir / "one.nsf", "NSFShader Twin { }\n");
+  vtest::WriteFile(m_kDir / "two.nsf", "NSFShader Twin { }\n");
+  vtest::TempDir logs;
+  const int log = NiLogger::OpenLogFile((logs / "shaders.log").c_str(), NiLogger::OPEN_OVERWRITE, true, false);
+  ASSERT_GE(log, 0);
+  const int before = NiLogger::GetOutputToLogFile(0);
+  NiLogger::SetOutputToLogFile(0, log);
+  EXPECT_EQ(RunShaderParser(m_kDir.Path().c_str(), false), 2u);
+  NiLogger::SetOutputToLogFile(0, before);
+  NiLogger::CloseLogFile(log);
+  EXPECT_TRUE(NsfFileExists(m_kDir / "Twin.NSB"));
+  const std::string text = vtest::ReadFile(logs / "shaders.log");
+  size_t stores = 0;
+  for (size_t at = text.find("Storing binary version of shader Twin"); at != std::string::npos;
+       at = text.find("Storing binary version of shader Twin", at + 1)) {
+    ++stores;
+  }
+  EXPECT_EQ(stores, 2u) << text;
+  EXPECT_EQ(text.find("Overwriting"), std::string::npos) << text;
 }
 
 }  // namespace

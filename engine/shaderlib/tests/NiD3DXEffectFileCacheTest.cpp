@@ -3,14 +3,22 @@
 
 #include <string>
 
+#include "engine/render/NiD3DShaderProgramFactory.h"
 #include "engine/shaderlib/NiD3DXEffectFile.h"
 #include "engine/shaderlib/NiD3DXEffectFileCache.h"
 #include "engine/shaderlib/tests/NsfTestSupport.h"
 #include "platform/d3d9/tests/D3D9TestDevice.h"
 #include "platform/d3dx/ID3DXEffect.h"
+#include "platform/d3dx/ID3DXEffectCompiler.h"
 #include "testing/TempDir.h"
 
 namespace {
+
+// Unused is named by no pass.
+const char* const kUnusedParameterText =
+    "float Scale = 2.0;\nfloat Unused = 1.0;\n"
+    "float4 VS(float4 p : POSITION) : POSITION { return p * Scale; }\n"
+    "technique T { pass { VertexShader = compile vs_2_0 VS(); } }\n";
 
 const char* const kCacheEffectText =
     "#ifdef DEDUDURU_USE_D3DX_FALLBACKS\nfloat Fallback = 1.0;\n#endif\n"
@@ -30,6 +38,8 @@ class NiD3DXEffectFileCacheTest : public D3D9DeviceTest {
   void TearDown() override {
     NiD3DXEffectFileCache::ShutdownEffects();
     NiD3DXEffectFileCache::SetUseD3DXFallbacks(true);
+    NiD3DXEffectFileCache::SetEffectCompileFlags(0);
+    NiD3DShaderProgramFactory::SetUniversalShaderCreationFlags(0);
     NiShaderFactory::Destroy();
     D3D9DeviceTest::TearDown();
   }
@@ -106,18 +116,91 @@ TEST_F(NiD3DXEffectFileCacheTest, EachDeviceEventReachesEveryEffectOnce) {
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(Cache().CreateEffectFromMemory("memory.fx", "not even read"), file);
   Cache().HandleLostDevice(7);
-  EXPECT_TRUE(file->GetEffect()->IsLost());
+  EXPECT_TRUE(file->GetD3DXEffect()->IsLost());
   Cache().HandleResetDevice(8);
-  EXPECT_FALSE(file->GetEffect()->IsLost());
+  EXPECT_FALSE(file->GetD3DXEffect()->IsLost());
   // The same lost event forwarded by another shader changes nothing.
   Cache().HandleLostDevice(7);
-  EXPECT_FALSE(file->GetEffect()->IsLost());
+  EXPECT_FALSE(file->GetD3DXEffect()->IsLost());
   Cache().HandleLostDevice(9);
-  EXPECT_TRUE(file->GetEffect()->IsLost());
+  EXPECT_TRUE(file->GetD3DXEffect()->IsLost());
 
   // A new device lets every cached effect go.
   NiD3DXEffectFileCache::SetTemporaryDevice(nullptr);
   EXPECT_EQ(file->GetEffect(), nullptr);
+}
+
+// Every compile, from a file or from memory, with a device or without,
+// takes the renderer's universal flags, the effect compile flags and
+// backwards compatibility (0x1000).
+TEST_F(NiD3DXEffectFileCacheTest, EveryCompileTakesTheRendererAndEffectFlags) {
+  struct FlagCase {
+    uint32_t universal;
+    uint32_t effect;
+    uint32_t expected;
+  };
+  const std::string path = m_kDir / "glow.fx";
+  for (FlagCase c : {FlagCase{0, 0, 0x1000}, FlagCase{0x1, 0, 0x1001}, FlagCase{0, 0x800, 0x1800},
+                     FlagCase{0x4, 0x8, 0x100C}, FlagCase{0x1000, 0x1000, 0x1000}}) {
+    NiD3DShaderProgramFactory::SetUniversalShaderCreationFlags(c.universal);
+    NiD3DXEffectFileCache::SetEffectCompileFlags(c.effect);
+    for (IDirect3DDevice9* device : {static_cast<IDirect3DDevice9*>(nullptr), m_pkDevice}) {
+      NiD3DXEffectFileCache::SetTemporaryDevice(device);
+      NiD3DXEffectFilePtr fromFile;
+      NiD3DXEffectFile* file = nullptr;
+      ASSERT_TRUE(Cache().LoadEffectFromFile(path, file));
+      fromFile = file;
+      ASSERT_NE(fromFile->GetEffect(), nullptr);
+      EXPECT_EQ(fromFile->GetEffect()->GetCompileFlags(), c.expected) << c.universal << " " << c.effect;
+      NiD3DXEffectFilePtr fromMemory;
+      file = nullptr;
+      ASSERT_TRUE(Cache().CompileFromMemory("memory.fx", kCacheEffectText, file));
+      fromMemory = file;
+      EXPECT_EQ(fromMemory->GetEffect()->GetCompileFlags(), c.expected) << c.universal << " " << c.effect;
+      EXPECT_EQ(fromMemory->IsLinked(), device != nullptr);
+    }
+    NiD3DXEffectFileCache::SetTemporaryDevice(nullptr);
+  }
+}
+
+// Without a device the effect is a compiler, which cannot tell which
+// parameters a technique uses: all are kept. On a device the effect drops
+// the parameters no pass names.
+TEST_F(NiD3DXEffectFileCacheTest, WithoutADeviceACompilerKeepsEveryParameter) {
+  vtest::WriteFile(m_kDir / "unused.fx", kUnusedParameterText);
+  const std::string path = m_kDir / "unused.fx";
+  auto hasParameter = [](const NiD3DXEffectFile& file, const char* name) {
+    for (const auto& parameter : file.GetParameters()) {
+      if (std::string(parameter->GetName()) == name) return true;
+    }
+    return false;
+  };
+
+  NiD3DXEffectFile* file = nullptr;
+  ASSERT_TRUE(Cache().LoadEffectFromFile(path, file));
+  NiD3DXEffectFilePtr compiled = file;
+  ASSERT_NE(compiled->GetEffect(), nullptr);
+  EXPECT_EQ(compiled->GetEffect()->AsEffect(), nullptr);
+  EXPECT_EQ(compiled->GetD3DXEffect(), nullptr);
+  EXPECT_FALSE(compiled->IsLinked());
+  EXPECT_TRUE(hasParameter(*compiled, "Scale"));
+  EXPECT_TRUE(hasParameter(*compiled, "Unused"));
+  EXPECT_FALSE(compiled->LinkHandles());
+
+  file = nullptr;
+  ASSERT_TRUE(Cache().CompileFromMemory("memory.fx", kUnusedParameterText, file));
+  NiD3DXEffectFilePtr fromMemory = file;
+  EXPECT_EQ(fromMemory->GetD3DXEffect(), nullptr);
+  EXPECT_TRUE(hasParameter(*fromMemory, "Unused"));
+
+  NiD3DXEffectFileCache::SetTemporaryDevice(m_pkDevice);
+  file = nullptr;
+  ASSERT_TRUE(Cache().LoadEffectFromFile(path, file));
+  NiD3DXEffectFilePtr onDevice = file;
+  ASSERT_NE(onDevice->GetD3DXEffect(), nullptr);
+  EXPECT_TRUE(onDevice->IsLinked());
+  EXPECT_TRUE(hasParameter(*onDevice, "Scale"));
+  EXPECT_FALSE(hasParameter(*onDevice, "Unused"));
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(NiD3DXEffectParameterTest, StoredValuesComeFromExtraDataAndGlobals) {
   box->AddExtraData("Offset", new NiFloatsExtraData(3, offset));
   Draw(*shader, box);
 
-  ID3DXEffect* effect = file->GetEffect();
+  ID3DXEffect* effect = file->GetD3DXEffect();
   D3DXVECTOR4 vector{};
   ASSERT_EQ(effect->GetVector(FindParameter(*file, "Tint")->GetHandle(), &vector), D3D_OK);
   EXPECT_EQ(vector.x, 0.1f);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/render/NiD3DUtility.h"
 #include "engine/render/NiDX9Renderer.h"
@@ -90,6 +91,37 @@ TEST_F(NiD3DXEffectShaderLibTest, ProgressReachesTheCallbackOnlyWhileTracing) {
       << g_kEffectLibraryMessages;
   EXPECT_NE(g_kEffectLibraryMessages.find("Attempting to load " + kPath + "\n"), std::string::npos);
   EXPECT_NE(g_kEffectLibraryMessages.find("Failed to load " + m_kFolder + "bad.fx\n"), std::string::npos);
+}
+
+NiRenderer* g_pkLockedRenderer = nullptr;
+std::vector<std::string> g_kLockedLines;
+// Each progress line with the depth of the renderer's lock when written.
+void RecordLockDepth(const char* pcText) {
+  g_kLockedLines.push_back(std::to_string(g_pkLockedRenderer->GetRendererLock().GetLockCount()) + " " + pcText);
+}
+
+// The found files compile under one hold of the renderer's lock; the scan
+// before them and the library after run without it.
+TEST_F(NiD3DXEffectShaderLibTest, FoundFilesLoadUnderTheRenderersLock) {
+  g_pkLockedRenderer = m_spRenderer;
+  g_kLockedLines.clear();
+  NiSetMessageCallback(&RecordLockDepth);
+  NiD3DUtility::SetTraceEnabled(true);
+  NiPointer<NiShaderLibrary> library = Load({m_kFolder.c_str()}, false, m_spRenderer);
+  NiD3DUtility::SetTraceEnabled(false);
+  NiSetMessageCallback(nullptr);
+  ASSERT_NE(library, nullptr);
+  uint32_t loads = 0;
+  for (const std::string& line : g_kLockedLines) {
+    if (line.find("Found") != std::string::npos) EXPECT_EQ(line.rfind("0 ", 0), 0u) << line;
+    if (line.find("load ") != std::string::npos || line.find("Loaded ") != std::string::npos) {
+      EXPECT_EQ(line.rfind("1 ", 0), 0u) << line;
+      ++loads;
+    }
+  }
+  // a.fx, b.FXL and bad.fx: attempted, then loaded or failed.
+  EXPECT_EQ(loads, 6u);
+  EXPECT_EQ(m_spRenderer->GetRendererLock().GetLockCount(), 0u);
 }
 
 TEST_F(NiD3DXEffectShaderLibTest, FallbacksAndRecursionDecideWhatIsFound) {

@@ -155,14 +155,14 @@ TEST_F(NiD3DXEffectShaderTest, DeviceEventsAndANewDeviceRemakeTheEffect) {
   ASSERT_NE(layered, nullptr);
   ASSERT_NE(fixedLast, nullptr);
   layered->HandleLostDevice();
-  EXPECT_TRUE(file->GetEffect()->IsLost());
+  EXPECT_TRUE(file->GetD3DXEffect()->IsLost());
   // The second shader forwards the same event: it does not reach the effect again.
-  file->GetEffect()->OnResetDevice();
+  file->GetD3DXEffect()->OnResetDevice();
   fixedLast->HandleLostDevice();
-  EXPECT_FALSE(file->GetEffect()->IsLost());
-  file->GetEffect()->OnLostDevice();
+  EXPECT_FALSE(file->GetD3DXEffect()->IsLost());
+  file->GetD3DXEffect()->OnLostDevice();
   layered->HandleResetDevice();
-  EXPECT_FALSE(file->GetEffect()->IsLost());
+  EXPECT_FALSE(file->GetD3DXEffect()->IsLost());
 
   // Another device drops every effect; the next draw compiles it again.
   NiD3DXEffectFileCache::SetEffectRenderer(nullptr);
@@ -179,7 +179,7 @@ TEST_F(NiD3DXEffectShaderTest, DeviceEventsAndANewDeviceRemakeTheEffect) {
   EXPECT_FALSE(SawMessage("Effect failed to load"));
   // The new effect's states go through the renderer's caches again.
   ID3DXEffectStateManager* manager = nullptr;
-  ASSERT_EQ(file->GetEffect()->GetStateManager(&manager), D3D_OK);
+  ASSERT_EQ(file->GetD3DXEffect()->GetStateManager(&manager), D3D_OK);
   EXPECT_EQ(manager, NiD3DXEffectStateRouter::GetInstance(nullptr));
   ASSERT_NE(manager, nullptr);
   manager->Release();

@@ -77,7 +77,7 @@ class NiD3DXEffectValuesTest : public EffectRendererTest {
     m_spEffects = nullptr;
     EffectRendererTest::TearDown();
   }
-  D3DXMATRIX Matrix(const char* name) { return EffectValueMatrix(m_pkFile->GetEffect(), FindParameter(*m_pkFile, name)); }
+  D3DXMATRIX Matrix(const char* name) { return EffectValueMatrix(m_pkFile->GetD3DXEffect(), FindParameter(*m_pkFile, name)); }
   D3DXVECTOR4 Vector(const char* name) {
     D3DXVECTOR4 vector{};
     m_pkFile->GetEffect()->GetVector(FindParameter(*m_pkFile, name)->GetHandle(), &vector);
@@ -253,7 +253,7 @@ TEST_F(NiD3DXEffectValuesTest, BonePalettesFollowThePartitionAndFileTexturesLoad
   args.renderer = m_spRenderer;
   args.partition = &partition;
   args.passHasVertexShader = true;
-  ID3DXEffect* effect = file->GetEffect();
+  ID3DXEffect* effect = file->GetD3DXEffect();
   EXPECT_EQ(FindParameter(*file, "Bones")->SetParameter(effect, args), 0u);
   float words[24] = {};
   ASSERT_EQ(effect->GetFloatArray(FindParameter(*file, "Bones")->GetHandle(), words, 24), D3D_OK);

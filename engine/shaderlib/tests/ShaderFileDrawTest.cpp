@@ -9,6 +9,8 @@
 
 #include "engine/render/NiD3DShaderFactory.h"
 #include "engine/render/NiD3DShaderProgramFactory.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiDX9StateCache.h"
 #include "engine/render/tests/DrawingRenderer.h"
 #include "engine/scene/NiFloatsExtraData.h"
 #include "engine/scene/NiSingleShaderMaterial.h"
@@ -146,10 +148,17 @@ TEST_F(ShaderFileDrawTest, AnEffectOfTwoPassesLightsTexturesAndTints) {
   m_kDrawing.ExpectColour(11, 8, 0, 0, 255);
 }
 
-// The second pass blends its tint on; the next frame's first pass draws over
-// the clear again, blending nothing.
+// The second pass blends its tint on, and the effect saves no state: the
+// blend stays on after its last pass. A technique that takes the engine's
+// render state has the geometry's properties (blending off) set before its
+// first pass, so the next frame draws over the clear again, blending
+// nothing.
 TEST_F(ShaderFileDrawTest, AnEffectOfTwoPassesDrawsTheSameOnTheNextFrame) {
-  m_spEffect = NiD3DXEffectFileCache::GetInstance()->CreateEffectFromMemory("drawn.fx", kDrawnEffect);
+  std::string kWithRenderState = kDrawnEffect;
+  const std::string kTechnique = "technique TexturedLit {";
+  kWithRenderState.replace(kWithRenderState.find(kTechnique), kTechnique.size(),
+                           "technique TexturedLit <bool UsesNiRenderState = true;> {");
+  m_spEffect = NiD3DXEffectFileCache::GetInstance()->CreateEffectFromMemory("stated.fx", kWithRenderState);
   ASSERT_NE(m_spEffect, nullptr);
   NiPointer<NiD3DXEffectShader> spShader = m_spEffect->GetTechniqueSet("TexturedLit")->GetD3DShader(
       m_kDrawing.Renderer(), 0);
@@ -157,12 +166,33 @@ TEST_F(ShaderFileDrawTest, AnEffectOfTwoPassesDrawsTheSameOnTheNextFrame) {
   ASSERT_TRUE(spShader->Initialize());
   DrawWith(spShader);
   ExpectLitAndTinted();
+  EXPECT_EQ(m_kDrawing.Renderer()->GetRenderState()->GetRenderState(D3DRS_ALPHABLENDENABLE), 1u);
   m_kDrawing.DrawFrame(m_spShape);
   EXPECT_EQ(m_kDrawing.Backend().DrawsDone(), 4u);
   m_kDrawing.ExpectColour(18, 13, 204, 204, 230);
   m_kDrawing.ExpectColour(26, 13, 204, 0, 26);
   m_kDrawing.ExpectColour(18, 5, 0, 204, 26);
   m_kDrawing.ExpectColour(11, 8, 0, 0, 255);
+}
+
+TEST_F(ShaderFileDrawTest, ABinaryShaderFileMadeByTheParserDrawsWithItsPrograms) {
+  vtest::TempDir kFolder;
+  vtest::WriteFile(kFolder / "lit.nsf", kDrawnShaderText);
+  vtest::WriteFile(kFolder / "lit.hlsl", kDrawnPrograms);
+  ASSERT_EQ(RunShaderParser(kFolder.Path().c_str(), false), 1u);
+  NiD3DShaderProgramFactory::GetInstance()->AddProgramDirectory(kFolder.Path().c_str());
+  NSBShaderPtr spDescription = new NSBShader;
+  ASSERT_TRUE(spDescription->Load((kFolder / "Lit.NSB").c_str()));
+  NiPointer<NiBinaryShader> spShader = spDescription->GetD3DShader(m_kDrawing.Renderer(), 0);
+  ASSERT_NE(spShader, nullptr);
+  ASSERT_TRUE(spShader->Initialize());
+  DrawWith(spShader);
+  NiD3DShaderProgramFactory::GetInstance()->RemoveProgramDirectory(kFolder.Path().c_str());
+  EXPECT_EQ(m_kDrawing.Backend().DrawsDone(), 1u);
+  // The texel of (u, v) = (w1, w2) times 0.8.
+  m_kDrawing.ExpectColour(18, 13, 204, 204, 204);
+  m_kDrawing.ExpectColour(26, 13, 204, 0, 0);
+  m_kDrawing.ExpectColour(18, 5, 0, 204, 0);
 }
 
 // A program that makes its renderer again keeps its shader library and the

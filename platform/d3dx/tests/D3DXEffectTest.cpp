@@ -7,6 +7,7 @@
 
 #include "platform/d3dx/D3DXShader.h"
 #include "platform/d3dx/ID3DXEffect.h"
+#include "platform/d3dx/ID3DXEffectCompiler.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -256,6 +257,52 @@ TEST(D3DXEffect, CompileErrorsAreTextWithFileAndLine) {
   EXPECT_EQ(desc.Parameters, 2u);
   effect->Release();
   EXPECT_EQ(D3DXCreateEffectFromFile(nullptr, "no/such.fx", nullptr, &effect, &errors), D3DERR_NOTFOUND);
+}
+
+// A compiler describes the effect and holds its values like an effect made
+// on a device, but is no ID3DXEffect; both keep the flags they were made with.
+TEST(D3DXEffect, ACompilerDescribesTheEffectButRunsNoPasses) {
+  D3DXMACRO macros[] = {{"_DX9", "1\n"}, {nullptr, nullptr}};
+  const std::string path = vtest::RepoPath("platform/d3dx/tests/data/glow.fx");
+  ID3DXEffectCompiler* compiler = nullptr;
+  std::string errors;
+  ASSERT_EQ(D3DXCreateEffectCompilerFromFile(path, macros, 0x1004, &compiler, &errors), D3D_OK) << errors;
+  ASSERT_NE(compiler, nullptr);
+  EXPECT_EQ(compiler->AsEffect(), nullptr);
+  EXPECT_EQ(compiler->GetCompileFlags(), 0x1004u);
+  ID3DXEffect* effect = CompileGlowEffect();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->AsEffect(), effect);
+  D3DXEFFECT_DESC compiled;
+  D3DXEFFECT_DESC made;
+  ASSERT_EQ(compiler->GetDesc(&compiled), D3D_OK);
+  ASSERT_EQ(effect->GetDesc(&made), D3D_OK);
+  EXPECT_EQ(compiled.Parameters, made.Parameters);
+  EXPECT_EQ(compiled.Techniques, made.Techniques);
+  compiler->Release();
+  effect->Release();
+
+  ID3DXEffect* flagged = nullptr;
+  ASSERT_EQ(D3DXCreateEffect(nullptr, "float A = 1.0;", "fx\\a.fx", nullptr, nullptr, &flagged, &errors, 0x1010), D3D_OK);
+  EXPECT_EQ(flagged->GetCompileFlags(), 0x1010u);
+  flagged->Release();
+
+  ID3DXEffectCompiler* text = nullptr;
+  ASSERT_EQ(D3DXCreateEffectCompiler("float A = 2.0;", "fx\\a.fx", nullptr, nullptr, 0, &text, &errors), D3D_OK);
+  D3DXHANDLE a = text->GetParameterByName(nullptr, "A");
+  float value = 0;
+  ASSERT_EQ(text->GetFloat(a, &value), D3D_OK);
+  EXPECT_EQ(value, 2.0f);
+  ASSERT_EQ(text->SetFloat(a, 3.0f), D3D_OK);
+  ASSERT_EQ(text->GetFloat(a, &value), D3D_OK);
+  EXPECT_EQ(value, 3.0f);
+  EXPECT_EQ(text->Release(), 0u);
+
+  EXPECT_NE(D3DXCreateEffectCompiler("float B = ;", "fx\\bad.fx", nullptr, nullptr, 0, &text, &errors), D3D_OK);
+  EXPECT_EQ(text, nullptr);
+  EXPECT_NE(errors.find("fx\\bad.fx(1): error"), std::string::npos) << errors;
+  EXPECT_EQ(D3DXCreateEffectCompilerFromFile("no/such.fx", nullptr, 0, &compiler, &errors), D3DERR_NOTFOUND);
+  EXPECT_EQ(compiler, nullptr);
 }
 
 // Integer initializers beyond 32 bits were converted with undefined

@@ -3,7 +3,8 @@
 // spent at the next log-in (the account's balance, bytes written by hand),
 // and the next session's own record carries the money and the items the
 // last one left, read as the client reads its map entry; the starting bag
-// and the welcome letter's copper come once.
+// and the welcome letter's copper come once. Within a session every other
+// map entry's record carries them too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,6 +158,48 @@ TEST_F(KeptAcrossSessionsTest, MoneyItemsAndLettersAreKeptFromOneSessionToTheNex
   ASSERT_TRUE(Send(vtest::HexBytes(std::string("8A 3E ") + kKeptPostBox + kKeptWelcomeLetter + "08")));
   EXPECT_TRUE(m_kServer.Logged("refused: not served for letter 1")) << "its copper is taken";
   EXPECT_EQ(LinesWith("the starting bag holds item 30002 at (3, 11)"), 1u);
+}
+
+// The boss result's close and the way home each send the map entry anew;
+// the client takes its bag from the entry's record, so each must still
+// hold the starting stone at slot 11.
+class KeptAcrossMapMovesTest : public testing::Test {
+ protected:
+  KeptAcrossMapMovesTest()
+      : m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), &testserver::SteadyMilliseconds,
+                  {{"bag.xml", kOneStoneBagXml},
+                   {"result.xml", "<RESULT AT=\"0\" NORMAL=\"1\" STRENGTH=\"0\" CRACK=\"0\" EXPERIENCE=\"0\" "
+                                  "CLEAR_EXPERIENCE=\"0\" BONUS_ITEM=\"30601\" BONUS_PERCENT=\"0\" OPEN_MS=\"0\"/>\n"}}} {}
+
+  void SetUp() override { ASSERT_TRUE(m_kServer.Started()); }
+
+  RoadServer m_kServer;
+  RoadClient m_kClient;
+  Tesk::SESSION_KEY m_kSession;
+  Kt::GUID m_kPlayer;
+};
+
+TEST_F(KeptAcrossMapMovesTest, EveryMapEntryOfTheSessionHoldsTheBag) {
+  Bytes entry;
+  ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
+                            entry));
+  Bytes told;
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, told)) << "the starting bag";
+  const struct {
+    const char* move;
+    std::vector<Bytes> requests;
+  } kMoves[] = {
+      {"the boss result's close", {{0x62, 0x34}, {0x9B, 0x75}}},
+      {"the way home", {{0x33, 0x43, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00}}},
+  };
+  for (const auto& move : kMoves) {
+    for (const Bytes& request : move.requests) ASSERT_TRUE(m_kClient.Send(m_kSession, request)) << move.move;
+    Bytes loaded;
+    ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 13011, loaded)) << move.move;
+    const KeptRecord record = ReadKeptRecord(loaded);
+    ASSERT_TRUE(record.read) << move.move;
+    EXPECT_EQ(record.items, (std::vector<std::pair<SItemPos, int32_t>>{{SItemPos(3, 11), 30002}})) << move.move;
+  }
 }
 
 }  // namespace
