@@ -29,6 +29,7 @@ TEST(WorldJoiningJoinTest, TheEventScriptsKeepItsIdAndTheWaitingStatusEffectsGo)
   QdRenderMan& kScenes = QdRenderMan::GetInstance();
   const std::vector<std::string> kNeutral = kScenes.NeutralEntries();
   EXPECT_EQ(std::find(kNeutral.begin(), kNeutral.end(), "SetWorldAddedHook"), kNeutral.end());
+  const QdRenderMan::SceneFactory kProgramFactory = kScenes.GetSceneFactory();
   kScenes.SetSceneFactory([](const char*, bool, QdRenderMan*, bool& bOwned) -> QdIXmlObject* {
     bOwned = true;
     return new QdWorld;
@@ -41,8 +42,7 @@ TEST(WorldJoiningJoinTest, TheEventScriptsKeepItsIdAndTheWaitingStatusEffectsGo)
 
   kScenes.RemoveScene("w_join");
   kScenes.InvalidateSceneContainer();
-  // The program's own scene factory again.
-  JoinClientParts();
+  kScenes.SetSceneFactory(kProgramFactory);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ class QdRenderMan {
   QdRenderMan& operator=(const QdRenderMan&) = delete;
 
   void SetSceneFactory(SceneFactory kFactory) { m_kSceneFactory = std::move(kFactory); }
+  const SceneFactory& GetSceneFactory() const { return m_kSceneFactory; }
   // One hook for each part told of a joining world, called in the order the
   // parts first set theirs; a part setting its hook again replaces it.
   void SetWorldAddedHook(const std::string& kPart, WorldAddedHook kHook);
