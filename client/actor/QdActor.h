@@ -669,6 +669,12 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // How long a move to an action's start may take before the actor is
   // placed there (seconds).
   virtual float GetSyncTimeLimit() const;
+  // A kind's own touch to one step of that move, before the controller
+  // moves by it.
+  virtual void AdjustSyncStep(NiPoint3& kStep) { (void)kStep; }
+  // Whether arriving there turns the actor to its current action's
+  // direction.
+  virtual bool TurnsOnSyncArrival() const { return true; }
   void PushActor(bool bBackwards, float fDistance, float fSpeed, float fAcceleration);
   void PushActorDir(const NiPoint3& kDirection, float fDistance, float fSpeed, float fAcceleration);
   void UpdatePush(float fFrameTime) {

@@ -44,13 +44,16 @@ float QdActorFollower::TraceGround(float fSpeed, float fFrameTime, float fKeepDi
     if (!FollowGround(kPos, kDir, pkOwner, bOwnerOnFloor, kNext)) fDistance = 0.0f;
   }
   if (kNext != NiAVObject::GetTranslate()) {
-    SetTranslate(kNext, false);
+    ActorPhysics& kPhysics = GetPhysics();
+    kPhysics.PlaceController(kNext);
+    NiAVObject::SetTranslate(kNext);
     // The world translation follows at once: the next step starts there.
     NiAVObject::Update(0.0f, false);
     if (bTurn) {
       SetMovingDir(kDir);
       SetLookingDirection(GetDirFromMovingVector(kDir), true);
     }
+    kPhysics.bPosChanged = true;
   }
   return fDistance;
 }

@@ -73,6 +73,7 @@ NiPointer<QdActorManager> QdActorManager::CloneEx(NiCloneContext* pkContext) con
   }
   NiCloneContext kOwn(kSourceCopyMode, NiObject::GetCloneNameSuffix());
   NiCloneContext& kContext = pkContext != nullptr ? *pkContext : kOwn;
+  kContext.SetCopyMode(kSourceCopyMode);
   NiPointer<NiAVObject> spRoot = static_cast<NiAVObject*>(m_spSourceNIF->Clone(kContext));
   if (!m_spKFMTool || !m_spKFMTool->GetModelRoot().Exists() || !spRoot) return nullptr;
   NiAVObject* pkModelRoot = spRoot->FindByName(m_spKFMTool->GetModelRoot());
@@ -105,7 +106,7 @@ bool QdActorManager::LoadOnDemand(uint32_t uiSequenceID) {
   IControllerSequenceSource* pkSource = IControllerSequenceSource::GetCurrent();
   if (pkSource == nullptr || !m_spKFMTool) return false;
   NiPointer<NiControllerSequence> spSequence = pkSource->GetSequence(*m_spKFMTool, uiSequenceID);
-  return spSequence && AddLoadedSequence(uiSequenceID, spSequence);
+  return spSequence && AddLoadedSequence(uiSequenceID, spSequence, false);
 }
 
 NiControllerSequence* QdActorManager::GetSequence(uint32_t uiSequenceID) {
@@ -135,11 +136,14 @@ bool QdActorManager::LoadModelAndSequences(NiNIFStream& kStream) {
   return true;
 }
 
-bool QdActorManager::AddLoadedSequence(uint32_t uiSequenceID, NiControllerSequence* pkSequence) {
+bool QdActorManager::AddLoadedSequence(uint32_t uiSequenceID, NiControllerSequence* pkSequence, bool bUnloadFirst) {
   if (pkSequence == nullptr || !m_spControllerManager) return false;
-  // The old sequence leaves the controller manager too, so none stays
-  // bound (and perhaps active) behind the map's back.
-  UnloadSequence(uiSequenceID);
+  if (bUnloadFirst) {
+    UnloadSequence(uiSequenceID);
+  } else {
+    if (IsSequenceInUse(uiSequenceID)) Reset();
+    m_kSequenceMap.erase(uiSequenceID);
+  }
   if (!m_spControllerManager->AddSequence(pkSequence, NiFixedString(), true)) return false;
   m_kSequenceMap[uiSequenceID] = pkSequence;
   RegisterEventSets(uiSequenceID, pkSequence);

@@ -29,8 +29,10 @@ class QdActorManager : public NiActorManager {
   bool SetTargetAnimation(uint32_t uiSequenceID) override;
   NiControllerSequence* GetSequence(uint32_t uiSequenceID) override;
   bool LoadModelAndSequences(NiNIFStream& kStream) override;
-  // Puts the sequence under the id, the one there before unloaded.
-  bool AddLoadedSequence(uint32_t uiSequenceID, NiControllerSequence* pkSequence);
+  // Puts the sequence under the id. Unloading first takes the one there
+  // before out of the controller manager as well; otherwise only the map
+  // forgets it (after a reset when the id is in use).
+  bool AddLoadedSequence(uint32_t uiSequenceID, NiControllerSequence* pkSequence, bool bUnloadFirst);
 
   bool IsOnDemandSequences() const { return m_bOnDemandSequences; }
   void SetOnDemandSequences(bool bOnDemand) { m_bOnDemandSequences = bOnDemand; }

@@ -130,9 +130,9 @@ bool QdActorMonster::PrepareQueuedAction(QdAction* pkAction, uint32_t) {
   if (pkAction->AlreadySync()) return true;
   pkAction->SetAlreadySync(true);
   NiPoint3 kStart = pkAction->GetActionStartPos();
-  // Without a start, or where the action moves the monster itself, it starts
-  // where the monster stands: holding it would only cost a frame.
-  if (kStart == NiPoint3::ZERO || pkAction->HasFlag(QdAction::FLAG_NO_CHANGE_TELEPORT_ACTOR_POS)) return true;
+  // Without a start, or where the action moves the monster itself, it
+  // starts where the monster stands, once asked again.
+  if (kStart == NiPoint3::ZERO || pkAction->HasFlag(QdAction::FLAG_NO_CHANGE_TELEPORT_ACTOR_POS)) return false;
   const float fDistance = HorizontalDistance(GetPos(), kStart);
   if (fDistance > kSnapFartherThan || fDistance < kSnapNearerThan) {
     if (m_iFlightKind == 1) kStart.z += static_cast<float>(GetAbil(kAbilHoverHeight));

@@ -2,7 +2,7 @@
 // The actor of a monster unit: its controller collides with fewer groups,
 // queued server actions start once it stands where the server performed
 // them (snapped there when very near or far, walked there within 0.75 s
-// otherwise), it turns towards its target when it acts, a flying monster
+// otherwise, keeping its heading and a flier its hover height), it turns towards its target when it acts, a flying monster
 // keeps its hover height over the ground, a walk to a target stops at a
 // ledge, its element icon floats beside its name, and now and then it says
 // a line when the server tells it to act.
@@ -69,6 +69,9 @@ class QdActorMonster : public QdActor {
   void SetQueuedTerm(QdAction& kAction, uint32_t dwDelay) const override;
   const char* GetQueueWalkName() const override { return "QdActorMonster::ProcessActionQueue"; }
   float GetSyncTimeLimit() const override { return kSyncTimeLimit; }
+  // A flier keeps its hover height on the way and is not falling.
+  void AdjustSyncStep(NiPoint3& kStep) override;
+  bool TurnsOnSyncArrival() const override { return false; }
 
   // 1 marks a flying monster.
   void SetFlightKind(int32_t iKind) { m_iFlightKind = iKind; }

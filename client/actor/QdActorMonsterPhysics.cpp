@@ -56,6 +56,15 @@ float QdActorMonster::GetHoverOffset(const NiPoint3& kPos) const {
   return std::fabs(fOffset) > kHoverTolerance ? fOffset : 0.0f;
 }
 
+void QdActorMonster::AdjustSyncStep(NiPoint3& kStep) {
+  if (m_iFlightKind != 1) return;
+  ActorPhysics& kPhysics = GetPhysics();
+  if (NxController* pkController = kPhysics.GetController()) {
+    kStep.z += GetHoverOffset(ExtendedToNi(pkController->getPosition()));
+  }
+  kPhysics.bJump = false;
+}
+
 void QdActorMonster::StopAtLedge(NiPoint3& kDisplacement, float fHover) {
   NxController* pkController = GetPhysics().GetController();
   const NiPoint3 kEnd = ExtendedToNi(pkController->getPosition()) + kDisplacement;

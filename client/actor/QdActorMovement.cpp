@@ -314,10 +314,11 @@ bool QdActor::UpdateMoveToActionStart(float fFrameTime) {
     SetPosition(kTarget);
     m_fSyncTime = 0.0f;
     m_bSync = false;
-    if (m_pkAction != nullptr) SetLookingDirection(m_pkAction->GetDirection(), true);
+    if (m_pkAction != nullptr && TurnsOnSyncArrival()) SetLookingDirection(m_pkAction->GetDirection(), true);
     ProcessActionQueue();
     return true;
   }
+  AdjustSyncStep(kStep);
   MoveControllerBy(m_kPhysics, kStep);
   if (uiKind == UT_PLAYER) {
     m_kMovingDir = Unit(Flat(kStep));

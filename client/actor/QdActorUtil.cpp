@@ -119,9 +119,9 @@ bool UpdateColorShadow(IActionActor* actor, IActionWorld* world, bool removeFirs
     if (classRank4) second = "e_ef_colorshadow_classRank4";
   }
   if (first == nullptr) return false;
-  bool attached = AttachShadow(*actor, COLOR_SHADOW_SLOT, first);
-  if (second != nullptr) attached = AttachShadow(*actor, CLASS_RANK4_SHADOW_SLOT, second) && attached;
-  return attached;
+  AttachShadow(*actor, COLOR_SHADOW_SLOT, first);
+  if (second != nullptr) AttachShadow(*actor, CLASS_RANK4_SHADOW_SLOT, second);
+  return false;
 }
 
 bool UpdateColorShadowOf(IActionActor* actor, bool removeFirst) {

@@ -110,7 +110,7 @@ QdWorld::~QdWorld() {
   if (m_spTrailNodeMan != nullptr && QdTrailNodeMan::GetInstance() == m_spTrailNodeMan) {
     QdTrailNodeMan::SetInstance(nullptr);
   }
-  m_kPhysics.DumpStatistics(GetID().c_str());
+  LogPhysXStatistics();
   bool bCurrent = false;
   {
     std::unique_lock<std::shared_mutex> kWrite(WorldLock());

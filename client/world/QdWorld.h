@@ -526,6 +526,9 @@ class QdWorld : public QdIScene,
   // theirs at their position.
   bool LoadPhysXShineStone();
   static void SetPhysXSceneGroup(NiPhysXScene* pkScene, uint32_t uiGroup);
+  // The physics report of the world to the statistics channel: step times,
+  // the SDK scene's counters and the character controllers'.
+  void LogPhysXStatistics() const;
   // Only an "OUT" trigger of the recorded group ends a camera adjustment.
   bool ExecuteCameraTrigger(QdTrigger* pkTrigger, QdIWorldObject* pkActor);
 
@@ -1024,8 +1027,10 @@ class QdWorld : public QdIScene,
   // A puppet of an entity with an actor part, named for the light pass and
   // given its texture postfix; false when none was made.
   bool LoadActorEntity(NiEntityInterface& kEntity, QdSceneEntityConverter& kConverter);
+  // Light entities go into the light table, by name, for the light pass.
   void LoadGsaEntity(NiEntityInterface& kEntity, const std::map<std::string, NiNode*>& kGroups,
-                     QdSceneEntityConverter& kConverter, NiExternalAssetDispatcher* pkStore);
+                     QdSceneEntityConverter& kConverter, NiExternalAssetDispatcher* pkStore,
+                     std::map<std::string, NiEntityInterface*>& kLights);
   // The model of an entity: its own stream's (triggers, physics, unshared)
   // or the shared cache's; null (reported) when it cannot be had.
   NiNode* LoadModelSource(NiEntityInterface& kEntity, const std::string& kPath, NiNIFStream& kStream);

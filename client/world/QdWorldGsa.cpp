@@ -172,6 +172,7 @@ bool QdWorld::BuildGsaScene(NiScene* pkScene) {
 
   QdSceneEntityConverter kConverter(nullptr);
   NiPointer<NiExternalAssetDispatcher> spStore = new NiExternalAssetDispatcher(NiAssetHandlerFactory::Get());
+  std::map<std::string, NiEntityInterface*> kLights;
   const uint32_t uiCount = pkScene->GetEntityCount();
   NiLogger(17, "QdWorld:Iterating Entity %u total\n", uiCount);
   for (uint32_t i = 0; i < uiCount; ++i) {
@@ -181,7 +182,7 @@ bool QdWorld::BuildGsaScene(NiScene* pkScene) {
       NiLogger(17, "QdWorld:Iterating Entity %u entity is null\n", i);
       continue;
     }
-    LoadGsaEntity(*pkEntity, kGroups, kConverter, spStore);
+    LoadGsaEntity(*pkEntity, kGroups, kConverter, spStore, kLights);
   }
   if (GetPhysXScene() != nullptr) GetPhysXScene()->ApplySources(0.0f, false);
   m_spSceneRoot->UpdateProperties();
@@ -191,6 +192,8 @@ bool QdWorld::BuildGsaScene(NiScene* pkScene) {
   NiPointer<NiNode> spLights = new NiNode;
   spLights->SetName("lights");
   if (bBase) CollectBaseLights(m_spSceneRoot, spLights);
+  // The light pass walks the light table in the byte order of the names.
+  for (const auto& kLight : kLights) kConverter.AddLightEntity(kLight.second);
   kConverter.SetLightRoot(spLights);
   kConverter.ResolveLights();
   m_spSceneRoot->AttachChild(spLights);
@@ -226,7 +229,8 @@ void QdWorld::FinishStaticAndSelectiveRoots() {
 }
 
 void QdWorld::LoadGsaEntity(NiEntityInterface& kEntity, const std::map<std::string, NiNode*>& kGroups,
-                            QdSceneEntityConverter& kConverter, NiExternalAssetDispatcher* pkStore) {
+                            QdSceneEntityConverter& kConverter, NiExternalAssetDispatcher* pkStore,
+                            std::map<std::string, NiEntityInterface*>& kLights) {
   if (IsGsaType(kEntity, "BaseObject")) return;
   if (kConverter.ConvertSoundObject(&kEntity)) return;
   NiFixedString kNifPath;
@@ -253,7 +257,8 @@ void QdWorld::LoadGsaEntity(NiEntityInterface& kEntity, const std::map<std::stri
     }
     m_spSceneRoot->AttachChild(pkCamera, true);
   } else if (NiIsKindOf(&NiLight::ms_kTypeRecord, pkObject)) {
-    kConverter.AddLightEntity(&kEntity);
+    const char* pcName = kEntity.GetName();
+    kLights[pcName != nullptr ? pcName : ""] = &kEntity;
   } else if (NiAVObject* pkAVObject = NiDynamicCast<NiAVObject>(pkObject)) {
     m_spSceneRoot->AttachChild(pkAVObject, true);
   }

@@ -122,7 +122,7 @@ bool QdWorld::ProcessInput(QdInput* pkInput) {
       ClickObject();
       break;
     case kStatisticsKey:
-      if (pkInput->IsPressed() && kServices.IsDebugEnabled()) m_kPhysics.DumpStatistics(GetID().c_str());
+      if (pkInput->IsPressed() && kServices.IsDebugEnabled()) LogPhysXStatistics();
       break;
     case kPickUpKey: {
       const bool bWasPressed = m_bPickUpKeyDown;

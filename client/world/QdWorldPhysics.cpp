@@ -13,6 +13,7 @@
 #include "engine/physics/NiPhysXTransformDest.h"
 #include "engine/system/NiLogger.h"
 #include "platform/physics/NxActor.h"
+#include "platform/physics/NxControllerManager.h"
 #include "platform/physics/NxScene.h"
 #include "platform/physics/NxShape.h"
 #include "rules/units/CUnit.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr uint32_t kTriggerVolumeGroup = 15;
 constexpr uint32_t kShineStoneGroup = 16;
+constexpr uint32_t kStatisticsChannel = 15;
 // Shapes of these groups are never made triggers.
 constexpr uint32_t kNeverTriggerGroups[] = {8, 12};
 
@@ -259,4 +261,37 @@ bool QdWorld::ExecuteCameraTrigger(QdTrigger* pkTrigger, QdIWorldObject* pkActor
   kServices.SetActorParam(*pkActor, "LastCameraTriggerType", kType);
   kServices.SetActorParam(*pkActor, "LAST_CAMTRG_GROUP", std::to_string(iGroup));
   return true;
+}
+
+void QdWorld::LogPhysXStatistics() const {
+  NxScene* pkScene = GetPhysXScene() != nullptr ? GetPhysXScene()->GetPhysXScene() : nullptr;
+  if (pkScene == nullptr) return;
+  NxSceneStats kStats{};
+  pkScene->getStats(kStats);
+  NiLogger(kStatisticsChannel, "\n\n--------------- %s world physx statistics ---------------\n", GetID().c_str());
+  const QdStepTimer& kTimer = m_kPhysics.GetStepTimer();
+  NiLogger(kStatisticsChannel, "\t time %f, count %d, avg %f\n", kTimer.m_fTotalSeconds,
+           static_cast<int>(kTimer.m_uiSteps),
+           kTimer.m_fTotalSeconds / static_cast<float>(kTimer.m_uiSteps != 0 ? kTimer.m_uiSteps : 1));
+  NiLogger(kStatisticsChannel,
+           "\t Contacts(%d,%d), Pairs(%d,%d), DynamicACtorsInAwakeGroups(%d,%d) AxisConstraints(%d,%d)\n",
+           kStats.numContacts, kStats.maxContacts, kStats.numPairs, kStats.maxPairs,
+           kStats.numDynamicActorsInAwakeGroups, kStats.maxDynamicActorsInAwakeGroups, kStats.numAxisConstraints,
+           kStats.maxAxisConstraints);
+  NiLogger(kStatisticsChannel,
+           "\t SolverBodies(%d,%d), Actors(%d,%d), DynamicActors(%d,%d) StaticShpaes(%d,%d) DynamicShapes(%d,%d), "
+           "Joints(%d,%d)\n",
+           kStats.numSolverBodies, kStats.maxSolverBodies, kStats.numActors, kStats.maxActors, kStats.numDynamicActors,
+           kStats.maxDynamicActors, kStats.numStaticShapes, kStats.maxStaticShapes, kStats.numDynamicShapes,
+           kStats.maxDynamicShapes, kStats.numJoints, kStats.maxJoints);
+  if (const NxSceneStats2* pkMore = pkScene->getStats2()) {
+    for (NxU32 i = 0; i < pkMore->numStats; ++i) {
+      const NxSceneStatistic& kStat = pkMore->stats[i];
+      if (kStat.curValue != 0 && kStat.maxValue != 0) {
+        NiLogger(kStatisticsChannel, "\t %s(%d,%d)\n", kStat.name ? kStat.name : "", kStat.curValue, kStat.maxValue);
+      }
+    }
+  }
+  NxControllerManager::Shared().printStats();
+  NiLogger(kStatisticsChannel, "--------------- physx statistics end ---------------\n\n");
 }

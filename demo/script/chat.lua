@@ -48,16 +48,6 @@ function Demo_ChatEnter(edit)
   ClearEditFocus()
 end
 
--- Escape in the chat bar: the line typed is dropped, not kept for the next
--- Enter.
-function Demo_ChatCancel(edit)
-  if edit:GetEditText():Length() == 0 then
-    return
-  end
-  edit:SetEditText("")
-  ODS("[Demo] the chat bar's line is cancelled\n", false, 0)
-end
-
 -- The demo's chat bar never hides by itself.
 function OnDelTimer_HideChatBar()
 end

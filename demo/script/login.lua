@@ -236,6 +236,25 @@ function Demo_StartGame()
   end
 end
 
+-- A box called while a line or a box was typed into takes the keys from
+-- that edit; as it closes the edit has them again, its text kept, unless
+-- another edit has them by then or the edit is no longer shown.
+Demo_BoxTookKeysFrom = {}
+
+function Demo_BoxOpens(box)
+  local edit = GetFocusedEdit()
+  if not edit:IsNil() then Demo_BoxTookKeysFrom[box:GetID():GetStr()] = edit end
+end
+
+function Demo_BoxCloses(box)
+  local id = box:GetID():GetStr()
+  local edit = Demo_BoxTookKeysFrom[id]
+  Demo_BoxTookKeysFrom[id] = nil
+  if edit == nil or edit:IsNil() or not GetFocusedEdit():IsNil() then return end
+  if not edit:IsVisible() or not edit:FindTopParent():IsVisible() then return end
+  edit:SetEditFocus(true)
+end
+
 -- The message box of the road's refusals and of the notices. Its OK, or
 -- Enter, closes it; on the log-in screen the keyboard goes back to the
 -- dialog: to the account box while it is empty, else to the password box,

@@ -1,9 +1,10 @@
 -- A click on an NPC of the map (its pick-up script, NPC_Common): the NPC
 -- says its click line and opens its talk on the talk panel
 -- (xml/UI/Quest.xml). On the talk's last page the menu shows the entries
--- of the NPC's menu that the demo has windows for, and its warning when it
--- has one: the guide's quest as T asks for it, the conversion as numpad /
--- opens it, the rarity build-up, and the warning window
+-- of the NPC's menu that the demo has windows for, one beside the other,
+-- and its warning when it has one: the guide's quest as T asks for it (the
+-- demo's only quest is his), the conversion as numpad / opens it, the
+-- rarity build-up, the smith's rarity amplify, and the warning window
 -- (xml/UI/QuestWarning.xml). An entry ends the talk and opens its window.
 
 -- The talk of kind 102 is the NPC's own, not a quest's dialog.
@@ -14,13 +15,18 @@ Demo_TalkNpc = nil
 local Demo_TalkMenu = ""
 local Demo_TalkWarns = false
 
--- The menu's buttons: the menu entry each stands for (nil: the warning).
+-- The menu's buttons: the menu entry each stands for (nil: the warning)
+-- and, for the quest, the one NPC that gives it.
 local Demo_TalkEntries = {
-  {button = "BTN_MENU_QUEST", entry = "QUEST"},
+  {button = "BTN_MENU_QUEST", entry = "QUEST", npc = "6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01"},
   {button = "BTN_MENU_CONVERT", entry = "ITEMCONVERT"},
   {button = "BTN_MENU_BUILDUP", entry = "RARITY_BUILD_UP"},
+  {button = "BTN_MENU_AMPLIFY", entry = "RARITY_AMPLIFY"},
   {button = "BTN_MENU_WARNING"},
 }
+
+-- How far apart the shown buttons stand.
+local Demo_TalkEntryStep = 130
 
 local function Demo_HasEntry(menu, entry)
   for name in string.gmatch(menu, "[^/]+") do
@@ -52,10 +58,14 @@ function Demo_ShowNpcTalkMenu(window)
     if item.entry == nil then
       offered = Demo_TalkWarns
     else
-      offered = Demo_HasEntry(Demo_TalkMenu, item.entry)
+      offered = Demo_HasEntry(Demo_TalkMenu, item.entry) and (item.npc == nil or item.npc == Demo_TalkNpc)
     end
-    menu:GetControl(item.button):Visible(offered)
-    if offered then table.insert(shown, item.entry or "WARNING") end
+    local button = menu:GetControl(item.button)
+    button:Visible(offered)
+    if offered then
+      button:SetLocation(Point2(Demo_TalkEntryStep * #shown, 0))
+      table.insert(shown, item.entry or "WARNING")
+    end
   end
   menu:Visible(true)
   ODS("[Demo] the NPC's talk menu offers " .. table.concat(shown, ", ") .. "\n", false, 0)
@@ -96,6 +106,8 @@ function Demo_NpcTalkMenu(entry)
     if not IsVisible("FRM_ITEM_CONVERT") then Demo01_Convert(nil, true) end
   elseif entry == "RARITY_BUILD_UP" then
     Demo_OpenRarityBuildUp()
+  elseif entry == "RARITY_AMPLIFY" then
+    Demo_OpenAmplifyChoice()
   elseif entry == "WARNING" then
     GetQuestMan():CallNpcWarning(GUID(npc))
   end

@@ -93,14 +93,16 @@ NiPointer<NiActorManager> NiActorManager::Clone(NiCloneContext* pkContext) const
   spClone->m_spControllerManager = FindFirstController<NiControllerManager>(spClone->m_spNIFRoot);
   spClone->m_spBoneLOD = FindBoneLOD(spClone->m_spNIFRoot);
   spClone->m_kKFMFilename = m_kKFMFilename;
+  spClone->m_pkCallbackObject = m_pkCallbackObject;
   for (const NiPointer<CallbackRecord>& spRecord : m_kCallbacks) {
     if (spRecord) spClone->AddCallbackRecord(spRecord);
   }
+  // An id whose sequence the clone lacks stays, mapped to nothing.
   for (const auto& kEntry : m_kSequenceMap) {
-    NiControllerSequence* pkCopy = spClone->m_spControllerManager
+    NiControllerSequence* pkCopy = spClone->m_spControllerManager && kEntry.second
                                        ? spClone->m_spControllerManager->GetSequenceByName(kEntry.second->GetName())
                                        : nullptr;
-    if (pkCopy) spClone->m_kSequenceMap[kEntry.first] = pkCopy;
+    spClone->m_kSequenceMap[kEntry.first] = pkCopy;
   }
   return spClone;
 }
@@ -176,12 +178,15 @@ bool NiActorManager::ChangeNIFRoot(NiAVObject* pkRoot) {
 bool NiActorManager::UnloadSequence(uint32_t uiSequenceID) {
   auto kFound = m_kSequenceMap.find(uiSequenceID);
   if (kFound == m_kSequenceMap.end()) return false;
-  const bool bInUse = uiSequenceID == m_eCurID || uiSequenceID == m_eNextID || uiSequenceID == m_eTargetID ||
-                      IsExtraSequence(uiSequenceID);
-  if (bInUse) Reset();
+  if (IsSequenceInUse(uiSequenceID)) Reset();
   if (m_spControllerManager) m_spControllerManager->RemoveSequence(kFound->second);
   m_kSequenceMap.erase(kFound);
   return true;
+}
+
+bool NiActorManager::IsSequenceInUse(uint32_t uiSequenceID) const {
+  return uiSequenceID == m_eCurID || uiSequenceID == m_eNextID || uiSequenceID == m_eTargetID ||
+         IsExtraSequence(uiSequenceID);
 }
 
 // The events the description gives the sequence are registered and their
@@ -264,6 +269,7 @@ NiControllerSequence* NiActorManager::FindSequence(uint32_t uiSequenceID) const 
 
 uint32_t NiActorManager::FindSequenceID(const char* pcName) const {
   for (const auto& kEntry : m_kSequenceMap) {
+    if (!kEntry.second) continue;
     const char* pcSequence = kEntry.second->GetName();
     if (pcName && pcSequence && std::strcmp(pcName, pcSequence) == 0) return kEntry.first;
   }

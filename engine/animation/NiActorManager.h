@@ -191,6 +191,8 @@ class NiActorManager : public NiRefObject {
   // Registers the events of the description's sets of the sequence; with
   // a sequence given, their keys join its text keys.
   void RegisterEventSets(uint32_t uiSequenceID, NiControllerSequence* pkAttachKeysTo);
+  // The current, next, target or an extra sequence.
+  bool IsSequenceInUse(uint32_t uiSequenceID) const;
 
   NiPointer<NiKFMTool> m_spKFMTool;
   NiPointer<NiAVObject> m_spNIFRoot;

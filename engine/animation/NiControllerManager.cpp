@@ -83,8 +83,8 @@ NiPointer<NiControllerSequence> NiControllerManager::RemoveSequence(const NiFixe
   return RemoveSequence(m_kSequenceArray[kFound->second]);
 }
 
-// A playing sequence stops first: once unbound it could no longer take
-// its entries out of the blends it feeds.
+// The sequence keeps its state and the entries it put into blends: a
+// caller that removes a playing one stops it first.
 NiPointer<NiControllerSequence> NiControllerManager::RemoveSequence(NiControllerSequence* pkSequence) {
   uint32_t uiIndex = 0;
   while (uiIndex < m_kSequenceArray.size() && m_kSequenceArray[uiIndex] != pkSequence) ++uiIndex;
@@ -98,7 +98,6 @@ NiPointer<NiControllerSequence> NiControllerManager::RemoveSequence(NiController
       break;
     }
   }
-  pkSequence->Deactivate(0.0f, false);
   pkSequence->UnbindFromManager();
   pkSequence->SetOwner(nullptr);
   return spSequence;

@@ -38,8 +38,7 @@ NiAssetHandler* CreateHandler(uint32_t) {
 }
 void DestroyHandler(NiAssetHandler* handler) { delete handler; }
 
-void RegisterClasses() {
-  NiStreamingFactory::Get()->RegisterInstance(NiEntityStreamingAscii::FORMAT_NAME, CreateAscii, DestroyStreaming, 0);
+void RegisterComponentClasses() {
   NiComponentFactory* components = NiComponentFactory::Get();
   components->RegisterCreator("NiActorComponent", Create<NiActorComponent>);
   components->RegisterCreator("NiCameraComponent", Create<NiCameraComponent>);
@@ -75,24 +74,26 @@ void EntityLibraryStartup() {
   NiCommandStack::CreateNames();
   NiEntityNames::SCENE_ROOT_POINTER = "Scene Root Pointer";
   NiEntityStreaming::CreateNames();
-  NiEntityStreamingAscii::CreateNames();
-  NiEntityNames::CreateTypeNames();
-  NiTransformationComponent::CreateNames();
-  NiGeneralComponent::CreateNames();
+  NiActorComponent::CreateNames();
   NiCameraComponent::CreateNames();
   NiInheritedTransformationComponent::CreateNames();
   NiLightComponent::CreateNames();
   NiSceneGraphComponent::CreateNames();
-  NiActorComponent::CreateNames();
+  NiTransformationComponent::CreateNames();
+  NiGeneralComponent::CreateNames();
+  NiEntityNames::CreateTypeNames();
   NiEntityNames::ENTITY_INTERFACE = "Entity Interface";
   NiEntityNames::COMPONENT_INTERFACE = "Component Interface";
-  NiKFAssetHandler::ASSET_TYPE = "KF";
-  NiKFMAssetHandler::ASSET_TYPE = "KFM";
   NiNIFAssetHandler::ASSET_TYPE = "NIF";
-  RegisterClasses();
+  NiKFMAssetHandler::ASSET_TYPE = "KFM";
+  NiKFAssetHandler::ASSET_TYPE = "KF";
+  NiEntityStreamingAscii::CreateNames();
+  NiStreamingFactory::Get()->RegisterInstance(NiEntityStreamingAscii::FORMAT_NAME, CreateAscii, DestroyStreaming, 0);
   RegisterAssetHandlers();
+  RegisterComponentClasses();
 }
 
+// The same groups in the same order; the registrations have no release.
 void EntityLibraryShutdown() {
   if (!g_started) return;
   g_started = false;
@@ -103,18 +104,18 @@ void EntityLibraryShutdown() {
   NiCommandStack::ReleaseNames();
   NiEntityNames::SCENE_ROOT_POINTER = NiFixedString();
   NiEntityStreaming::ReleaseNames();
-  NiEntityStreamingAscii::ReleaseNames();
-  NiTransformationComponent::ReleaseNames();
-  NiGeneralComponent::ReleaseNames();
+  NiActorComponent::ReleaseNames();
   NiCameraComponent::ReleaseNames();
   NiInheritedTransformationComponent::ReleaseNames();
   NiLightComponent::ReleaseNames();
   NiSceneGraphComponent::ReleaseNames();
-  NiActorComponent::ReleaseNames();
-  NiKFAssetHandler::ASSET_TYPE = NiFixedString();
-  NiKFMAssetHandler::ASSET_TYPE = NiFixedString();
-  NiNIFAssetHandler::ASSET_TYPE = NiFixedString();
+  NiTransformationComponent::ReleaseNames();
+  NiGeneralComponent::ReleaseNames();
   NiEntityNames::ReleaseTypeNames();
   NiEntityNames::ENTITY_INTERFACE = NiFixedString();
   NiEntityNames::COMPONENT_INTERFACE = NiFixedString();
+  NiNIFAssetHandler::ASSET_TYPE = NiFixedString();
+  NiKFMAssetHandler::ASSET_TYPE = NiFixedString();
+  NiKFAssetHandler::ASSET_TYPE = NiFixedString();
+  NiEntityStreamingAscii::ReleaseNames();
 }

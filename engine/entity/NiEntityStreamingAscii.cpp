@@ -182,9 +182,8 @@ bool NiEntityStreamingAscii::CreateObjects(TiXmlElement* objects) {
       return false;
     }
     object->SetName(name);
-    bool kept = Named(element, "COMPONENT") || Named(element, "ENTITY");
-    // Two objects under one id would leave the table naming a dead object.
-    if (kept && !m_links.Register(object, id)) return false;
+    // A later object of an id replaces the earlier one.
+    if (Named(element, "COMPONENT") || Named(element, "ENTITY")) m_links.Replace(object, id);
   }
   return true;
 }

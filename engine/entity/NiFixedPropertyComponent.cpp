@@ -1,19 +1,19 @@
 #include "engine/entity/NiFixedPropertyComponent.h"
 
 void NiFixedPropertyComponent::GetPropertyNames(PropertyNameList& names) {
-  for (const NiPropertyInfo& info : Properties()) names.push_back(info.name);
+  for (const NiPropertyInfo& info : Properties()) names.push_back(info.Name());
 }
 
 const NiPropertyInfo* NiFixedPropertyComponent::Find(const NiFixedString& name) const {
   for (const NiPropertyInfo& info : Properties())
-    if (info.name == name) return &info;
+    if (info.Name() == name) return &info;
   return nullptr;
 }
 
 const NiPropertyInfo* NiFixedPropertyComponent::FindSingle(const NiFixedString& name, const NiFixedString& type,
                                                            uint32_t index) const {
   const NiPropertyInfo* info = Find(name);
-  return info && info->type == type && index == 0 ? info : nullptr;
+  return info && info->Type() == type && index == 0 ? info : nullptr;
 }
 
 void NiFixedPropertyComponent::MakeEveryPropertyOwn() {
@@ -26,7 +26,7 @@ void NiFixedPropertyComponent::MakeEveryPropertyOwn() {
 bool NiFixedPropertyComponent::GetWritableDisplayName(const NiFixedString& name, NiFixedString& value) const {
   const NiPropertyInfo* info = Find(name);
   if (!info) return false;
-  value = info->readOnly ? NiFixedString() : info->name;
+  value = info->readOnly ? NiFixedString() : info->Name();
   return true;
 }
 
@@ -51,8 +51,8 @@ bool NiFixedPropertyComponent::MakePropertyOwn(const NiFixedString& name, bool& 
     return true;                                                                       \
   }
 
-NI_TABLE_ANSWER(GetDisplayName, NiFixedString, info->name)
-NI_TABLE_ANSWER(GetPropertyType, NiFixedString, info->type)
+NI_TABLE_ANSWER(GetDisplayName, NiFixedString, info->Name())
+NI_TABLE_ANSWER(GetPropertyType, NiFixedString, info->Type())
 NI_TABLE_ANSWER(GetSemanticType, NiFixedString, info->Semantic())
 NI_TABLE_ANSWER(GetDescription, NiFixedString, info->description)
 NI_TABLE_ANSWER(GetCategory, NiFixedString, GetName())

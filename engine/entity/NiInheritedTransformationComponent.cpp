@@ -59,7 +59,7 @@ int Component::PartOf(const NiFixedString& name) {
 bool Component::IsPropertyReadOnly(const NiFixedString& name, bool& value) {
   const NiPropertyInfo* info = Find(name);
   if (!info) return false;
-  bool isValue = info->type != NiEntityNames::BOOLEAN && PartOf(name) >= 0;
+  bool isValue = info->Type() != NiEntityNames::BOOLEAN && PartOf(name) >= 0;
   value = isValue && m_inherit[PartOf(name)];
   return true;
 }

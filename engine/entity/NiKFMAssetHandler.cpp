@@ -30,8 +30,9 @@ bool NiKFMAssetHandler::Register(NiExternalAssetParams* params) {
   return true;
 }
 
-NiPointer<NiActorManager> NiKFMAssetHandler::CreateThroughStore(NiKFMTool* tool, const char* path, bool accumulate,
-                                                               NiExternalAssetDispatcher* store) {
+bool NiKFMAssetHandler::CreateThroughStore(NiKFMTool* tool, const char* path, bool accumulate,
+                                           NiExternalAssetDispatcher* store, NiPointer<NiActorManager>& manager) {
+  manager = nullptr;
   NiParamsNIF model;
   model.SetAssetPath(tool->GetFullModelPath());
   bool ok = store->RegisterAndLoad(&model);
@@ -43,22 +44,23 @@ NiPointer<NiActorManager> NiKFMAssetHandler::CreateThroughStore(NiKFMTool* tool,
     animation.SetAssetPath(file);
     ok = store->RegisterAndLoad(&animation) && ok;
   }
-  if (!ok) return nullptr;
+  if (!ok) return false;
 
-  NiPointer<NiActorManager> manager = NiActorManager::Create(tool, path, accumulate, false);
-  if (!manager) return nullptr;
+  NiPointer<NiActorManager> built = NiActorManager::Create(tool, path, accumulate, false);
+  if (!built) return true;
   NiAVObject* root = nullptr;
-  if (!store->Retrieve(&model) || !model.GetSceneRoot(root) || !manager->ChangeNIFRoot(root)) return nullptr;
+  if (!store->Retrieve(&model) || !model.GetSceneRoot(root) || !built->ChangeNIFRoot(root)) return false;
   for (uint32_t id : ids) {
     NiParamsKF animation;
     animation.SetAssetPath(tool->GetFullKFFilename(id));
     animation.SetSequenceIndex(static_cast<uint32_t>(tool->GetSequence(id)->m_iAnimIndex));
     NiControllerSequence* sequence = nullptr;
     if (!store->Retrieve(&animation) || !animation.GetSequence(sequence) || !sequence ||
-        !manager->ChangeSequence(id, sequence))
-      return nullptr;
+        !built->ChangeSequence(id, sequence))
+      return false;
   }
-  return manager;
+  manager = built;
+  return true;
 }
 
 bool NiKFMAssetHandler::Load(const char* path, bool accumulate, NiEntityErrorInterface* errors, NiExternalAssetDispatcher* store) {
@@ -69,8 +71,11 @@ bool NiKFMAssetHandler::Load(const char* path, bool accumulate, NiEntityErrorInt
     if (errors) errors->ReportError("KFM file load failed.", path, NiFixedString(), NiFixedString());
     return false;
   }
-  NiPointer<NiActorManager> manager = store ? CreateThroughStore(tool, path, accumulate, store)
-                                            : NiActorManager::Create(tool, path, accumulate, true);
+  NiPointer<NiActorManager> manager;
+  if (!store)
+    manager = NiActorManager::Create(tool, path, accumulate, true);
+  else if (!CreateThroughStore(tool, path, accumulate, store, manager))
+    return false;
   if (!manager) {
     if (errors) {
       errors->ReportError("The actor manager could not be created from the specified KFM file.", path,

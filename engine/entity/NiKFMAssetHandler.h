@@ -38,9 +38,11 @@ class NiKFMAssetHandler : public NiAssetHandler {
   // The table of the accumulation setting; the request must be a KFM one.
   Table& TableFor(NiExternalAssetParams* params);
   bool Load(const char* path, bool accumulate, NiEntityErrorInterface* errors, NiExternalAssetDispatcher* store);
-  // The model and sequences through the store; null when any is missing.
-  static NiPointer<NiActorManager> CreateThroughStore(NiKFMTool* tool, const char* path, bool accumulate,
-                                                      NiExternalAssetDispatcher* store);
+  // The model and sequences through the store. False, with the manager
+  // null, when a file failed to load (it reported itself) or a shared asset
+  // could not be handed over; true with a null manager when none was made.
+  static bool CreateThroughStore(NiKFMTool* tool, const char* path, bool accumulate, NiExternalAssetDispatcher* store,
+                                 NiPointer<NiActorManager>& manager);
 
   // Accumulation off, then on.
   Table m_tables[2];

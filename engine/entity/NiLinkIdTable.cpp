@@ -13,6 +13,13 @@ bool NiLinkIdTable::Register(NiPropertyInterface* object, uint32_t id) {
   return true;
 }
 
+void NiLinkIdTable::Replace(NiPropertyInterface* object, uint32_t id) {
+  auto earlier = m_objects.find(id);
+  if (earlier != m_objects.end()) m_ids.erase(earlier->second);
+  m_ids[object] = id;
+  m_objects[id] = object;
+}
+
 NiPropertyInterface* NiLinkIdTable::Find(uint32_t id) const {
   auto it = m_objects.find(id);
   return it == m_objects.end() ? nullptr : static_cast<NiPropertyInterface*>(it->second);

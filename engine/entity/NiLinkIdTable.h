@@ -13,6 +13,9 @@ class NiLinkIdTable {
   uint32_t Register(NiPropertyInterface* object);
   // False, nothing changed, when the id or the object is registered already.
   bool Register(NiPropertyInterface* object, uint32_t id);
+  // Enters the object under the id; an earlier object of the id is let go,
+  // its own entry with it.
+  void Replace(NiPropertyInterface* object, uint32_t id);
   NiPropertyInterface* Find(uint32_t id) const;
   bool FindId(NiPropertyInterface* object, uint32_t& id) const;
   uint32_t GetCount() const { return static_cast<uint32_t>(m_objects.size()); }

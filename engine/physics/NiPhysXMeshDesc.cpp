@@ -19,9 +19,9 @@ void Add(NiPhysXManager& manager, NiPhysXConvexMesh* mesh) { manager.AddConvexMe
 void Add(NiPhysXManager& manager, NiPhysXTriangleMesh* mesh) { manager.AddTriangleMesh(mesh); }
 
 template <typename Mesh>
-void ForgetOwner(NiPhysXManager& manager, const char* name, const NiPhysXMeshDesc* owner) {
+void ForgetOwner(NiPhysXManager& manager, const char* name) {
   NiPointer<Mesh> mesh = Find(manager, static_cast<Mesh*>(nullptr), name);
-  if (mesh && mesh->GetOwner() == owner) mesh->SetOwner(nullptr);
+  if (mesh) mesh->SetOwner(nullptr);
 }
 
 }  // namespace
@@ -30,9 +30,9 @@ NiPhysXMeshDesc::~NiPhysXMeshDesc() {
   NiPhysXManager* manager = NiPhysXManager::GetPhysXManager();
   if (!manager || !m_name.Exists()) return;
   if (m_convex)
-    ForgetOwner<NiPhysXConvexMesh>(*manager, m_name, this);
+    ForgetOwner<NiPhysXConvexMesh>(*manager, m_name);
   else
-    ForgetOwner<NiPhysXTriangleMesh>(*manager, m_name, this);
+    ForgetOwner<NiPhysXTriangleMesh>(*manager, m_name);
 }
 
 NiObject* NiPhysXMeshDesc::CreateClone(NiCloneContext& kContext) {
@@ -96,8 +96,7 @@ NiPointer<Mesh> NiPhysXMeshDesc::FindOrCreate(bool keepData) {
   if (m_data) {
     NiPhysXBufferStream stream(GetData(), GetSize());
     mesh = Mesh::CreateFromStream(this, stream, m_name);
-    // The bytes go only once a mesh holds what they describe.
-    if (mesh && !keepData) m_data = nullptr;
+    if (!keepData) m_data = nullptr;
   } else {
     mesh = Mesh::CreateFromFile(this, m_name);
   }

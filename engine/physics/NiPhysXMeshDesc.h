@@ -27,7 +27,8 @@ class NiPhysXMeshDesc : public NiObject {
   bool IsEqual(const NiObject* pkOther) const override;
   bool CanSkip() const override { return true; }
 
-  // Without keepData the bytes go once a mesh has been made from them.
+  // Without keepData the bytes go once a mesh has been made from them,
+  // whether or not the SDK took them.
   virtual void ToConvexDesc(NxConvexShapeDesc& desc, bool keepData);
   virtual void ToTriangleMeshDesc(NxTriangleMeshShapeDesc& desc, bool keepData);
 

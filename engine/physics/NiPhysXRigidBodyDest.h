@@ -28,7 +28,6 @@ class NiPhysXRigidBodyDest : public NiPhysXDest {
   void SetActor(NxActor* actor) { m_actor = actor; }
   NxActor* GetParentActor() const { return m_parent; }
   void SetParentActor(NxActor* parent) { m_parent = parent; }
-  void SetSleepSkip(bool skip) { m_sleepSkip = skip; }
   float GetOlderTime() const { return m_times[m_older]; }
   float GetNewerTime() const { return m_times[m_newer]; }
   const NiQuaternion& GetOlderRotation() const { return m_rotations[m_older]; }
@@ -39,10 +38,12 @@ class NiPhysXRigidBodyDest : public NiPhysXDest {
  protected:
   void CopyRigidBodyMembers(NiPhysXRigidBodyDest& clone) const;
 
+  // Clear from every constructor, and nothing here sets it.
+  bool m_sleepSkip = false;
+
  private:
   NxActor* m_actor = nullptr;
   NxActor* m_parent = nullptr;
-  bool m_sleepSkip = false;
   bool m_wasAsleep = false;
   uint8_t m_older = 0;
   uint8_t m_newer = 1;

@@ -123,7 +123,7 @@ void NiPhysXScene::ReleasePhysicsScene() {
 
 uint32_t NiPhysXScene::CaptureSnapshotState() {
   NxScene* scene = GetPhysXScene();
-  return m_snapshot && scene ? m_snapshot->CaptureState(*scene, InverseOffset()) : 0;
+  return m_snapshot && scene ? m_snapshot->AddState(*scene, InverseOffset()) : 0;
 }
 
 bool NiPhysXScene::UpdateSnapshotState(uint32_t state) {
@@ -156,10 +156,10 @@ NiPointer<NiPhysXScene> NiPhysXScene::DetachChild(NiPhysXScene* child) {
   return nullptr;
 }
 
-void NiPhysXScene::SetStepTimes(float previous, float next, bool applySources) {
+void NiPhysXScene::SetStepTimes(float previous, float next) {
   m_previousTime = previous;
   m_nextTime = next;
-  if (!applySources || !IsUpdatingSources()) return;
+  if (!IsUpdatingSources()) return;
   for (NiPhysXSrc* source : m_sources)
     if (source) source->ApplyToActors(previous, next);
 }
@@ -175,8 +175,8 @@ bool NiPhysXScene::StepSimulation(float time, bool force) {
   else
     next = time;
   NiPhysXManager::SDKLock lock(*m_manager);
-  SetStepTimes(m_previousTime, next, true);
-  for (NiPhysXScene* child : m_children) child->SetStepTimes(m_previousTime, next, false);
+  SetStepTimes(m_previousTime, next);
+  for (NiPhysXScene* child : m_children) child->SetStepTimes(m_previousTime, next);
   m_scene->simulate(next - m_previousTime);
   m_scene->flushStream();
   m_simulating = true;

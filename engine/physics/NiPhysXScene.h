@@ -3,9 +3,8 @@
 // actors, joints and materials are built from, and the sources and
 // destinations that join it to scene-graph nodes. Steps in two halves
 // against an absolute time. Scenes form a tree of depth one: a child owns no
-// SDK scene; its objects live in the root's at an offset pose. The root's
-// source list owns every source stepped (children do not step their own), so
-// no actor is moved twice.
+// SDK scene; its objects live in the root's at an offset pose, and the root's
+// step pushes the child's sources with its own.
 #include <vector>
 
 #include "engine/physics/NiPhysXDebugGeometry.h"
@@ -121,8 +120,7 @@ class NiPhysXScene : public NiObjectNET {
  private:
   NiPhysXScene* Root();
   const NiPhysXScene* Root() const;
-  // Sources run only in the scene that steps.
-  void SetStepTimes(float previous, float next, bool applySources);
+  void SetStepTimes(float previous, float next);
   NxMat34 InverseOffset() const { return m_offset.inverseRT(); }
 
   NiPhysXManager* m_manager;

@@ -285,7 +285,7 @@ void NiPhysXSceneDesc::RemoveScene(NxScene& scene) {
     if (actor) actor->RemoveActor(scene);
 }
 
-uint32_t NiPhysXSceneDesc::CaptureState(NxScene& scene, const NxMat34& transform) {
+uint32_t NiPhysXSceneDesc::AddState(NxScene& scene, const NxMat34& transform) {
   for (NiPhysXActorDesc* actor : m_actors)
     if (actor) actor->AddState(transform);
   for (const auto& entry : m_materials) {

@@ -42,7 +42,7 @@ class NiPhysXSceneDesc : public NiObject {
   // Joints first, then actors.
   virtual void RemoveScene(NxScene& scene);
   // Captures a new state from the live scene; the new state count.
-  virtual uint32_t CaptureState(NxScene& scene, const NxMat34& transform);
+  virtual uint32_t AddState(NxScene& scene, const NxMat34& transform);
   virtual bool UpdateState(NxScene& scene, uint32_t state, const NxMat34& transform);
   virtual bool RestoreState(NxScene& scene, uint32_t state, const NxMat34& transform);
   virtual void SetActorLinks();

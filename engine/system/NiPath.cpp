@@ -122,12 +122,17 @@ void NiPath::Standardize(char* path) {
   std::strcpy(path, result.c_str());  // never longer than the input
 }
 
-// The whole path is unified as a copy, so a doubled backslash right after
-// a drive's root counts as a change; only the first two characters may be one.
+// Only what follows the root is checked: a server root needs its closing
+// backslash, and a drive's own backslash belongs to the root.
 bool NiPath::IsStandardAbsolute(const char* path) {
-  if (IsRelative(path) || std::strstr(path, "..") != nullptr) return false;
-  std::vector<char> copy(path, path + std::strlen(path) + 1);
-  return !UnifySeparators(copy.data());
+  if (IsRelative(path)) return false;
+  if (path[0] == '\\' && path[1] == '\\' && std::strchr(path + 2, '\\') == nullptr) return false;
+  const char* rest = SkipRoot(path);
+  size_t length = std::strlen(rest);
+  if (std::strstr(rest, "..") != nullptr || length >= MAX_PATH_LENGTH) return false;
+  char copy[MAX_PATH_LENGTH];
+  std::memcpy(copy, rest, length + 1);
+  return !UnifySeparators(copy);
 }
 
 size_t NiPath::ConvertToAbsolute(char* output, size_t size, const char* path, const char* base) {

@@ -131,6 +131,18 @@ DemoTableSchema EnchantShiftTable() {
   return table;
 }
 
+// A row of the amplify table, keyed by the item's equip category, its item
+// level and the amplify level reached: the money, the amplify stones, the
+// material and its count and the insurance item; a zero tail.
+DemoTableSchema RarityAmplifyTable() {
+  return {"ITEM_RARITY_AMPLIFY",
+          174,
+          {"category", "level", "amplify"},
+          {KeyOnly("category", ColumnType::I32), KeyOnly("level", ColumnType::I32), KeyOnly("amplify", ColumnType::I32),
+           Named("money", ColumnType::I32), Named("stones", ColumnType::I32), Named("material", ColumnType::I32),
+           Named("material_count", ColumnType::I32), Named("insure", ColumnType::I32), Zeros(24)}};
+}
+
 // A row of the item conversion table, keyed by the material's item number:
 // the soul and the scroll it turns into, their counts per conversion.
 DemoTableSchema ItemConvertTable() {
@@ -697,7 +709,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        EmotionTable("EMOTION_GROUP", 132, "group", "name"),
                                                        ItemMakingTable(), ItemBagElementsTable(), CountControlTable(),
                                                        ItemBagTable(), ItemBagGroupTable(), MoneyControlTable(),
-                                                       EnchantShiftTable(), SkillSetTable(), MonsterCardTable(), ItemConvertTable(),
+                                                       EnchantShiftTable(), RarityAmplifyTable(), SkillSetTable(), MonsterCardTable(), ItemConvertTable(),
                                                        ItemOptionTable(), AbilTypeTable(), SoulOptionCostTable(),
                                                        SoulAbilItemTable(), SoulTransferTable(), ItemSocketTable(), SocketCardTable(), ItemSetTable(), ItemSetAbilTable(),
                                                        MissionTable(), MissionLevelTable(), MonsterKillRewardTable(),

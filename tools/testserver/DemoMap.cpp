@@ -53,7 +53,7 @@ bool LoadDemoMap(const std::string& folder, const std::vector<DemoAccount>& acco
   const std::string tables = folder + "/../Table/";
   if (std::filesystem::exists(tables + "TB.BIN") &&
       (!read.itemAmounts.Load(tables, error) || !read.conversions.Load(tables, error) ||
-       !read.socketCards.Load(tables, error))) {
+       !read.socketCards.Load(tables, error) || !read.amplifyCosts.Load(tables, error))) {
     return false;
   }
   map = std::move(read);

@@ -4,14 +4,15 @@
 // player of walker.xml with its character, the character's starting bag of
 // bag.xml, the system inventory and catalogue of inventory.xml and the
 // boss result of result.xml and the system notice of notice.xml, each when
-// the folder has the file, and the items' maximum amounts from the table
-// dump the client loads, beside the folder in the run folder (../Table/),
-// when it is there.
+// the folder has the file, and the items' maximum amounts, conversions,
+// socket cards and amplify costs from the table dump the client loads,
+// beside the folder in the run folder (../Table/), when it is there.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoAmplifyCosts.h"
 #include "tools/testserver/DemoInventoryFile.h"
 #include "tools/testserver/DemoConversions.h"
 #include "tools/testserver/DemoSocketCards.h"
@@ -38,6 +39,7 @@ struct DemoMap {
   DemoItemAmounts itemAmounts;
   DemoConversions conversions;
   DemoSocketCards socketCards;
+  DemoAmplifyCosts amplifyCosts;
 };
 
 // False with the error when a file is broken or the monster strikes with no

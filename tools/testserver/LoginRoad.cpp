@@ -138,6 +138,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kItemMemoryCard.Register(m_kWorld);
   m_kRarityUpgrade.Register(m_kWorld);
   m_kRarityBuildUp.Register(m_kWorld);
+  m_kRarityAmplify.Register(m_kWorld);
   m_kSocketCreate.Register(m_kWorld);
   m_kSocketRemove.Register(m_kWorld);
   m_kSocketReset.Register(m_kWorld);

@@ -100,6 +100,7 @@
 #include "tools/testserver/PlayerTrade.h"
 #include "tools/testserver/ProjectileHits.h"
 #include "tools/testserver/PvPLobby.h"
+#include "tools/testserver/RarityAmplify.h"
 #include "tools/testserver/RarityBuildUp.h"
 #include "tools/testserver/RarityUpgrade.h"
 #include "tools/testserver/CardFit.h"
@@ -275,6 +276,7 @@ class LoginRoad {
   ItemMemoryCard m_kItemMemoryCard{m_kBags, m_kPlayers};
   RarityUpgrade m_kRarityUpgrade{m_kBags};
   RarityBuildUp m_kRarityBuildUp{m_kBags};
+  RarityAmplify m_kRarityAmplify{m_kBags, m_kMap.amplifyCosts};
   SocketCreate m_kSocketCreate{m_kBags};
   SocketRemove m_kSocketRemove{m_kBags};
   SocketReset m_kSocketReset{m_kBags};

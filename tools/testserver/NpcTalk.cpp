@@ -10,7 +10,7 @@
 namespace testserver {
 
 NpcTalk::NpcTalk()
-    : m_kNpcs{Kt::GUID(std::string(Quests::kGuideGuid)), Kt::GUID(std::string(kGuardGuid))} {}
+    : m_kNpcs{Kt::GUID(std::string(Quests::kGuideGuid)), Kt::GUID(std::string(kSmithGuid))} {}
 
 void NpcTalk::Register(WorldPacketTable& table) {
   table.Add(kTalk, [this](WorldStep& step, Kt::Stream& body) { return OnTalk(step, body); });

@@ -14,8 +14,8 @@ namespace testserver {
 class NpcTalk {
  public:
   static constexpr uint16_t kTalk = 17751;
-  // The guard of All_Npc.xml; the guide is the quests' one.
-  static constexpr const char* kGuardGuid = "6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A02";
+  // The smith of All_Npc.xml; the guide is the quests' one.
+  static constexpr const char* kSmithGuid = "6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A02";
 
   NpcTalk();
 

@@ -97,6 +97,8 @@ enum RoadPacket : uint16_t {
   kRarityUpgradeResult = 13000,  // server: i32 result, u8 flag
   kRarityBuildUp = 17765,        // client: material position, target position, i32 option line (0 to 3)
   kRarityBuildUpResult = 17766,  // server: i32 result; 0: i32 line, i32 new level
+  kRarityAmplify = 17767,        // client: target position, insurance position ((0, 0): none)
+  kRarityAmplifyResult = 17768,  // server: i32 result, u8 0; 0: the item
   kSocketCreate = 17106,        // client: NPC GUID, target position, probability position, i32 socket (1 to 3)
   kSocketCreateResult = 17107,  // server: i32 result; 0: u8 created
   kCardFit = 17108,             // client: card position, target position, u32 insurance item, u32 insurance count

@@ -6,7 +6,6 @@
 #include <list>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "base/util/POINT2.h"
 #include "platform/win32/Rect.h"
@@ -46,11 +45,6 @@ struct CXUI_Globals {
   std::list<std::wstring> uniqueTypes;
   CXUI_Wnd* captured = nullptr;
   CXUI_Edit* editingEdit = nullptr;  // the edit that receives typed text
-  // A window called while an edit was typed into, which took the keyboard
-  // from it (a box that pops up), and that edit: the edit has the keyboard
-  // back when the window closes, unless another edit took it meanwhile.
-  CXUI_Wnd* keyboardTakenBy = nullptr;
-  CXUI_Wnd* keyboardTakenFrom = nullptr;
   CXUI_Config* config = nullptr;     // the skin made from the CONFIG template
   tagIconRecord pickedIcon;          // the icon last pressed, until a release
 
@@ -77,7 +71,6 @@ struct CXUI_Globals {
   // the fonts of the UI description.
   std::wstring serviceRegion = L"DEVELOP";
   WindowCalledHook windowCalledHook = nullptr;
-  std::vector<WindowClosedHook> windowClosedHooks;
   WindowDestroyedHook windowDestroyedHook = nullptr;
   ListItemReleasedHook listItemReleasedHook = nullptr;
   std::map<int32_t, uint32_t> uiColors;

@@ -44,10 +44,6 @@ void CXUI_Wnd::LetGo(bool tellScripts) {
   if (g.mouseOver == this) g.mouseOver = nullptr;
   if (g.focused == this) g.focused = nullptr;
   if (g.captured == this) g.captured = nullptr;
-  if (g.keyboardTakenBy == this || g.keyboardTakenFrom == this) {
-    g.keyboardTakenBy = nullptr;
-    g.keyboardTakenFrom = nullptr;
-  }
   if (tellScripts && g.windowDestroyedHook != nullptr) g.windowDestroyedHook(this);
 }
 
@@ -154,10 +150,6 @@ void CXUI_Wnd::Close(bool unregisterUnique) {
   FireEvent(ON_CLOSE);
   if (Globals().mediaPlayer != nullptr) Globals().mediaPlayer->VPlayByID(closeSound_);
   DeleteTextObject();
-  // A copy: a hook may add or remove hooks.
-  const std::vector<WindowClosedHook> hooks = Globals().windowClosedHooks;
-  for (WindowClosedHook hook : hooks) hook(this);
-  if (Globals().keyboardTakenBy == this && Globals().manager != nullptr) Globals().manager->GiveKeyboardBack();
 }
 
 void CXUI_Wnd::VOnClose() {

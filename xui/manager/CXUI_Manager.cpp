@@ -119,16 +119,6 @@ void CXUI_Manager::SetCallHook(WindowCalledHook hook) { Globals().windowCalledHo
 
 void ClearWindowHook() { Globals().windowCalledHook = nullptr; }
 
-void CXUI_Manager::AddCloseHook(WindowClosedHook hook) {
-  std::vector<WindowClosedHook>& hooks = Globals().windowClosedHooks;
-  if (hook != nullptr && std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
-}
-
-void CXUI_Manager::RemoveCloseHook(WindowClosedHook hook) {
-  std::vector<WindowClosedHook>& hooks = Globals().windowClosedHooks;
-  hooks.erase(std::remove(hooks.begin(), hooks.end(), hook), hooks.end());
-}
-
 void CXUI_Manager::SetDoubleClickTime(uint32_t ms) { Globals().doubleClickTime = ms; }
 
 void CXUI_Manager::SetDoubleClickRange(POINT3INT distance) { Globals().doubleClickDistance = distance; }
@@ -224,7 +214,6 @@ bool CXUI_Manager::AddActive(CXUI_Wnd* window) {
 }
 
 CXUI_Wnd* CXUI_Manager::Activate(const std::wstring& id, bool modal, const std::wstring& newId) {
-  CXUI_Wnd* typing = Globals().editingEdit;
   CXUI_Wnd* window = Create(id, modal, newId);
   if (window == nullptr) return nullptr;
   // Raised before it is listed, so that it sorts in front of the windows
@@ -242,7 +231,6 @@ CXUI_Wnd* CXUI_Manager::Activate(const std::wstring& id, bool modal, const std::
   }
   window->SetTimeStamp(Kt::TimeGetTime());
   VFocus(window);
-  NoteKeyboardTaken(window, typing);
   return window;
 }
 
@@ -253,11 +241,9 @@ CXUI_Wnd* CXUI_Manager::Call(const std::wstring& id, bool modal, const std::wstr
   if (window->VIsVisible()) {
     window->RefreshCalledTime();
   } else {
-    CXUI_Wnd* typing = Globals().editingEdit;
     window->VVisible(true);
     window->VOnCall();
     window->VFocus(window);
-    NoteKeyboardTaken(window, typing);
   }
   if (modal && !window->IsModal()) {
     window->SetModal(true);

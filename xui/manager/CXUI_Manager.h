@@ -91,19 +91,15 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   CS::CCSIME& ActiveIme() const;
   CXUI_Wnd* FocusedEdit() const;
   bool ReleaseEditFocus();
-  // The edit whose keyboard a window took when it was called has it again,
-  // now that the window closed, unless it is hidden or another edit took
-  // the keyboard meanwhile.
-  void GiveKeyboardBack();
   // Whether a shown window takes the key's release (by a key script of its
   // own or of a child) before the windows behind a modal one or a message
   // box: a message box's Enter is the box's.
   bool WindowTakesKey(int32_t key) const;
   // A key that went down while an edit had the keyboard (its key message
   // reached the input window) belongs to the edit until it comes up: the
-  // game leaves its press and release alone, though the line it sent, the
-  // edit it moved to or the Escape that ended the typing took the keyboard
-  // away before the game reads the key. Whether the key (a virtual key) is
+  // game leaves its press and release alone, though the line it sent or
+  // the edit it moved to took the keyboard away before the game reads the
+  // key. Whether the key (a virtual key) is
   // such a key; its release ends that.
   bool TakeEditKey(uint32_t virtualKey, bool down);
 
@@ -118,9 +114,6 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
 
   // Settings.
   void SetCallHook(WindowCalledHook hook);
-  // Each hook once, in the order added.
-  static void AddCloseHook(WindowClosedHook hook);
-  static void RemoveCloseHook(WindowClosedHook hook);
   void SetDoubleClickTime(uint32_t ms);
   void SetDoubleClickRange(POINT3INT distance);
   void SetMouseSensitivity(int32_t value);
@@ -148,9 +141,6 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   // A key pressed while a message box stands is the box's, its release
   // with it; true when one stands.
   bool HoldKeyPress(int32_t key);
-  // After the window was called while the edit was typed into: when the
-  // edit lost the keyboard by it, the window gives it back as it closes.
-  static void NoteKeyboardTaken(CXUI_Wnd* window, CXUI_Wnd* typing);
 
   CXUI_LayoutReader reader_;
   bool globalHotKeysBlocked_ = false;

@@ -90,9 +90,9 @@ int32_t CXUI_Manager::HidePart(const std::wstring& group, const std::list<std::w
     }
   }
   if (PushGroup(group, hidden)) return static_cast<int32_t>(hidden.size());
-  // A second hiding under the same name joins the group, so that its windows
-  // are not lost.
-  AppendToGroup(group, hidden);
+  // A second hiding under a taken name records nothing: its windows, held by
+  // no container now, go.
+  for (CXUI_Wnd* window : hidden) DestroyWindow(window);
   return 0;
 }
 

@@ -20,25 +20,15 @@ enum InputKind : int32_t { KEY_UP = 4, KEY_REPEAT = 5, KEY_DOWN = 6 };
 // Set in a key message for a key that was already down (a repeat).
 constexpr uint32_t kPreviousStateBit = 1u << 30;
 
-// The key number of Escape, which names its key scripts.
-constexpr wchar_t kEscapeKeyScript[] = L"1";
-
 // Enter, Tab, Up and Down released in the input window fire the editing
 // edit's key events. The edit takes the input window's text first: its own
 // copy follows only at the frame's tick, and a character typed in the same
-// frame as Enter would otherwise be left out of the line it sends. Escape
-// runs the edit's own Escape script (a chat line cancels itself) and gives
-// the keyboard back to the game, unless the edit keeps its focus.
+// frame as Enter would otherwise be left out of the line it sends.
 int32_t ImeKeyCallback(uint32_t key, CS::CCSIME*, int32_t phase) {
   CXUI_Edit* edit = Globals().editingEdit;
   if (phase != 2 || edit == nullptr) return 0;
   edit->VSyncText();
   switch (key) {
-    case ime::VK_ESCAPE:
-      edit->RunKeyScript(kEscapeKeyScript);
-      edit = Globals().editingEdit;
-      if (edit != nullptr && !edit->KeepFocus() && Globals().manager != nullptr) Globals().manager->ReleaseEditFocus();
-      return 1;
     case ime::VK_TAB:
       edit->FireEvent(ON_KEY_TAB);
       return 1;
@@ -104,8 +94,6 @@ bool CXUI_Manager::ProcessMouse(int32_t message, POINT3INT delta, int32_t value)
   CXUI_Globals& g = Globals();
   CXUI_Edit* keepEdit = g.editingEdit != nullptr && g.editingEdit->KeepFocus() ? g.editingEdit : nullptr;
   CXUI_Wnd* focusBefore = g.focused;
-  // The press that ends the typing is no hot key's.
-  const bool typing = g.editingEdit != nullptr;
   if (message == MSG_BUTTON_DOWN) {
     CXUI_Wnd* hit = PickTopWnd(g.mousePos, true);
     if (hit != nullptr) hit->FireEvent(ON_PICK_UP);
@@ -113,10 +101,6 @@ bool CXUI_Manager::ProcessMouse(int32_t message, POINT3INT delta, int32_t value)
       VFocus(keepEdit);
     } else if (g.focused != g.editingEdit) {
       CXUI_Edit::SetEditingEdit(nullptr);
-    } else if (hit == nullptr) {
-      // A press on the world behind the windows gives the keyboard back to
-      // the game.
-      ReleaseEditFocus();
     }
   }
   bool handled = false;
@@ -141,7 +125,7 @@ bool CXUI_Manager::ProcessMouse(int32_t message, POINT3INT delta, int32_t value)
     if (g.config != nullptr && value == BUTTON_RIGHT) g.config->FireEvent(ON_AFTER_R_BTN_UP);
     g.pickedIcon = tagIconRecord();
   }
-  if (message == MSG_BUTTON_DOWN && !handled && !typing && g.editingEdit == nullptr) {
+  if (message == MSG_BUTTON_DOWN && !handled && g.editingEdit == nullptr) {
     handled = RunKeyScript(std::to_wstring(-value));
   }
   return handled;
@@ -212,14 +196,13 @@ bool CXUI_Manager::CreateImeWindows(void* window, void* instance) {
   const LogSink log = Globals().logSink;
   const bool singleMade = single.Create(static_cast<ime::HWND>(window), instance, 512, 0, log);
   if (singleMade) {
-    for (const uint32_t key : {ime::VK_RETURN, ime::VK_TAB, ime::VK_UP, ime::VK_DOWN, ime::VK_ESCAPE}) {
+    for (const uint32_t key : {ime::VK_RETURN, ime::VK_TAB, ime::VK_UP, ime::VK_DOWN}) {
       single.RegisterKeyHandler(key, &ImeKeyCallback);
     }
   }
   const bool multiMade = multi.Create(static_cast<ime::HWND>(window), instance, 512, ime::WS_CHILD | ime::ES_WANTRETURN | ime::ES_MULTILINE, log);
   if (multiMade) {
     multi.RegisterKeyHandler(ime::VK_TAB, &ImeKeyCallback);
-    multi.RegisterKeyHandler(ime::VK_ESCAPE, &ImeKeyCallback);
   }
   single.SetPassCompositionStart(false);
   multi.SetPassCompositionStart(false);
@@ -263,25 +246,6 @@ bool CXUI_Manager::TakeEditKey(uint32_t virtualKey, bool down) {
 }
 
 CXUI_Wnd* CXUI_Manager::FocusedEdit() const { return Globals().editingEdit; }
-
-void CXUI_Manager::NoteKeyboardTaken(CXUI_Wnd* window, CXUI_Wnd* typing) {
-  CXUI_Globals& g = Globals();
-  if (typing == nullptr || g.editingEdit == typing) return;
-  for (const CXUI_Wnd* w = typing; w != nullptr; w = w->Parent()) {
-    if (w == window) return;
-  }
-  g.keyboardTakenBy = window;
-  g.keyboardTakenFrom = typing;
-}
-
-void CXUI_Manager::GiveKeyboardBack() {
-  CXUI_Globals& g = Globals();
-  CXUI_Wnd* edit = g.keyboardTakenFrom;
-  g.keyboardTakenBy = nullptr;
-  g.keyboardTakenFrom = nullptr;
-  if (edit == nullptr || g.editingEdit != nullptr || edit->IsClosed() || !edit->VIsVisibleAll()) return;
-  edit->VSetEditFocus(true);
-}
 
 bool CXUI_Manager::WindowTakesKey(int32_t key) const {
   const std::wstring keyText = std::to_wstring(static_cast<uint32_t>(key));

@@ -19,11 +19,6 @@ bool QdHideStack::PushGroup(const std::wstring& name, const WndList& windows) {
   return groups_.emplace(name, windows).second;
 }
 
-void QdHideStack::AppendToGroup(const std::wstring& name, const WndList& windows) {
-  WndList& group = groups_[name];
-  group.insert(group.end(), windows.begin(), windows.end());
-}
-
 void QdHideStack::PopGroup(const std::wstring& name, WndList& out) {
   const auto found = groups_.find(name);
   if (found == groups_.end()) return;

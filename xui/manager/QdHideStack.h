@@ -19,8 +19,6 @@ class QdHideStack {
   void PopLevel(WndList& out);
   void AddToTopLevel(CXUI_Wnd* window);
   bool PushGroup(const std::wstring& name, const WndList& windows);
-  // Adds to a group, making it when there is none.
-  void AppendToGroup(const std::wstring& name, const WndList& windows);
   void PopGroup(const std::wstring& name, WndList& out);
   bool IsEmpty() const { return levels_.empty(); }
 

@@ -24,8 +24,6 @@ using TranslateKeyHook = int32_t (*)(int32_t keyCode);
 using UniqueWindowErrorHook = void (*)(CXUI_Wnd* window, const std::wstring& kind);
 using LogSink = void (*)(const std::wstring& text);
 using WindowCalledHook = void (*)(CXUI_Wnd* window, int32_t kind);
-// Told after a window closed, however it was closed.
-using WindowClosedHook = void (*)(CXUI_Wnd* window);
 // Told as a window is destroyed, so holders of borrowed pointers can let go.
 using WindowDestroyedHook = void (*)(CXUI_Wnd* window);
 // Told as a list or tree item is given back, for the same reason.

@@ -1,8 +1,9 @@
 // Who has the keyboard: an edit that a window's call focused keeps it, and
-// the typing ends when the line is sent, the window closes, Escape is
-// pressed or the world behind the windows is clicked; the keys typed into
-// an edit stay the edit's; a box called over an edit gives the keyboard
-// back as it closes; a key a shown window scripts is that window's.
+// the typing ends when the line is sent, the window closes or another
+// window takes the focus; Escape and a press on the world behind the
+// windows leave it; the keys typed into an edit stay the edit's; a box
+// called over an edit takes the keyboard and its closing gives it to no
+// edit; a key a shown window scripts is that window's.
 #include <string>
 
 #include "XuiFixture.h"
@@ -152,19 +153,21 @@ TEST_F(FocusTest, TheEditThatTheCallFocusedKeepsTheKeyboard) {
   EXPECT_EQ(Globals().editingEdit, nullptr);
 }
 
-// A click on the world behind the windows ends the typing; a click on a
-// window other than the edit does too (the edit loses the focus); an edit
-// that keeps its focus keeps the keyboard.
-TEST_F(FocusTest, APressOnTheWorldGivesTheKeyboardBack) {
+// A click on the world behind the windows leaves the edit typing; a click
+// on a window other than the edit ends it (the edit loses the focus); an
+// edit that keeps its focus keeps the keyboard.
+TEST_F(FocusTest, APressOnTheWorldLeavesTheTyping) {
   ASSERT_NE(manager->Activate(L"Dlg", false, L""), nullptr);
   ASSERT_NE(manager->Activate(L"Box", false, L""), nullptr);
   manager->VDisplay();
   Click(150, 115);
   ASSERT_EQ(Globals().editingEdit, Control(L"ID"));
   Click(900, 700);
-  EXPECT_EQ(Globals().editingEdit, nullptr);
-  EXPECT_EQ(Globals().focused, nullptr);
-  Click(150, 115);
+  EXPECT_EQ(Globals().editingEdit, Control(L"ID"));
+  EXPECT_EQ(Globals().focused, Control(L"ID"));
+  TapKey('A');
+  manager->VTickActive();
+  EXPECT_EQ(static_cast<CXUI_Edit*>(Control(L"ID"))->EditText(), L"a") << "the key typed there";
   Click(420, 415);
   EXPECT_EQ(Globals().editingEdit, nullptr) << "the box's button took the focus";
   Click(150, 155);
@@ -173,28 +176,30 @@ TEST_F(FocusTest, APressOnTheWorldGivesTheKeyboardBack) {
   EXPECT_EQ(Globals().editingEdit, Control(L"PW")) << "EDIT_DONT_LOSTFOCUS";
 }
 
-// Escape ends the typing, except in an edit that keeps its focus; the key
-// types nothing.
-TEST_F(FocusTest, EscapeGivesTheKeyboardBack) {
+// Escape, which the input window keeps, neither ends the typing nor types
+// anything, in an edit that keeps its focus or not.
+TEST_F(FocusTest, EscapeLeavesTheTyping) {
   ASSERT_NE(manager->Activate(L"Dlg", false, L""), nullptr);
   TapKey('A');
   TapKey(ime::VK_ESCAPE);
-  EXPECT_EQ(Globals().editingEdit, nullptr);
-  EXPECT_EQ(static_cast<CXUI_Edit*>(Control(L"ID"))->EditText(), L"a");
+  EXPECT_EQ(Globals().editingEdit, Control(L"ID"));
+  TapKey('B');
+  manager->VTickActive();
+  EXPECT_EQ(static_cast<CXUI_Edit*>(Control(L"ID"))->EditText(), L"ab");
   ASSERT_TRUE(Control(L"PW")->VSetEditFocus(false));
   TapKey(ime::VK_ESCAPE);
   EXPECT_EQ(Globals().editingEdit, Control(L"PW"));
 }
 
-// A window called over an edit being typed into takes the keyboard from it
-// and gives it back as it closes, the text kept; not when another edit took
-// the keyboard meanwhile or the edit is gone or hidden by then.
-TEST_F(FocusTest, AWindowCalledOverAnEditGivesTheKeyboardBackAsItCloses) {
+// A window called over an edit being typed into takes the keyboard from it,
+// and its closing gives the keyboard to no edit: the edit that another click
+// gave it meanwhile keeps it, the earlier edit does not get it back.
+TEST_F(FocusTest, AWindowCalledOverAnEditTakesTheKeyboardAndItsClosingGivesItToNoEdit) {
   struct Case {
     const char* meanwhile;
     const wchar_t* typing;  // the edit typed into once the box closed
   };
-  const Case cases[] = {{"nothing", L"ID"},
+  const Case cases[] = {{"nothing", nullptr},
                         {"a click on the other edit", L"PW"},
                         {"the edit's window closed", nullptr},
                         {"the edit hidden", nullptr},
@@ -213,9 +218,9 @@ TEST_F(FocusTest, AWindowCalledOverAnEditGivesTheKeyboardBackAsItCloses) {
     manager->Close(L"Box");
     const CXUI_Wnd* expected = c.typing == nullptr ? nullptr : Control(c.typing);
     EXPECT_EQ(Globals().editingEdit, expected) << meanwhile;
-    if (expected != nullptr && expected == Control(L"ID")) {
+    if (meanwhile == "nothing") {
       EXPECT_EQ(static_cast<CXUI_Edit*>(Control(L"ID"))->EditText(), L"a") << "the text is kept";
-      EXPECT_EQ(Globals().focused, Control(L"ID"));
+      EXPECT_EQ(Globals().focused, nullptr);
     }
     if (meanwhile == "the edit hidden") Control(L"ID")->VVisible(true);
     CXUI_Edit::SetEditingEdit(nullptr);
@@ -224,17 +229,18 @@ TEST_F(FocusTest, AWindowCalledOverAnEditGivesTheKeyboardBackAsItCloses) {
   }
 }
 
-// A window whose call focuses its own edit (an input box) gives the earlier
-// edit the keyboard back as it closes; a window that takes no focus (a
-// notice) leaves the typing alone.
-TEST_F(FocusTest, OnlyAWindowThatTookTheKeyboardGivesItBack) {
+// A window whose call focuses its own edit (an input box) ends the typing
+// as it closes, the earlier edit left without the keyboard; a window that
+// takes no focus (a notice) leaves the typing alone.
+TEST_F(FocusTest, AnInputBoxEndsTheTypingAsItClosesAndANoticeLeavesIt) {
   ASSERT_NE(manager->Activate(L"Dlg", false, L""), nullptr);
   ASSERT_NE(manager->Activate(L"Input", false, L""), nullptr);
   CXUI_Wnd* name = manager->FindActive(L"Input")->GetControl(L"NAME");
   ASSERT_EQ(Globals().editingEdit, name);
   TapKey('B');
   manager->Close(L"Input");
-  EXPECT_EQ(Globals().editingEdit, Control(L"ID"));
+  EXPECT_EQ(Globals().editingEdit, nullptr);
+  ASSERT_TRUE(Control(L"ID")->VSetEditFocus(true));
   ASSERT_NE(manager->Activate(L"Notice", false, L""), nullptr);
   EXPECT_EQ(Globals().editingEdit, Control(L"ID")) << "NO_FOCUS";
   ASSERT_TRUE(Control(L"PW")->VSetEditFocus(false));
@@ -242,17 +248,19 @@ TEST_F(FocusTest, OnlyAWindowThatTookTheKeyboardGivesItBack) {
   EXPECT_EQ(Globals().editingEdit, Control(L"PW"));
 }
 
-// Escape in an edit runs the edit's own Escape script (the line cancels
-// itself) before it gives the keyboard back.
-TEST_F(FocusTest, EscapeRunsTheEditsOwnEscapeScript) {
+// Escape in an edit runs none of the edit's scripts, its Escape key script
+// included: the line stays as typed and keeps the keyboard.
+TEST_F(FocusTest, EscapeRunsNoScriptOfTheEdit) {
   ASSERT_NE(manager->Activate(L"Chat", false, L""), nullptr);
   CXUI_Wnd* line = manager->FindActive(L"Chat")->GetControl(L"LINE");
   ASSERT_TRUE(line->VSetEditFocus(false));
+  xuitest::ScriptRuns().clear();
   TapKey('H');
   TapKey(ime::VK_ESCAPE);
-  EXPECT_EQ(xuitest::ScriptLog(), "clear@LINE ");
-  EXPECT_EQ(static_cast<CXUI_Edit*>(line)->EditText(), L"");
-  EXPECT_EQ(Globals().editingEdit, nullptr);
+  manager->VTickActive();
+  EXPECT_EQ(xuitest::ScriptLog(), "");
+  EXPECT_EQ(static_cast<CXUI_Edit*>(line)->EditText(), L"h");
+  EXPECT_EQ(Globals().editingEdit, line);
 }
 
 // A key's release is a shown window's when the window or one of its

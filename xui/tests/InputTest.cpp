@@ -79,13 +79,15 @@ TEST_F(InputTest, UnhandledLeftPressRunsTheGlobalHotKey) {
   xuitest::ScriptRuns().clear();
   EXPECT_TRUE(manager->VProcessInput(4, POINT3INT(), 88, &key));
   EXPECT_EQ(xuitest::ScriptLog(), "");
-  // The press on no window ends the typing, and runs no hot key itself.
+  // The press on no window leaves the edit typing and runs no hot key; the
+  // next key is still the edit's.
   manager->VProcessInput(XUI::MSG_BUTTON_DOWN, POINT3INT(), XUI::BUTTON_LEFT, nullptr);
   EXPECT_EQ(xuitest::ScriptLog(), "");
-  EXPECT_EQ(XUI::Globals().editingEdit, nullptr);
-  EXPECT_FALSE(manager->VProcessInput(4, POINT3INT(), 88, &key));
-  EXPECT_EQ(xuitest::ScriptLog(), "key_x@ ");
+  EXPECT_EQ(XUI::Globals().editingEdit, &edit);
+  EXPECT_TRUE(manager->VProcessInput(4, POINT3INT(), 88, &key));
+  EXPECT_EQ(xuitest::ScriptLog(), "");
   XUI::Globals().editingEdit = nullptr;
+  XUI::Globals().focused = nullptr;
 }
 
 // A message box, modal or not, holds the keys pressed while it stands: the

@@ -7,6 +7,7 @@
 #include "base/util/Clock.h"
 #include "platform/win32/DebugOutput.h"
 #include "xui/base/CXUI_Globals.h"
+#include "xui/base/WndDisposal.h"
 #include "xui/widgets/CXUI_Dummy.h"
 
 namespace {
@@ -68,33 +69,19 @@ TEST_F(ManagerTest, ModalActivationsShareTheirIdAndCloseFrontFirst) {
   EXPECT_EQ(manager->GetActiveList().size(), 1u);
 }
 
-std::vector<std::wstring>& ClosedSeen() {
-  static std::vector<std::wstring> seen;
-  return seen;
-}
-void SeeClosedFirst(CXUI_Wnd* window) { ClosedSeen().push_back(L"first " + window->ID()); }
-void SeeClosedSecond(CXUI_Wnd* window) { ClosedSeen().push_back(L"second " + window->ID()); }
-
-TEST_F(ManagerTest, CloseHooksHearOfEveryClosedWindowUntilRemoved) {
-  ClosedSeen().clear();
-  manager->AddCloseHook(&SeeClosedFirst);
-  manager->AddCloseHook(&SeeClosedSecond);
-  manager->AddCloseHook(&SeeClosedFirst);
-  CXUI_Wnd* top = manager->Activate(L"top", false, L"");
-  ASSERT_NE(top, nullptr);
-  manager->Activate(L"mid", false, L"");
-  top->Close(false);
-  manager->Close(L"mid");
+// However a window is closed (by itself, by the manager by its ID, by
+// CloseAll), it hears of it once, through its own close script.
+TEST_F(ManagerTest, EveryWayOfClosingRunsTheWindowsCloseScriptOnce) {
+  CXUI_Wnd* first = manager->Activate(L"bag", false, L"FIRST");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(manager->Activate(L"bag", false, L"SECOND"), nullptr);
+  ASSERT_NE(manager->Activate(L"bag", false, L"THIRD"), nullptr);
+  xuitest::ScriptRuns().clear();
+  first->Close(false);
+  EXPECT_TRUE(manager->Close(L"SECOND"));
   manager->VDisplay();  // the closed windows leave the active list
-  manager->RemoveCloseHook(&SeeClosedFirst);
-  manager->Activate(L"solo", false, L"");
   manager->CloseAll();
-  manager->RemoveCloseHook(&SeeClosedSecond);
-  manager->Activate(L"solo2", false, L"");
-  manager->CloseAll();
-  EXPECT_EQ(ClosedSeen(), (std::vector<std::wstring>{L"first TOP", L"second TOP", L"first MID", L"second MID",
-                                                     L"second SOLO"}));
-  EXPECT_TRUE(XUI::Globals().windowClosedHooks.empty());
+  EXPECT_EQ(xuitest::ScriptLog(), "close@FIRST close@SECOND close@THIRD ");
 }
 
 TEST_F(ManagerTest, PriorityOrdersTheActiveList) {
@@ -235,16 +222,32 @@ TEST_F(ManagerTest, CloseOfAHiddenWindowIsDeferred) {
   EXPECT_TRUE(bag->IsClosed());
 }
 
-TEST_F(ManagerTest, HiddenPartsAreKeptEvenUnderATakenName) {
-  manager->Activate(L"bag", false, L"");
-  manager->Activate(L"top", false, L"");
+// A second hiding under a taken name hides its windows, records none of
+// them and returns 0: the group's showing brings back its first windows
+// alone, and those of the second, held by nothing, are destroyed hidden.
+TEST_F(ManagerTest, HidingUnderATakenNameRecordsNothingAndTheWindowsGo) {
+  CXUI_Wnd* bag = manager->Activate(L"bag", false, L"");
+  CXUI_Wnd* top = manager->Activate(L"top", false, L"");
   EXPECT_EQ(manager->HidePart(L"L", {L"bag"}), 0) << "compared as given, upper case only";
   EXPECT_EQ(manager->GetActiveList().size(), 2u);
   EXPECT_EQ(manager->HidePart(L"G", {L"BAG"}), 1);
-  EXPECT_EQ(manager->HidePart(L"G", {L"TOP"}), 0);
+  DestroyedWindowIds().clear();
+  XUI::Globals().windowDestroyedHook = &RecordDestroyed;
+  xuitest::ScriptRuns().clear();
+  {
+    // As from a script: the window is freed after it.
+    const XUI::WndDisposal::Busy busy;
+    EXPECT_EQ(manager->HidePart(L"G", {L"TOP"}), 0);
+    EXPECT_FALSE(top->VIsVisible());
+    EXPECT_TRUE(top->IsDisposed());
+  }
+  XUI::WndDisposal::FreeKept();
   EXPECT_TRUE(manager->GetActiveList().empty());
-  EXPECT_EQ(manager->ShowPart(L"G"), 2);
-  EXPECT_EQ(manager->GetActiveList().size(), 2u);
+  EXPECT_EQ(DestroyedWindowIds(), std::vector<std::wstring>{L"TOP"});
+  EXPECT_EQ(xuitest::ScriptLog(), "") << "no close script: the window was never closed";
+  EXPECT_EQ(manager->ShowPart(L"G"), 1);
+  EXPECT_EQ(Ids(manager->GetActiveList()), std::vector<std::wstring>{L"BAG"});
+  EXPECT_TRUE(bag->VIsVisible());
   EXPECT_EQ(manager->ShowPart(L"G"), 0);
 }
 

@@ -107,16 +107,7 @@ void CXUI_Edit::VRegistAttr(const std::wstring& name, const std::wstring& value)
 void CXUI_Edit::SetEditingEdit(CXUI_Edit* edit) {
   CS::CCSIME::SingleLine().SetInputContext(edit != nullptr);
   CS::CCSIME::MultiLine().SetInputContext(edit != nullptr);
-  CXUI_Globals& g = Globals();
-  g.editingEdit = edit;
-  // The keyboard went to an edit outside the window that took it: that
-  // window no longer gives it back to the earlier edit.
-  if (edit == nullptr) return;
-  for (const CXUI_Wnd* w = edit; w != nullptr; w = w->Parent()) {
-    if (w == g.keyboardTakenBy) return;
-  }
-  g.keyboardTakenBy = nullptr;
-  g.keyboardTakenFrom = nullptr;
+  Globals().editingEdit = edit;
 }
 
 CXUI_Edit* CXUI_Edit::GetEditingEdit() { return Globals().editingEdit; }

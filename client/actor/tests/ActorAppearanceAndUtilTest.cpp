@@ -102,8 +102,10 @@ TEST_F(ActorColorShadowTest, ClassRankFourWearsBothShadows) {
   EXPECT_TRUE(character.actor.Has("AttachTo 9812342 char_root e_ef_colorshadow_classRank4"));
 }
 
-TEST_F(ActorColorShadowTest, AnswerTellsWhetherTheShadowHangs) {
-  EXPECT_TRUE(QdActorUtil::UpdateColorShadow(&character.actor, &world, false, false));
+TEST_F(ActorColorShadowTest, AnAttachmentAttemptAnswersFalseAndAFailedOneGoes) {
+  EXPECT_FALSE(QdActorUtil::UpdateColorShadow(&character.actor, &world, false, false));
+  EXPECT_TRUE(character.actor.Has("AttachTo 9812341 char_root e_ef_colorshadow_battler"));
+  EXPECT_EQ(deleted, 0);
   character.actor.attachResult = false;
   EXPECT_FALSE(QdActorUtil::UpdateColorShadow(&character.actor, &world, false, false));
   EXPECT_EQ(deleted, 1);
@@ -121,7 +123,7 @@ TEST_F(ActorColorShadowTest, TeamsToolsAndTheGuide) {
   character.unit.SetAbil(505, 3, false, false);
   EXPECT_FALSE(QdActorUtil::UpdateColorShadow(&character.actor, &world, false, false));
   character.unit.SetAbil(505, 2, false, false);
-  EXPECT_TRUE(QdActorUtil::UpdateColorShadow(&character.actor, &world, false, false));
+  EXPECT_FALSE(QdActorUtil::UpdateColorShadow(&character.actor, &world, false, false));
   EXPECT_TRUE(character.actor.Has("AttachTo 9812341 char_root e_ef_colorshadow_pvp_blue"));
   world.attr = 0;
   character.actor.mine = true;
@@ -132,7 +134,7 @@ TEST_F(ActorColorShadowTest, TeamsToolsAndTheGuide) {
     flag = id == "trg_tree";
     return true;
   };
-  EXPECT_TRUE(QdActorUtil::UpdateColorShadow(&character.actor, &world, false, false));
+  EXPECT_FALSE(QdActorUtil::UpdateColorShadow(&character.actor, &world, false, false));
   EXPECT_TRUE(character.actor.Has("AttachTo 9812341 char_root eff_life_axe01"));
   ActorUtilSeams::Get().guideGuid = [this] { return character.Guid(); };
   const size_t before = character.actor.calls.size();

@@ -44,6 +44,10 @@ function Act_Ok_OnLeave(actor, action, cancel) return true end
 function Act_Ok_OnTargetListModified(actor, action, flag) end
 )";
 
+// A start beside an actor at the origin: placed there, it plays at once.
+// (A monster holds an action without a start for one more check.)
+const NiPoint3 kBesideStart(1.0f, 0.0f, 0.0f);
+
 class ActorKinds : public ActorTest {
  protected:
   // A remote action of the name starting at the point after the term.
@@ -67,11 +71,11 @@ class ActorKinds : public ActorTest {
     AddMoveAction("a_step", 3004);
     skills.Build();
     clock.SetTick(1000);
-    QdAction* dash = Queued("a_dash", NiPoint3::ZERO, 100);
+    QdAction* dash = Queued("a_dash", kBesideStart, 100);
     dash->SetFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS, true);
-    QdAction* step = Queued("a_step", NiPoint3::ZERO, 100);
-    const bool bQueued = actor.DoAction(Queued("a_walk", NiPoint3::ZERO, 0), false) &&
-                         actor.DoAction(Queued("a_run", NiPoint3::ZERO, 100), false) && actor.DoAction(dash, false) &&
+    QdAction* step = Queued("a_step", kBesideStart, 100);
+    const bool bQueued = actor.DoAction(Queued("a_walk", kBesideStart, 0), false) &&
+                         actor.DoAction(Queued("a_run", kBesideStart, 100), false) && actor.DoAction(dash, false) &&
                          actor.DoAction(step, false);
     EXPECT_TRUE(bQueued);
     // The run is the queue's first, due at once.
@@ -420,6 +424,28 @@ TEST_F(ActorKinds, AMonsterWalksToMiddleDistancesAndIsPlacedAtNearAndFarOnes) {
   }
 }
 
+TEST_F(ActorKinds, AMonstersActionWithoutAPlaceStartsOnTheNextCheck) {
+  AddMoveAction("a_walk", 3001);
+  skills.Build();
+  const struct {
+    NiPoint3 kStart;
+    bool bKeepsPlace;
+  } kCases[] = {{NiPoint3::ZERO, false}, {NiPoint3(100.0f, 0.0f, 0.0f), true}, {NiPoint3(200.0f, 0.0f, 0.0f), true}};
+  for (const auto& kCase : kCases) {
+    ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+    QdActor& actor = *monster.actor;
+    QdAction* action = Queued("a_walk", kCase.kStart, 0);
+    ASSERT_NE(action, nullptr);
+    action->SetFlag(QdAction::FLAG_NO_CHANGE_TELEPORT_ACTOR_POS, kCase.bKeepsPlace);
+    EXPECT_FALSE(actor.PrepareQueuedAction(action, 0)) << kCase.kStart.x;
+    EXPECT_FALSE(actor.IsSync()) << kCase.kStart.x;
+    EXPECT_TRUE(actor.PrepareQueuedAction(action, 0)) << kCase.kStart.x;
+    actor.NiAVObject::Update(0.0f, true);
+    EXPECT_EQ(actor.GetPos(), NiPoint3::ZERO) << kCase.kStart.x;
+    QdActionPool::Instance().ReleaseAction(action);
+  }
+}
+
 TEST_F(ActorKinds, AMonstersWalkToTheActionGivesUpAfterThreeQuartersOfASecond) {
   AddMoveAction("a_walk", 3001);
   skills.Build();
@@ -460,6 +486,34 @@ TEST_F(ActorKinds, ArrivingAtTheQueuedActionsStartPlaysItInTheSameFrame) {
   EXPECT_EQ(actor.GetActionID(), "a_run");
 }
 
+TEST_F(ActorKinds, AMonsterArrivingAtAnActionsStartKeepsItsHeading) {
+  AddMoveAction("a_walk", 3001);
+  AddMoveAction("a_run", 3002);
+  skills.Build();
+  Kt::ManualClock clock;
+  clock.SetTick(1000);
+  const struct {
+    EUnitType eType;
+    uint8_t byExpected;
+  } kCases[] = {{UT_MONSTER, 2}, {UT_PLAYER, 1}};
+  for (const auto& kCase : kCases) {
+    ActorCharacter character(kCase.eType, kCase.eType == UT_MONSTER ? new QdActorMonster : nullptr);
+    QdActor& actor = *character.actor;
+    actor.SetLookingDirection(2, true);
+    QdAction* walk = Queued("a_walk", kBesideStart, 0);
+    walk->SetDirection(1);
+    ASSERT_TRUE(actor.DoAction(walk, false));
+    ASSERT_TRUE(actor.DoAction(Queued("a_run", NiPoint3(100.0f, 0.0f, 0.0f), 100), false));
+    actor.ProcessActionQueue();
+    ASSERT_EQ(actor.GetActionID(), "a_walk");
+    actor.ProcessActionQueue();
+    ASSERT_TRUE(actor.IsSync());
+    actor.SetLookingDirection(2, true);
+    EXPECT_TRUE(actor.UpdateMoveToActionStart(1.0f));
+    EXPECT_EQ(actor.GetLookingDirection(), kCase.byExpected) << kCase.eType;
+  }
+}
+
 TEST_F(ActorKinds, AMonstersQueueWaitsForTheTermAcrossTheClockWrap) {
   AddMoveAction("a_walk", 3001);
   AddMoveAction("a_run", 3002);
@@ -468,8 +522,8 @@ TEST_F(ActorKinds, AMonstersQueueWaitsForTheTermAcrossTheClockWrap) {
   clock.SetTick(0xFFFFFFC0u);
   ActorCharacter monster(UT_MONSTER, new QdActorMonster);
   QdActor& actor = *monster.actor;
-  ASSERT_TRUE(actor.DoAction(Queued("a_walk", NiPoint3::ZERO, 100), false));
-  ASSERT_TRUE(actor.DoAction(Queued("a_run", NiPoint3::ZERO, 100), false));
+  ASSERT_TRUE(actor.DoAction(Queued("a_walk", kBesideStart, 100), false));
+  ASSERT_TRUE(actor.DoAction(Queued("a_run", kBesideStart, 100), false));
   // The first is due at once; the next waits for its term.
   EXPECT_TRUE(actor.ProcessActionQueue());
   EXPECT_EQ(actor.GetActionID(), "a_walk");
@@ -849,6 +903,52 @@ TEST_F(ActorKindsPhysics, AFlierHoldsItsHoverHeightAndFallsOnlyWhenDying) {
   actor->UpdatePhysX(1.2f, 0.1f);
   EXPECT_TRUE(actor->IsJumping());
   EXPECT_NEAR(actor->GetPos(true).z, 71.0f, 0.01f);
+}
+
+TEST_F(ActorKindsPhysics, AFlierKeepsItsHoverHeightOnTheWayToAnActionsStart) {
+  AddMoveAction("a_walk", 3001);
+  skills.Build();
+  const struct {
+    int32_t iFlightKind;
+    float fExpectedZ;
+  } kCases[] = {{1, 75.0f}, {0, 25.0f}};
+  for (const auto& kCase : kCases) {
+    ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+    auto* actor = static_cast<QdActorMonster*>(static_cast<QdActor*>(monster.actor));
+    actor->SetFlightKind(kCase.iFlightKind);
+    monster.unit.Set(QdActorMonster::kAbilHoverHeight, 50);
+    Place(monster, NiPoint3(-40.0f, 0.0f, 25.0f));
+    QdAction* action = Queued("a_walk", NiPoint3(40.0f, 0.0f, 25.0f), 0);
+    ASSERT_FALSE(actor->PrepareQueuedAction(action, 0));
+    actor->GetPhysics().bJump = true;
+    // 80 units within 0.75 s: 5.33 units in 0.05 s, and for the flier the
+    // 50 it lacks of its hover height over the ground at 0.
+    EXPECT_FALSE(actor->UpdateMoveToActionStart(0.05f));
+    EXPECT_NEAR(actor->GetPos(true).x, -40.0f + 80.0f / 0.75f * 0.05f, 0.01f) << kCase.iFlightKind;
+    EXPECT_NEAR(actor->GetPos(true).z, kCase.fExpectedZ, 0.01f) << kCase.iFlightKind;
+    EXPECT_EQ(actor->IsJumping(), kCase.iFlightKind != 1) << kCase.iFlightKind;
+    QdActionPool::Instance().ReleaseAction(action);
+  }
+}
+
+TEST_F(ActorKindsPhysics, AFollowersStepMovesItsControllerAndItsNodeTogether) {
+  // A pet and a sub-player far from their targets are placed there.
+  ActorCharacter pet(UT_PET, new RecordingPet);
+  ActorCharacter sub(UT_SUB_PLAYER, new RecordingSubPlayer);
+  for (ActorCharacter* character : {&pet, &sub}) {
+    auto* actor = static_cast<QdActorFollower*>(static_cast<QdActor*>(character->actor));
+    Place(*character, NiPoint3(-40.0f, 0.0f, 25.0f));
+    ASSERT_NE(actor->GetPhysics().GetController(), nullptr);
+    actor->GetPhysics().bPosChanged = false;
+    const NiPoint3 target(40.0f, 0.0f, 200.0f);
+    actor->SetTraceTargetLoc(target);
+    actor->TraceGround(100.0f, 0.1f, 30.0f, 0.0f, false);
+    EXPECT_EQ(actor->NiAVObject::GetTranslate(), target) << (character == &pet ? "pet" : "sub-player");
+    EXPECT_EQ(actor->GetWorldTranslate(), target) << (character == &pet ? "pet" : "sub-player");
+    const NxExtendedVec3 controller = actor->GetPhysics().GetController()->getPosition();
+    EXPECT_FLOAT_EQ(static_cast<float>(controller.z), 200.0f) << (character == &pet ? "pet" : "sub-player");
+    EXPECT_TRUE(actor->GetPhysics().bPosChanged) << (character == &pet ? "pet" : "sub-player");
+  }
 }
 
 TEST_F(ActorKindsPhysics, AMonsterWalkingToATargetStopsAtTheLedge) {

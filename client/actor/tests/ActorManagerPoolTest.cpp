@@ -13,6 +13,7 @@
 #include "client/actor/QdActorManager.h"
 #include "client/actor/tests/ActorManagerFiles.h"
 #include "engine/animation/NiControllerManager.h"
+#include "engine/scene/NiCloneContext.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -85,18 +86,40 @@ TEST_F(ActorManagerPoolTest, ClonesStartEmptyAndLoadSequencesOnce) {
   EXPECT_EQ(clone->GetControllerManager()->GetSequenceCount(), 1u);
 }
 
-TEST_F(ActorManagerPoolTest, ASequenceAddedAgainReplacesTheOldOneEverywhere) {
-  NiPointer<NiActorManager> clone = QdActorManager::Create(files.KFMPath().c_str(), false, true)->Clone();
-  QdActorManager* clonable = AsClonable(clone);
-  NiPointer<NiControllerSequence> first = source.GetSequence(*clone->GetKFMTool(), 3);
-  NiPointer<NiControllerSequence> second = source.GetSequence(*clone->GetKFMTool(), 3);
-  ASSERT_TRUE(clonable->AddLoadedSequence(3, first));
-  ASSERT_TRUE(clone->SetTargetAnimation(3));
-  clone->Update(1.0f);
-  ASSERT_TRUE(clonable->AddLoadedSequence(3, second));
-  EXPECT_EQ(clone->GetSequence(3), second);
-  EXPECT_EQ(clone->GetControllerManager()->GetSequenceCount(), 1u);
-  EXPECT_EQ(first->GetState(), NiControllerSequence::INACTIVE);
+// A given cloning process is switched to exact names: the clone's model
+// root is found by the source's name.
+TEST_F(ActorManagerPoolTest, AGivenCloningProcessCopiesNamesExactly) {
+  NiPointer<QdActorManager> loaded = QdActorManager::Create(files.KFMPath().c_str(), false, true);
+  ASSERT_TRUE(loaded);
+  NiCloneContext context(NiCloneContext::COPY_UNIQUE, '$');
+  NiPointer<QdActorManager> clone = loaded->CloneEx(&context);
+  EXPECT_EQ(context.GetCopyMode(), NiCloneContext::COPY_EXACT);
+  ASSERT_TRUE(clone);
+  ASSERT_NE(clone->GetNIFRoot(), nullptr);
+  EXPECT_STREQ(clone->GetNIFRoot()->GetName(), loaded->GetSourceNIF()->GetName());
+}
+
+TEST_F(ActorManagerPoolTest, ASequenceAddedAgainReplacesTheOldOneInTheMap) {
+  const struct {
+    bool bUnloadFirst;
+    uint32_t uiSequencesBound;
+  } kCases[] = {{true, 1u}, {false, 2u}};
+  for (const auto& kCase : kCases) {
+    NiPointer<NiActorManager> clone = QdActorManager::Create(files.KFMPath().c_str(), false, true)->Clone();
+    QdActorManager* clonable = AsClonable(clone);
+    NiPointer<NiControllerSequence> first = source.GetSequence(*clone->GetKFMTool(), 3);
+    NiPointer<NiControllerSequence> second = source.GetSequence(*clone->GetKFMTool(), 3);
+    ASSERT_TRUE(clonable->AddLoadedSequence(3, first, kCase.bUnloadFirst));
+    ASSERT_TRUE(clone->SetTargetAnimation(3));
+    clone->Update(1.0f);
+    ASSERT_NE(first->GetState(), NiControllerSequence::INACTIVE);
+    // The id is the target: either way the state machine is reset first.
+    ASSERT_TRUE(clonable->AddLoadedSequence(3, second, kCase.bUnloadFirst));
+    EXPECT_EQ(clone->GetSequence(3), second) << kCase.bUnloadFirst;
+    EXPECT_EQ(clone->GetTargetAnimation(), NiActorManager::INVALID_SEQUENCE_ID) << kCase.bUnloadFirst;
+    EXPECT_EQ(clone->GetControllerManager()->GetSequenceCount(), kCase.uiSequencesBound) << kCase.bUnloadFirst;
+    EXPECT_EQ(first->GetState(), NiControllerSequence::INACTIVE) << kCase.bUnloadFirst;
+  }
 }
 
 TEST_F(ActorManagerPoolTest, WithoutASourceOrModelRootThereIsNoClone) {

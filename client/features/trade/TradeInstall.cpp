@@ -31,7 +31,6 @@
 #include "client/script/ScriptRegistrations.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/units/CUnit.h"
-#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -76,7 +75,6 @@ void InstallTrade() {
   Ports().Install(EPacketReceiver::GambleMachine,
                   [](uint16_t wType, Kt::Stream& kPacket) { QdCostumeMixMgr::Instance().ProcessPacket(wType, kPacket); });
   UIShopPort::Install();
-  XUI::CXUI_Manager::AddCloseHook(&lwCashShop::OnWindowClosed);
   ChatSeams::Get().personalLine = &OnPersonalLine;
   // The scripts' revival and the automatic revive after the player's death.
   QdClientUIScriptServices::InstallReviver([](int32_t iKind) {

@@ -262,10 +262,6 @@ void lwCashShop::ReleaseInputLock() {
   kPilots.UnlockPlayerInput({kShopInputLock, false});
 }
 
-void lwCashShop::OnWindowClosed(XUI::CXUI_Wnd* pkWnd) {
-  if (pkWnd->ID() == kShopWindow && QdHomeListMgr::Instance().IsUseCashShop()) ReleaseInputLock();
-}
-
 void lwCashShop::ExitCashShop() {
   ReleaseInputLock();
   QdChatMgrClient& kChat = QdChatMgrClient::Instance();

@@ -98,12 +98,9 @@ class lwCashShop {
   // the ordinary one with its windows laid out again, the party windows are
   // redrawn and the server is told.
   static void ExitCashShop();
-  // The lock taken at the enter answer; also when the window closes and the
+  // The lock taken at the enter answer: at the leave and when the
   // connection goes.
   static void ReleaseInputLock();
-  // The shop window closed while the player is still in the shop (not by
-  // leaving it): the player is let go all the same.
-  static void OnWindowClosed(XUI::CXUI_Wnd* pkWnd);
   static void ClearCashShopInfo();
   static bool IsCashBuyType();
   static int32_t GetShopType();

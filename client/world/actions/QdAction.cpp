@@ -174,9 +174,7 @@ bool QdAction::TakeSkillDef() {
 void QdAction::SetActionNo(int32_t actionNo) {
   if (actionNo == m_iActionNo) return;
   m_iActionNo = actionNo;
-  // A number without a definition leaves none: a stale definition would
-  // answer for another skill.
-  if (!TakeSkillDef()) m_pkSkillDef = nullptr;
+  TakeSkillDef();
 }
 
 int32_t QdAction::GetSkillAbil(uint16_t type) const {
@@ -385,17 +383,9 @@ bool QdAction::ModifyActionResult(IActionActor* actor, QdActionTargetList& list,
       "Size : %d\n",
       pilot != nullptr ? MB(pilot->GetGuid().str()).c_str() : "", pilot != nullptr ? MB(pilot->GetName()).c_str() : "",
       list.GetActionInstanceID(), m_kActionTargetList.size(), list.size());
-  // Every matching entry is merged; a target the own list lacks is reported
-  // and does not stop the others.
-  for (const QdActionTargetInfo& received : list.GetTargets()) {
-    QdActionTargetInfo* own = m_kActionTargetList.FindTargetInfo(received.kTarget);
-    if (own == nullptr) {
-      NiLogger(8, "[QdAction::ModifyActionResult] ActionInstanceID : %d target %s is not in the list\n",
-               list.GetActionInstanceID(), MB(received.kTarget.str()).c_str());
-      continue;
-    }
-    own->CopyOutcomeFrom(received);
-  }
+  // A received target the own list lacks ends the merge: the caller then
+  // takes the received list as it came.
+  if (!list.CopyResultsTo(m_kActionTargetList)) return true;
   list.SetSyncStamp(stamp);
   m_kActionTargetList.SetSyncStamp(stamp);
   m_kActionTargetList.SetResultsConfirmed(true);

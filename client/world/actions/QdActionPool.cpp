@@ -55,13 +55,11 @@ QdAction* QdActionPool::LoadTemplate(const std::string& name) {
   if (root == nullptr || std::strcmp(root->Value(), "ACTION") != 0) return nullptr;
   QdAction* action = CreateAction(std::string(), false);
   action->ParseXml(root);
+  m_kTemplates.emplace(name, action);
   if (action->GetID() != name) {
-    // A definition of another name is never served under this one.
     NiLogger(9, "Action Name isn't equal\n");
-    DeleteAction(action);
     return nullptr;
   }
-  m_kTemplates.emplace(name, action);
   return action;
 }
 

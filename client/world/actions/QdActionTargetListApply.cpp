@@ -136,6 +136,8 @@ void QdActionTargetList::ApplyPartialDamage(IActionActor& caster, IActionActor& 
                                             CUnit& unit, const QdActionResult& result, const CSkillDef* skill,
                                             int32_t divisor, float jitter) const {
   ReactToSkill(caster, target, pilot, unit, result, skill, true);
+  // A divisor of 0 gives no quotient: no damage and no drain.
+  if (divisor == 0) return;
   if (result.GetValue() > 0) {
     const int32_t part =
         static_cast<int32_t>(std::trunc(static_cast<float>(result.GetValue()) / static_cast<float>(divisor)));
@@ -162,10 +164,9 @@ void QdActionTargetList::ApplyActionEffects(bool noReactions, bool noDamageDispl
   m_bActionEffectApplied = true;
   const bool myAction = IsMyActionOf(*IPilotRegistry::GetCurrent(), m_kCaster, casterPilot->GetUnit());
   const std::vector<QdActionTargetInfo> targets = m_kTargets;
-  // Without a definition the server's hit points and deaths still count;
-  // only what the skill itself adds is left out.
   const CSkillDef* skill = ActionSkillDef(m_iActionNo);
-  if (skill != nullptr && skill->GetAbil(2086) > 0) {
+  if (skill == nullptr) return;
+  if (skill->GetAbil(2086) > 0) {
     caster->MoveByDirection(caster->GetDirection(), static_cast<float>(skill->GetAbil(2086)), 1.0f, true);
   }
   const NiPoint3 casterPoint = caster->GetPos();
@@ -287,10 +288,6 @@ void QdActionTargetList::ApplyActionEffects(const Kt::GUID& targetGuid) {
 
 void QdActionTargetList::ApplyOnlyDamage(int32_t divisor, bool withEffects, float jitter) {
   if (IWorld::GetCurrent() == nullptr || m_kTargets.empty()) return;
-  if (divisor <= 0) {
-    NiLogger(12, "QdActionTargetList::ApplyOnlyDamage() refused divisor %d\n", divisor);
-    return;
-  }
   IActionPilot* casterPilot = nullptr;
   IActionActor* caster = FindCasterActor(
       "QdActionTargetList::ApplyOnlyDamage() No Caster Pilot. CasterGUID : %s\n",
@@ -333,8 +330,7 @@ void QdActionTargetList::ApplyDieEffectToStillLoadingPilot(const Kt::GUID& targe
     client::OutputDebug("iEffectID:%d Pilot : GUID %s\n", result->GetEffect(i), targetText.c_str());
     death = IsDeathEffect(result->GetEffect(i));
   }
-  // Only a death the server confirmed drops a unit that is still loading.
-  if (!death || !result->GetConfirmed()) return;
+  if (!death) return;
   if (IPilotRegistry* registry = IPilotRegistry::GetCurrent()) {
     registry->RemoveReservePilotUnit(target, "QdActionTargetList::ApplyDieEffectToStillLoadingPilot", __LINE__);
   }

@@ -179,9 +179,8 @@ void QdActionTargetList::ShowReflectedDamage(IActionActor* caster, IActionActor*
   const NiPoint3 position = DamageNumberPosition(*receiver);
   receiver->ShowDamageNum(receiver->GetPos(), position, reflected, false, false, kDamageNumberKind, 0, 0);
   IActionPilot* receiverPilot = receiver->GetPilot();
-  // Ability 552 is the attacker's hit points after the reflection; only an
-  // explicit 0 kills, an absent ability says nothing.
-  if (result != nullptr && receiverPilot != nullptr && result->HasAbil(552)) {
+  // Ability 552 is the attacker's hit points after the reflection.
+  if (result != nullptr && receiverPilot != nullptr) {
     if (result->GetAbil(552) == 0) {
       receiverPilot->SetAbil(101, 0);
       receiver->AddEffect(ACTIONEFFECT_DIE, 0, 0.0f, Kt::GUID(), 0, 0, false, nullptr);

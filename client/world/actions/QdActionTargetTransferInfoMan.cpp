@@ -1,7 +1,6 @@
 #include "client/world/actions/QdActionTargetTransferInfoMan.h"
 
 #include "base/memory/TSingleton.h"
-#include "base/util/Clock.h"
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IActionWorld.h"
@@ -38,9 +37,7 @@ void QdActionTargetTransferInfoMan::DeleteTransferInfo_Projectile(const Kt::GUID
 
 void QdActionTargetTransferInfoMan::Add(const Kt::GUID& caster, int32_t actionNo, int32_t instanceID,
                                         const Kt::GUID& receiver, int32_t projectileID) {
-  DropExpired();
-  m_kCont.push_back(QdActionTargetTransferInfo{caster, actionNo, instanceID, receiver, projectileID,
-                                               Kt::TimeGetTime(), IWorld::GetCurrent()});
+  m_kCont.push_back(QdActionTargetTransferInfo{caster, actionNo, instanceID, receiver, projectileID});
 }
 
 void QdActionTargetTransferInfoMan::Delete(const Kt::GUID& caster, int32_t actionNo, int32_t instanceID,
@@ -54,23 +51,9 @@ void QdActionTargetTransferInfoMan::Delete(const Kt::GUID& caster, int32_t actio
   }
 }
 
-void QdActionTargetTransferInfoMan::DropExpired() {
-  const uint32_t now = Kt::TimeGetTime();
-  const IWorld* world = IWorld::GetCurrent();
-  const size_t before = m_kCont.size();
-  m_kCont.remove_if([now, world](const QdActionTargetTransferInfo& info) {
-    return info.pkWorld != world || now - info.uiAddTime >= RECORD_LIFETIME_MS;
-  });
-  if (m_kCont.size() != before) {
-    NiLogger(12, "[QdActionTargetTransferInfoMan] %d unclaimed records dropped\n",
-             static_cast<int>(before - m_kCont.size()));
-  }
-}
-
 void QdActionTargetTransferInfoMan::ForwardResults(QdActionTargetList& list) {
   IActionWorld* world = IActionWorld::GetCurrentActionWorld();
   if (world == nullptr) return;
-  DropExpired();
   // Every record of the action is served, even after an earlier receiver
   // took over some of the entries.
   const bool hasTargets = !list.empty();

@@ -1,15 +1,12 @@
 #pragma once
 // Remembers each hand-over of an action's targets to another actor's
 // action or to a projectile, so that the server's result for the action
-// that chose the targets reaches what now holds them. A record that no
-// result claims goes after 30 seconds or when the world changes. Main
-// thread only.
+// that chose the targets reaches what now holds them. Main thread only.
 #include <cstdint>
 #include <list>
 
 #include "base/text/GUID.h"
 
-class IWorld;
 class QdActionTargetList;
 
 struct QdActionTargetTransferInfo {
@@ -20,15 +17,10 @@ struct QdActionTargetTransferInfo {
   Kt::GUID kReceiver;
   // -1 for an actor.
   int32_t iProjectileID = -1;
-  // When and in which world the record was made.
-  uint32_t uiAddTime = 0;
-  const IWorld* pkWorld = nullptr;
 };
 
 class QdActionTargetTransferInfoMan {
  public:
-  static constexpr uint32_t RECORD_LIFETIME_MS = 30000;
-
   QdActionTargetTransferInfoMan() = default;
   virtual ~QdActionTargetTransferInfoMan();
   QdActionTargetTransferInfoMan(const QdActionTargetTransferInfoMan&) = delete;
@@ -54,7 +46,6 @@ class QdActionTargetTransferInfoMan {
            int32_t projectileID);
   void Delete(const Kt::GUID& caster, int32_t actionNo, int32_t instanceID, const Kt::GUID& receiver,
               int32_t projectileID);
-  void DropExpired();
 
   std::list<QdActionTargetTransferInfo> m_kCont;
 };

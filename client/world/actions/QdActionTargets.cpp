@@ -237,10 +237,10 @@ bool QdAction::IsTargetable(int32_t actionNo, IActionActor* target, IActionActor
   }
   const int32_t type = skill->TargetType;
   const bool isCaster = targetPilot->GetGuid() == casterPilot->GetGuid();
-  // Each category the type names may admit the target; none takes back
-  // what another admitted.
+  // The summon, couple and guild categories set the answer outright; the
+  // others only ever admit.
   bool result = isCaster && (type & 0x1) != 0;
-  if ((type & 0x800) != 0 && casterUnit->IsSummonUnit(targetUnit->GetID(), false)) result = true;
+  if ((type & 0x800) != 0) result = casterUnit->IsSummonUnit(targetUnit->GetID(), false);
   const bool enemy = ActionSeams::SingleMode() ? !isCaster : caster->IsEnemy(target);
   if (enemy && (type & 0x2) != 0) result = true;
   if (!enemy && (type & 0x40) != 0 && !isCaster) result = true;
@@ -262,17 +262,14 @@ bool QdAction::IsTargetable(int32_t actionNo, IActionActor* target, IActionActor
   const bool casterIsPlayer = casterUnit->IsUnitType(kUnitPlayer);
   if ((type & 0x80) != 0) {
     const Kt::GUID& couple = casterUnit->GetCoupleGuid();
-    if (isCaster ? (type & 0x1) != 0 && casterIsPlayer && couple.IsNotNull()
-                 : casterIsPlayer && couple.IsNotNull() && couple == targetUnit->GetID()) {
-      result = true;
-    }
+    result = casterIsPlayer && couple.IsNotNull() &&
+             (isCaster ? (type & 0x1) != 0 : couple == targetUnit->GetID());
   }
-  if ((type & 0x100) != 0 && casterIsPlayer) {
+  if ((type & 0x100) != 0) {
     const Kt::GUID& guild = casterUnit->GetGuildGuid();
-    if (isCaster ? (type & 0x1) != 0 && guild.IsNotNull()
-                 : targetUnit->IsUnitType(kUnitPlayer) && guild.IsNotNull() && guild == targetUnit->GetGuildGuid()) {
-      result = true;
-    }
+    result = casterIsPlayer && guild.IsNotNull() &&
+             (isCaster ? (type & 0x1) != 0
+                       : targetUnit->IsUnitType(kUnitPlayer) && guild == targetUnit->GetGuildGuid());
   }
   return result;
 }
@@ -328,7 +325,13 @@ int32_t QdAction::CreateActionTargetList(IActionActor* actor, QdAction* action, 
   if (action == nullptr) action = this;
   ClearTargetList();
   QdActionTargetList found(actor->GetPilotGuid(), action->GetActionInstanceID(), action->GetActionNo());
-  FillTargetsByCallback(actor, action, found, HasFlag(FLAG_USE_CFUNC_ONTARGET), m_kScriptName);
+  // The definition's search comes before a native state here, unlike the
+  // existence check.
+  if (HasFlag(FLAG_USE_CFUNC_ONTARGET)) {
+    FindTargetsByDef(actor, action, found);
+  } else {
+    FillTargetsByCallback(actor, action, found, false, m_kScriptName);
+  }
   const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
   if (registry == nullptr) return 0;
   UNIT_PTR_ARRAY units;

@@ -7,7 +7,6 @@
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
-#include "platform/physics/NxControllerManager.h"
 #include "platform/physics/NxPhysicsSDK.h"
 #include "platform/physics/NxScene.h"
 #include "platform/physics/NxShape.h"
@@ -178,29 +177,7 @@ void QdPhysicsSceneHolder::DumpStatistics(const char* pcName) const {
   if (!pkScene) return;
   NxSceneStats kStats{};
   pkScene->getStats(kStats);
-  NiLogger(STATISTICS_CHANNEL, "\n\n--------------- %s world physx statistics ---------------\n", pcName ? pcName : "");
-  const uint32_t uiSteps = m_pkTimer->m_uiSteps;
-  NiLogger(STATISTICS_CHANNEL, "\t time %f, count %d, avg %f\n", m_pkTimer->m_fTotalSeconds, static_cast<int>(uiSteps),
-           m_pkTimer->m_fTotalSeconds / static_cast<float>(uiSteps != 0 ? uiSteps : 1));
-  NiLogger(STATISTICS_CHANNEL,
-           "\t Contacts(%d,%d), Pairs(%d,%d), DynamicACtorsInAwakeGroups(%d,%d) AxisConstraints(%d,%d)\n",
-           kStats.numContacts, kStats.maxContacts, kStats.numPairs, kStats.maxPairs,
-           kStats.numDynamicActorsInAwakeGroups, kStats.maxDynamicActorsInAwakeGroups, kStats.numAxisConstraints,
-           kStats.maxAxisConstraints);
-  NiLogger(STATISTICS_CHANNEL,
-           "\t SolverBodies(%d,%d), Actors(%d,%d), DynamicActors(%d,%d) StaticShpaes(%d,%d) DynamicShapes(%d,%d), "
-           "Joints(%d,%d)\n",
-           kStats.numSolverBodies, kStats.maxSolverBodies, kStats.numActors, kStats.maxActors, kStats.numDynamicActors,
-           kStats.maxDynamicActors, kStats.numStaticShapes, kStats.maxStaticShapes, kStats.numDynamicShapes,
-           kStats.maxDynamicShapes, kStats.numJoints, kStats.maxJoints);
-  if (const NxSceneStats2* pkMore = pkScene->getStats2()) {
-    for (NxU32 i = 0; i < pkMore->numStats; ++i) {
-      const NxSceneStatistic& kStat = pkMore->stats[i];
-      if (kStat.curValue != 0 && kStat.maxValue != 0) {
-        NiLogger(STATISTICS_CHANNEL, "\t %s(%d,%d)\n", kStat.name ? kStat.name : "", kStat.curValue, kStat.maxValue);
-      }
-    }
-  }
-  NxControllerManager::Shared().printStats();
+  pkScene->getStats2();
+  NiLogger(STATISTICS_CHANNEL, "\n\n--------------- %s Physx statistics ---------------\n", pcName ? pcName : "");
   NiLogger(STATISTICS_CHANNEL, "--------------- physx statistics end ---------------\n\n");
 }

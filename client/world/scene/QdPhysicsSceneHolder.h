@@ -51,9 +51,11 @@ class QdPhysicsSceneHolder {
   // The hit (its record kept until the next call), or null.
   const NxRaycastHit* RayShapeImpact(const NiPoint3& kOrigin, const NiPoint3& kDirection, float fMaxDistance,
                                      uint32_t uiGroup, NiPoint3& kImpact, NiPoint3& kShapePosition);
+  // The banner and end lines, named.
   void DumpStatistics(const char* pcName) const;
 
   NiPhysXScene* GetScene() const { return m_spScene; }
+  const QdStepTimer& GetStepTimer() const { return *m_pkTimer; }
   float GetTimeScale() const { return m_fTimeScale; }
 
  private:

@@ -192,15 +192,7 @@ void QdSceneEntityConverter::SetupMinimapCamera(NiEntityInterface*, NiCamera* pk
 }
 
 void QdSceneEntityConverter::ResolveLights() {
-  // By name: below shader model 3 the lights first by name take a node's
-  // light slots.
-  std::vector<NiEntityInterface*> kByName = m_kLightEntities;
-  std::stable_sort(kByName.begin(), kByName.end(), [](NiEntityInterface* pkA, NiEntityInterface* pkB) {
-    const char* pcA = pkA->GetName();
-    const char* pcB = pkB->GetName();
-    return std::strcmp(pcA != nullptr ? pcA : "", pcB != nullptr ? pcB : "") < 0;
-  });
-  for (NiEntityInterface* pkEntity : kByName) {
+  for (NiEntityInterface* pkEntity : m_kLightEntities) {
     NiObject* pkObject = nullptr;
     if (!pkEntity->GetObjectPointer(NiEntityNames::SCENE_ROOT_POINTER, pkObject, 0)) continue;
     auto* pkLight = NiDynamicCast<NiLight>(pkObject);

@@ -60,8 +60,9 @@ class QdSceneEntityConverter {
   void SetupMainCamera(NiEntityInterface* pkEntity, NiCamera* pkCamera);
   void SetupMinimapCamera(NiEntityInterface* pkEntity, NiCamera* pkCamera);
   void AddLightEntity(NiEntityInterface* pkEntity) { m_kLightEntities.push_back(pkEntity); }
-  // Attaches every collected light to the named nodes its component
-  // affects, and lights affecting any to the light root (not without one).
+  // Attaches every collected light, in the order collected, to the named
+  // nodes its component affects, and lights affecting any to the light root
+  // (not without one).
   void ResolveLights();
   void AttachLightToAffectedNodes(NiLight* pkLight, NiComponentInterface* pkComponent);
   // Below shader model 3 a subtree takes at most five non-ambient lights.

@@ -31,8 +31,8 @@ void QdStaticNodePartition::Partition(NiNode* pkParent, NiPointer<NiNode>& rspRo
   AssignChildren(spGrid, rspRoot, kBound);
   NiPointer<NiNode> spMerged;
   MergeCells(spMerged, spGrid, "STATIC_NODE_ROOT");
+  // The old root, emptied, stays wherever it hangs; only the slot lets it go.
   if (pkParent) pkParent->AttachChild(spMerged, true);
-  if (NiNode* pkOldParent = rspRoot->GetParent()) pkOldParent->DetachChild(rspRoot);
   rspRoot = spMerged;
 }
 

@@ -430,6 +430,34 @@ TEST_F(WorldSceneSkeleton, LightsReachThePuppetsMadeFromActorEntities) {
   QdWorldServices::Set(&services);
 }
 
+// Below shader model 3 a node takes five lights: the first five by name,
+// whatever their order in the map.
+TEST_F(WorldSceneSkeleton, TheLightPassGoesByTheLightsNames) {
+  {
+    MillPuppetServices kPuppets;
+    NiGeneralEntity* pkMill = AddPuppetEntity(*scene, "mill", "XML\\Puppet\\mill.xml");
+    std::vector<NiGeneralEntity*> kLamps;
+    for (const char* pcName : {"lamp_6", "lamp_2", "lamp_5", "lamp_1", "lamp_4", "lamp_3"}) {
+      kLamps.push_back(SceneEntity(pcName, "Light"));
+      auto* pkLightPart = new NiLightComponent;
+      pkLightPart->SetEntityPointer(NiLightComponent::AFFECTED_ENTITIES, pkMill, 0);
+      kLamps.back()->AddComponent(pkLightPart, false);
+    }
+    ASSERT_TRUE(world->BuildGsaScene(scene));
+    for (NiGeneralEntity* pkLamp : kLamps) {
+      SCOPED_TRACE(static_cast<const char*>(pkLamp->GetName()));
+      NiObject* pkObject = nullptr;
+      ASSERT_TRUE(pkLamp->GetObjectPointer(NiEntityNames::SCENE_ROOT_POINTER, pkObject, 0));
+      auto* pkLight = NiDynamicCast<NiLight>(pkObject);
+      ASSERT_NE(pkLight, nullptr);
+      const bool bLast = std::string(pkLamp->GetName()) == "lamp_6";
+      EXPECT_EQ(pkLight->GetAffectedNodeList().GetSize(), bLast ? 0u : 1u);
+    }
+    world.reset();
+  }
+  QdWorldServices::Set(&services);
+}
+
 // Only the physics scenes slaved to the map's are kept with a world
 // object: one read along with an unshared model, or one without a
 // snapshot, is not.

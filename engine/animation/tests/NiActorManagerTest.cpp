@@ -247,8 +247,6 @@ struct ActorAVLog : public Actor::CallbackAVObject {
   std::vector<void*> kValues;
 };
 
-// A clone answers to no callback object until its owner gives it one: the
-// original's owner does not hear the clone's sequences.
 // A given cloning process is switched to exact names, which the clone's
 // sequences bind by.
 TEST(NiActorManager, ACloneInAGivenProcessKeepsTheNames) {
@@ -261,30 +259,51 @@ TEST(NiActorManager, ACloneInAGivenProcessKeepsTheNames) {
   EXPECT_TRUE(spClone->GetSequence(1));
 }
 
-TEST(NiActorManager, ACloneStartsWithoutCallbackObjects) {
+// A clone keeps the callback object, which hears the clone's sequences
+// too, but not the AV callback object.
+TEST(NiActorManager, ACloneKeepsTheCallbackObjectButNotTheAVOne) {
   ActorModel kModel;
   ActorAVLog kAV;
   kModel.spActor->SetCallbackAVObject(&kAV);
   NiPointer<Actor> spClone = kModel.spActor->Clone();
   ASSERT_TRUE(spClone);
-  EXPECT_EQ(spClone->GetCallbackObject(), nullptr);
+  EXPECT_EQ(spClone->GetCallbackObject(), kModel.spActor->GetCallbackObject());
+  ASSERT_NE(spClone->GetCallbackObject(), nullptr);
   EXPECT_EQ(spClone->GetCallbackAVObject(), nullptr);
-  ASSERT_TRUE(spClone->SetTargetAnimation(1));
-  spClone->Update(1.0f);
-  spClone->SetTargetAnimation(Actor::INVALID_SEQUENCE_ID);
-  spClone->Update(2.0f);
-  EXPECT_TRUE(kModel.kLog.kEvents.empty());
+  // The registrations are shared: the clone delivers them to it.
+  ASSERT_TRUE(spClone->SetTargetAnimation(2));
+  spClone->Update(3.0f);
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 1u);
+  EXPECT_EQ(kModel.kLog.kEvents[0], std::make_pair(0, 2u));
   EXPECT_TRUE(kAV.kTypes.empty());
-
-  // The registrations are shared: given a callback object, the clone
-  // delivers them.
+  // Given another, the clone delivers to that one alone.
   ActorCallbackLog kCloneLog;
   spClone->SetCallbackObject(&kCloneLog);
-  spClone->SetTargetAnimation(2);
-  spClone->Update(3.0f);
+  spClone->SetTargetAnimation(Actor::INVALID_SEQUENCE_ID);
+  spClone->Update(4.0f);
+  EXPECT_EQ(kModel.kLog.kEvents.size(), 1u);
   ASSERT_EQ(kCloneLog.kEvents.size(), 1u);
-  EXPECT_EQ(kCloneLog.kEvents[0], std::make_pair(0, 2u));
-  EXPECT_TRUE(kModel.kLog.kEvents.empty());
+  EXPECT_EQ(kCloneLog.kEvents[0], std::make_pair(1, 2u));
+}
+
+// An id whose sequence the clone's controller manager lacks stays in the
+// clone's map, mapped to nothing.
+TEST(NiActorManager, ACloneMapsAnIdWithoutItsSequenceToNothing) {
+  ActorModel kModel;
+  // The original's map still names sequence 2; its controller manager no
+  // longer holds it.
+  NiPointer<NiControllerSequence> spTaken = kModel.spActor->GetSequence(2);
+  ASSERT_TRUE(kModel.spActor->GetControllerManager()->RemoveSequence(spTaken));
+  NiPointer<Actor> spClone = kModel.spActor->Clone();
+  ASSERT_TRUE(spClone);
+  EXPECT_TRUE(spClone->GetSequence(0));
+  EXPECT_EQ(spClone->GetSequence(2), nullptr);
+  EXPECT_FALSE(spClone->SetTargetAnimation(2));
+  EXPECT_EQ(spClone->FindSequenceID("C"), Actor::INVALID_SEQUENCE_ID);
+  EXPECT_EQ(spClone->FindSequenceID("B"), 1u);
+  // The id is there to unload.
+  EXPECT_TRUE(spClone->UnloadSequence(2));
+  EXPECT_FALSE(spClone->UnloadSequence(2));
 }
 
 // While the target cannot be reached (no transition leads there), the

@@ -377,17 +377,21 @@ TEST(NiControllerManager, TheNewestOfOneNameIsFoundByIt) {
   EXPECT_EQ(kModel.spManager->GetSequenceCount(), 1u);
 }
 
-// Removing a playing sequence takes its entries out of the blends first.
-TEST(NiControllerManager, RemovingAPlayingSequenceStopsIt) {
+// Removing unbinds without deactivating: a playing sequence keeps its
+// state and its entry in the blend it fed.
+TEST(NiControllerManager, RemovingAPlayingSequenceLeavesItsStateAndBlendEntries) {
   SequenceModel kModel;
   NiPointer<Sequence> spSequence = BoneSequence("Walk", {"Bone0"});
   kModel.spManager->AddSequence(spSequence);
-  const NiBlendInterpolator* pkBlend = BlendOf(spSequence);
+  NiPointer<NiBlendInterpolator> spBlend = spSequence->GetItem(0).m_pkBlendInterp;
+  ASSERT_TRUE(spBlend);
   spSequence->Activate(0, true, 1.0f, 0.0f, nullptr, false);
-  EXPECT_EQ(pkBlend->GetInterpCount(), 1);
-  kModel.spManager->RemoveSequence(spSequence);
-  EXPECT_EQ(spSequence->GetState(), Sequence::INACTIVE);
-  EXPECT_EQ(pkBlend->GetInterpCount(), 0);
+  EXPECT_EQ(spBlend->GetInterpCount(), 1);
+  EXPECT_EQ(kModel.spManager->RemoveSequence(spSequence), spSequence);
+  EXPECT_NE(spSequence->GetState(), Sequence::INACTIVE);
+  EXPECT_EQ(spBlend->GetInterpCount(), 1);
+  EXPECT_EQ(spSequence->GetOwner(), nullptr);
+  EXPECT_EQ(kModel.spManager->GetSequenceCount(), 0u);
 }
 
 TEST(NiControllerManager, CrossFadesOverTheDuration) {

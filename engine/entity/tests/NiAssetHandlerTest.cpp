@@ -199,10 +199,24 @@ TEST(KFMAssetHandler, AMissingKFFailsAfterItsOwnReportAndKeepsTheModel) {
   NiParamsKFM request;
   ASSERT_TRUE(request.SetAssetPath(path.c_str()));
   EXPECT_FALSE(set.store->RegisterAndLoad(&request));
-  ASSERT_EQ(set.errors->GetErrorCount(), 2u);
+  ASSERT_EQ(set.errors->GetErrorCount(), 1u) << "no report of its own";
   EXPECT_STREQ(set.errors->GetErrorMessage(0), "KF file load failed.");
-  EXPECT_STREQ(set.errors->GetErrorMessage(1), "The actor manager could not be created from the specified KFM file.");
   EXPECT_EQ(set.Nif()->GetAssetCount(nullptr), 1u);
+  EXPECT_EQ(set.Kfm()->GetAssetCount(&request), 0u);
+}
+
+// A sequence the shared KF file does not hold fails the load without a report.
+TEST(KFMAssetHandler, ASharedSequenceThatCannotBeHadFailsSilently) {
+  HandlerSet set;
+  assettest::WriteFixture(ROOT_NODE_NIF, "indexed_model.nif");
+  assettest::WriteFixture(IDLE_KF, "indexed_idle.kf");
+  const std::string path = assettest::WriteText(
+      "handler_indexed.kfm", ";Deduduru KFM File Version 1.1.0.0a\nMODEL#indexed_model.nif#Root\n"
+                             "ANIMATION#EVENTCODE 7#x#indexed_idle.kf#INDEX 5\nEND_KFM_FILE\n");
+  NiParamsKFM request;
+  ASSERT_TRUE(request.SetAssetPath(path.c_str()));
+  EXPECT_FALSE(set.store->RegisterAndLoad(&request));
+  EXPECT_EQ(set.errors->GetErrorCount(), 0u);
   EXPECT_EQ(set.Kfm()->GetAssetCount(&request), 0u);
 }
 

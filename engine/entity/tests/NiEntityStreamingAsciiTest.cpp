@@ -139,7 +139,6 @@ TEST_F(GsaTest, FaultyFilesAreRefused) {
       {"master naming a component", OneEntity("MasterLinkID=\"1\"", "")},
       {"entity master cycle",
        OneEntity("MasterLinkID=\"2\"", "", "<ENTITY LinkID=\"2\" Class=\"NiGeneralEntity\" Name=\"F\" MasterLinkID=\"0\" />")},
-      {"duplicate link id", OneEntity("", "", "<COMPONENT LinkID=\"1\" Class=\"NiGeneralComponent\" Name=\"D\" />")},
       {"unscannable link id", OneEntity("", "", "<COMPONENT LinkID=\"x3\" Class=\"NiGeneralComponent\" Name=\"X\" />")},
       {"unscannable entity reference", OneEntity("", "", "", "x0")},
       {"bad base64", OneEntity("", Property("Blob", "B", "QQ==", "SemanticType=\"Blob\" DisplayName=\"B\" Description=\"\""))},
@@ -155,6 +154,14 @@ TEST_F(GsaTest, FaultyFilesAreRefused) {
     ASSERT_GE(errors->GetErrorCount(), 1u) << c.what;
     EXPECT_STREQ(errors->GetErrorMessage(errors->GetErrorCount() - 1), "Parsing GSA file failed") << c.what;
   }
+}
+
+// A later object under a link id already used takes the id over.
+TEST_F(GsaTest, ALaterObjectOfALinkIdReplacesTheEarlierOne) {
+  ASSERT_TRUE(LoadText(OneEntity("", "", "<COMPONENT LinkID=\"1\" Class=\"NiGeneralComponent\" Name=\"D\" />")));
+  ASSERT_EQ(FirstEntity()->GetComponentCount(), 1u);
+  ASSERT_NE(FirstEntity()->GetComponentAt(0), nullptr);
+  EXPECT_STREQ(FirstEntity()->GetComponentAt(0)->GetName(), "D");
 }
 
 // Values are read as the C library's scan reads them: blanks before a

@@ -73,9 +73,12 @@ TEST(ExternalAssetDispatcher, ForwardsEachRequestToTheHandlerThatAcceptsIt) {
 
 TEST(ExternalAssetDispatcher, RequestsTakeOnlyCleanAbsolutePaths) {
   NiExternalAssetParams params;
-  for (const char* refused : {"data\\a.nif", "\\data/a.nif", "\\data\\..\\a.nif", "/data/a.nif"}) {
+  const std::string tooLong = "C:\\" + std::string(260, 'a');
+  for (const char* refused :
+       {"data\\a.nif", "\\data/a.nif", "\\data\\..\\a.nif", "/data/a.nif", "\\\\server", tooLong.c_str()}) {
     EXPECT_FALSE(params.SetAssetPath(refused)) << refused;
   }
+  EXPECT_TRUE(params.SetAssetPath("\\\\server\\share\\a.nif"));
   EXPECT_TRUE(params.SetAssetPath("C:\\data\\a.nif"));
   EXPECT_FALSE(params.SetAssetPath("x"));
   EXPECT_EQ(params.GetAssetPath(), NiFixedString("C:\\data\\a.nif"));

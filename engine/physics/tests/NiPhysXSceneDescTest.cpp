@@ -128,9 +128,9 @@ TEST_F(SceneDescTest, StatesAreCountedAndIndicesChecked) {
   other.restitution = 1;
   EXPECT_EQ(desc->AddMaterial(other, 5), 5);
   NxScene* scene = desc->CreateScene(NxMat34(), true, nullptr, 0);
-  EXPECT_EQ(desc->CaptureState(*scene, NxMat34()), 1u);
-  EXPECT_EQ(desc->CaptureState(*scene, NxMat34()), 2u);
-  EXPECT_EQ(desc->CaptureState(*scene, NxMat34()), 3u);  // the new material states have index 2
+  EXPECT_EQ(desc->AddState(*scene, NxMat34()), 1u);
+  EXPECT_EQ(desc->AddState(*scene, NxMat34()), 2u);
+  EXPECT_EQ(desc->AddState(*scene, NxMat34()), 3u);  // the new material states have index 2
   EXPECT_EQ(desc->GetMaterials().at(5)->GetStateCount(), 3u);
   EXPECT_FALSE(desc->RestoreState(*scene, 3, NxMat34()));
   EXPECT_TRUE(desc->RestoreState(*scene, 2, NxMat34()));

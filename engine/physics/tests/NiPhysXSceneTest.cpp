@@ -104,30 +104,48 @@ TEST_F(SceneTest, ChildScenesShareTheRootsSceneAndTime) {
   child->AttachToParent(scene, NxMat34());
   EXPECT_EQ(child->GetPhysXScene(), scene->GetPhysXScene());
   EXPECT_FALSE(child->StepSimulation(1.0f, false));
-
-  // The child's source is stepped once, by the root that lists it.
-  NiPointer<NiNode> node = new NiNode(0);
-  node->SetTranslate(NiPoint3(3, 0, 0));
-  node->Update(0.0f);
-  NxSphereShapeDesc sphere;
-  NxBodyDesc body;
-  body.flags |= NX_BF_KINEMATIC;
-  NxActorDesc desc;
-  desc.body = &body;
-  desc.shapes.push_back(&sphere);
-  NiPointer<NiPhysXKinematicSrc> source =
-      new NiPhysXKinematicSrc(node, scene->GetPhysXScene()->createActor(desc));
-  child->AddSource(source);
-  child->SetUpdateSources(true);
-  scene->AddSource(source);
-  scene->SetUpdateSources(true);
-  scene->ApplySources(0.5f, false);
-  PhysicsStandIn::Recorder().Clear();
-  ASSERT_TRUE(scene->StepSimulation(1.0f, false));
-  EXPECT_EQ(PhysicsStandIn::Recorder().Count("NxActor::moveGlobalPose"), 1u);
+  scene->StepSimulation(1.0f, false);
   scene->FetchStepResults(1.0f, true);
   EXPECT_EQ(child->GetPreviousTime(), 1.0f);
   scene->DetachChild(child);
+}
+
+// A child's own sources are pushed by the root's step, when the child
+// updates its sources; the root lists none of them.
+TEST_F(SceneTest, TheRootsStepPushesAChildsSources) {
+  struct Case {
+    bool childUpdates;
+    size_t moves;
+  };
+  for (const Case& c : {Case{true, 1u}, Case{false, 0u}}) {
+    SCOPED_TRACE(c.childUpdates);
+    NiPhysXScene* scene = MakeRoot();
+    NiPointer<NiPhysXScene> child = new NiPhysXScene;
+    child->AttachToParent(scene, NxMat34());
+    NiPointer<NiNode> node = new NiNode(0);
+    node->SetTranslate(NiPoint3(3, 0, 0));
+    node->Update(0.0f);
+    NxSphereShapeDesc sphere;
+    NxBodyDesc body;
+    body.flags |= NX_BF_KINEMATIC;
+    NxActorDesc desc;
+    desc.body = &body;
+    desc.shapes.push_back(&sphere);
+    NiPointer<NiPhysXKinematicSrc> source =
+        new NiPhysXKinematicSrc(node, scene->GetPhysXScene()->createActor(desc));
+    child->AddSource(source);
+    child->SetUpdateSources(c.childUpdates);
+    scene->SetUpdateSources(true);
+    child->ApplySources(0.5f, true);
+    PhysicsStandIn::Recorder().Clear();
+    ASSERT_TRUE(scene->StepSimulation(1.0f, false));
+    EXPECT_EQ(PhysicsStandIn::Recorder().Count("NxActor::moveGlobalPose"), c.moves);
+    for (const auto& call : PhysicsStandIn::Recorder().Calls())
+      if (call.name == "NxActor::moveGlobalPose") EXPECT_FLOAT_EQ(call.values[0], 3.0f);
+    scene->FetchStepResults(1.0f, true);
+    scene->DetachChild(child);
+    scene->ReleasePhysicsScene();
+  }
 }
 
 TEST_F(SceneTest, DetachingMovesTheLastChildIntoTheGap) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/physics/NiPhysXBufferStream.h"
 #include "engine/physics/NiPhysXManager.h"
+#include "engine/physics/NiPhysXMeshDesc.h"
+#include "engine/physics/NiPhysXTriangleMesh.h"
 #include "engine/physics/tests/BlockBytes.h"
 #include "engine/scene/NiCloneContext.h"
 #include "platform/physics/NxCooking.h"
@@ -88,7 +92,7 @@ class MeshDescTest : public ::testing::Test {
   }
 };
 
-TEST_F(MeshDescTest, BytesGoOnlyOnceAMeshIsMadeAndClonesKeepTheirShare) {
+TEST_F(MeshDescTest, BytesGoAtTheFirstFillWithoutKeepingAndClonesKeepTheirShare) {
   NiPointer<NiPhysXMeshDesc> mesh = Mesh("rock-a", CookedTriangle());
   NiCloneContext context;
   NiPointer<NiObject> cloneObject = mesh->Clone(context);
@@ -106,11 +110,42 @@ TEST_F(MeshDescTest, BytesGoOnlyOnceAMeshIsMadeAndClonesKeepTheirShare) {
   same->ToTriangleMeshDesc(second, false);
   EXPECT_EQ(second.meshData, desc.meshData);  // found by name, nothing made
 
-  NiPointer<NiPhysXMeshDesc> bad = Mesh("rock-bad", {1, 2, 3, 4});
-  NxTriangleMeshShapeDesc none;
-  bad->ToTriangleMeshDesc(none, false);
-  EXPECT_EQ(none.meshData, nullptr);
-  EXPECT_EQ(bad->GetSize(), 4u);
+  // Bytes the SDK refuses go all the same; kept bytes stay.
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    bool keep;
+    bool made;
+    uint32_t sizeAfter;
+  };
+  const Case cases[] = {
+      {"rock-bad", {1, 2, 3, 4}, false, false, 0u},
+      {"rock-bad-kept", {1, 2, 3, 4}, true, false, 4u},
+      {"rock-kept", CookedTriangle(), true, true, static_cast<uint32_t>(CookedTriangle().size())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NiPointer<NiPhysXMeshDesc> filled = Mesh(c.name, c.bytes);
+    NxTriangleMeshShapeDesc out;
+    filled->ToTriangleMeshDesc(out, c.keep);
+    EXPECT_EQ(out.meshData != nullptr, c.made);
+    EXPECT_EQ(filled->GetSize(), c.sizeAfter);
+  }
+}
+
+// A description that goes clears the owner of the shared mesh of its name,
+// whichever description made it.
+TEST_F(MeshDescTest, AGoingDescriptionClearsTheOwnerOfTheMeshOfItsName) {
+  NiPointer<NiPhysXMeshDesc> maker = Mesh("rock-owned", CookedTriangle());
+  NiCloneContext context;
+  NiPointer<NiObject> clone = maker->Clone(context);
+  NxTriangleMeshShapeDesc desc;
+  maker->ToTriangleMeshDesc(desc, true);
+  NiPointer<NiPhysXTriangleMesh> shared = NiPhysXManager::GetPhysXManager()->FindTriangleMesh("rock-owned");
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(shared->GetOwner(), maker);
+  clone = nullptr;
+  EXPECT_EQ(shared->GetOwner(), nullptr);
 }
 
 TEST_F(MeshDescTest, ShapeWithItsMeshSurvivesAStreamRoundTrip) {

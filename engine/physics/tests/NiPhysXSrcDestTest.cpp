@@ -123,10 +123,14 @@ TEST_F(SrcDestTest, DestinationsSampleRelativeToParentActorOrParentNode) {
   EXPECT_EQ(scaled->GetNewerTranslation(), NiPoint3(2.5f, 0, 0));
 }
 
+// A destination that skips sleeping actors.
+struct SleepSkippingDest : NiPhysXTransformDest {
+  explicit SleepSkippingDest(NxActor* actor) : NiPhysXTransformDest(nullptr, actor, nullptr) { m_sleepSkip = true; }
+};
+
 TEST_F(SrcDestTest, SleepingActorIsSampledOnceWhenSkipping) {
   NxActor* actor = Actor({1, 0, 0});
-  NiPointer<NiPhysXTransformDest> dest = new NiPhysXTransformDest(nullptr, actor, nullptr);
-  dest->SetSleepSkip(true);
+  NiPointer<NiPhysXTransformDest> dest = new SleepSkippingDest(actor);
   actor->putToSleep();
   dest->SampleActors(1.0f, Identity(), 1.0f, false);
   dest->SampleActors(2.0f, Identity(), 1.0f, false);

@@ -68,24 +68,27 @@ TEST(NiPath, RootsAndKinds) {
   EXPECT_FALSE(NiPath::IsStandardAbsolute("a\\b"));
 }
 
-// A copy of the whole path is unified: standard when that changes nothing.
-TEST(NiPath, StandardAbsoluteUnifiesTheWholePath) {
+// What follows the root is checked: standard when unifying a copy of it
+// changes nothing.
+TEST(NiPath, StandardAbsoluteChecksWhatFollowsTheRoot) {
   struct Case {
     std::string path;
     bool standard;
   };
   const Case cases[] = {
-      {"\\\\srv\\share\\a", true},   // server root
-      {"\\\\srv", true},                // a bare server root
-      {"\\a\\b", true},                  // one leading backslash
-      {"c:a\\b", true},                    // a drive without its backslash
-      {"c:\\\\a", false},                // doubled right after the drive's root
-      {"c:\\a\\\\b", false},           // doubled further on
-      {"/a\\b", false},                    // a forward slash
-      {"c:\\a..b", false},                 // ".." anywhere
-      {"x", false},                          // too short
+      {"\\\\srv\\share\\a", true},                // server root
+      {"\\\\srv", false},                          // a server root without its closing backslash
+      {"\\a\\b", true},                            // one leading backslash
+      {"c:a\\b", true},                              // a drive without its backslash
+      {"c:\\\\a", true},                            // the drive's backslash is the root's
+      {"c:\\a\\\\b", false},                       // doubled further on
+      {"/a\\b", false},                              // a forward slash
+      {"c:\\a..b", false},                           // ".." anywhere after the root
+      {"x", false},                                  // too short
+      {"a\\b", false},                              // relative
       {"c:\\" + std::string(259, 'a'), true},
-      {"c:\\" + std::string(600, 'a'), true},  // no length limit
+      {"c:\\" + std::string(260, 'a'), false},       // the rest is too long
+      {"\\\\srv\\" + std::string(259, 'a'), true},  // the root does not count
   };
   for (const Case& c : cases) EXPECT_EQ(NiPath::IsStandardAbsolute(c.path.c_str()), c.standard) << c.path;
 }

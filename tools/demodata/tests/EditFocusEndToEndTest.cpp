@@ -3,13 +3,14 @@
 // shows the character window, nothing more said; in the community window,
 // whose name box has the keys once clicked, "demo2" and Enter ask for the
 // friend and F then closes the window. In the trade with Mirelle a click
-// on the copper box, Backspace and 5 put up five copper, a click on the
-// world behind the windows ends the typing; a click on the gold box,
-// Backspace, 7 and Enter do the same; C acts after each and neither box
-// takes a letter. The PvP lobby, which holds the map's keys,
-// opens with the password box focused: 12 and Escape; Enter opens the chat
-// bar, x and y typed there and Escape cancel the line, and Enter opens the
-// chat bar again, empty, for a second line.
+// on the copper box, Backspace and 5 put up five copper; a click on the
+// world behind the windows leaves the box typing (0 makes it fifty, the
+// map's key of 0 does not act) and Enter ends the typing; a click on the
+// gold box, Backspace, 7 and Enter do the same; C acts after each and
+// neither box takes a letter. The PvP lobby, which holds the map's keys,
+// opens with the password box focused: 12, Escape, which leaves the box
+// typing and the lobby open, and Enter; Enter opens the chat bar, x, y,
+// Escape (the line stays as typed), o, k and Enter send "xyok".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,24 +56,27 @@ TEST(EditFocusEndToEndTest, TheGamesKeysActOnceALineIsSentOrTheTypingEnds) {
   run.Settle(1000).Click(kFriendNameX, kFriendNameY).Type({XK_d, XK_e, XK_m, XK_o, XK_2}).Tap(XK_Return);
   run.Await("[Demo] the player asks to add demo2 as a friend", 20000);
   run.Settle(1000).Tap(XK_f).Await("[Demo] the community window closes", 20000);
-  // The trade's boxes: a click on the world, then Enter, end the typing.
+  // The trade's boxes: a click on the world leaves the typing, Enter ends
+  // it.
   run.Settle(500).Tap(XK_F5).Await("[Demo] the trade with Mirelle opens", 20000);
   run.Settle(1000).Click(kCopperX, kCoinY).Type({XK_BackSpace, XK_5}).Click(kWorldX, kWorldY);
+  run.Settle(500).Type({XK_0}).Tap(XK_Return);
   run.Settle(500).Tap(XK_c).Await("[Demo] the character window opens", 20000);
   run.Settle(500).Tap(XK_c).Await("[Demo] the character window closes", 20000);
   run.Settle(500).Click(kGoldX, kCoinY).Type({XK_BackSpace, XK_7}).Tap(XK_Return);
   run.Settle(500).Tap(XK_c).Await("[Demo] the character window opens", 20000);
   run.Settle(3000).Picture();
   run.Tap(XK_c).Await("[Demo] the character window closes", 20000);
-  run.AwaitShown("[Demo] the trade shows Mirelle: 0 / 1 / 50, ready; the player: 7 /  / 5, not ready", 20000);
-  // The lobby's password box, left with Escape: the lobby holds the map's
-  // keys, Enter still opens the chat bar for the next line.
+  run.AwaitShown("[Demo] the trade shows Mirelle: 0 / 1 / 50, ready; the player: 7 /  / 50, not ready", 20000);
+  // The lobby's password box, left with Enter (Escape leaves it typing):
+  // the lobby holds the map's keys, Enter still opens the chat bar for the
+  // next line.
   run.Settle(500).Tap(XK_v).Await("[Demo] the PvP lobby opens", 30000);
-  run.Settle(1000).Type({XK_1, XK_2}).Tap(XK_Escape);
-  // A line typed and cancelled with Escape is not sent with the next one.
+  run.Settle(1000).Type({XK_1, XK_2}).Tap(XK_Escape).Settle(500).Tap(XK_Return);
+  // Escape in the line leaves it as typed: the letters after it join it.
   run.Settle(500).Tap(XK_Return).Settle(1000).Type({XK_x, XK_y}).Tap(XK_Escape);
-  run.Await("[Demo] the chat bar's line is cancelled", 20000);
-  run.Settle(500).ChatLine({XK_o, XK_k}).Await("[Demo] the chat bar sends a line of 2 characters", 20000);
+  run.Settle(500).Type({XK_o, XK_k}).Tap(XK_Return);
+  run.Await("[Demo] the chat bar sends a line of 4 characters", 20000);
   run.Settle(1000);
   const bool acted = run.End();
   std::vector<vtest::PngImage> pictures;
@@ -84,9 +88,9 @@ TEST(EditFocusEndToEndTest, TheGamesKeysActOnceALineIsSentOrTheTypingEnds) {
   EXPECT_TRUE(ShowsCharacterPage(pictures[1])) << std::hex << pictures[1].At(300, 210);
 
   // The two lines said, as typed: no key after the first reached the chat,
-  // and the second none of the password box's nor of the cancelled line.
+  // and the second none of the password box's; Escape took nothing from it.
   run.ExpectServed(" 50003: chat mode 2 \"hi\" (68 00 69 00)");
-  run.ExpectServed(" 50003: chat mode 2 \"ok\" (6F 00 6B 00)");
+  run.ExpectServed(" 50003: chat mode 2 \"xyok\" (78 00 79 00 6F 00 6B 00)");
   EXPECT_EQ(CountOf(run.Served(), " 50003: chat mode"), 2u) << run.Served();
   run.ExpectServed(" 50006: friend add by name \"demo2\"");
   // The boxes kept what was typed into them, and no letter of a key after.
@@ -95,6 +99,10 @@ TEST(EditFocusEndToEndTest, TheGamesKeysActOnceALineIsSentOrTheTypingEnds) {
   // Backspace typed into the boxes stays there: the map's key of it does
   // not act.
   run.ExpectNotShown("[Demo] the defence window opens");
+  // The 0 typed after the click on the world, and the Escapes, were the
+  // boxes': the new-quest notice's key did not act, the lobby stayed open.
+  run.ExpectNotShown("[Demo] the player asks for new quests");
+  run.ExpectNotShown("[Demo] the PvP lobby is left");
   run.ExpectNotShown("(not a function)");
   run.ExpectNoTrouble();
 }

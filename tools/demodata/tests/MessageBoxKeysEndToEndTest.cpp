@@ -12,7 +12,10 @@
 // R, L, M and Q open nothing behind it, a click on the chat bar gives its
 // edit the keys and those letters type a line there, Escape answers the
 // question No and the map's keys act again; Enter then opens the chat bar
-// and, on the empty line, gives the keys back. On the log-in window, on a
+// and, on the empty line, gives the keys back. Asked over a chat line being
+// typed, the question takes the keys (its own letters type nothing) and
+// its No gives the line back: the letters after it join the line. On the
+// log-in window, on a
 // 1280 x 720 screen (the 1024 x 768 layout scaled into the window) and at
 // 1920 x 1080, the question stands clear of the account box, whose click
 // takes the keys (the letters typed before the click go nowhere), and
@@ -150,6 +153,30 @@ TEST(MessageBoxKeysEndToEndTest, TheQuitQuestionHoldsTheMapsKeysAndAClickedEditT
   }
   EXPECT_LT(held, output.find(BoxRunLine("the world map opens"))) << "the world map opened behind the question";
   run.ExpectServed(" 50003: chat mode 2 \"rlmq\" (72 00 6C 00 6D 00 71 00)");
+  EXPECT_EQ(CountOf(run.Served(), " 50003: chat mode"), 1u) << run.Served();
+  run.ExpectNoTrouble();
+}
+
+TEST(MessageBoxKeysEndToEndTest, TheQuitQuestionOverATypedLineGivesItBackAtNo) {
+  StepRun run;
+  ASSERT_TRUE(run.Start());
+  run.Settle(1000).Tap(XK_Return).Settle(1000).Type({XK_a, XK_b});
+  run.Settle(500).TapWith(XK_Alt_L, XK_F4).Await("[Demo] the box asks: Quit the game?", 20000);
+  // Held by the question: typed nowhere.
+  run.Settle(500).Type({XK_x}).Settle(1000).Picture();
+  // Escape answers No; the line has the keys again, its text kept.
+  run.Tap(XK_Escape).Settle(1000).Type({XK_c, XK_d}).Tap(XK_Return);
+  run.Await(BoxRunLine("the chat bar sends a line of 4 characters"), 20000);
+  run.Settle(1000).Picture();
+  const bool acted = run.End();
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  ASSERT_TRUE(acted);
+  ASSERT_EQ(pictures.size(), 2u);
+
+  EXPECT_TRUE(ShowsQuestionButtons(pictures[0], 312, 231)) << std::hex << pictures[0].At(378, 345);
+  EXPECT_FALSE(ShowsQuestionButtons(pictures[1], 312, 231)) << std::hex << pictures[1].At(378, 345);
+  run.ExpectServed(" 50003: chat mode 2 \"abcd\" (61 00 62 00 63 00 64 00)");
   EXPECT_EQ(CountOf(run.Served(), " 50003: chat mode"), 1u) << run.Served();
   run.ExpectNoTrouble();
 }

@@ -23,7 +23,7 @@ namespace {
 // A key, the lines its window's opening and closing write (after
 // "[Demo] "), a whole line its closing writes after that (none: null),
 // whether Escape closes it, and whether it opens with an edit that has the
-// keys (the PvP lobby's password box: Escape gives them back first).
+// keys (the PvP lobby's password box: Enter gives them back first).
 struct WindowKey {
   KeySym key;
   const char* opens;
@@ -140,12 +140,12 @@ TEST(WindowKeysEndToEndTest, EveryWindowKeyTogglesItsWindowAndEscapeClosesTheTop
   for (const WindowKey& window : kWindowKeys) {
     run.Tap(window.key).Await(Said(window.opens), 30000);
     if (window.key == XK_bracketright) run.Settle(1000).Picture();
-    if (window.edit) run.Settle(300).Tap(XK_Escape);
+    if (window.edit) run.Settle(300).Tap(XK_Return);
     run.Settle(300).Tap(window.key);
     AwaitClosed(run, window);
     if (!window.escape) continue;
     run.Settle(300).Tap(window.key).Await(Said(window.opens), 30000);
-    if (window.edit) run.Settle(300).Tap(XK_Escape);
+    if (window.edit) run.Settle(300).Tap(XK_Return);
     run.Settle(300).Tap(XK_Escape);
     AwaitClosed(run, window);
   }

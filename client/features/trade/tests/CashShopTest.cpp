@@ -326,7 +326,9 @@ TEST_F(CashShopTest, ASuccessfulEnterAnswerStoresTheListsOpensTheShopAndLocksThe
   EXPECT_EQ(PacketCapture::Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("66 3F")}));
 }
 
-TEST_F(CashShopTest, ClosingTheShopWindowOtherThanByLeavingLetsThePlayerGo) {
+// The shop window's closing alone leaves the player in the shop; the leave
+// its layout's scripts send lets him go.
+TEST_F(CashShopTest, ThePlayerIsLetGoByTheLeaveNotByTheWindowsClosing) {
   QdHomeListMgr::Instance().SetCashShopOpen(true);
   Dispatch(16221, "00 00 00 00 00 00 00 00 00 00 00 00");
   ASSERT_TRUE(ShopOpen());
@@ -334,8 +336,11 @@ TEST_F(CashShopTest, ClosingTheShopWindowOtherThanByLeavingLetsThePlayerGo) {
   manager->Close(L"FRM_CASH_SHOP_BG");
   EXPECT_TRUE(Kt::TSingleton<QdPilotMan>::Instance().HasKeyLock(lwCashShop::kShopInputLock)) << "another window";
   manager->Close(L"FRM_CASH_SHOP");
+  EXPECT_TRUE(Kt::TSingleton<QdPilotMan>::Instance().HasKeyLock(lwCashShop::kShopInputLock)) << "the window only closed";
+  EXPECT_TRUE(PacketCapture::Sent().empty());
+  boxes.RunScript("SendExitCashShop()");
   EXPECT_FALSE(Kt::TSingleton<QdPilotMan>::Instance().HasKeyLock(lwCashShop::kShopInputLock));
-  EXPECT_TRUE(PacketCapture::Sent().empty()) << "no leave request: the window only closed";
+  EXPECT_EQ(PacketCapture::Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("66 3F")}));
 
   // Outside the shop a closing window touches no lock another feature took.
   QdHomeListMgr::Instance().SetCashShopOpen(false);

@@ -3,9 +3,7 @@
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/trade/TradeInstall.h"
-#include "client/features/trade/lwCashShop.h"
 #include "client/uiscript/UIFeaturePorts.h"
-#include "xui/manager/CXUI_Manager.h"
 
 namespace markettest {
 
@@ -19,7 +17,6 @@ TradeInstallScope::TradeInstallScope()
 }
 
 TradeInstallScope::~TradeInstallScope() {
-  XUI::CXUI_Manager::RemoveCloseHook(&lwCashShop::OnWindowClosed);
   SetScriptRegistrations(m_kScripts);
   QdClientUIScriptServices::InstallReviver(m_fnReviver);
   ChatSeams::Get().personalLine = m_fnPersonalLine;

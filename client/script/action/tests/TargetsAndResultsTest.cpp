@@ -266,13 +266,13 @@ TEST_F(TargetsAndResultsTest, TransfersAreWithdrawnOneAtATimeAndConsumedByTheRep
   EXPECT_EQ(transfers.GetCount(), 1u);
   EXPECT_TRUE(Is("m:IsNil() == false and ActionTargetTransferInfoMan(m:GetObject()):IsNil() == false"));
   {
-    // Records of the world left behind go when the next one is made.
+    // Records of the world left behind stay: only a report or a delete
+    // takes them out.
     FakeActionWorld next;
-    ChannelLines reports(12);
     Run("m:AddTransferInfo_Actor(g2, 1, 1, g3)");
-    EXPECT_EQ(transfers.GetCount(), 1u);
-    EXPECT_EQ(reports.Count("1 unclaimed records dropped"), 1);
+    EXPECT_EQ(transfers.GetCount(), 2u);
   }
+  transfers.Destroy();
 }
 
 TEST_F(TargetsAndResultsTest, ComboAdvisorValuesDriveTheOneAdvisor) {

@@ -559,14 +559,12 @@ TEST_F(IconActionTest, MessageLetterWarpAndStatItemsReachTheirOwners) {
   EXPECT_TRUE(script_.sent.empty());
 }
 
-// A player whose quest state and guild the test sets.
+// A player whose quest state and guild (the fake's own) the test sets.
 class QuestingPlayer : public FakeUnit {
  public:
   QuestingPlayer() : FakeUnit(UT_PLAYER, L"Hero") {}
   const QdMyQuest* GetMyQuest() const override { return &quests; }
-  const Kt::GUID& GetGuildGuid() const override { return guild; }
   QdMyQuest quests;
-  Kt::GUID guild;
 };
 
 // A random quest scroll offers its list while none is built for the day;

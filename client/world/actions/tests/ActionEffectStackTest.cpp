@@ -9,6 +9,7 @@
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/actions/QdActionTargetTransferInfoMan.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
+#include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
 
@@ -178,18 +179,17 @@ TEST_F(TransferRegistryTest, EmptyListsMissingReceiversAndDeletes) {
   EXPECT_EQ(transfers.GetCount(), 1u);
 }
 
-TEST_F(TransferRegistryTest, UnansweredRecordsExpire) {
+TEST_F(TransferRegistryTest, UnclaimedRecordsStayUntilDestroyReportsThem) {
   clock.SetTick(0xFFFFF000u);
   transfers.AddTransferInfo_Projectile(caster, 3001, 9, 4);
-  clock.Advance(QdActionTargetTransferInfoMan::RECORD_LIFETIME_MS - 1);
-  transfers.AddTransferInfo_Projectile(caster, 3001, 9, 5);
-  EXPECT_EQ(transfers.GetCount(), 2u);
-  clock.Advance(1);
-  transfers.AddTransferInfo_Projectile(caster, 3001, 9, 6);
-  EXPECT_EQ(transfers.GetCount(), 2u);
+  clock.Advance(600000);
   {
     FakeActionWorld nextWorld;
-    transfers.AddTransferInfo_Projectile(caster, 3001, 9, 7);
-    EXPECT_EQ(transfers.GetCount(), 1u);
+    transfers.AddTransferInfo_Projectile(caster, 3001, 9, 5);
   }
+  EXPECT_EQ(transfers.GetCount(), 2u);
+  EngineLogCapture log(12);
+  transfers.Destroy();
+  EXPECT_EQ(transfers.GetCount(), 0u);
+  EXPECT_TRUE(log.Saw("[QdActionTargetTransferInfoMan] Destroy() - not all released!(2)\n")) << log.Text();
 }

@@ -125,7 +125,7 @@ TEST_F(ActionObjectTest, CoolTimeAndCastTimeTakeTheirAdditions) {
   Release(action);
 }
 
-TEST_F(ActionObjectTest, UnknownActionNumberDropsTheDefinition) {
+TEST_F(ActionObjectTest, UnknownActionNumberKeepsThePreviousDefinition) {
   skills.Add({1001, 1, 4, 2, 77, L"a_skill", {}});
   skills.Build();
   QdAction action;
@@ -133,9 +133,17 @@ TEST_F(ActionObjectTest, UnknownActionNumberDropsTheDefinition) {
   ASSERT_NE(action.GetSkillDef(), nullptr);
   EXPECT_EQ(action.GetSkillType(), 4);
   EXPECT_EQ(action.GetEffectNo(), 77);
+  const CSkillDef* previous = action.GetSkillDef();
   action.SetActionNo(4242);
-  EXPECT_EQ(action.GetSkillDef(), nullptr);
-  EXPECT_EQ(action.GetSkillAbil(2012), 0);
+  EXPECT_EQ(action.GetActionNo(), 4242);
+  EXPECT_EQ(action.GetSkillDef(), previous);
+  EXPECT_EQ(action.GetSkillType(), 4);
+  EXPECT_EQ(action.GetEffectNo(), 77);
+  // A fresh action without a definition has none.
+  QdAction fresh;
+  fresh.SetActionNo(4242);
+  EXPECT_EQ(fresh.GetSkillDef(), nullptr);
+  EXPECT_EQ(fresh.GetSkillAbil(2012), 0);
 }
 
 TEST_F(ActionObjectTest, SlotsParametersAndNames) {
@@ -174,37 +182,50 @@ TEST_F(ActionObjectTest, ElapsedTimeIsWorldTime) {
   Release(action);
 }
 
-TEST_F(ActionObjectTest, ServerResultsMergeEveryMatchingTarget) {
+TEST_F(ActionObjectTest, ServerResultsMergeUntilATargetTheOwnListLacks) {
   const Kt::GUID a = Kt::GUID::Create();
   const Kt::GUID b = Kt::GUID::Create();
   const Kt::GUID stranger = Kt::GUID::Create();
-  AddActionXml("a_test", kDefinitionXml);
-  QdAction* action = Make("a_test");
-  QdActionResult critical;
-  critical.SetCritical(true);
-  action->AddTarget(a, 1, &critical);
-  action->AddTarget(b, 2, nullptr);
-  QdActionTargetList received(Kt::GUID(), 5, 1001);
-  for (const Kt::GUID& guid : {a, stranger, b}) {
-    QdActionTargetInfo info(guid, 0);
-    info.kResult.SetValue(40);
-    info.kResult.SetRemainHP(60);
-    info.iRemainHP = 60;
-    received.Add(info);
+  struct Case {
+    std::vector<Kt::GUID> received;
+    bool answer;
+    int merged;  // own entries, in order, that took the received outcome
+    bool stamped;
+  };
+  const Case cases[] = {
+      {{a, b}, false, 2, true},
+      {{a, stranger, b}, true, 1, false},  // the walk stops at the stranger
+      {{stranger, a}, true, 0, false},
+  };
+  for (const Case& c : cases) {
+    AddActionXml("a_test", kDefinitionXml);
+    QdAction* action = Make("a_test");
+    QdActionResult critical;
+    critical.SetCritical(true);
+    action->AddTarget(a, 1, &critical);
+    action->AddTarget(b, 2, nullptr);
+    QdActionTargetList received(Kt::GUID(), 5, 1001);
+    for (const Kt::GUID& guid : c.received) {
+      QdActionTargetInfo info(guid, 0);
+      info.kResult.SetValue(40);
+      info.kResult.SetRemainHP(60);
+      info.iRemainHP = 60;
+      received.Add(info);
+    }
+    ActionTestCharacter caster;
+    EXPECT_EQ(action->ModifyActionResult(&caster.actor, received, 9), c.answer) << c.merged;
+    const QdActionTargetList& own = action->GetTargetList();
+    ASSERT_EQ(own.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+      const QdActionTargetInfo& info = own.GetTargets()[i];
+      EXPECT_EQ(info.kResult.GetValue(), i < c.merged ? 40 : 0) << c.merged << " " << i;
+      EXPECT_EQ(info.kResult.GetConfirmed(), c.stamped) << c.merged << " " << i;
+    }
+    EXPECT_TRUE(own.GetTargets()[0].kResult.GetCritical());
+    EXPECT_EQ(action->GetTimeStamp(), c.stamped ? 9u : 0u) << c.merged;
+    EXPECT_EQ(received.GetSyncStamp(), c.stamped ? 9u : 0u) << c.merged;
+    Release(action);
   }
-  ActionTestCharacter caster;
-  EXPECT_FALSE(action->ModifyActionResult(&caster.actor, received, 9));
-  const QdActionTargetList& own = action->GetTargetList();
-  ASSERT_EQ(own.size(), 2);
-  for (const QdActionTargetInfo& info : own.GetTargets()) {
-    EXPECT_EQ(info.kResult.GetValue(), 40);
-    EXPECT_EQ(info.iRemainHP, 60);
-    EXPECT_TRUE(info.kResult.GetConfirmed());
-  }
-  EXPECT_TRUE(own.GetTargets()[0].kResult.GetCritical());
-  EXPECT_EQ(action->GetTimeStamp(), 9u);
-  EXPECT_EQ(received.GetSyncStamp(), 9u);
-  Release(action);
 }
 
 TEST_F(ActionObjectTest, ModifyTargetListLeavesOnlyWhatTheOwnListWillNotApply) {
@@ -253,14 +274,22 @@ TEST_F(ActionObjectTest, PoolParsesOnceAndHandsOutIndependentCopies) {
   EXPECT_EQ(none, nullptr);
 }
 
-TEST_F(ActionObjectTest, PoolRefusesLongNamesAndForeignDefinitions) {
+TEST_F(ActionObjectTest, PoolRefusesLongNamesAndForeignDefinitionsOnce) {
   const std::string longName(100, 'a');
   AddActionXml(longName, "<ACTION ID=\"" + longName + "\"/>");
   EXPECT_EQ(Make(longName), nullptr);
-  AddActionXml("a_alias", R"(<ACTION ID="a_other"/>)");
+  // A definition of another ID gives null once and is then served from its
+  // registered template without the check.
+  AddActionXml("a_alias", R"(<ACTION ID="a_other" NEXT="a_idle"/>)");
   EXPECT_EQ(Make("a_alias"), nullptr);
-  EXPECT_EQ(Make("a_alias"), nullptr);
-  EXPECT_EQ(QdActionPool::Instance().GetTemplateCount(), 0u);
+  EXPECT_EQ(QdActionPool::Instance().GetTemplateCount(), 1u);
+  AddActionXml("a_alias", R"(<ACTION ID="a_alias"/>)");
+  QdAction* served = Make("a_alias");
+  ASSERT_NE(served, nullptr);
+  EXPECT_EQ(served->GetID(), "a_other");
+  EXPECT_EQ(served->GetNextActionName(), "a_idle");
+  Release(served);
+  EXPECT_EQ(QdActionPool::Instance().GetTemplateCount(), 1u);
   AddActionXml("a_window", R"(<WINDOW ID="a_window"/>)");
   EXPECT_EQ(Make("a_window"), nullptr);
   QdAction* empty = QdActionPool::Instance().CreateAction("", false);
@@ -272,10 +301,15 @@ TEST_F(ActionObjectTest, PoolRefusesLongNamesAndForeignDefinitions) {
 
 TEST_F(ActionObjectTest, PrepareListLoadsTemplatesAhead) {
   services.files["../XML/PrepareActionList.xml"] =
-      R"(<LIST><ACTION ID="a_test"/><OTHER/><ACTION ID="a_missing"/></LIST>)";
+      R"(<LIST><ACTION ID="a_test"/><OTHER/><ACTION ID="a_missing"/><ACTION ID="a_alias"/></LIST>)";
   AddActionXml("a_test", kDefinitionXml);
+  AddActionXml("a_alias", R"(<ACTION ID="a_other"/>)");
   QdActionPool::Instance().LoadActionBeforeUse();
-  EXPECT_EQ(QdActionPool::Instance().GetTemplateCount(), 1u);
+  // The foreign definition stays registered under its file's name.
+  EXPECT_EQ(QdActionPool::Instance().GetTemplateCount(), 2u);
+  QdAction* served = Make("a_alias");
+  ASSERT_NE(served, nullptr);
+  Release(served);
   EXPECT_TRUE(ClientServicesRecorder::Has(services.xmlErrors,
                                           "QdActionPool::LoadActionBeforeUse: XmlParse: Incoreect Tag 'OTHER'"));
   services.files.clear();

@@ -129,16 +129,37 @@ TEST_F(ActionTargetListTest, RevivalSetsHitPointsAndStateOnly) {
   EXPECT_TRUE(target.actor.effects.empty());
 }
 
-TEST_F(ActionTargetListTest, OnlyDamageShowsAFractionAndRefusesABadDivisor) {
+TEST_F(ActionTargetListTest, OnlyDamageShowsAFractionAndADivisorOfZeroOnlyTheRest) {
   QdActionResult result = Damage(10);
   result.SetRemainHP(70);
-  QdActionTargetList list = ListOf(result);
-  list.ApplyOnlyDamage(4, false, 0.0f);
-  EXPECT_EQ(Numbers(), std::vector<int32_t>{2});
-  EXPECT_TRUE(target.actor.Has("RefreshHPGaugeBar 80 78 1"));
-  for (int32_t divisor : {0, -3}) list.ApplyOnlyDamage(divisor, false, 0.0f);
-  EXPECT_EQ(Numbers(), std::vector<int32_t>{2});
-  EXPECT_FALSE(list.IsActionEffectApplied());
+  result.SetHitReaction(true);
+  result.AddEffect(9001);
+  struct Case {
+    int32_t divisor;
+    std::vector<int32_t> numbers;
+    const char* gauge;  // nullptr: the hit points stay
+  };
+  const Case cases[] = {
+      {4, {2}, "RefreshHPGaugeBar 80 78 1"},
+      {0, {}, nullptr},   // no quotient: no number, no hit points
+      {-3, {}, nullptr},  // a negative part shows nothing
+  };
+  for (const Case& c : cases) {
+    target.actor.damageNumbers.clear();
+    target.actor.effects.clear();
+    target.actor.calls.clear();
+    QdActionTargetList list = ListOf(result);
+    list.ApplyOnlyDamage(c.divisor, true, 0.0f);
+    EXPECT_EQ(Numbers(), c.numbers) << c.divisor;
+    if (c.gauge != nullptr) {
+      EXPECT_TRUE(target.actor.Has(c.gauge)) << c.divisor;
+    } else {
+      EXPECT_FALSE(target.actor.Has("RefreshHPGaugeBar 80 78 1")) << c.divisor;
+    }
+    // The hit reaction and the effects go on whatever the divisor.
+    EXPECT_EQ(Effects(), (std::vector<int32_t>{100001901, 9001})) << c.divisor;
+    EXPECT_FALSE(list.IsActionEffectApplied());
+  }
 }
 
 TEST_F(ActionTargetListTest, PartialDamageCountsChainAttacksByTheTypeBit) {
@@ -208,7 +229,7 @@ TEST_F(ActionTargetListTest, WithoutReactionsOnlyResurrectionAndDeathReachTheTar
   EXPECT_EQ(Effects(), std::vector<int32_t>{11101});
 }
 
-TEST_F(ActionTargetListTest, MissingSkillDefinitionStillAppliesServerHitPointsAndDeath) {
+TEST_F(ActionTargetListTest, MissingSkillDefinitionEndsTheApplicationOnceMarked) {
   QdActionResult result = Damage(80);
   result.SetRemainHP(0);
   result.AddEffect(100002101);
@@ -218,41 +239,70 @@ TEST_F(ActionTargetListTest, MissingSkillDefinitionStillAppliesServerHitPointsAn
   info.iRemainHP = 0;
   list.Add(info);
   list.ApplyActionEffects(true, true, 0.0f, true);
-  EXPECT_TRUE(target.actor.Has("RefreshHPGaugeBar 80 0 0"));
-  EXPECT_EQ(Effects(), std::vector<int32_t>{100002101});
+  EXPECT_TRUE(list.IsActionEffectApplied());
+  EXPECT_FALSE(target.actor.Has("RefreshHPGaugeBar 80 0 0"));
+  EXPECT_TRUE(Effects().empty());
+  EXPECT_EQ(target.unit.GetAbil(101), 80);
 }
 
-TEST_F(ActionTargetListTest, ALoadingUnitIsDroppedOnlyForAConfirmedDeath) {
-  const Kt::GUID loading = Kt::GUID::Create();
-  QdActionTargetList list(caster.Guid(), 4, kHitSkill);
-  QdActionTargetInfo info(loading, 0);
-  info.kResult.AddEffect(100002101);
-  list.Add(info);
-  QdActionTargetList copy = list;
-  list.ApplyActionEffects(true, true, 0.0f, true);
-  EXPECT_TRUE(registry.removedReserved.empty());
-  copy.SetResultsConfirmed(true);
-  copy.ApplyActionEffects(true, true, 0.0f, true);
-  EXPECT_EQ(registry.removedReserved, std::vector<Kt::GUID>{loading});
+TEST_F(ActionTargetListTest, ALoadingUnitIsDroppedForEitherDeathNumber) {
+  struct Case {
+    std::vector<int32_t> effects;
+    bool confirmed;
+    bool dropped;
+  };
+  const Case cases[] = {
+      {{100002101}, false, true}, {{100002101}, true, true}, {{9001, 100002103}, false, true},
+      {{9001}, true, false},      {{}, true, false},
+  };
+  for (const Case& c : cases) {
+    registry.removedReserved.clear();
+    const Kt::GUID loading = Kt::GUID::Create();
+    QdActionTargetList list(caster.Guid(), 4, kHitSkill);
+    QdActionTargetInfo info(loading, 0);
+    for (int32_t effectNo : c.effects) info.kResult.AddEffect(effectNo);
+    list.Add(info);
+    list.SetResultsConfirmed(c.confirmed);
+    list.ApplyActionEffects(true, true, 0.0f, true);
+    EXPECT_EQ(registry.removedReserved, c.dropped ? std::vector<Kt::GUID>{loading} : std::vector<Kt::GUID>{})
+        << c.effects.size() << " " << c.confirmed;
+  }
 }
 
-TEST_F(ActionTargetListTest, ReflectionKillsOnlyOnAnExplicitZero) {
-  QdActionResult result = Damage(10);
-  result.SetAbil(526, 7);
-  result.SetRemainHP(70);
-  ListOf(result).ApplyActionEffects(true, false, 0.0f, false);
-  EXPECT_EQ(caster.unit.GetAbil(101), 100);
-  EXPECT_TRUE(caster.actor.effects.empty());
-  ASSERT_EQ(caster.actor.damageNumbers.size(), 1u);
-  EXPECT_EQ(caster.actor.damageNumbers[0].iValue, 7);
-  result.SetAbil(552, 40);
-  ListOf(result).ApplyActionEffects(true, false, 0.0f, false);
-  EXPECT_TRUE(caster.actor.Has("RefreshHPGaugeBar 100 40 1"));
-  result.SetAbil(552, 0);
-  ListOf(result).ApplyActionEffects(true, false, 0.0f, false);
-  EXPECT_EQ(caster.unit.GetAbil(101), 0);
-  ASSERT_EQ(caster.actor.effects.size(), 1u);
-  EXPECT_EQ(caster.actor.effects[0].iEffectNo, 100002101);
+TEST_F(ActionTargetListTest, ReflectionKillsWhenTheAttackersHitPointsReadZero) {
+  struct Case {
+    int32_t attackerHP;  // -1: the result carries no ability 552
+    bool dead;
+    const char* gauge;
+  };
+  const Case cases[] = {
+      {40, false, "RefreshHPGaugeBar 100 40 1"},
+      {0, true, nullptr},
+      {-1, true, nullptr},  // an absent ability reads 0
+  };
+  for (const Case& c : cases) {
+    ActionTestCharacter attacker(UT_PLAYER, L"Hero");
+    attacker.unit.SetAbil(101, 100, false, false);
+    attacker.actor.mine = attacker.actor.underControl = true;
+    registry.Add(attacker);
+    QdActionResult result = Damage(10);
+    result.SetAbil(526, 7);
+    result.SetRemainHP(70);
+    if (c.attackerHP >= 0) result.SetAbil(552, c.attackerHP);
+    QdActionTargetList list(attacker.Guid(), 4, kHitSkill, 0);
+    QdActionTargetInfo info(target.Guid(), 0);
+    info.kResult = result;
+    list.Add(info);
+    list.ApplyActionEffects(true, false, 0.0f, false);
+    ASSERT_EQ(attacker.actor.damageNumbers.size(), 1u) << c.attackerHP;
+    EXPECT_EQ(attacker.actor.damageNumbers[0].iValue, 7);
+    EXPECT_EQ(attacker.unit.GetAbil(101), c.dead ? 0 : 100) << c.attackerHP;
+    std::vector<int32_t> effects;
+    for (const auto& effect : attacker.actor.effects) effects.push_back(effect.iEffectNo);
+    EXPECT_EQ(effects, c.dead ? std::vector<int32_t>{100002101} : std::vector<int32_t>{}) << c.attackerHP;
+    if (c.gauge != nullptr) EXPECT_TRUE(attacker.actor.Has(c.gauge));
+    registry.pilots.erase(attacker.Guid());
+  }
 }
 
 TEST_F(ActionTargetListTest, ChatLinesNameTheOtherSide) {

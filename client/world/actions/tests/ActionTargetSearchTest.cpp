@@ -6,6 +6,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
 #include "client/world/actions/QdAction.h"
+#include "client/world/actions/SkillFuncSeams.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "rules/skills/CEffect.h"
 #include "rules/time/QdGameClock.h"
@@ -134,19 +135,81 @@ TEST_F(ActionTargetSearchTest, GroupMaskFollowsTheCasterKind) {
   }
 }
 
-TEST_F(ActionTargetSearchTest, CategoriesAddUpOnTheCaster) {
-  // The caster and its summons: the caster stays admitted though it is no
-  // summon of its own.
-  AddSkill(0x801, {{1007, 5}});
-  EXPECT_TRUE(QdAction::IsTargetable(kSearchSkill, &caster.actor, &caster.actor));
-  EXPECT_FALSE(QdAction::IsTargetable(kSearchSkill, &targets[0]->actor, &caster.actor));
-  ActionSeams::Get().singleMode = [] { return true; };
+TEST_F(ActionTargetSearchTest, SummonCoupleAndGuildTypesSetTheAnswer) {
+  // The caster's summon, couple partner and guild mate are targets 1, 2 and
+  // 3 (all enemies); target 0 is none of them.
+  ASSERT_TRUE(caster.unit.AddSummonUnit(targets[1]->Guid(), 0, 0, 8));
+  caster.unit.couple = targets[2]->Guid();
+  caster.unit.guild = Kt::GUID::Create();
+  struct Case {
+    int32_t targetType;
+    int target;  // -1: the caster itself
+    bool targetable;
+  };
+  const Case cases[] = {
+      {0x801, -1, false},  // the caster is no summon of its own
+      {0x801, 1, true},    {0x801, 0, false},
+      {0x802, 0, true},    // an enemy: admitted after the summon test
+      {0x82, 0, false},    // an enemy that is not the partner
+      {0x82, 2, true},     {0x81, -1, true},   {0x80, -1, false},
+      {0x101, -1, true},   {0x100, -1, false},
+      {0x102, 3, false},   // a monster has no guild of the caster's
+      {0x2, 0, true},
+  };
+  for (const Case& c : cases) {
+    QdActionPool::Instance().Destroy();
+    skills.Add({kSearchSkill, 1, 1, c.targetType, 0, L"a_search", {{1007, 5}}});
+    skills.Build();
+    IActionActor* target = c.target < 0 ? static_cast<IActionActor*>(&caster.actor) : &targets[c.target]->actor;
+    EXPECT_EQ(QdAction::IsTargetable(kSearchSkill, target, &caster.actor), c.targetable)
+        << std::hex << c.targetType << " " << std::dec << c.target;
+  }
+  // A guild mate who is a player is admitted.
+  ActionTestCharacter mate(UT_PLAYER);
+  mate.unit.guild = caster.unit.guild;
+  mate.unit.SetAbil(101, 50, false, false);
+  registry.Add(mate);
+  caster.actor.enemies[&mate.actor] = true;
   QdActionPool::Instance().Destroy();
-  skills.Add({kSearchSkill, 1, 1, 0x2, 0, L"a_search", {{1007, 5}}});
+  skills.Add({kSearchSkill, 1, 1, 0x102, 0, L"a_search", {{1007, 5}}});
   skills.Build();
+  EXPECT_TRUE(QdAction::IsTargetable(kSearchSkill, &mate.actor, &caster.actor));
+  caster.unit.guild = Kt::GUID();
+  EXPECT_FALSE(QdAction::IsTargetable(kSearchSkill, &mate.actor, &caster.actor));
+}
+
+TEST_F(ActionTargetSearchTest, SingleModeMakesEveryOtherTargetAnEnemy) {
+  ActionSeams::Get().singleMode = [] { return true; };
+  AddSkill(0x2, {{1007, 5}});
   caster.actor.enemies.clear();
   EXPECT_TRUE(QdAction::IsTargetable(kSearchSkill, &targets[0]->actor, &caster.actor));
   EXPECT_FALSE(QdAction::IsTargetable(kSearchSkill, &caster.actor, &caster.actor));
+}
+
+TEST_F(ActionTargetSearchTest, TheDefinitionSearchComesBeforeANativeStateOnlyForTheList) {
+  AddSkill(0x2, {{1007, 5}, {541, 0}});
+  AddActionXml("a_search", R"(<ACTION ID="a_search" USE_CFUNC="TRUE" USE_CFUNC_ONTARGET="TRUE">)"
+                           R"(<FSM SCRIPT="CommonSkillAction"/></ACTION>)");
+  struct SeamsReset {
+    ~SeamsReset() { SkillFuncSeams::Get() = SkillFuncSeams(); }
+  } reset;
+  int stateSearches = 0;
+  SkillFuncSeams::Get().onFindTarget = [&stateSearches](IActionActor*, QdAction*, QdActionTargetList*) {
+    ++stateSearches;
+    return 0;
+  };
+  QdAction* action = QdActionPool::Instance().CreateAction("a_search");
+  ASSERT_NE(action, nullptr);
+  ASSERT_NE(action->GetNativeState(), nullptr);
+  action->CreateActionTargetList(&caster.actor, action, true, false);
+  EXPECT_EQ(stateSearches, 0);
+  EXPECT_EQ(world.queries.size(), 1u);
+  EXPECT_EQ(action->GetTargetList().size(), 5);
+  // The existence check asks the native state first.
+  EXPECT_FALSE(action->CheckTargetExist(&caster.actor, "a_search"));
+  EXPECT_EQ(stateSearches, 1);
+  EXPECT_EQ(world.queries.size(), 1u);
+  QdActionPool::Instance().ReleaseAction(action);
 }
 
 TEST_F(ActionTargetSearchTest, SkillRangeShapesTheSearchByDefinition) {

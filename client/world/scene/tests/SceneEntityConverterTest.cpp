@@ -267,9 +267,9 @@ TEST_F(ConverterTest, LightsWaitForResolveAndNeedALightRootToHang) {
   EXPECT_EQ(pkEngineLight->GetParent(), spLightRoot);
 }
 
-// Below shader model 3 the lights first by name claim a node's last slot,
-// whatever their order in the file.
-TEST_F(ConverterTest, LightsClaimANodesSlotsInTheOrderOfTheirNames) {
+// Below shader model 3 the lights collected first claim a node's last
+// slot, whatever their names.
+TEST_F(ConverterTest, LightsClaimANodesSlotsInTheOrderCollected) {
   ShaderModelRenderer kRenderer(0xFFFE0200);
   NiPointer<NiNode> spWallNode = new NiNode;
   converter.AddNamedNode("Wall", spWallNode);
@@ -293,8 +293,8 @@ TEST_F(ConverterTest, LightsClaimANodesSlotsInTheOrderOfTheirNames) {
     ASSERT_TRUE(kLights.back());
   }
   converter.ResolveLights();
-  EXPECT_EQ(kLights[1]->GetAffectedNodeList().GetSize(), 1u) << "Lamp_A comes first by name";
-  EXPECT_TRUE(kLights[0]->GetAffectedNodeList().IsEmpty());
+  EXPECT_EQ(kLights[0]->GetAffectedNodeList().GetSize(), 1u) << "Lamp_B was collected first";
+  EXPECT_TRUE(kLights[1]->GetAffectedNodeList().IsEmpty());
 }
 
 TEST_F(ConverterTest, ConvertNeedsAScene) { EXPECT_FALSE(converter.Convert(nullptr)); }

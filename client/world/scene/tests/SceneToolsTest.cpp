@@ -14,6 +14,7 @@
 #include "client/world/scene/QdStaticNodePartition.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/scene/NiTriShape.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxActorDesc.h"
 #include "platform/physics/NxBodyDesc.h"
@@ -50,6 +51,17 @@ TEST_F(PhysicsHolderTest, TimingTakesTheStepFromScaleAndRate) {
   holder.SetTiming(2.0f, 0.0f, 4, false);
   EXPECT_EQ(holder.GetScene()->GetTimestep(), 0.0f);
   EXPECT_EQ(holder.GetScene()->GetPhysXScene()->getGravity().z, -490.0f);
+}
+
+TEST_F(PhysicsHolderTest, StatisticsAreTheNamedBannerAndTheEndLine) {
+  EngineLogCapture statistics(15);
+  holder.DumpStatistics("tool");
+  EXPECT_EQ(statistics.Text(), "") << "nothing without a scene";
+  ASSERT_TRUE(holder.CreateScene(false));
+  holder.DumpStatistics("tool");
+  EXPECT_EQ(statistics.Text(),
+            "\n\n--------------- tool Physx statistics ---------------\n"
+            "--------------- physx statistics end ---------------\n\n");
 }
 
 TEST_F(PhysicsHolderTest, QueriesAnswerOnlyTheOwnerThread) {
@@ -203,7 +215,8 @@ TEST(QdStaticNodePartition, CellsOfThreeDissolveAndCellsOfFourStay) {
   EXPECT_GE(kPartition.GetColumnCount(), 2);
   EXPECT_STREQ(spRoot->GetName(), "STATIC_NODE_ROOT");
   EXPECT_EQ(spRoot->GetParent(), spParent);
-  EXPECT_EQ(spOld->GetParent(), nullptr);
+  EXPECT_EQ(spOld->GetParent(), spParent) << "the old root stays where it hangs";
+  EXPECT_EQ(spOld->GetChildCount(), 0u);
   uint32_t uiCells = 0, uiLoose = 0;
   for (uint32_t i = 0; i < spRoot->GetArrayCount(); ++i) {
     NiAVObject* pkChild = spRoot->GetAt(i);
