@@ -208,8 +208,9 @@ QdDefencePointMark::SChange QdDefencePointMark::Update(const CUnit& kUnit) {
   if (kUnit.GetAbil(50154) != 0) iPoint *= 2;
   if (iPoint == m_iLastPoint) return kChange;
   kChange.detach = true;
-  m_iLastPoint = iPoint;
+  // Back to 0 only takes the mark off: the point kept is the last one shown.
   if (iPoint == 0) return kChange;
+  m_iLastPoint = iPoint;
   const int32_t iStep = DefencePointStep(iPoint);
   if (iPoint != iStep) {
     std::wstring kLine = TTW(401155);

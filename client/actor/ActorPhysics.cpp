@@ -366,7 +366,7 @@ void ActorPhysics::UpdateFloor(float fAccumTime, uint32_t uiFlags, bool bSlideBl
     NxShape* pkFloor =
         GetNxScene()->raycastClosestShape(kRay, NX_STATIC_SHAPES, kHit, 0xFFFFFFFF, kFloorRayLength, NX_RAYCAST_SHAPE);
     const bool bNoFloor = pkFloor == nullptr || (kPos - ToNi(kHit.worldImpact)).Length() > kFallDepth;
-    if (bNoFloor && !bKeepGrounded) {
+    if (bNoFloor) {
       bStartFall = true;
       StartJump(0.0f);
     } else {

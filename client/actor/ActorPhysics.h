@@ -124,7 +124,6 @@ class ActorPhysics {
   bool bMeetSide = false;
   bool bMovable = true;
   bool bFreeMove = false;
-  bool bKeepGrounded = false;
   bool bStartFall = false;
   bool bJump = false;
   bool bCheckFloorEdge = true;

@@ -41,7 +41,7 @@ std::vector<std::string> ActorServices::NeutralEntries() const {
                             learnedSkillOfAction, changeActionOnNextUpdate, floorBelow, scriptSwitch, screenPosition,
                             dropBoxesAround, pickUpDropBox, drawActor, eventScript, actorScript, actorUpdateScript,
                             actorEventScript, itemModels, effectName, monsterTalkLine, sayLine, showMyPetPage,
-                            refreshMyPetSkills,
+                            refreshMyPetSkills, refreshCharInfo,
                             showBalloon, makeNameStack, makeBalloons, debugText, particle, fireTriggerAction,
                             triggerTypeAndID, isInExpedition, showYesNoMsgBox, skillSetTable, useSkill, mapNo,
                             canAutoAddHelper, createHelper, partyGuid, markPartyMember, coupleLoaded, worldGlowMap,

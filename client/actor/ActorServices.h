@@ -131,6 +131,9 @@ struct ActorServices {
   // The local player's pet takes the skills of its pet-slot item: its tree
   // nodes and the idle skills it picks from.
   std::function<void()> refreshMyPetSkills;
+  // The character information windows brought up to date with the local
+  // player.
+  std::function<void()> refreshCharInfo;
   // A balloon of the type over the actor for the milliseconds.
   std::function<void(QdActor* actor, const std::wstring& line, int32_t type, uint32_t milliseconds)> showBalloon;
 

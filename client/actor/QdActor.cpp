@@ -89,7 +89,8 @@ void QdActor::SetAlpha(float fAlpha) {
 bool QdActor::IsDisplayable() const {
   const CUnit* pkUnit = GetUnit();
   if (pkUnit != nullptr && (pkUnit->GetAbil(1002) != 0 || pkUnit->GetAbil(1003) != 0)) return false;
-  return !m_bHide;
+  // Far actors (update levels 3 and 4) are not shown.
+  return !m_bHide && m_iUpdateLevel <= 2;
 }
 
 void QdActor::SetSpeedScale(float fScale) { m_fSpeedScale = std::clamp(fScale, -1.0f, 1.0f); }

@@ -920,10 +920,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void SetMeetFloor(bool bMeet);
   void SetFreeMoveFlag(bool bOn) { m_kPhysics.bFreeMove = bOn; }
   void SetNoSlopeSlide(bool bOn) { m_kPhysics.bNoSlopeSlide = bOn; }
-  // A grounded actor never starts a fall where its floor ends: the server
-  // places it.
-  void SetKeepGrounded(bool bOn) { m_kPhysics.bKeepGrounded = bOn; }
-  bool IsKeepGrounded() const { return m_kPhysics.bKeepGrounded; }
+  bool IsNoSlopeSlide() const { return m_kPhysics.bNoSlopeSlide; }
 
   // Both interfaces.
   Kt::GUID GetPilotGuid() const override;
@@ -1047,7 +1044,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
     // Unique among the live ones.
     int32_t iKey = 0;
     int32_t iEffectNo = 0;
-    int32_t iValue = 0;
+    // The game-rules effect's key (item effects have their own); its
+    // scripts are given it.
+    int32_t iEffectKey = 0;
     // Empty without a definition.
     std::string kXmlID;
     std::string kStartActionID;
@@ -1056,6 +1055,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
     // The prefix of its script functions; empty: none run.
     std::string kScript;
     std::map<std::string, std::string> kParams;
+    // Its "_End" runs: the instance stays listed until that returns.
+    bool bEnding = false;
   };
   // An effect's particles have the keys from its key times this on.
   static constexpr int64_t kParticleKeysPerEffect = 1000000;
@@ -1197,9 +1198,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void SetTotalDownTime(float fSeconds) override { m_fTotalDownTime = fSeconds; }
   int32_t GetEquippedWeaponType() const override { return m_iEquippedWeaponType; }
   int32_t GetSpecificIdle() const override { return GetAbil(4220); }
-  // The alpha last given to the model root: a model still loading fades on
-  // from the actor's own alpha, not from nothing.
-  float GetAlpha() const override { return m_fCurAlpha; }
+  // The alpha last given to the model root; 0 without a root.
+  float GetAlpha() const override { return GetNIFRoot() != nullptr ? m_fCurAlpha : 0.0f; }
   float GetAnimationLength(const std::string& kName) const override { return GetAnimationLengthOf(kName); }
   std::string GetAnimationInfo(const std::string& kKey, int32_t iActionNo) const override;
   // The named value of the animation the action (the current one for null)
@@ -1465,6 +1465,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void ParsePilotPath(const TiXmlElement& kElement);
   bool ParseWorldObject(const TiXmlElement& kElement, void* pvArgument);
   bool SetUpAfterDefinition();
+  // Updates the actor manager and every part's manager at time 0 and starts
+  // the controllers of the scene root; the caller names the assertion's place.
+  void StartAnimationsAtZero(NiActorManager& kManager, const char* pcCaller);
   // The steps of loading completion that tell others the unit is there, and
   // the effects of the unit's enchant level.
   void NotifyLoadedUnit();
@@ -1570,6 +1573,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   ActorPhysics m_kPhysics;
 
   std::recursive_mutex m_kUpdateLock;
+  // Held for the whole of one per-frame update.
+  std::recursive_mutex m_kUpdateCS;
   std::map<std::string, std::string> m_kParamMap;
   std::map<std::string, std::string> m_kReplaceActionNames;
   std::string m_kIdleEffectNode = "char_root";
@@ -1846,6 +1851,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // few lines of it. What a step reads only once it runs comes after.
   int32_t m_iUpdateLevel = 0;
   float m_afLastUpdateTime[kUpdateLevels] = {};
+  // Multimedia-timer milliseconds of the last update.
+  uint32_t m_dwLastUpdateTime = 0;
   bool m_abUpdateDue[kUpdateLevels] = {};
   bool m_bUpdatePhysXDest = true;
   bool m_bAnimTimeStarted = false;

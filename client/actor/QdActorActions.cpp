@@ -81,6 +81,15 @@ bool QdActor::DoAction(QdAction* pkNextAction, bool bForce) {
   CUnit* pkUnit = GetUnit();
   if (IsRaceRestricted(pkNextAction)) return false;
   if (m_pkAction != nullptr) {
+    const QdPilot* pkPilot = GetQdPilot();
+    client::OutputDebug("[QdActor::DoAction]Actor : %s CurAction : %s NextAction %s Enable : %d\n",
+                        pkPilot != nullptr ? MB(pkPilot->GetName()).c_str() : "", m_pkAction->GetID().c_str(),
+                        pkNextAction->GetID().c_str(), pkNextAction->GetEnable() ? 1 : 0);
+  }
+  NiLogger(12, "[QdActor] %s actor NextAction(%s,%d,%d,%d,%d)\n", GetID().c_str(), pkNextAction->GetID().c_str(),
+           pkNextAction->GetActionNo(), pkNextAction->GetActionInstanceID(),
+           static_cast<int32_t>(pkNextAction->GetActionParam()), pkNextAction->GetEnable() ? 1 : 0);
+  if (m_pkAction != nullptr) {
     NiLogger(12, "[QdActor] %s actor CurAction(%s,%d,%d)\n", GetID().c_str(), m_pkAction->GetID().c_str(),
              m_pkAction->GetActionNo(), m_pkAction->GetActionInstanceID());
   }
@@ -108,8 +117,10 @@ bool QdActor::DoAction(QdAction* pkNextAction, bool bForce) {
   if (byParam == PARAM_REFUSED) return false;
   if (!PassesFreeze(pkNextAction) || !CanShiftAction(pkNextAction)) return false;
   if (!pkNextAction->CheckCanEnter(this, pkNextAction) && !bForce) {
-    NiLogger(12, "Check Can Enter Failed. Actor : %s Action : %s,%d\n", GetID().c_str(),
-             pkNextAction->GetID().c_str(), pkNextAction->GetActionNo());
+    NiLogger(12, "Check Can Enter Failed. Actor : %s Action : %s,%d,%d,%d,%d\n", GetID().c_str(),
+             pkNextAction->GetID().c_str(), pkNextAction->GetActionNo(),
+           pkNextAction->GetActionInstanceID(),
+           static_cast<int32_t>(pkNextAction->GetActionParam()), pkNextAction->GetEnable() ? 1 : 0);
     return false;
   }
   if (IsUnderMyControl() && pkNextAction->GetEnable() && iSkillType == 4 && !CheckToggleOff(pkNextAction)) {
@@ -153,8 +164,10 @@ bool QdActor::EnterAction(QdAction* pkNextAction, bool bForce, uint8_t byParam, 
     byParam = pkNextAction->GetActionParam();
   }
   const bool bEntered = pkNextAction->Enter(this, pkNextAction) || bForce;
-  NiLogger(12, "NextActioin Enter : %d bRet : %d Actor : %s Action : %s,%d\n", 1, bEntered ? 1 : 0,
-           GetID().c_str(), pkNextAction->GetID().c_str(), pkNextAction->GetActionNo());
+  NiLogger(12, "NextActioin Enter : %d bRet : %d Actor : %s Action : %s,%d,%d,%d,%d\n", 1, bEntered ? 1 : 0,
+           GetID().c_str(), pkNextAction->GetID().c_str(), pkNextAction->GetActionNo(),
+           pkNextAction->GetActionInstanceID(),
+           static_cast<int32_t>(pkNextAction->GetActionParam()), pkNextAction->GetEnable() ? 1 : 0);
   if (!bEntered) return false;
   AfterEntered(pkNextAction, byParam, iSkillType);
   return true;
@@ -272,8 +285,10 @@ bool QdActor::LeaveCurrentAction(QdAction* pkNextAction) {
     m_pkAction->CleanUp(this, pkNextAction);
   }
   if (bGranted && pkNextAction->GetEnable()) return true;
-  NiLogger(12, "Next Action GetEnable or LeaveFSM false  Actor : %s Action : %s,%d\n", GetID().c_str(),
-           pkNextAction->GetID().c_str(), pkNextAction->GetActionNo());
+  NiLogger(12, "Next Action GetEnable or LeaveFSM false  Actor : %s Action : %s,%d,%d,%d,%d\n", GetID().c_str(),
+           pkNextAction->GetID().c_str(), pkNextAction->GetActionNo(),
+           pkNextAction->GetActionInstanceID(),
+           static_cast<int32_t>(pkNextAction->GetActionParam()), pkNextAction->GetEnable() ? 1 : 0);
   return false;
 }
 
@@ -341,9 +356,9 @@ bool QdActor::PrepareQueuedAction(QdAction* pkAction, uint32_t) {
   if (pkAction->AlreadySync()) return true;
   pkAction->SetAlreadySync(true);
   const NiPoint3& kStart = pkAction->GetActionStartPos();
-  // Without a start the action starts at once where the actor stands: a
-  // zero point is no place to walk to, and the one-frame wait would only log.
-  if (kStart == NiPoint3::ZERO) return true;
+  // Without a start the queue waits a frame; marked synchronised, the action
+  // starts on the next one where the actor stands.
+  if (kStart == NiPoint3::ZERO) return false;
   const float fDistance = (GetPos() - kStart).Length();
   if (fDistance > 150.0f || fDistance < 15.0f) {
     SetPosition(kStart);

@@ -62,9 +62,10 @@ bool QdActor::SetTargetAnimation(const std::string& kName, bool bActivate, bool 
   ApplyReservedKFM();
   const QdActionSlot* pkSlot = GetActionSlot();
   NiActorManager* pkManager = GetActorManager();
-  // No assertion: an actor whose model still loads has no manager yet, and
-  // the actions it enters meanwhile ask for their animations.
-  if (pkSlot == nullptr || pkManager == nullptr) return false;
+  if (pkSlot == nullptr || pkManager == nullptr) {
+    client::AssertLine("QdActor::SetTargetAnimation", __LINE__, "!\"ActorSlot or ActorManager doesn't exist!\"");
+    return false;
+  }
   int32_t iBase = -2;
   if (!pkSlot->GetAnimation(kName, iBase, bFirst)) return false;
   int32_t iSequence = ToClassSequence(iBase);
@@ -224,8 +225,10 @@ bool QdActor::IsAnimationLoop() const {
 float QdActor::GetAnimationLengthOf(const std::string& kName) const {
   const QdActionSlot* pkSlot = GetActionSlot();
   NiActorManager* pkManager = GetActorManager();
-  // As for the target animation, a model still loading is no fault.
-  if (pkSlot == nullptr || pkManager == nullptr) return 0.0f;
+  if (pkSlot == nullptr || pkManager == nullptr) {
+    client::AssertLine("QdActor::GetAnimationLength", __LINE__, "!\"ActorSlot or ActorManager doesn't exist!\"");
+    return 0.0f;
+  }
   int32_t iSequence = -2;
   if (!pkSlot->GetAnimation(kName, iSequence, false)) return 0.0f;
   const NiControllerSequence* pkSequence = FindSequence(*pkManager, iSequence);

@@ -1,6 +1,7 @@
 // The player's cash items looked at every five seconds: one whose time is
 // over comes off, one that shows and is not worn yet goes on.
 #include "client/actor/QdActor.h"
+#include "client/actor/ActorServices.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "rules/player/QdPlayer.h"
@@ -32,5 +33,8 @@ void QdActor::CheckCashItems(float fTime) {
       bChanged = true;
     }
   }
-  if (bChanged) pkPlayer->SetAbil(kAbilEquipChanged, 0, false, false);
+  if (!bChanged) return;
+  pkPlayer->SetAbil(kAbilEquipChanged, 0, false, false);
+  const ActorServices& kServices = ActorServices::Get();
+  if (kServices.refreshCharInfo) kServices.refreshCharInfo();
 }

@@ -95,8 +95,9 @@ void QdActor::StartOwnCoolTime(int32_t iSkillNo) {
     const CSkillDef* pkLinked = SkillDefOf(iLinked);
     if (pkLinked == nullptr) continue;
     const int32_t iOwn = pkLinked->GetAbil(281);
-    const int64_t iDuration = iOwn < 1 ? iCool : iOwn;
-    if (iDuration < 1) continue;
+    // A linked entry is made whatever its length; a negative cool time of
+    // the table lasts nothing rather than wrapping to weeks.
+    const int64_t iDuration = std::max<int64_t>(iOwn < 1 ? iCool : iOwn, 0);
     m_kSkillCoolTimeMap.insert({CoolKeyOf(iLinked), {iSkillNo, uiNow, static_cast<uint32_t>(iDuration)}});
   }
 }
@@ -208,8 +209,10 @@ void QdActor::CastingComplete(QdAction* pkNextAction) {
   m_pkAction = pkNextAction;
   m_pkAction->CastingCompleted(this, m_pkAction);
   RebuildIgnoreEffects(m_pkAction);
-  NiLogger(12, "Casting Complete  Actor : %s Action : %s,%d\n", GetID().c_str(), m_pkAction->GetID().c_str(),
-           m_pkAction->GetActionNo());
+  NiLogger(12, "Casting Complete  Actor : %s Action : %s,%d,%d,%d,%d\n", GetID().c_str(), m_pkAction->GetID().c_str(),
+           m_pkAction->GetActionNo(),
+           m_pkAction->GetActionInstanceID(),
+           static_cast<int32_t>(m_pkAction->GetActionParam()), m_pkAction->GetEnable() ? 1 : 0);
 }
 
 void QdActor::SendBeginCast(int32_t iSkillNo) {

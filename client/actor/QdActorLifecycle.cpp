@@ -22,10 +22,9 @@
 
 QdIWorldObject* QdActor::CreateCopy() {
   auto* pkCopy = new QdActor;
-  if (CreateCopyEx(pkCopy)) return pkCopy;
-  // A half-made copy is nobody's to use.
-  delete pkCopy;
-  return nullptr;
+  // Returned whatever its set-up gave: the caller owns it either way.
+  CreateCopyEx(pkCopy);
+  return pkCopy;
 }
 
 bool QdActor::CreateCopyEx(QdActor* pkTarget) const {
@@ -65,16 +64,8 @@ bool QdActor::CreateCopyEx(QdActor* pkTarget) const {
   if (m_pkAppearanceMan) pkTarget->m_pkAppearanceMan = m_pkAppearanceMan->Clone(pkTarget);
   NiActorManager* pkManager = pkTarget->GetActorManager();
   if (pkManager == nullptr) return false;
-  pkManager->Update(0.0f);
+  pkTarget->StartAnimationsAtZero(*pkManager, "QdActor::CreateCopyEx");
   NiAVObject* pkRoot = pkManager->GetNIFRoot();
-  if (pkRoot != nullptr) NiTimeController::StartAnimations(pkRoot, 0.0f);
-  for (const SPartActorManager& kPart : pkTarget->m_kPartActorManagers) {
-    if (kPart.spAM == nullptr) {
-      client::AssertLine("QdActor::CreateCopyEx", __LINE__, "itr->m_spAM");
-      continue;
-    }
-    kPart.spAM->Update(0.0f);
-  }
   if (pkRoot != nullptr) pkRoot->SetAppCulled(true);
   pkTarget->QdIWorldObject::SetHide(true);
   pkTarget->m_kPhysics.bNoSlopeSlide = m_kPhysics.bNoSlopeSlide;
@@ -178,4 +169,16 @@ void QdActor::Terminate() {
     m_pkActorCallback.reset();
   }
   QdIWorldObject::Terminate();
+}
+
+void QdActor::StartAnimationsAtZero(NiActorManager& kManager, const char* pcCaller) {
+  kManager.Update(0.0f);
+  if (NiAVObject* pkRoot = kManager.GetNIFRoot()) NiTimeController::StartAnimations(pkRoot, 0.0f);
+  for (const SPartActorManager& kPart : m_kPartActorManagers) {
+    if (kPart.spAM == nullptr) {
+      client::AssertLine(pcCaller, __LINE__, "itr->m_spAM");
+      continue;
+    }
+    kPart.spAM->Update(0.0f);
+  }
 }

@@ -119,16 +119,10 @@ bool QdActor::AttachNoSkinningParts(IActorItemModel* pkModel, const char* pcDumm
     client::AssertLine(pcFunction, __LINE__, "!\"pcTargetDummy dummy not found from src\"");
     return false;
   }
-  // A dummy that only the old part carries would leave with it: the old
-  // part stays rather than leaving the position empty.
   const int32_t iLimit = pkModel->GetEquipLimit();
-  const IActorItemModel* pkOld = GetPart(iLimit);
-  if (pkOld != nullptr && pkOld != pkModel && pkOld->HoldsAttachedNode(pkDest)) {
-    client::AssertLine(pcFunction, __LINE__, "!\"pcTargetDummy dummy not found from dest again\"");
-    return false;
-  }
   NiLogger(kPartsLogChannel, "DetachParts Actor : %s From QdActor::AttachNoSkinningParts\n", LogName(*this).c_str());
   DetachParts(iLimit);
+  // The old part may have taken the dummy away with it.
   pkDest = NiDynamicCast<NiNode>(pkMain->FindByName(kName));
   if (pkDest == nullptr) {
     client::AssertLine(pcFunction, __LINE__, "!\"pcTargetDummy dummy not found from dest again\"");

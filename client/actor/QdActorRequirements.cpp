@@ -160,13 +160,17 @@ bool QdActor::CheckRequirementForAction(QdAction* pkAction, bool bShowMessage) {
   const std::string& kType = pkAction->GetActionType();
   if (IsOnlyMoveAction() && kType != "IDLE" && kType != "MOVE" &&
       !pkAction->HasFlag(QdAction::FLAG_KIND_OF_TRIGGER_ACTION)) {
-    NiLogger(12, "OnlyMoveAction  Actor : %s Action : %s,%d\n", GetID().c_str(), pkAction->GetID().c_str(),
-             pkAction->GetActionNo());
+    NiLogger(12, "OnlyMoveAction  Actor : %s Action : %s,%d,%d,%d,%d\n", GetID().c_str(), pkAction->GetID().c_str(),
+             pkAction->GetActionNo(),
+           pkAction->GetActionInstanceID(),
+           static_cast<int32_t>(pkAction->GetActionParam()), pkAction->GetEnable() ? 1 : 0);
     return false;
   }
   if (IsOnlyDefaultAttack() && pkSkill->GetAbil(2079) != 0) {
-    NiLogger(12, "OnlyDefaultAttack  Actor : %s Action : %s,%d\n", GetID().c_str(), pkAction->GetID().c_str(),
-             pkAction->GetActionNo());
+    NiLogger(12, "OnlyDefaultAttack  Actor : %s Action : %s,%d,%d,%d,%d\n", GetID().c_str(), pkAction->GetID().c_str(),
+             pkAction->GetActionNo(),
+           pkAction->GetActionInstanceID(),
+           static_cast<int32_t>(pkAction->GetActionParam()), pkAction->GetEnable() ? 1 : 0);
     ClearActionState();
     return false;
   }
@@ -226,8 +230,10 @@ bool QdActor::CheckOwnRequirements(const QdAction* pkAction, const CSkillDef*& p
   const int32_t iWeapon = pkOwner != nullptr ? pkOwner->m_iEquippedWeaponType : m_iEquippedWeaponType;
   const int32_t iWeaponMask = pkSkill->GetAbil(2023);
   if (iWeaponMask > 0) {
-    // No weapon (0 or below) never matches a mask.
-    const bool bMatch = iWeapon > 0 && (static_cast<uint32_t>(iWeaponMask) & (1u << ((iWeapon - 1) % 32))) != 0;
+    // The weapon's bit is W-1 taken modulo 32: no weapon (0) asks for bit 31,
+    // which no positive mask has.
+    const uint32_t uiShift = static_cast<uint32_t>(static_cast<int64_t>(iWeapon) - 1) & 31u;
+    const bool bMatch = (static_cast<uint32_t>(iWeaponMask) & (1u << uiShift)) != 0;
     if (!bMatch) return WarnIf(bShowMessage, 63), false;
   }
   return CheckPrerequisiteSkills(pkSkill, pkControl);
@@ -262,8 +268,10 @@ bool QdActor::CheckCoolTimeRequirement(const QdAction* pkAction, const CSkillDef
     ActorServices::ChatLog(235);
   }
   if (pkSkill->GetAbil(2022) == 1 && bExtra) return true;
-  NiLogger(12, "CoolTime  Actor : %s Action : %s,%d\n", GetID().c_str(), pkAction->GetID().c_str(),
-           pkAction->GetActionNo());
+  NiLogger(12, "CoolTime  Actor : %s Action : %s,%d,%d,%d,%d\n", GetID().c_str(), pkAction->GetID().c_str(),
+           pkAction->GetActionNo(),
+           pkAction->GetActionInstanceID(),
+           static_cast<int32_t>(pkAction->GetActionParam()), pkAction->GetEnable() ? 1 : 0);
   return false;
 }
 

@@ -43,14 +43,14 @@ bool QdActor::MountPet() {
   if (pkPet == nullptr || !m_bLoadingDone || !pkPet->m_bLoadingDone || pkPet->GetPilot() == nullptr) return false;
   const auto* pkPetUnit = dynamic_cast<const QdPet*>(pkPet->GetPilot()->GetUnit());
   if (pkPetUnit == nullptr || pkPetUnit->GetPetType() != kRidingPetType) return false;
+  HideChatBalloon();
+  pkPet->SetTranslate(GetPos(false), false);
+  pkPet->SetLookingDirection(GetLookingDirection(), true);
+  // A mount that fails here leaves the balloon off and the pet placed.
   auto* pkRoot = NiDynamicCast<NiNode>(GetNIFRoot());
   NiAVObject* pkCharRoot = pkRoot != nullptr ? pkRoot->FindByName("char_root") : nullptr;
   auto* pkRidePoint = NiDynamicCast<NiNode>(RidingNode(*pkPet, "p_pt_Ride"));
   if (pkCharRoot == nullptr || pkRidePoint == nullptr) return false;
-
-  HideChatBalloon();
-  pkPet->SetTranslate(GetPos(false), false);
-  pkPet->SetLookingDirection(GetLookingDirection(), true);
   if (pkRidePoint->GetScale() == 0.0f) pkRidePoint->SetScale(1.0f);
   m_kMountOffset = pkRoot->GetTranslate();
   pkRoot->SetTranslate(pkCharRoot->GetTranslate());

@@ -34,7 +34,7 @@ void QdActor::AddStatusEffect(const SStatusEffect& kEffect) {
   m_kStatusEffects.push_back(kEffect);
   if (GetUnitType() == UT_PET) m_kKeptEffectSlots.insert(KeptEffectSlot(kEffect.iKey));
   if (kEffect.kScript.empty()) return;
-  RunStatusEffectScript(kEffect, "_Begin", this, kEffect.iValue);
+  RunStatusEffectScript(kEffect, "_Begin", this, kEffect.iEffectKey);
   const CEffectDef* pkDef = StatusEffectDef(kEffect.iEffectNo);
   if (pkDef != nullptr && pkDef->GetInterval() != 0) {
     m_kStatusEffectTicks.push_back({kEffect.iKey, static_cast<float>(pkDef->GetInterval()) * 0.001f, 0.0f});
@@ -46,12 +46,19 @@ void QdActor::RemoveStatusEffect(int32_t iKey) {
   const auto kTick = std::find_if(m_kStatusEffectTicks.begin(), m_kStatusEffectTicks.end(),
                                   [iKey](const SStatusEffectTick& kEntry) { return kEntry.iKey == iKey; });
   if (kTick != m_kStatusEffectTicks.end()) m_kStatusEffectTicks.erase(kTick);
-  const auto kFound = std::find_if(m_kStatusEffects.begin(), m_kStatusEffects.end(),
-                                   [iKey](const SStatusEffect& kEntry) { return kEntry.iKey == iKey; });
+  const auto kFound = std::find_if(m_kStatusEffects.begin(), m_kStatusEffects.end(), [iKey](const SStatusEffect& kEntry) {
+    return kEntry.iKey == iKey && !kEntry.bEnding;
+  });
   if (kFound == m_kStatusEffects.end()) return;
+  // "_End" sees its instance still listed; a removal of the same key from
+  // within it finds nothing more to end.
+  kFound->bEnding = true;
   const SStatusEffect kEffect = *kFound;
-  m_kStatusEffects.erase(kFound);
-  RunStatusEffectScript(kEffect, "_End", this, kEffect.iValue);
+  RunStatusEffectScript(kEffect, "_End", this, kEffect.iEffectKey);
+  // The script may have changed the list: the instance is looked up again.
+  const auto kEnded = std::find_if(m_kStatusEffects.begin(), m_kStatusEffects.end(),
+                                   [iKey](const SStatusEffect& kEntry) { return kEntry.iKey == iKey && kEntry.bEnding; });
+  if (kEnded != m_kStatusEffects.end()) m_kStatusEffects.erase(kEnded);
 }
 
 int32_t QdActor::StatusEffectSlot(int64_t iParticleKey) {

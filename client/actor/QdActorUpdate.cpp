@@ -102,13 +102,14 @@ void QdActor::SelectModelDetail() {
   }
 }
 
-// Only the main thread updates an actor and nothing else waits on its
-// update: it takes no lock of its own (the queues it reads keep theirs).
 bool QdActor::Update(float fTime, float fFrameTime) {
+  const std::lock_guard<std::recursive_mutex> kUpdate(m_kUpdateCS);
   UpdateLevelOfDetail();
-  CheckCashEquipment(fTime);
+  // The frame skipping and the cash check count engine time, which runs on
+  // whatever speed the world's clock is given.
+  const float fNow = NiSystemSeconds();
+  CheckCashEquipment(fNow);
   m_kPhysics.SetDestActive(m_bUpdatePhysXDest);
-  const float fNow = fTime;
   float afElapsed[kUpdateLevels];
   for (int32_t i = 0; i < kUpdateLevels; ++i) {
     afElapsed[i] = fNow - m_afLastUpdateTime[i];
@@ -120,6 +121,7 @@ bool QdActor::Update(float fTime, float fFrameTime) {
   AdvanceAnimationTime(fTime);
   if (bFull) QdIWorldObject::Update(fTime, fStep);
   if (m_iUpdateLevel <= 1) CheckTouchDamage();
+  if (m_dwLastUpdateTime == 0) m_dwLastUpdateTime = Kt::TimeGetTime();
   if (m_spSpotLight != nullptr && worldobject::Seams().updateEffect) {
     worldobject::Seams().updateEffect(m_spSpotLight, fTime, fFrameTime);
   }
@@ -172,6 +174,10 @@ bool QdActor::Update(float fTime, float fFrameTime) {
     UpdateNodeAlphaChange();
     UpdateHeadSize(fFrameTime);
   }
+  if (m_kStatusRemove.Advance(fFrameTime)) UpdateName(std::wstring());
+  UpdateGodTime();
+  UpdateDamageBlink(fTime);
+  UpdateUnit(fFrameTime);
   for (int32_t i = 0; i < kUpdateLevels; ++i) {
     if (m_abUpdateDue[i]) m_afLastUpdateTime[i] = fNow;
   }
@@ -179,12 +185,9 @@ bool QdActor::Update(float fTime, float fFrameTime) {
   if (bMine && m_pkAction != nullptr && !m_pkAction->HasFlag(QdAction::FLAG_NO_SMALL_AREA_CHECK)) {
     if (IWorld* pkWorld = IWorld::GetCurrent()) pkWorld->SetPlayerPosition(GetPos(false));
   }
-  if (m_kStatusRemove.Advance(fFrameTime)) UpdateName(std::wstring());
-  UpdateGodTime();
-  UpdateDamageBlink(fTime);
-  UpdateUnit(fFrameTime);
-  UpdateStatusEffectTick(fTime, fFrameTime);
+  m_dwLastUpdateTime = Kt::TimeGetTime();
   m_bUpdatePhysXDest = true;
+  UpdateStatusEffectTick(fTime, fFrameTime);
   if (m_pkMountActor != nullptr && GetUnitType() == UT_PLAYER) {
     m_pkMountActor->SetPosition(GetPos(true));
     m_pkMountActor->ConcilDirection(m_kLookingDir, false);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "base/text/TextConvert.h"
 #include "client/actor/ActorServices.h"
@@ -8,16 +9,16 @@
 #include "rules/units/CUnit.h"
 
 bool QdActor::HideLimitParts(uint32_t uiLimit, bool bHide) {
-  // A limit is one equipment bit; other values, from scripts, keep no count.
-  if (uiLimit == 0 || (uiLimit & (uiLimit - 1)) != 0) return false;
-  // The first request sets the count to 1 or 0; later ones add or take one.
-  // A show too many stops at 0, so that it cannot swallow a later hide.
+  // The first request sets the count to 1 or 0; later ones add or take one,
+  // below 0 too (a negative count shows the part).
   const auto kEntry = m_kHiddenParts.find(uiLimit);
   int32_t& iCount = m_kHiddenParts[uiLimit];
   if (kEntry == m_kHiddenParts.end())
     iCount = bHide ? 1 : 0;
+  else if (bHide)
+    iCount = iCount < INT32_MAX ? iCount + 1 : iCount;
   else
-    iCount = bHide ? iCount + 1 : std::max(iCount - 1, 0);
+    iCount = iCount > INT32_MIN ? iCount - 1 : iCount;
   const auto kPart = m_kPartsMap.find(static_cast<int32_t>(uiLimit));
   if (kPart != m_kPartsMap.end() && kPart->second != nullptr &&
       static_cast<uint32_t>(kPart->second->GetEquipLimit()) == uiLimit) {

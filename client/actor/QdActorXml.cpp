@@ -145,11 +145,10 @@ bool QdActor::ParseOriginal(const char* pcID, void* pvArgument, std::set<std::st
     client::Error("QdActor::ParseXml", "ORIGINAL_XML [%s] refers back to itself", pcID);
     return false;
   }
+  // An id the loader has no document for reads nothing; the rest of the
+  // definition goes on.
   const TiXmlDocument* pkDocument = client::XmlDocumentById(pcID);
-  if (pkDocument == nullptr || pkDocument->RootElement() == nullptr) {
-    client::Error("QdActor::ParseXml", "ORIGINAL_XML [%s] names no document with an element", pcID);
-    return false;
-  }
+  if (pkDocument == nullptr || pkDocument->RootElement() == nullptr) return true;
   const NiFixedString kName = GetName();
   const bool bRead = ParseDefinition(pkDocument->RootElement(), pvArgument, kVisited);
   SetName(kName);
@@ -219,7 +218,7 @@ bool QdActor::BindEventCallback() {
 bool QdActor::SetUpAfterDefinition() {
   NiActorManager* pkManager = GetActorManager();
   if (pkManager == nullptr) return false;
-  pkManager->Update(0.0f);
+  StartAnimationsAtZero(*pkManager, "QdActor::ParseXml");
   if (NiAVObject* pkRoot = pkManager->GetNIFRoot()) pkRoot->SetAppCulled(true);
   QdIWorldObject::SetHide(true);
   ChangeTexture(this);

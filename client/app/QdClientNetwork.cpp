@@ -138,6 +138,10 @@ void QdClientNetwork::SetSwitchSessionKey(const Tesk::SESSION_KEY& kKey) {
 // --- Start and stop --------------------------------------------------------------
 
 bool QdClientNetwork::Init() {
+  const std::lock_guard<std::mutex> kStartStop(m_kStartStop);
+  // A core started now would keep its threads past the program's end.
+  if (m_bClosed) return true;
+  m_bCoreStarted = true;
   Kt::TSingleton<QdLogWorker_Wrapper_Task>::Instance().Start(1);
   SetFlags(0);
   tagInitCenterDesc kCenter;
@@ -180,7 +184,11 @@ bool QdClientNetwork::Init() {
   return true;
 }
 
-void QdClientNetwork::Close() { Core().Close(); }
+void QdClientNetwork::Close() {
+  const std::lock_guard<std::mutex> kStartStop(m_kStartStop);
+  m_bClosed = true;
+  if (m_bCoreStarted) Core().Close();
+}
 
 void QdClientNetwork::OnRegist(tagRegistResult* pkResult) {
   if (!pkResult) return;

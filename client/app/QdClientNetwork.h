@@ -46,9 +46,9 @@ class QdClientNetwork : public IDispatchSession {
 
   // Starts the core for a client: the registration callback, the 2.5 s
   // timer, the login and the switch connector; false (reported) when the
-  // core does not start.
+  // core does not start. After Close it starts nothing and answers true.
   bool Init();
-  // Stops the core (once).
+  // Stops the core (once); waits for an Init under way.
   void Close();
 
   bool SendPacket(const Kt::Stream& kPacket) override;
@@ -168,6 +168,12 @@ class QdClientNetwork : public IDispatchSession {
   std::atomic<uint8_t> m_byFlags{0};
   int64_t m_llPlayTimeTotal = 0;
   std::atomic<bool> m_bLoginSessionLost{false};
+  // Start-up's network step runs on the loader thread, and the loader's
+  // close runs the steps still waiting after shut-down has closed the
+  // network: Init and Close take turns, and a closed network stays closed.
+  std::mutex m_kStartStop;
+  bool m_bCoreStarted = false;
+  bool m_bClosed = false;
   std::atomic<bool> m_bChannelNoticeDue{false};
 };
 

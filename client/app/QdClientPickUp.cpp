@@ -52,7 +52,7 @@ std::vector<Kt::GUID> DropBoxesAround(const NiPoint3& kPoint, float fRadius) {
   NxShape* apkShapes[kMostBoxes] = {};
   const NxSphere kSphere{NxVec3(kPoint.x, kPoint.y, kPoint.z), fRadius};
   const uint32_t uiCount =
-      pkWorld->OverlapSphereShapes(kSphere, NX_DYNAMIC_SHAPES, kMostBoxes, apkShapes, kDropBoxGroups);
+      pkWorld->OverlapSphereShapes(kSphere, NX_DYNAMIC_SHAPES, kMostBoxes, apkShapes, nullptr, kDropBoxGroups);
   for (uint32_t i = 0; i < uiCount && i < kMostBoxes; ++i) {
     const auto* pkBox = dynamic_cast<const QdDropBox*>(static_cast<QdIWorldObject*>(apkShapes[i]->userData));
     if (pkBox != nullptr && MayBeAskedFor(*pkBox, pkWorld->GetAccumTime())) kBoxes.push_back(pkBox->GetPilot()->GetGuid());

@@ -23,7 +23,7 @@ QdActor::SStatusEffect ActorRecordOf(const QdStatusEffectInstance& kInstance) {
   QdActor::SStatusEffect kRecord;
   kRecord.iKey = kInstance.GetSerial();
   kRecord.iEffectNo = kInstance.GetEffectID();
-  kRecord.iValue = kInstance.GetEffectValue();
+  kRecord.iEffectKey = kInstance.GetKey();
   if (const QdStatusEffect* pkDef = kInstance.GetDefinition()) {
     kRecord.kXmlID = pkDef->GetID();
     kRecord.kStartActionID = pkDef->GetStartActionID();

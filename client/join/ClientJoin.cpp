@@ -91,6 +91,7 @@
 #include "client/uiscript/icon/UICustomItemsSelector.h"
 #include "client/uiscript/icon/UIInvExtendQuestions.h"
 #include "client/uiscript/icon/UIEquipViews.h"
+#include "client/uiscript/UITextBuilders.h"
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/world/projectile/ProjectileStartUp.h"
@@ -187,6 +188,7 @@ void JoinClientParts() {
   UIIconFastMove::Install();
   UIQuickInventory::Install();
   InstallItemCreationSender();
+  InstallCharInfoRefresher();
   UICustomItemsSelector::Install();
   UIInvExtendQuestions::Install();
   UIEquipViews::Install();

@@ -43,6 +43,12 @@ std::wstring FormatTTWOrEmpty(int32_t number, size_t bufferUnits, const Args&...
   return out;
 }
 
+class CItemDef;
+
+// Every "%ITEM_NAME%" of the text becomes the definition's name (its
+// definition string); an empty text when the definition has none.
+void ReplaceItemNameTag(std::wstring& text, const CItemDef& definition);
+
 // The four custom-value placeholders of item texts and their abilities.
 struct ItemCustomValue {
   const wchar_t* placeholder;

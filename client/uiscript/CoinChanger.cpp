@@ -10,7 +10,6 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/uiscript/QdUIScriptServices.h"
-#include "engine/system/NiLogger.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/ItemBagRows.h"
@@ -43,6 +42,8 @@ constexpr int32_t kCoinMakingTypeMask = 4;
 // The slot text's buffer, its terminator included.
 constexpr size_t kSlotTextUnits = 255;
 constexpr const wchar_t* kWindowID = L"SFRM_COIN_CHANGER";
+// The slots a selection unticks, whatever the builder's count.
+constexpr int32_t kSelectableSlots = 8;
 
 // The slot frame i and the three controls of one slot.
 struct SSlot {
@@ -78,10 +79,13 @@ int32_t ItemNoOf(const XUI::CXUI_Wnd* window) {
   return itemNo;
 }
 
-void Untick(XUI::CXUI_Wnd* frame) {
+// True when the slot's button was ticked (and is now unticked).
+bool Untick(XUI::CXUI_Wnd* frame) {
   auto* button = frame != nullptr ? dynamic_cast<XUI::CXUI_CheckButton*>(frame->GetControl(L"CBTN_SELECT_ITEM"))
                                   : nullptr;
-  if (button != nullptr && button->GetCheckState()) button->SetCheckState(false);
+  if (button == nullptr || !button->GetCheckState()) return false;
+  button->SetCheckState(false);
+  return true;
 }
 
 const CItemDef* ItemDefOf(int32_t itemNo) {
@@ -107,11 +111,15 @@ int32_t PlayerCoins() {
   return unit->GetInven()->GetTotalCountInBags(kCoinItemNo);
 }
 
+void WarnTooFewCoins() {
+  if (CoinChangerSeams::Get().warn) CoinChangerSeams::Get().warn(kTooFewCoinsText);
+}
+
 bool EnoughCoins(int32_t price) {
   const int32_t coins = PlayerCoins();
   if (coins < 0) return false;
   if (coins == 0 || coins < price) {
-    if (CoinChangerSeams::Get().warn) CoinChangerSeams::Get().warn(kTooFewCoinsText);
+    WarnTooFewCoins();
     return false;
   }
   return true;
@@ -132,10 +140,7 @@ void FillGoodsSlot(const SSlot& slot, const tagTblDefStore* goods) {
   item.SetItemNo(itemNo);
   item.SetCount(static_cast<uint16_t>(def->GetAbil(5014)));
   const int32_t period = goods->m45[0];
-  if (period != 0 && !item.SetUseTime(goods->m44, static_cast<uint32_t>(period))) {
-    // A use-time unit the item cannot hold: shown without a limit.
-    NiLogger(9, "[CoinChanger] goods %d: use time %d of unit %d refused\n", itemNo, period, goods->m44);
-  }
+  if (period != 0) item.SetUseTime(goods->m44, static_cast<uint32_t>(period));
   lwUIWnd(slot.icon).SetCustomDataAsSItem(item);
   SetItemNo(slot.button, itemNo);
 }
@@ -231,8 +236,10 @@ void SelectCoinItem(lwUIWnd button) {
   const int32_t itemNo = ItemNoOf(pressed);
   if (itemNo == 0) return;
   XUI::CXUI_Wnd* window = pressed->Parent() != nullptr ? pressed->Parent()->Parent() : nullptr;
-  // Every slot the layout has, not only the first eight.
-  ClearSelection(window);
+  // Only the first ticked button of the first eight slots, builder or not.
+  for (int32_t i = 0; window != nullptr && i < kSelectableSlots; ++i) {
+    if (Untick(window->GetControl(SlotID(i)))) break;
+  }
   if (auto* check = dynamic_cast<XUI::CXUI_CheckButton*>(pressed)) check->SetCheckState(true);
   SetItemNo(window, itemNo);
 }
@@ -261,21 +268,21 @@ void SendCoinMaking(int32_t itemNo) {
   const int32_t coins = PlayerCoins();
   if (coins < 0) return;
   if (coins == 0) {
-    if (CoinChangerSeams::Get().warn) CoinChangerSeams::Get().warn(kTooFewCoinsText);
+    WarnTooFewCoins();
     return;
   }
+  // Without a recipe both are 0: the server answers the request.
   const auto found = RecipeTable().find(itemNo);
-  if (found == RecipeTable().end()) {
-    // No recipe makes it: nothing to ask the server for.
-    NiLogger(9, "[CoinChanger] no coin recipe makes item %d\n", itemNo);
+  const SCoinRecipe recipe = found != RecipeTable().end() ? found->second : SCoinRecipe{};
+  if (coins < recipe.needCount) {
+    WarnTooFewCoins();
     return;
   }
-  if (!EnoughCoins(found->second.needCount)) return;
   Kt::Stream packet;
   packet.Push(kItemMakingPacket);
   packet.Push(static_cast<int32_t>(1));
   packet.Push(static_cast<uint32_t>(0));
-  packet.Push(static_cast<uint32_t>(found->second.makingNo));
+  packet.Push(static_cast<uint32_t>(recipe.makingNo));
   packet.Push(static_cast<int32_t>(1));
   packet.Push(static_cast<uint8_t>(0));
   packet.Push(SItemPos::NullData());

@@ -4,6 +4,7 @@
 
 #include "base/text/TextConvert.h"
 #include "base/text/vstring.h"
+#include "client/actor/ActorServices.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -91,6 +92,8 @@ void RefreshCharInfoUI() {
     services.SetCharInfoToUI(detail, player->GetID());
   }
 }
+
+void InstallCharInfoRefresher() { ActorServices::Get().refreshCharInfo = &RefreshCharInfoUI; }
 
 void RefreshInvSafeUI() {
   XUI::CXUI_Wnd* safe = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_INV_SAFE");

@@ -21,6 +21,8 @@ bool GetWeaponTypeName(int32_t type, std::wstring& text);
 // false for a skill that is no job skill.
 bool NotifyJobSkillExp(const CUnit* player, int32_t skillNo, int32_t newExperience);
 void RefreshCharInfoUI();
+// Actors refresh the character information windows through it.
+void InstallCharInfoRefresher();
 void RefreshInvSafeUI();
 // The text cut by two characters at a time until it fits the window less
 // the margin, then "...", and "(number)" when class numbers are shown;

@@ -127,10 +127,9 @@ bool QdBuildingObject::Open(const BuildingState& state) {
     } else {
       m_pkObject->SetHide(false);
     }
+    // Only closing switches the objects of a building without an object.
+    SetToggles(true);
   }
-  // The switched objects follow the building whether or not it has an
-  // object of its own.
-  SetToggles(true);
   ShowNpc(true);
   m_bOpen = true;
   if (m_pkTrigger != nullptr) m_pkTrigger->SetEnable(true);

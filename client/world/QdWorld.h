@@ -508,11 +508,14 @@ class QdWorld : public QdIScene,
   uint32_t RaycastAllShapes(const NxRay& kRay, NxUserRaycastReport& kReport, NxShapesType eKinds, uint32_t uiGroups,
                             float fMaxDistance, uint32_t uiHints, const NxGroupsMask* pkMask = nullptr) const;
   uint32_t OverlapSphereShapes(const NxSphere& kSphere, NxShapesType eKinds, uint32_t uiCapacity, NxShape** ppkShapes,
-                               uint32_t uiGroups) const;
+                               NxUserEntityReport<NxShape*>* pkReport, uint32_t uiGroups,
+                               const NxGroupsMask* pkMask = nullptr, bool bAccurate = false) const;
   uint32_t OverlapOBBShapes(const NxBox& kBox, NxShapesType eKinds, uint32_t uiCapacity, NxShape** ppkShapes,
-                            uint32_t uiGroups) const;
+                            NxUserEntityReport<NxShape*>* pkReport, uint32_t uiGroups,
+                            const NxGroupsMask* pkMask = nullptr, bool bAccurate = false) const;
   uint32_t OverlapCapsuleShapes(const NxCapsule& kCapsule, NxShapesType eKinds, uint32_t uiCapacity,
-                                NxShape** ppkShapes, uint32_t uiGroups) const;
+                                NxShape** ppkShapes, NxUserEntityReport<NxShape*>* pkReport, uint32_t uiGroups,
+                                const NxGroupsMask* pkMask = nullptr, bool bAccurate = false) const;
   // The node and actor of a physics destination, its first shape given the
   // group when it has none and made a trigger; false for something else or
   // a shape of groups 8 and 12.
@@ -1022,7 +1025,7 @@ class QdWorld : public QdIScene,
   void BuildShineStonePhysX(QdShineStone& kStone, const NiPoint3& kAt);
   void BindShineStoneVolumes(QdShineStone& kStone);
   // Who acts for an object in a trigger: the local player's actor or its
-  // mount, or the pet the local player rides; null for anything else.
+  // mount, or the rider of a ridden pet; null for anything else.
   QdIWorldObject* TriggerActorOf(QdIWorldObject& kObject) const;
   // A puppet of an entity with an actor part, named for the light pass and
   // given its texture postfix; false when none was made.

@@ -41,18 +41,14 @@ const QdWorldActionMan::SDefinition* QdWorldActionMan::Find(int32_t iID) const {
   return nullptr;
 }
 
-void QdWorldActionMan::ReportUnknown(int32_t iID) {
-  if (m_kBoxedIDs.insert(iID).second) {
-    client::MessageBox("GetWorldActionScript() Error", "Not Exist WorldActionID");
-  } else {
-    NiLogger(9, "[QdWorldActionMan] GetWorldActionScript() Error: Not Exist WorldActionID %d\n", iID);
-  }
+void QdWorldActionMan::ReportUnknown() {
+  client::MessageBox("GetWorldActionScript() Error", "Not Exist WorldActionID");
 }
 
 std::string QdWorldActionMan::GetWorldActionScript(int32_t iID) {
   const SDefinition* pkDefinition = Find(iID);
   if (pkDefinition == nullptr) {
-    ReportUnknown(iID);
+    ReportUnknown();
     return std::string();
   }
   return pkDefinition->kScript;
@@ -61,18 +57,10 @@ std::string QdWorldActionMan::GetWorldActionScript(int32_t iID) {
 int32_t QdWorldActionMan::GetWorldActionDuration(int32_t iID) {
   const SDefinition* pkDefinition = Find(iID);
   if (pkDefinition == nullptr) {
-    ReportUnknown(iID);
+    ReportUnknown();
     return 0;
   }
   return pkDefinition->iDuration;
-}
-
-std::string QdWorldActionMan::GetWorldActionScriptQuietly(int32_t iID) {
-  const SDefinition* pkDefinition = Find(iID);
-  if (pkDefinition != nullptr) return pkDefinition->kScript;
-  // A box would stop every frame; the log says it once.
-  if (m_kReportedIDs.insert(iID).second) NiLogger(9, "[QdWorldActionMan] Not Exist WorldActionID %d\n", iID);
-  return std::string();
 }
 
 QdWorldActionObject* QdWorldActionMan::CreateNewWorldActionObject(int32_t iID) {

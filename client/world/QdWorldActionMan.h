@@ -30,11 +30,9 @@ class QdWorldActionMan : public QdIXmlObject {
   // The WORLD_ACTION_SETTING element and the nodes after it.
   bool ParseXml(const TiXmlNode* pkNode, void* pvArgument = nullptr, bool bUtf8 = false) override;
   // The first definition of the id; an unknown id gives the empty script or
-  // 0, with a box the first time and a log line after.
+  // 0, with a box at every lookup.
   std::string GetWorldActionScript(int32_t iID);
   int32_t GetWorldActionDuration(int32_t iID);
-  // The same lookup for the frame: an unknown id is logged once instead.
-  std::string GetWorldActionScriptQuietly(int32_t iID);
   QdWorldActionObject* CreateNewWorldActionObject(int32_t iID);
   // Every running action's update; those that end leave and go.
   void Update(float fAccumTime, float fFrameTime);
@@ -44,10 +42,8 @@ class QdWorldActionMan : public QdIXmlObject {
 
  private:
   const SDefinition* Find(int32_t iID) const;
-  void ReportUnknown(int32_t iID);
+  static void ReportUnknown();
 
   std::vector<SDefinition> m_kDefinitions;
   std::list<std::unique_ptr<QdWorldActionObject>> m_kRunning;
-  std::set<int32_t> m_kReportedIDs;
-  std::set<int32_t> m_kBoxedIDs;
 };

@@ -13,7 +13,7 @@ constexpr const char* kParamMismatchText = "Parameter ID 'Inputted' and 'Stored'
 }  // namespace
 
 std::string QdWorldActionObject::Script() const {
-  return m_pkOwner != nullptr ? m_pkOwner->GetWorldActionScriptQuietly(m_iID) : std::string();
+  return m_pkOwner != nullptr ? m_pkOwner->GetWorldActionScript(m_iID) : std::string();
 }
 
 void QdWorldActionObject::OnEnter(int32_t iStartOffset) {
@@ -34,7 +34,8 @@ void QdWorldActionObject::OnReceivePacket(Kt::Stream& kPacket) {
 
 bool QdWorldActionObject::OnUpdate(float, float fAccumTime) {
   if (m_pkOwner == nullptr) return false;
-  // The function's name is looked up once, not every frame.
+  // The function's name is looked up once, not every frame: an unknown id
+  // shows its box at this first lookup and the instance leaves.
   if (!m_bUpdateFunctionKnown) {
     const std::string kScript = Script();
     m_kUpdateFunction = kScript.empty() ? std::string() : kScript + "_OnUpdate";

@@ -1,7 +1,7 @@
-// Developer keys for tuning a map while it runs: the run mode, the follow
-// camera's adjustment, the fog and the distance triples on the numeric
-// keypad. Players never reach them: they
-// act only while the configuration's debug switch is on.
+// Keys for tuning a map while it runs: the run mode, and, while a map script
+// switches their group on, the follow camera's adjustment, the fog and the
+// distance triples on the numeric keypad; F5 reloads the sounds and F4 logs
+// the player's item models.
 #include <algorithm>
 
 #include "base/util/ClockService.h"
@@ -60,7 +60,6 @@ constexpr int32_t kKeyF5 = 63;
 
 void QdWorld::UpdateDebugInput() {
   QdWorldServices& kServices = QdWorldServices::Get();
-  if (!kServices.IsDebugEnabled()) return;
   if (kServices.IsKeyPressed(kKeyPadEnter)) m_iRunMode = (m_iRunMode + 1) % 4;
   if (m_kScriptMarks.bUseCameraAdjust) UpdateCameraAdjustInput();
   const bool bShift = kServices.IsKeyDown(kLeftShift) || kServices.IsKeyDown(kRightShift);

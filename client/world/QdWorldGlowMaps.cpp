@@ -1,5 +1,6 @@
 // The glow-map pass: below an object marked "DETACH_GLOWMAP" no geometry
-// keeps its glow map switched on, unless the map keeps glow maps.
+// keeps its glow map switched on, unless the map keeps glow maps: by its
+// ground, or in single mode while the current world's spot light is on.
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/render/QdRenderUtil.h"
@@ -14,9 +15,9 @@ constexpr int32_t kGlowMapGround = 0x200;
 }  // namespace
 
 void QdWorld::RecursiveDetachGlowMapByGndAttr(NiAVObject* pkObject) {
-  // In single mode no map definition says to keep them, whatever the ground.
   if (QdWorldServices::Get().IsSingleMode()) {
-    if (GetWorld() == nullptr) return;
+    const QdWorld* pkCurrent = GetWorld();
+    if (pkCurrent == nullptr || pkCurrent->IsSpotLightOn()) return;
   } else if (IsGroundAttr(kGlowMapGround)) {
     return;
   }

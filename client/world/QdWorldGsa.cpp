@@ -323,13 +323,14 @@ void QdWorld::LoadModelEntity(NiEntityInterface& kEntity, const std::string& kPa
   NiNode* pkParent = kGroup != kGroups.end() ? kGroup->second : static_cast<NiNode*>(m_spSceneRoot);
   const SEntityPlacement kLocal =
       RelativeToGroup(kGroup != kGroups.end() ? kGroup->second : nullptr, kPlacement);
+  // Set before the clone: on a shared model it stays for the model's later
+  // entities that give no group of their own.
+  ApplyAlphaGroup(spObject, GsaText(kEntity.GetAlphaGroup()));
   // A trigger or a level-of-detail node is placed as it is; a model is a
   // clone of the shared one.
   NiPointer<NiNode> spPlaced =
       (bTrigger || bLOD) ? static_cast<NiNode*>(spObject) : NiDynamicCast<NiNode>(spObject->Clone());
   if (spPlaced == nullptr) return;
-  // On the placed object: the shared model keeps no group of an entity.
-  ApplyAlphaGroup(spPlaced, GsaText(kEntity.GetAlphaGroup()));
   kConverter.AddNamedNode(kName.c_str(), spPlaced);
   spPlaced->SetScale(kLocal.fScale);
   spPlaced->SetRotate(kLocal.kRotate);

@@ -494,9 +494,7 @@ void QdWorld::processAddUnitQueue(uint32_t uiCount) {
       continue;
     }
     NiLogger(8, "[QdWorld] AddUnit(%s,%u) while update Failed\n", WorldGuidText(kGuid).c_str(), uiType);
-    // A unit that was not placed keeps no reservation: its packets would
-    // wait for a unit that never comes.
-    kServices.RemoveReservedPilot(kGuid);
+    // The GUID stays reserved until a removal request drops it.
     kServices.DestroyPilotAndUnit(kEntry.pkUnit, kEntry.pkPilot);
   }
   client::OutputDebug("processAddUnitQueue End(%zu)\n", uiLeft);

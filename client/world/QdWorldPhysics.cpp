@@ -96,10 +96,11 @@ NxShape* QdWorld::Raycast(const NxRay& kRay, NxShapesType eKinds, NxRaycastHit& 
 }
 
 uint32_t QdWorld::OverlapSphereShapes(const NxSphere& kSphere, NxShapesType eKinds, uint32_t uiCapacity,
-                                      NxShape** ppkShapes, uint32_t uiGroups) const {
+                                 NxShape** ppkShapes, NxUserEntityReport<NxShape*>* pkReport,
+                                 uint32_t uiGroups, const NxGroupsMask* pkMask, bool bAccurate) const {
   NxScene* pkScene = m_kPhysics.GetQueryScene();
   if (pkScene == nullptr) return 0;
-  return pkScene->overlapSphereShapes(kSphere, eKinds, uiCapacity, ppkShapes, nullptr, uiGroups);
+  return pkScene->overlapSphereShapes(kSphere, eKinds, uiCapacity, ppkShapes, pkReport, uiGroups, pkMask, bAccurate);
 }
 
 uint32_t QdWorld::RaycastAllShapes(const NxRay& kRay, NxUserRaycastReport& kReport, NxShapesType eKinds,
@@ -110,18 +111,20 @@ uint32_t QdWorld::RaycastAllShapes(const NxRay& kRay, NxUserRaycastReport& kRepo
   return pkScene->raycastAllShapes(kRay, kReport, eKinds, uiGroups, fMaxDistance, uiHints, pkMask);
 }
 
-uint32_t QdWorld::OverlapOBBShapes(const NxBox& kBox, NxShapesType eKinds, uint32_t uiCapacity, NxShape** ppkShapes,
-                                   uint32_t uiGroups) const {
+uint32_t QdWorld::OverlapOBBShapes(const NxBox& kBox, NxShapesType eKinds, uint32_t uiCapacity,
+                                 NxShape** ppkShapes, NxUserEntityReport<NxShape*>* pkReport,
+                                 uint32_t uiGroups, const NxGroupsMask* pkMask, bool bAccurate) const {
   NxScene* pkScene = m_kPhysics.GetQueryScene();
   if (pkScene == nullptr) return 0;
-  return pkScene->overlapOBBShapes(kBox, eKinds, uiCapacity, ppkShapes, nullptr, uiGroups);
+  return pkScene->overlapOBBShapes(kBox, eKinds, uiCapacity, ppkShapes, pkReport, uiGroups, pkMask, bAccurate);
 }
 
 uint32_t QdWorld::OverlapCapsuleShapes(const NxCapsule& kCapsule, NxShapesType eKinds, uint32_t uiCapacity,
-                                       NxShape** ppkShapes, uint32_t uiGroups) const {
+                                 NxShape** ppkShapes, NxUserEntityReport<NxShape*>* pkReport,
+                                 uint32_t uiGroups, const NxGroupsMask* pkMask, bool bAccurate) const {
   NxScene* pkScene = m_kPhysics.GetQueryScene();
   if (pkScene == nullptr) return 0;
-  return pkScene->overlapCapsuleShapes(kCapsule, eKinds, uiCapacity, ppkShapes, nullptr, uiGroups);
+  return pkScene->overlapCapsuleShapes(kCapsule, eKinds, uiCapacity, ppkShapes, pkReport, uiGroups, pkMask, bAccurate);
 }
 
 bool QdWorld::GetPhysXActor(NiObject* pkObject, NiAVObject*& pkNode, NxActor*& pkActor, int32_t iGroup) {
@@ -198,11 +201,11 @@ QdIWorldObject* QdWorld::TriggerActorOf(QdIWorldObject& kObject) const {
   QdWorldServices& kServices = QdWorldServices::Get();
   QdIWorldObject* pkLink = kServices.GetRidingLink(kObject);
   if (kServices.IsMyPlayer(kObject.GetGuid())) return pkLink != nullptr ? pkLink : &kObject;
-  // Only the pet the player rides acts for another object; any other pet,
-  // monster or NPC triggers nothing.
+  // Otherwise only a ridden pet acts, through its rider; any other pet,
+  // player, monster or NPC triggers nothing.
   CUnit* pkUnit = pkPilot->GetUnit();
-  if (pkUnit == nullptr || pkUnit->UnitType() != UT_PET || pkLink == nullptr) return nullptr;
-  return kServices.IsMyPlayer(pkLink->GetGuid()) ? pkLink : nullptr;
+  if (pkUnit == nullptr || pkUnit->UnitType() != UT_PET) return nullptr;
+  return pkLink;
 }
 
 void QdWorld::DispatchTriggerEvent(QdTrigger& kTrigger, QdIWorldObject& kObject, NxTriggerFlag eStatus) {

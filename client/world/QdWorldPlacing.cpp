@@ -357,8 +357,8 @@ void FinishActor(QdWorld& kWorld, CUnit& kUnit, QdActor& kActor, uint32_t uiType
   } else {
     client::AssertLine("QdWorld::AddUnit", __LINE__, "pkActor->GetNIFRoot()");
   }
-  // Only players fall; the server places everything else.
-  kActor.SetKeepGrounded(uiType != UT_PLAYER);
+  // Only players slide down steep slopes.
+  kActor.SetNoSlopeSlide(uiType != UT_PLAYER);
   const int32_t iKind = ObjectKindOf(uiType);
   if (iKind >= 0) kActor.SetObjectKind(iKind);
   if ((uiType & kReEquippedKinds) != 0 && kActor.GetEquipQueueSize() != 0) kActor.EquipAllItem();

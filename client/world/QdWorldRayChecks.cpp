@@ -111,7 +111,8 @@ void QdWorld::RayCheckObjectWidely(QdSortedObjectList& kList, int32_t iActionNo,
   const SRayCheck kCheck{iActionNo, kOrigin, iStateMask, bUnique, pkCaster};
   NxShape* apkShapes[kMaxOverlaps] = {};
   const uint32_t uiCount =
-      OverlapSphereShapes(NxSphere{ToNx(kOrigin), fRadius}, NX_DYNAMIC_SHAPES, kMaxOverlaps, apkShapes, uiGroups);
+      OverlapSphereShapes(NxSphere{ToNx(kOrigin), fRadius}, NX_DYNAMIC_SHAPES, kMaxOverlaps, apkShapes,
+                          nullptr, uiGroups);
   for (uint32_t i = 0; i < uiCount; ++i) {
     const NiPoint3 kAt = ToNi(apkShapes[i]->getGlobalPose().t);
     const float fAngle = AngleBetween(kDirection, kAt - kOrigin);
@@ -133,7 +134,8 @@ void QdWorld::RayCheckObjectFloorSphere(QdSortedObjectList& kList, int32_t iActi
   if (Raycast(kDown, NX_STATIC_SHAPES, kFloor, kSightGroups, 1000.0f, NX_RAYCAST_SHAPE) == nullptr) return;
   NxShape* apkShapes[kMaxOverlaps] = {};
   const uint32_t uiCount =
-      OverlapSphereShapes(NxSphere{kFloor.worldImpact, fRadius}, NX_DYNAMIC_SHAPES, kMaxOverlaps, apkShapes, uiGroups);
+      OverlapSphereShapes(NxSphere{kFloor.worldImpact, fRadius}, NX_DYNAMIC_SHAPES, kMaxOverlaps, apkShapes,
+                          nullptr, uiGroups);
   CollectCandidates({iActionNo, kOrigin, iStateMask, bUnique, pkCaster}, apkShapes, uiCount, false, kList);
 }
 
@@ -142,7 +144,8 @@ void QdWorld::RayCheckObjectRange(QdSortedObjectList& kList, int32_t iActionNo, 
                                   IActionActor* pkCaster) {
   NxShape* apkShapes[kMaxOverlaps] = {};
   const uint32_t uiCount =
-      OverlapSphereShapes(NxSphere{ToNx(kOrigin), fRadius}, NX_DYNAMIC_SHAPES, kMaxOverlaps, apkShapes, uiGroups);
+      OverlapSphereShapes(NxSphere{ToNx(kOrigin), fRadius}, NX_DYNAMIC_SHAPES, kMaxOverlaps, apkShapes,
+                          nullptr, uiGroups);
   CollectCandidates({iActionNo, kOrigin, iStateMask, bUnique, pkCaster}, apkShapes, uiCount, true, kList);
 }
 
@@ -166,7 +169,8 @@ void QdWorld::RayCheckObjectBar(QdSortedObjectList& kList, int32_t iActionNo, co
     kBox.rot.m[2][c] = akAxes[c].z;
   }
   NxShape* apkShapes[kMaxOverlaps] = {};
-  const uint32_t uiCount = OverlapOBBShapes(kBox, NX_DYNAMIC_SHAPES, kMaxOverlaps, apkShapes, uiGroups);
+  const uint32_t uiCount = OverlapOBBShapes(kBox, NX_DYNAMIC_SHAPES, kMaxOverlaps, apkShapes,
+                          nullptr, uiGroups);
   CollectCandidates({iActionNo, kOrigin, iStateMask, bUnique, pkCaster}, apkShapes, uiCount, false, kList);
 }
 

@@ -152,11 +152,14 @@ void QdWorld::CreateDefaultNode(std::map<std::string, NiNode*>& kTable, bool bBa
 }
 
 bool QdWorld::InitNodeGroups(NiNode* pkRoot) {
+  // The camera walls change only when the scene has them; every other group
+  // is found again or left empty.
+  const NiPointer<NiNode> spCameraWalls = m_kNamedRoots["camera_walls"];
   m_kNamedRoots.clear();
+  if (spCameraWalls != nullptr) m_kNamedRoots["camera_walls"] = spCameraWalls;
   m_spPathRoot = nullptr;
   m_spLadderRoot = nullptr;
   m_spSkyBoxRoot = nullptr;
-  // Every map finds its own groups, camera walls included.
   for (const SNamedGroup& kGroup : kWorldNamedGroups) {
     NiNode* pkNode = pkRoot != nullptr ? NiDynamicCast<NiNode>(pkRoot->FindByName(NiFixedString(kGroup.pcName))) : nullptr;
     if (pkNode == nullptr) continue;

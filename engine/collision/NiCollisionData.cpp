@@ -300,18 +300,6 @@ void NiCollisionData::ConvertOldVersion(uint32_t uiVersion, uint32_t) {
       SetCollisionMode(USE_OBB);
     }
   }
-  CheckModes();
-}
-
-void NiCollisionData::CheckModes() {
-  if (m_eCollisionMode > USE_NIBOUND) {
-    NiNIFStream::ReportWarning("NiCollisionData: unknown collision mode, not tested.\n");
-    m_eCollisionMode = NOTEST;
-  }
-  if (m_ePropagationMode > PROPAGATE_NEVER) {
-    NiNIFStream::ReportWarning("NiCollisionData: unknown propagation mode, never propagated.\n");
-    m_ePropagationMode = PROPAGATE_NEVER;
-  }
 }
 
 NiObject* NiCollisionData::CreateClone(NiCloneContext& kContext) {
@@ -336,7 +324,6 @@ void NiCollisionData::LoadFromStream(NiNIFStream& kStream) {
     if (!pkVolume) kStream.SetDamaged("NiCollisionData: the bounding volume cannot be read.");
     SetModelABV(pkVolume);
   }
-  if (bNewForm) CheckModes();
 }
 
 void NiCollisionData::LinkFromStream(NiNIFStream& kStream) {

@@ -120,8 +120,6 @@ class NiCollisionData : public NiCollisionObject {
  private:
   // Hands the query's settings to the tree; false without one.
   bool PrepareTree(float fTime);
-  // Modes from a file outside their ranges become "not tested" and "never".
-  void CheckModes();
   NiCollisionData* CallbackOwner(const NiCollisionIntersect& kIntersect) const;
 
   NiPoint3 m_kLocalVelocity;

@@ -191,15 +191,14 @@ NiTexture* NiFont::GetTexturePage(uint32_t uiPage) const {
 bool NiFont::Load(const char* pcFileName) {
   std::string kPath = pcFileName ? pcFileName : "";
   NiPath::UnifySeparators(kPath.data());
-  NiFile* pkFile = pcFileName ? NiFile::GetFile(kPath.c_str(), NiFile::READ_ONLY, NFF_FILE_BUFFER) : nullptr;
-  if (!pkFile) {
+  // Straight from the disk: the data packs are not searched for fonts.
+  NiFile kFile(pcFileName ? kPath.c_str() : nullptr, NiFile::READ_ONLY, NFF_FILE_BUFFER);
+  if (!kFile.IsGood()) {
     m_uiLastError = ERR_BADFILE;
     return false;
   }
-  pkFile->SetEndianSwap(false);
-  const bool bLoaded = Load(*pkFile);
-  delete pkFile;
-  return bLoaded;
+  kFile.SetEndianSwap(false);
+  return Load(kFile);
 }
 
 bool NiFont::Load(NiBinaryStream& kStream) {

@@ -204,12 +204,15 @@ void NiScreenFontString::AddGlyphQuad(wchar_t wcChar, int iX, int iY, uint16_t u
   pkData->SetTextures(iPolygon, 0, pfCoords[0], pfCoords[1], pfCoords[2], pfCoords[3]);
 }
 
-// Geometry made by this draw is laid out at once, so a new string shows on
-// its first draw.
+// Elements made by this draw are drawn empty: the text is laid out on the
+// next draw.
 void NiScreenFontString::Draw(NiRenderer* pkRenderer) {
   if (!pkRenderer) return;
-  if (m_kElements.empty() || !m_kElements[0]) BuildScreenElements();
-  if (IsModified()) LayOutGlyphs(pkRenderer);
+  if (m_kElements.empty() || !m_kElements[0]) {
+    BuildScreenElements();
+  } else if (IsModified()) {
+    LayOutGlyphs(pkRenderer);
+  }
   for (const NiPointer<NiScreenElements>& spElements : m_kElements) {
     if (spElements) spElements->RenderImmediate(pkRenderer);
   }

@@ -92,16 +92,19 @@ void NiPSysBoundUpdateModifier::UpdateMeshBound(NiMeshPSysData& kData) {
   if (!pkContainer) return;
   const uint32_t uiActive = kData.GetActiveVertexCount();
   const uint32_t uiStep = StepFor(uiActive, MESHES_PER_BOUND_SLOT, kData.GetMaxCount());
+  // The merge starts from instance 0, whichever slot is visited.
   NiBound kSlotBound;
-  bool bFirst = true;
+  NiAVObject* pkFirst = pkContainer->GetAt(0);
+  bool bSeeded = pkFirst != nullptr;
+  if (bSeeded) kSlotBound = pkFirst->GetWorldBound();
   for (uint32_t k = m_usCurrentSlot; k < uiActive; k += uiStep) {
     NiAVObject* pkInstance = pkContainer->GetAt(k);
     if (!pkInstance) continue;
-    if (bFirst)
-      kSlotBound = pkInstance->GetWorldBound();
-    else
+    if (bSeeded)
       kSlotBound.Merge(pkInstance->GetWorldBound());
-    bFirst = false;
+    else
+      kSlotBound = pkInstance->GetWorldBound();
+    bSeeded = true;
   }
   m_kSlotBounds[m_usCurrentSlot] = kSlotBound;
   NiBound kBound = FinishSlots(uiStep);

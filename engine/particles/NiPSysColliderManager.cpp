@@ -23,17 +23,17 @@ void NiPSysColliderManager::Update(float fTime, NiPSysData* pkData) {
   const float fLast = GetSystem() ? GetSystem()->GetLastTime() : fTime;
   if (m_spColliders && pkData->GetActiveVertexCount() > 0) m_spColliders->UpdateWorldTransform();
   NiParticleRecord* pkInfo = pkData->GetParticleInfo();
-  for (uint16_t i = 0; i < pkData->GetActiveVertexCount();) {
+  // A particle that dies on its collision leaves its slot to the last live
+  // one, which takes the collision time and is not examined this update.
+  for (uint16_t i = 0; i < pkData->GetActiveVertexCount(); ++i) {
     float fEnd = fTime;
     NiPSysCollider* pkHit = m_spColliders ? m_spColliders->Resolve(fLast, fEnd, *pkData, i) : nullptr;
     if (!pkHit) {
-      pkInfo[i++].m_fLastUpdate = fLast;
+      pkInfo[i].m_fLastUpdate = fLast;
       continue;
     }
-    const uint16_t usActive = pkData->GetActiveVertexCount();
     pkHit->Respond(fTime, *pkData, i);
-    if (pkData->GetActiveVertexCount() < usActive) continue;
-    pkInfo[i++].m_fLastUpdate = fEnd;
+    pkInfo[i].m_fLastUpdate = fEnd;
   }
 }
 

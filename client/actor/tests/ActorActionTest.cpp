@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -248,10 +249,12 @@ TEST_F(ActorActionTest, ClassBitsOnlyForClassesOneToSixtyThree) {
   }
 }
 
-TEST_F(ActorActionTest, WeaponMasksTestTheWeaponsBitAndNoWeaponNeverMatches) {
+// The weapon's bit is W-1 modulo 32, for no weapon and negative numbers too.
+TEST_F(ActorActionTest, WeaponMasksTestTheWeaponsBitModuloThirtyTwo) {
   AddSkillAction("a_any", 2001, "SKILL");
   AddSkillAction("a_sword", 2002, "SKILL", {}, 0, 0x1);
   AddSkillAction("a_bow", 2003, "SKILL", {}, 0, 0x2);
+  AddSkillAction("a_high", 2004, "SKILL", {}, 0, 0x40000000);
   skills.Build();
   const struct {
     const char* pcAction;
@@ -259,7 +262,9 @@ TEST_F(ActorActionTest, WeaponMasksTestTheWeaponsBitAndNoWeaponNeverMatches) {
     bool bPasses;
   } kCases[] = {{"a_any", 0, true},    {"a_any", -3, true},  {"a_sword", 1, true},  {"a_sword", 0, false},
                 {"a_sword", -1, false}, {"a_sword", 33, true}, {"a_sword", 2, false}, {"a_bow", 2, true},
-                {"a_bow", 1, false}};
+                {"a_bow", 1, false}, {"a_sword", -31, true}, {"a_bow", -30, true}, {"a_sword", -63, true},
+                {"a_high", -1, true}, {"a_high", 31, true}, {"a_high", 0, false}, {"a_sword", INT32_MIN, false},
+                {"a_high", INT32_MIN + 31, true}};
   for (const auto& entry : kCases) {
     ActorCharacter mine;
     MakeLocalPlayer(mine);
@@ -379,7 +384,15 @@ TEST_F(ActorActionTest, CoolTimeRefusesUntilItRunsOutAndTheGlobalOneSparesExempt
   QdAction* quick = Make("a_quick");
   QdAction* other = Make("a_other");
   EXPECT_TRUE(mine.actor->CheckRequirementForAction(quick, false));
-  EXPECT_FALSE(mine.actor->CheckRequirementForAction(other, false));
+  other->SetActionInstanceID(77);
+  {
+    // The refusal names the action by id, number, instance, parameter and enable flag.
+    EngineLogCapture log(12);
+    EXPECT_FALSE(mine.actor->CheckRequirementForAction(other, false));
+    const std::string kFields = "Action : a_other,2003,77," + std::to_string(int(QdActor::PARAM_STEP)) + ",1\n";
+    EXPECT_TRUE(log.Saw("CoolTime  Actor : ")) << log.Text();
+    EXPECT_TRUE(log.Saw(kFields)) << log.Text();
+  }
   clock.SetTick(5101);
   mine.actor->UpdateCastingAndCoolTime();
   EXPECT_TRUE(mine.actor->CheckRequirementForAction(other, false));
@@ -393,10 +406,13 @@ TEST_F(ActorActionTest, TheQueueReplaysEachActionAndMoveRecordWhenItsTermHasPass
   Kt::ManualClock clock;
   clock.SetTick(1000);
   ActorCharacter remote;
+  // Both start where the actor stands.
   QdAction* first = Make("a_attack");
   first->SetActionTerm(100);
+  first->SetActionStartPos(NiPoint3(1.0f, 0.0f, 0.0f));
   QdAction* second = Make("a_walk");
   second->SetActionTerm(50);
+  second->SetActionStartPos(NiPoint3(1.0f, 0.0f, 0.0f));
   ASSERT_TRUE(remote.actor->DoAction(first, false));
   ASSERT_TRUE(remote.actor->DoAction(second, false));
   EXPECT_EQ(remote.actor->GetActionQueue().size(), 2u);
@@ -424,6 +440,34 @@ TEST_F(ActorActionTest, TheQueueReplaysEachActionAndMoveRecordWhenItsTermHasPass
   EXPECT_EQ(remote.actor->GetDirection(), 8);
   EXPECT_EQ(remote.actor->GetActionID(), "a_walk");
   EXPECT_TRUE(remote.actor->GetActionQueue().empty());
+}
+
+// A queued action without a start position waits one frame, with the
+// queue's assertion, and then starts where the actor stands.
+TEST_F(ActorActionTest, AQueuedActionWithoutAStartWaitsAFrame) {
+  AddSkillAction("a_attack", 2001, "SKILL");
+  skills.Build();
+  Kt::ManualClock clock;
+  clock.SetTick(1000);
+  ActorCharacter remote;
+  QdAction* action = Make("a_attack");
+  action->SetActionTerm(100);
+  ASSERT_TRUE(remote.actor->DoAction(action, false));
+  ASSERT_EQ(remote.actor->GetActionQueue().size(), 1u);
+  {
+    EngineLogCapture asserts(16);
+    EXPECT_TRUE(remote.actor->ProcessActionQueue());
+    EXPECT_TRUE(asserts.Saw(") m_bSync\n")) << asserts.Text();
+  }
+  EXPECT_EQ(remote.actor->GetActionID(), "");
+  EXPECT_FALSE(remote.actor->IsSync());
+  EXPECT_EQ(remote.actor->GetActionQueue().size(), 1u);
+  EngineLogCapture asserts(16);
+  EXPECT_FALSE(remote.actor->ProcessActionQueue());
+  EXPECT_EQ(remote.actor->GetActionID(), "a_attack");
+  EXPECT_TRUE(remote.actor->GetActionQueue().empty());
+  EXPECT_EQ(remote.actor->GetPos(), NiPoint3::ZERO);
+  EXPECT_FALSE(asserts.Saw("m_bSync")) << asserts.Text();
 }
 
 TEST_F(ActorActionTest, ACancelledActionMakesWayForTheNextOne) {

@@ -88,6 +88,33 @@ TEST_F(ActorCoolTimeTest, AFullReductionLeavesNoOwnEntryButTheGlobalOne) {
   EXPECT_TRUE(other);
 }
 
+// A learned skill of a linked family gets its own length, or the skill's,
+// even when the skill keeps no entry of its own.
+TEST_F(ActorCoolTimeTest, LinkedFamiliesGetAnEntryOfTheirOwnLengthOrTheSkills) {
+  const struct {
+    int32_t iCool;
+    int32_t iLinkedCool;
+    bool bOwnEntry;
+    uint32_t uiLinked;
+  } kCases[] = {{3000, 0, true, 3000}, {3000, 800, true, 800}, {0, 0, false, 0},
+                {0, 500, false, 500},  {-5, 0, false, 0},      {-5, -1, false, 0}};
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(std::to_string(kCase.iCool) + " " + std::to_string(kCase.iLinkedCool));
+    AddSkill(2001, 1, 0, kCase.iCool, {{551, -1}, {270, 6001}});
+    AddSkill(6001, 1, 1, 0, {{281, kCase.iLinkedCool}});
+    skills.Build();
+    ActorCharacter mine;
+    mine.unit.GetMySkill().AddSkill(6001, 0);
+    mine.actor->StartSkillCoolTime(2001);
+    EXPECT_EQ(Entry(*mine.actor, 2001) != nullptr, kCase.bOwnEntry);
+    const QdActor::SSkillCoolTime* linked = Entry(*mine.actor, 6001);
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->iSkillNo, 2001);
+    EXPECT_EQ(linked->dwStartTime, 1000u);
+    EXPECT_EQ(linked->dwDuration, kCase.uiLinked);
+  }
+}
+
 TEST_F(ActorCoolTimeTest, ReductionsUseWideIntegersAndCutTheRemainingShare) {
   // 3421 at 2500 of a 2,000,000 ms cool time: the product overflows 32 bits.
   AddSkill(2001, 1, 0, 2000000, {{551, -1}});
@@ -295,3 +322,4 @@ TEST_F(ActorCoolTimeTest, TheNormalAttackIdIsThePilotsTextValue) {
   bare->SetNormalAttackActionID("a_fist");
   EXPECT_EQ(bare->GetNormalAttackActionID(), "");
 }
+

@@ -137,4 +137,13 @@ TEST_F(ActorEnemyTest, HiddenUnitsAndHiddenActorsAreNotDisplayable) {
   player.unit.Set(1003, 0);
   player.actor->SetHide(true);
   EXPECT_FALSE(player.actor->IsDisplayable());
+  player.actor->SetHide(false);
+  // Without a world an actor is at the farthest update level; a boss never is.
+  player.actor->UpdateLevelOfDetail();
+  ASSERT_EQ(player.actor->GetUpdateLevel(), 4);
+  EXPECT_FALSE(player.actor->IsDisplayable());
+  ActorCharacter boss(UT_BOSSMONSTER);
+  boss.actor->UpdateLevelOfDetail();
+  ASSERT_EQ(boss.actor->GetUpdateLevel(), 0);
+  EXPECT_TRUE(boss.actor->IsDisplayable());
 }

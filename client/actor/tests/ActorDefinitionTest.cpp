@@ -26,6 +26,7 @@
 #include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/NiTextKeyExtraData.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiTimeController.h"
 #include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
@@ -65,6 +66,47 @@ TEST_F(ActorDefinitionTest, ADefinitionNeedsAnActorManagerAndEndsHidden) {
   ASSERT_NE(actor->GetActorManager(), nullptr);
   EXPECT_TRUE(actor->GetAppCulled());
   EXPECT_TRUE(actor->GetActorManager()->GetNIFRoot()->GetAppCulled());
+}
+
+namespace {
+
+// A controller that waits to be started.
+class WaitingDefinitionController : public NiTimeController {
+ public:
+  void Update(float) override {}
+  bool TargetIsRequiredType() const override { return true; }
+};
+
+}  // namespace
+
+// A definition read directly starts its model's controllers at time 0, as a
+// copy does.
+TEST_F(ActorDefinitionTest, ADefinitionStartsTheControllersOfItsModelAtZero) {
+  NiPointer<WaitingDefinitionController> controller = new WaitingDefinitionController;
+  controller->SetAnimType(NiTimeController::APP_INIT);
+  controller->SetActive(false);
+  worldobject::Seams().loadActorManager = [&](const std::string&) {
+    NiPointer<NiActorManager> manager(QdActorManager::Create(files.KFMPath().c_str(), false, true));
+    if (manager != nullptr) controller->SetTarget(manager->GetNIFRoot());
+    return manager;
+  };
+  NiPointer<QdActor> actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", kWorldObject)));
+  EXPECT_TRUE(controller->GetActive());
+  EXPECT_FLOAT_EQ(controller->GetStartTime(), 0.0f);
+}
+
+// Without an action slot or an actor manager no animation is set or
+// measured, and the assertion line says so.
+TEST_F(ActorDefinitionTest, AnimationsNeedASlotAndAManager) {
+  NiPointer<QdActor> bare = new QdActor;
+  EngineLogCapture asserts(16);
+  EXPECT_FALSE(bare->SetTargetAnimation("run", true, false));
+  EXPECT_EQ(bare->GetAnimationLengthOf("run"), 0.0f);
+  const std::string kLine = ") !\"ActorSlot or ActorManager doesn't exist!\"\n";
+  EXPECT_TRUE(asserts.Saw("[ASSERT](QdActor::SetTargetAnimation-")) << asserts.Text();
+  EXPECT_TRUE(asserts.Saw("[ASSERT](QdActor::GetAnimationLength-")) << asserts.Text();
+  EXPECT_TRUE(asserts.Saw(kLine)) << asserts.Text();
 }
 
 TEST_F(ActorDefinitionTest, ReservedActionsTakeDefaultsAndTheNamedOnes) {
@@ -134,14 +176,17 @@ TEST_F(ActorDefinitionTest, AnOriginalIsReadFirstAndACycleEnds) {
   EXPECT_FALSE(Read(*self, Actor("ORIGINAL_XML='SELF'", "")));
 }
 
-TEST_F(ActorDefinitionTest, AnOriginalThatIsMissingIsNamed) {
+// An original the loader has no document for reads nothing: the definition
+// goes on, and fails only for want of an actor manager.
+TEST_F(ActorDefinitionTest, AnOriginalThatIsMissingReadsNothing) {
   AddActionXml("EMPTY_WOLF", "<!-- no element -->");
   for (const char* id : {"NO_SUCH_WOLF", "EMPTY_WOLF"}) {
     services.errors.clear();
     NiPointer<QdActor> actor = new QdActor;
-    EXPECT_FALSE(Read(*actor, Actor(std::string("ORIGINAL_XML='") + id + "'", kWorldObject)));
-    EXPECT_EQ(services.errors, std::vector<std::string>{std::string("QdActor::ParseXml: ORIGINAL_XML [") + id +
-                                                         "] names no document with an element"});
+    EXPECT_TRUE(Read(*actor, Actor(std::string("ORIGINAL_XML='") + id + "' NAME='kept'", kWorldObject))) << id;
+    EXPECT_TRUE(services.errors.empty()) << id;
+    NiPointer<QdActor> bare = new QdActor;
+    EXPECT_FALSE(Read(*bare, Actor(std::string("ORIGINAL_XML='") + id + "'", ""))) << id;
   }
 }
 
@@ -170,9 +215,11 @@ TEST_F(ActorDefinitionTest, CopiesTakeTheDefinitionOrAreNotMadeAtAll) {
   ASSERT_NE(copy->GetActorManager(), nullptr);
   EXPECT_NE(copy->GetActorManager(), source->GetActorManager());
   EXPECT_TRUE(copy->GetAppCulled());
-  // Without a definition no whole copy can be made.
+  // Without a definition the set-up fails, and the copy is returned all the same.
   NiPointer<QdActor> empty = new QdActor;
-  EXPECT_EQ(empty->CreateCopy(), nullptr);
+  NiPointer<QdActor> halfMade = static_cast<QdActor*>(empty->CreateCopy());
+  ASSERT_NE(halfMade, nullptr);
+  EXPECT_EQ(halfMade->GetActorManager(), nullptr);
 }
 
 // A pet's copy keeps the particle slots its own status effects hold.

@@ -190,7 +190,7 @@ TEST_F(ActorEffectsTest, StatusEffectScriptsBeginTickAndEnd) {
   QdActor::SStatusEffect ticking;
   ticking.iKey = 3000;  // its particle slot key passes 32 bits
   ticking.iEffectNo = kTicking;
-  ticking.iValue = 9;
+  ticking.iEffectKey = 9;
   ticking.kScript = "Se";
   actor.AddStatusEffect(ticking);
   EXPECT_EQ(actor.GetKeptEffectSlots(), std::set<int64_t>{3000000000LL});
@@ -232,6 +232,22 @@ TEST_F(ActorEffectsTest, StatusEffectScriptsBeginTickAndEnd) {
                                              "Se_OnTick"}));
   actor.RemoveStatusEffect(3003);
   actor.RemoveStatusEffect(3004);
+
+  // "_End" runs while its instance is still listed; removing it again from
+  // there ends nothing twice.
+  QdActor::SStatusEffect ending = ticking;
+  ending.iKey = 3005;
+  ending.kXmlID = "se_ending";
+  actor.AddStatusEffect(ending);
+  calls.clear();
+  ActorServices::Get().statusEffectScript = [&](const std::string& function, QdActor*, int32_t, double) {
+    if (function != "Se_End") return;
+    calls.push_back(actor.CheckStatusEffectExist("se_ending") ? "listed" : "gone");
+    actor.RemoveStatusEffect(3005);
+  };
+  actor.RemoveStatusEffect(3005);
+  EXPECT_EQ(calls, std::vector<std::string>{"listed"});
+  EXPECT_FALSE(actor.CheckStatusEffectExist("se_ending"));
 
   // Without a script: nothing runs. Parameters address the first instance
   // of the number.

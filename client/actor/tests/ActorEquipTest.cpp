@@ -7,6 +7,7 @@
 
 #include "client/actor/IActorItemModel.h"
 #include "client/actor/IActorItemModels.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorPet.h"
 #include "client/actor/tests/ActorCharacter.h"
@@ -404,24 +405,25 @@ TEST_F(ActorEquipTest, PartHidingCountsItsRequesters) {
     bool bHidden;
   };
   // Riding and a ladder both hide the weapon; it shows after the last.
-  // A show too many stops at 0: the next hide hides again.
+  // A show too many goes below 0: the next hide still shows the weapon.
   for (const SStep& step : {SStep{true, 1, true}, SStep{true, 2, true}, SStep{false, 1, true}, SStep{false, 0, false},
-                            SStep{false, 0, false}, SStep{true, 1, true}, SStep{false, 0, false}}) {
+                            SStep{false, -1, false}, SStep{true, 0, false}, SStep{true, 1, true},
+                            SStep{false, 0, false}}) {
     EXPECT_TRUE(actor.HideLimitParts(0x40, step.bHide));
     EXPECT_EQ(actor.GetPartsHideCnt(0x40), step.iCount);
     EXPECT_EQ(sword->hidden, step.bHidden);
   }
   // The action side names the limit by its bit.
   actor.HideParts(6, false);
-  EXPECT_EQ(actor.GetPartsHideCnt(0x40), 0);
+  EXPECT_EQ(actor.GetPartsHideCnt(0x40), -1);
   EXPECT_FALSE(sword->hidden);
   actor.HideParts(-1, true);
   actor.HideParts(32, true);
   EXPECT_EQ(actor.GetPartsHideCnt(0x80000000u), 0);
-  // Only single-bit limits are counted.
+  // Every limit is counted, one no part holds too.
   for (uint32_t uiLimit : {0u, 0x41u, 0xFFFFFFFFu}) {
-    EXPECT_FALSE(actor.HideLimitParts(uiLimit, true));
-    EXPECT_EQ(actor.GetPartsHideCnt(uiLimit), 0);
+    EXPECT_TRUE(actor.HideLimitParts(uiLimit, true));
+    EXPECT_EQ(actor.GetPartsHideCnt(uiLimit), 1);
   }
   EXPECT_FALSE(sword->hidden);
 }
@@ -661,15 +663,20 @@ TEST_F(ActorEquipTest, EveryFiveSecondsShownCashItemsNotYetWornAreRequested) {
   player.unit.SetAbil(106, 9, false, false);
   ASSERT_EQ(player.unit.GetAbil(106), 9);
   QdActor& actor = *player.actor;
+  int refreshed = 0;
+  ActorServices::Get().refreshCharInfo = [&refreshed] { ++refreshed; };
   actor.CheckCashEquipment(4.9f);
   EXPECT_TRUE(models.jobs.empty());
   actor.CheckCashEquipment(5.0f);
   ASSERT_EQ(models.jobs.size(), 1u);
   EXPECT_EQ(models.jobs[0].iItemNo, 5103);
   EXPECT_EQ(player.unit.GetAbil(106), 0);
+  EXPECT_EQ(refreshed, 1) << "the character information shows the change";
   // Requested already: nothing more.
   actor.CheckCashEquipment(10.0f);
   EXPECT_EQ(models.jobs.size(), 1u);
+  EXPECT_EQ(refreshed, 1);
+  ActorServices::Get().refreshCharInfo = nullptr;
 }
 
 namespace {

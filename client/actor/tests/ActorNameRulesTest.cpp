@@ -295,8 +295,13 @@ TEST_F(ActorNameRulesTest, DefencePointParticleAndChatLine) {
   const QdDefencePointMark::SChange gone = mark.Update(monster);
   EXPECT_TRUE(gone.detach);
   EXPECT_TRUE(gone.particle.empty());
+  // The point kept is still 12: its return shows nothing until it changes.
   monster.With(50153, 12);
-  EXPECT_EQ(mark.Update(monster).particle, "eff_common_defence_point_10") << "the point returns with its particle";
+  const QdDefencePointMark::SChange back = mark.Update(monster);
+  EXPECT_FALSE(back.detach);
+  EXPECT_TRUE(back.particle.empty());
+  monster.With(50153, 20);
+  EXPECT_EQ(mark.Update(monster).particle, "eff_common_defence_point_20");
 }
 
 TEST_F(ActorNameRulesTest, AFrameShowsTheNameOverlaysOnlyWhenNothingKeepsThemAway) {

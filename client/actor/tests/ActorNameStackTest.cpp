@@ -232,7 +232,9 @@ TEST_F(ActorNameStackTest, AMonsterShowsItsLevelAndNameAtTheNameHeightAndAGlyphT
   EXPECT_TRUE(Lines("guardian").empty());
 }
 
-TEST_F(ActorNameStackTest, DefencePointParticleReturnsAfterThePointWentToZero) {
+// Back to 0 the particle goes but the point kept stays: its return to the
+// same value shows nothing until the value changes again.
+TEST_F(ActorNameStackTest, DefencePointParticleWaitsForANewPointAfterZero) {
   auto character = Make(UT_MONSTER);
   character->unit.Set(2, 7);
   character->unit.Set(50153, 12);
@@ -247,7 +249,7 @@ TEST_F(ActorNameStackTest, DefencePointParticleReturnsAfterThePointWentToZero) {
   log.clear();
   character->unit.Set(50153, 12);
   character->actor->UpdateName(L"");
-  EXPECT_EQ(Lines("particle"), std::vector<std::string>{"particle eff_common_defence_point_10"});
+  EXPECT_TRUE(Lines("particle").empty());
 
   lines.clear();
   log.clear();

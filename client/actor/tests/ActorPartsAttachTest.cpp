@@ -10,6 +10,7 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/world/actions/ActionStartUp.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "client/actor/QdActorManager.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/DressedActor.h"
@@ -103,7 +104,7 @@ TEST_F(ActorPartsAttachTest, ARigidPartHangsOnItsDummyAndGoesBackToItsModel) {
   EXPECT_EQ(models.cached, std::vector<int32_t>{406});
 }
 
-TEST_F(ActorPartsAttachTest, APartThatCannotHangLeavesTheOldPartOn) {
+TEST_F(ActorPartsAttachTest, APartThatCannotHangLeavesTheOldPartOnUnlessItsDummyLeftWithIt) {
   // The old part carries the socket the second one would hang on.
   models.recipes[406].kExtraNodes = {"p_socket"};
   models.recipes[407] = Rigid(407, 64, "p_socket");
@@ -115,7 +116,6 @@ TEST_F(ActorPartsAttachTest, APartThatCannotHangLeavesTheOldPartOn) {
     bool bRenameOwnDummy;
   };
   const SCase cases[] = {
-      {"the dummy lies inside the old part", 407, false},
       {"the character has no such dummy", 408, false},
       {"the model has no such dummy", 409, true},
   };
@@ -129,6 +129,12 @@ TEST_F(ActorPartsAttachTest, APartThatCannotHangLeavesTheOldPartOn) {
     EXPECT_EQ(sword->GetMeshRoot()->GetParent(), Node(mine, "Bip01 R Hand")) << entry.pcWhat;
     EXPECT_EQ(mine.actor->GetWeaponItemNo(), 406) << entry.pcWhat;
   }
+  // A dummy that only the old part carries leaves with it: the old part is
+  // taken off first, and the attach then fails with the limit empty.
+  EngineLogCapture asserts(16);
+  EXPECT_FALSE(mine.actor->EquipItem(models.Build(407), 407, false));
+  EXPECT_EQ(mine.actor->GetPart(64), nullptr);
+  EXPECT_TRUE(asserts.Saw("pcTargetDummy dummy not found from dest again")) << asserts.Text();
 }
 
 TEST_F(ActorPartsAttachTest, ASkinnedPartTakesTheWearersBonesAndKeepsThoseItLacks) {

@@ -210,18 +210,18 @@ TEST_F(ActorPhysicsTest, TheLedgeGuardBendsTheMoveTowardFloorOrStopsIt) {
   }
 }
 
-// A grounded actor never falls: the server places it.
+// Every actor falls where its floor ends, one that never slides included.
 TEST_F(ActorPhysicsTest, ADeepDropStartsAFallAndAShallowOneKeepsTheFloor) {
   AddGround();
   const struct {
     float fCentre;
-    bool bGrounded;
+    bool bNoSlide;
     bool bFalls;
-  } kCases[] = {{31.0f, false, false}, {40.0f, false, true}, {40.0f, true, false}};
+  } kCases[] = {{31.0f, false, false}, {40.0f, false, true}, {40.0f, true, true}, {31.0f, true, false}};
   for (const auto& entry : kCases) {
     ActorCharacter character;
     Place(character, NiPoint3(0.0f, 0.0f, entry.fCentre));
-    character.actor->SetKeepGrounded(entry.bGrounded);
+    character.actor->SetNoSlopeSlide(entry.bNoSlide);
     character.actor->UpdatePhysX(1.0f, 0.01f);
     EXPECT_EQ(character.actor->IsJumping(), entry.bFalls) << entry.fCentre;
     EXPECT_EQ(character.actor->IsMeetFloor(), !entry.bFalls) << entry.fCentre;

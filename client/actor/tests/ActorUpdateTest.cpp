@@ -5,6 +5,7 @@
 
 #include "client/actor/QdActor.h"
 #include "client/actor/tests/ActorCharacter.h"
+#include "client/actor/tests/DressedActor.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
 #include "client/world/objects/tests/BoneLevelModel.h"
 #include "client/world/objects/tests/FakeWorld.h"
@@ -216,7 +217,10 @@ TEST_F(ActorUpdateTest, StealthHalvesTheOwnCharactersAlphaAndItsEndRestoresAnyAc
   ActorCharacter mine;
   MakeLocalPlayer(mine);
   ActorCharacter other;
+  // The fades start from the alpha of the model root.
+  ActorDresser dresser;
   for (ActorCharacter* character : {&mine, &other}) {
+    dresser.Dress(*character->actor);
     character->actor->SetLoadingDone(true);
     character->actor->SetTargetAlpha(1.0f, 1.0f, 0.0f, false);
   }

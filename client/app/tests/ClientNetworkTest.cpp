@@ -1,3 +1,4 @@
+#include <ace/Thread_Manager.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -207,6 +208,18 @@ TEST_F(ClientNetworkTest, LostSessionsQueueTheirNotice) {
   EXPECT_TRUE(g_kNetwork.IsLoginSessionLost());
   EXPECT_TRUE(g_kNetwork.IsChannelNoticeDue()) << "the next map shows the channel's notice";
   g_kNetwork.SetChannelNoticeDue(false);
+}
+
+// Shut-down closes the network before a quit during loading lets the
+// loader run the network's start-up step: the step then starts no core,
+// whose threads would outlive the program.
+TEST(ClientNetworkStartStopTest, AClosedNetworkStartsNoCore) {
+  QdClientNetwork kNetwork;
+  const size_t uiThreads = ACE_Thread_Manager::instance()->count_threads();
+  kNetwork.Close();
+  EXPECT_TRUE(kNetwork.Init()) << "the step has nothing left to do";
+  EXPECT_EQ(ACE_Thread_Manager::instance()->count_threads(), uiThreads);
+  kNetwork.Close();
 }
 
 }  // namespace

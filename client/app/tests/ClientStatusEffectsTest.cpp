@@ -564,6 +564,30 @@ namespace {
 // Skill texts rise from the unit node: the name node, found through the
 // actor manager. The particles a transformation attached for an effect
 // come off by the effect's number.
+// The begin and end scripts of an effect are given the game-rules effect's
+// key (an item effect's own), neither its value nor the instance's serial.
+TEST_F(ReservedStatusEffectsTest, AnEffectsScriptsAreGivenTheEffectsKey) {
+  std::vector<std::string> kCalls;
+  ActorServices::Get().statusEffectScript = [&kCalls](const std::string& kFunction, QdActor*, int32_t iEffectNo,
+                                                      double dArgument) {
+    kCalls.push_back(kFunction + " " + std::to_string(iEffectNo) + " " + std::to_string(static_cast<int>(dArgument)));
+  };
+  TiXmlDocument kDocument;
+  kDocument.Parse(R"(<STATUS_EFFECT><ITEM TYPE="COLOR" SCRIPT="Se"/></STATUS_EFFECT>)");
+  QdStatusEffect kDef;
+  kDef.ParseXml(kDocument.FirstChild());
+  ASSERT_EQ(kDef.GetScript(), "Se");
+  QdClientStatusEffectPilot kFace(*m_pkPilot);
+  ASSERT_NE(kFace.GetActor(), nullptr);
+  auto* pkInstance = new QdStatusEffectInstance(&kDef, false);
+  pkInstance->SetEffectID(kEffectNo);
+  pkInstance->SetEffectValue(9);
+  pkInstance->SetKey(4321);
+  kFace.GetActor()->AddStatusEffectInstance(pkInstance);
+  kFace.GetActor()->RemoveStatusEffectInstance(pkInstance);
+  EXPECT_EQ(kCalls, (std::vector<std::string>{"Se_Begin 10100 4321", "Se_End 10100 4321"}));
+}
+
 TEST(ClientStatusEffectActorTest, TheUnitNodeIsTheNameNodeAndKeptParticlesComeOffByEffect) {
   // A particle that comes off goes to the deletion worker.
   apptest::StoppedDeletionWorker kStopped;

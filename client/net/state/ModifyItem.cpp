@@ -19,7 +19,6 @@
 #include "rules/ClassBit.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdBase_Item.h"
-#include "rules/tables/CTableDataManager.h"
 #include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
 
@@ -200,9 +199,7 @@ void EquipReaction(const CItemDef& def) {
     }
     return;
   }
-  std::wstring name;
-  Kt::TSingleton<CTableDataManager>::Instance().GetDefString(def.GetNameNo(), name);
-  ReplaceAll(text, L"%ITEM_NAME%", Kt::vstring(name));
+  ReplaceItemNameTag(text, def);
   AddChatLine(16, text);
 }
 

@@ -15,6 +15,8 @@ using nettest::FilledGuid;
 
 constexpr int32_t kPotion = 100;
 constexpr int32_t kSword = 200;
+// Equipment whose name number has no definition string.
+constexpr int32_t kNameless = 250;
 // Equipment: the equip bit of the type mask and an equip position.
 constexpr int16_t kEquipType = 2;
 
@@ -30,7 +32,8 @@ class ModifyItemTest : public nettest::DispatchTest {
  protected:
   void SetUp() override {
     DispatchTest::SetUp();
-    ItemDefRows({{kPotion, 300, 0, 0, {{5014, 100000000}, {2012, 5000}, {112, 1}}}, {kSword, 200, kEquipType, 0x4, {{5002, 0x2}, {564, 90}}}});
+    ItemDefRows({{kPotion, 300, 0, 0, {{5014, 100000000}, {2012, 5000}, {112, 1}}}, {kSword, 200, kEquipType, 0x4, {{5002, 0x2}, {564, 90}}},
+                 {kNameless, 299, kEquipType, 0x4, {{5002, 0x2}, {564, 91}}}});
     Text(700043, L"got %s x%d");
     Text(700042, L"got %s");
     Text(700046, L"lost %s");
@@ -85,6 +88,26 @@ TEST_F(ModifyItemTest, UseSoundsCoolTimeAndTheJobSkillCauseWithoutALine) {
   EXPECT_EQ(ports.Log(), "chat16(lost I100|0,0,1,0,0) | me.sound(Use_UseItem,0,80,180) | "
                          "me.sound(Use_UseItem,0,80,180)")
       << "cause 86 shows no line; an item without definition stops before its sound";
+}
+
+// Every name tag of the message takes the name; a definition without a
+// name text leaves the tags empty.
+TEST_F(ModifyItemTest, EquipMessagesFillEveryNameTag) {
+  Text(90, L"%ITEM_NAME% and %ITEM_NAME%!");
+  Text(91, L"[%ITEM_NAME%] fits");
+  struct Case {
+    int32_t itemNo;
+    const char* line;
+  };
+  const Case cases[] = {
+      {kSword, "chat16(Sword and Sword!|0,0,1,0,0)"},
+      {kNameless, "chat16([] fits|0,0,1,0,0)"},
+  };
+  for (const Case& c : cases) {
+    ports.log.clear();
+    ModifyItem(0, FilledGuid(1), 26, ItemOf(c.itemNo), 1, true);
+    EXPECT_NE(ports.Log().find(c.line), std::string::npos) << ports.Log();
+  }
 }
 
 TEST_F(ModifyItemTest, UseStartsTheCoolTimeExceptForTheJobSkillCause) {

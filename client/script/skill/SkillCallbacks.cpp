@@ -1,7 +1,5 @@
 #include "client/script/skill/SkillCallbacks.h"
 
-#include <array>
-
 #include "base/text/Stream.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/action/SkillParamKeys.h"
@@ -23,6 +21,7 @@
 #include "client/world/actions/IActionWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
+#include "rules/skills/CombatChecks.h"
 
 namespace skilllib {
 
@@ -32,7 +31,6 @@ constexpr uint16_t kToggleSkillEnded = 4137;
 constexpr int32_t kCoolTimeText = 235;
 constexpr int32_t kMaxTransits = 10;
 constexpr int32_t kMaxTransitConditions = 10;
-const std::array<int32_t, 4> kTwinClasses = {52, 54, 56, 58};
 
 bool IsEnded(const QdAction* action) { return skillparam::GetText(action, skillparam::END_MARKER) == "end"; }
 
@@ -47,7 +45,8 @@ void ChangeOnNextUpdate(QdAction* action, const std::string& name) {
 bool TrialFindsTarget(IActionActor* actor, const std::string& name) {
   QdAction* trial = actor->CreateAction(name, false, nullptr, 0, 0);
   if (trial == nullptr) return true;
-  const bool found = trial->CreateActionTargetList(actor, trial, true, false) > 0;
+  trial->CreateActionTargetList(actor, trial, true, false);
+  const bool found = !trial->GetTargetList().empty();
   trial->ClearTargetList();
   QdActionPool::Instance().ReleaseAction(trial);
   return found;
@@ -351,8 +350,7 @@ bool TryMustChangeActorAction(IActionActor* actor, const std::string& actionName
 bool TryMustChangeSubPlayerAction(IActionActor* actor, const std::string& actionName, uint8_t direction,
                                   int32_t coolTimeSkillNo, bool allowSame) {
   if (actor == nullptr) return false;
-  const int32_t classNo = actor->GetAbil(2);
-  if (std::find(kTwinClasses.begin(), kTwinClasses.end(), classNo) == kTwinClasses.end()) return false;
+  if (!IsSubPlayerClass(actor->GetAbil(2))) return false;
   IActionActor* sub = actor->GetSubPlayer();
   QdAction* subAction = sub != nullptr ? sub->GetAction() : nullptr;
   if (subAction == nullptr) return false;

@@ -103,8 +103,7 @@ void SkillHelpFunc_DefaultDoDamage(IActionActor* caster, IActionActor* target, c
   if (!IsFalse(action, "NO_DAMAGE_HOLD")) return;
   float hold = Float(action, "DAMAGE_HOLD_TIME");
   if (hold <= 0.0f) hold = 0.145f;
-  // Kept within a minute: a pack's huge value freezes no one for long.
-  const int32_t ms = static_cast<int32_t>(std::min(hold, 60.0f) * 1000.0f);
+  const int32_t ms = Milliseconds(hold);
   SkillServices& services = SkillServices::Get();
   if (services.animSpeedInPeriod) services.animSpeedInPeriod(caster, 0.01f, ms);
   if (services.shakeInPeriod) {
@@ -168,7 +167,9 @@ bool SkillFunc_ProcessHitMsg(IActionActor* actor, QdAction* action) {
   if (!timerStarted && skillparam::GetInt(action, skillparam::ATTACK_TIMER_EVENT) <= 0 &&
       skillparam::GetInt(action, skillparam::USE_TARGET_LIST_MODIFY) > 0 && !IsHitCountReached(action)) {
     IncreaseHitCount(action);
-    if (action->CreateActionTargetList(actor, action, false, false) > 0) {
+    // The search answers 0 whatever it found: the list tells.
+    action->CreateActionTargetList(actor, action, false, false);
+    if (!action->GetTargetList().empty()) {
       ProcessLinkageEffect(actor, action, 6);
       action->BroadCastTargetListModify(actor->GetPilot(), false);
     }

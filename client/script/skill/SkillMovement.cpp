@@ -175,8 +175,6 @@ void StraightInTime(IActionActor& actor, QdAction* action, IActionWorld& world, 
     return;
   }
   if (k >= 1.0f) {
-    // Long frames stop at the goal, never beyond it.
-    if (IsFinite(point)) actor.SetTranslate(point, false);
     SetSkillMoving(&actor, action, false);
     return;
   }

@@ -34,6 +34,13 @@ bool IsTrue(const QdAction* action, const std::string& name) { return Text(actio
 
 bool IsFalse(const QdAction* action, const std::string& name) { return Text(action, name) == "FALSE"; }
 
+int32_t Milliseconds(float seconds) {
+  // In single precision, as the packs' values are meant: 0.145 s is 145 ms.
+  const float ms = std::trunc(seconds * 1000.0f);
+  if (!(ms > 0.0f)) return 0;
+  return ms >= 2147483648.0f ? 2147483647 : static_cast<int32_t>(ms);
+}
+
 std::string Indexed(const std::string& prefix, int32_t n) { return prefix + std::to_string(n); }
 
 std::string Indexed(const std::string& prefix, int32_t a, const std::string& middle, int32_t b) {

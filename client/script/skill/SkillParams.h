@@ -15,6 +15,9 @@ float Float(const QdAction* action, const std::string& name);
 // Exactly "TRUE" / exactly "FALSE".
 bool IsTrue(const QdAction* action, const std::string& name);
 bool IsFalse(const QdAction* action, const std::string& name);
+// Milliseconds of a seconds value, truncated; 0 for a value not above 0 and
+// at most what an int holds.
+int32_t Milliseconds(float seconds);
 
 std::string Indexed(const std::string& prefix, int32_t n);
 std::string Indexed(const std::string& prefix, int32_t a, const std::string& middle, int32_t b);

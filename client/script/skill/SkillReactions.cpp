@@ -1,7 +1,5 @@
 #include "client/script/skill/SkillReactions.h"
 
-#include <cmath>
-
 #include "client/script/ScriptCall.h"
 #include "client/script/action/SkillParamKeys.h"
 #include "client/script/skill/SkillCallbacks.h"
@@ -48,13 +46,6 @@ int32_t NextCount(QdAction* action, int32_t key) {
 bool CameraTypeActs(const IActionActor& actor, int32_t type) {
   if (type == 1 || type == 10) return true;
   return (type == 10001 || type == 10010) && actor.IsUnderMyControl();
-}
-
-// Milliseconds of a seconds parameter, kept within what an int holds.
-int32_t Milliseconds(float seconds) {
-  const double ms = std::trunc(static_cast<double>(seconds) * 1000.0);
-  if (!(ms > 0.0)) return 0;
-  return ms >= 2147483647.0 ? 2147483647 : static_cast<int32_t>(ms);
 }
 
 }  // namespace

@@ -126,20 +126,28 @@ TEST_F(CoinChangerTest, BuyingSendsTheStoreRequestWithCoinsOverAllBags) {
   EXPECT_EQ(script_.sent[0], StoreBuy());
 }
 
-TEST_F(CoinChangerTest, MakingSendsTheRecipeAndNothingWithoutOne) {
+// An item no recipe makes needs no coins and asks for making number 0: the
+// server decides.
+TEST_F(CoinChangerTest, MakingSendsTheRecipeAndMakingZeroWithoutOne) {
+  RunScript("SendCoinMaking(555)");
+  EXPECT_TRUE(script_.sent.empty());
+  EXPECT_EQ(warnings_, std::vector<int32_t>{550005}) << "no coin at all warns before the recipe is looked up";
   PutCoins(5, 1, 0);
   coinchanger::RecipeTable()[777] = SCoinRecipe{coinchanger::kCoinItemNo, 5, 777, 1, 123456};
   RunScript("SendCoinMaking(555)");
-  EXPECT_TRUE(script_.sent.empty());
   RunScript("SendCoinMaking(777)");
-  ASSERT_EQ(script_.sent.size(), 1u);
+  ASSERT_EQ(script_.sent.size(), 2u);
+  const std::vector<uint8_t> unknown = {0xA5, 0x38, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                        0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+  EXPECT_EQ(script_.sent[0], unknown);
   const std::vector<uint8_t> expected = {0xA5, 0x38, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x40, 0xE2,
                                          0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
-  EXPECT_EQ(script_.sent[0], expected);
+  EXPECT_EQ(script_.sent[1], expected);
   coinchanger::RecipeTable()[778] = SCoinRecipe{coinchanger::kCoinItemNo, 6, 778, 1, 5};
   RunScript("SendCoinMaking(778)");
-  EXPECT_EQ(script_.sent.size(), 1u);
-  EXPECT_EQ(warnings_, std::vector<int32_t>{550005});
+  EXPECT_EQ(script_.sent.size(), 2u);
+  EXPECT_EQ(warnings_, (std::vector<int32_t>{550005, 550005}));
+  EXPECT_EQ(TakeLog().find("[CoinChanger]"), std::string::npos);
 }
 
 TEST_F(CoinChangerTest, StoreGoodsFillTheSlotsWithTheirUseTime) {
@@ -160,28 +168,66 @@ TEST_F(CoinChangerTest, StoreGoodsFillTheSlotsWithTheirUseTime) {
   ASSERT_TRUE(lwUIWnd(window->GetControl(L"FRM_ITEM_VAL1")->GetControl(L"ICN_ITEM_ICON"))
                   .GetCustomDataAsSItem(unlimited));
   EXPECT_FALSE(unlimited.EnchantInfo().IsTimeLimit());
-  EXPECT_NE(TakeLog().find("[CoinChanger] goods 12345: use time 600 of unit 3 refused"), std::string::npos);
+  EXPECT_EQ(TakeLog().find("[CoinChanger]"), std::string::npos) << "the fill leaves no trace";
   // The slot past the goods carries nothing.
   XUI::CXUI_Wnd* last = window->GetControl(L"FRM_ITEM_VAL2");
   EXPECT_TRUE(last->GetControl(L"SFRM_TEXT")->Text().empty());
   EXPECT_EQ(last->GetControl(L"CBTN_SELECT_ITEM")->GetCustomDataSize(), 0u);
 }
 
-TEST_F(CoinChangerTest, SelectingUnticksEverySlotOfTheLayout) {
+// A selection unticks only the first ticked button of slots 0 to 7, even
+// in a layout of more slots; the pressed one is ticked again.
+TEST_F(CoinChangerTest, SelectingUnticksTheFirstTickedOfTheFirstEightSlots) {
   XUI::CXUI_Wnd* window = Window(10);
   ASSERT_NE(Button(window, 9), nullptr);
-  Button(window, 9)->SetCheckState(true);
+  struct Case {
+    std::vector<int> ticked;
+    int pressed;
+    std::vector<int> tickedAfter;
+  };
+  const Case cases[] = {
+      {{9}, 0, {0, 9}},
+      {{2, 5}, 0, {0, 5}},
+      {{3}, 3, {3}},
+      {{8, 1}, 6, {6, 8}},
+  };
   int32_t itemNo = kGoodsItem;
-  Button(window, 0)->SetCustomData(&itemNo, sizeof itemNo);
-  coinchanger::SelectCoinItem(lwUIWnd(Button(window, 0)));
-  EXPECT_FALSE(Button(window, 9)->GetCheckState());
-  EXPECT_TRUE(Button(window, 0)->GetCheckState());
-  int32_t stored = 0;
-  EXPECT_TRUE(window->CopyCustomDataTo(&stored, sizeof stored));
-  EXPECT_EQ(stored, kGoodsItem);
+  for (const Case& c : cases) {
+    for (int i = 0; i < 10; ++i) {
+      Button(window, i)->SetCheckState(std::find(c.ticked.begin(), c.ticked.end(), i) != c.ticked.end());
+      Button(window, i)->SetCustomData(&itemNo, sizeof itemNo);
+    }
+    window->ClearCustomData();
+    coinchanger::SelectCoinItem(lwUIWnd(Button(window, c.pressed)));
+    std::vector<int> after;
+    for (int i = 0; i < 10; ++i) {
+      if (Button(window, i)->GetCheckState()) after.push_back(i);
+    }
+    EXPECT_EQ(after, c.tickedAfter) << "pressed " << c.pressed;
+    int32_t stored = 0;
+    EXPECT_TRUE(window->CopyCustomDataTo(&stored, sizeof stored));
+    EXPECT_EQ(stored, kGoodsItem);
+  }
   // A slot without goods ticks nothing.
+  Button(window, 4)->ClearCustomData();
   coinchanger::SelectCoinItem(lwUIWnd(Button(window, 4)));
   EXPECT_FALSE(Button(window, 4)->GetCheckState());
+}
+
+// Without the builder the selection still unticks within the eight slots.
+TEST_F(CoinChangerTest, SelectingWorksInAWindowWithoutTheBuilder) {
+  LoadLayout(R"(<XUI><FORM ID="SFRM_COIN_CHANGER" W="200" H="200">
+      <FORM ID="FRM_ITEM_VAL0" W="20" H="20"><CHECK_BUTTON ID="CBTN_SELECT_ITEM" W="10" H="10"/></FORM>
+      <FORM ID="FRM_ITEM_VAL1" X="20" W="20" H="20"><CHECK_BUTTON ID="CBTN_SELECT_ITEM" W="10" H="10"/></FORM>
+      </FORM></XUI>)");
+  XUI::CXUI_Wnd* window = Open(L"SFRM_COIN_CHANGER");
+  ASSERT_NE(window, nullptr);
+  int32_t itemNo = kGoodsItem;
+  Button(window, 1)->SetCustomData(&itemNo, sizeof itemNo);
+  Button(window, 0)->SetCheckState(true);
+  coinchanger::SelectCoinItem(lwUIWnd(Button(window, 1)));
+  EXPECT_FALSE(Button(window, 0)->GetCheckState());
+  EXPECT_TRUE(Button(window, 1)->GetCheckState());
 }
 
 TEST_F(CoinChangerTest, ASlotTextIsCutToItsBuffer) {

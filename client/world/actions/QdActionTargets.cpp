@@ -266,10 +266,11 @@ bool QdAction::IsTargetable(int32_t actionNo, IActionActor* target, IActionActor
              (isCaster ? (type & 0x1) != 0 : couple == targetUnit->GetID());
   }
   if ((type & 0x100) != 0) {
+    // Only the caster itself must be in a guild: two players of no guild
+    // share the null GUID.
     const Kt::GUID& guild = casterUnit->GetGuildGuid();
-    result = casterIsPlayer && guild.IsNotNull() &&
-             (isCaster ? (type & 0x1) != 0
-                       : targetUnit->IsUnitType(kUnitPlayer) && guild == targetUnit->GetGuildGuid());
+    result = casterIsPlayer && (isCaster ? (type & 0x1) != 0 && guild.IsNotNull()
+                                         : targetUnit->IsUnitType(kUnitPlayer) && guild == targetUnit->GetGuildGuid());
   }
   return result;
 }

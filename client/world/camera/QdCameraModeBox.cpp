@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/world/actions/IActionActor.h"
-#include "client/world/camera/CalcSmoothMovePos.h"
+#include "client/world/camera/DampedFollowStep.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/system/NiLogger.h"
@@ -67,7 +67,7 @@ bool QdCameraModeBox::Update(float frameTime) {
   if (position == cameraPosition) return false;
   position.x = x;
   if (m_bSmooth) {
-    position = CalcSmoothMovePos(cameraPosition, position, m_kLastCameraPos, frameTime, m_afSpeed[1], m_afSpeed[2],
+    position = DampedFollowStep(cameraPosition, position, m_kLastCameraPos, frameTime, m_afSpeed[1], m_afSpeed[2],
                                 m_afSpeed[3], 0.0f, true);
   }
   m_pkCamera->SetTranslate(position);

@@ -4,7 +4,7 @@
 
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IActionWorld.h"
-#include "client/world/camera/CalcSmoothMovePos.h"
+#include "client/world/camera/DampedFollowStep.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/scene/NiCamera.h"
@@ -45,7 +45,7 @@ bool QdCameraModeCircle::UpdateTranslate(float frameTime) {
   const NiPoint3 cameraPosition = m_pkCamera->GetTranslate();
   if (desired == cameraPosition) return false;
   const float* speed = settings.m_afCameraSpeed;
-  m_pkCamera->SetTranslate(CalcSmoothMovePos(cameraPosition, desired, m_kLastDesired, frameTime, speed[1], speed[2],
+  m_pkCamera->SetTranslate(DampedFollowStep(cameraPosition, desired, m_kLastDesired, frameTime, speed[1], speed[2],
                                             speed[3], 0.0f, true));
   m_pkCamera->Update(frameTime);
   m_kLastDesired = desired;

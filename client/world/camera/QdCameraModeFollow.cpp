@@ -5,7 +5,7 @@
 #include "base/text/TextConvert.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/camera/CameraSeams.h"
-#include "client/world/camera/CalcSmoothMovePos.h"
+#include "client/world/camera/DampedFollowStep.h"
 #include "client/world/camera/ICameraWorld.h"
 #include "client/world/camera/QdCameraInput.h"
 #include "client/world/camera/QdCameraMan.h"
@@ -125,7 +125,7 @@ bool QdCameraModeFollow::UpdateTranslate(float frameTime) {
   NiPoint3 next = desired;
   if (settings.m_bSmoothMove) {
     const float* speed = settings.m_afCameraSpeed;
-    const NiPoint3 step = CalcSmoothMovePos(cameraPosition, desired, m_kLastCameraPos, frameTime, speed[1], speed[2],
+    const NiPoint3 step = DampedFollowStep(cameraPosition, desired, m_kLastCameraPos, frameTime, speed[1], speed[2],
                                            speed[3], 8.0f, settings.m_bHeightAdjust);
     if (step != cameraPosition) next = step;
   }

@@ -37,7 +37,8 @@ int SectionNumber(const std::string& name) {
 
 QdCameraModeFollow::~QdCameraModeFollow() {
   ClearCameraWalls();
-  for (auto& [object, state] : m_kFades) PutBackProperties(*object, state);
+  // Objects still faded keep their fade properties.
+  m_kFades.clear();
 }
 
 void QdCameraModeFollow::CollectCameraWalls(NiAVObject* root) {
@@ -120,14 +121,15 @@ bool QdCameraModeFollow::RemoveCameraWall(const char* name) {
     return false;
   }
   if (m_kActivePlanes.empty()) return false;
+  // A name found nowhere still answers true.
   for (CONT_PLANE* from : {&m_kActivePlanes, &m_kPendingPlanes}) {
     const auto found = from->find(name);
     if (found == from->end()) continue;
     m_kRemovedPlanes.emplace(found->first, found->second);
     from->erase(found);
-    return true;
+    break;
   }
-  return false;
+  return true;
 }
 
 bool QdCameraModeFollow::RecoverCameraWall(const char* name) {
@@ -137,8 +139,9 @@ bool QdCameraModeFollow::RecoverCameraWall(const char* name) {
   }
   if (m_kRemovedPlanes.empty()) return false;
   const auto found = m_kRemovedPlanes.find(name);
-  if (found == m_kRemovedPlanes.end()) return false;
-  m_kActivePlanes.emplace(found->first, found->second);
-  m_kRemovedPlanes.erase(found);
+  if (found != m_kRemovedPlanes.end()) {
+    m_kActivePlanes.emplace(found->first, found->second);
+    m_kRemovedPlanes.erase(found);
+  }
   return true;
 }

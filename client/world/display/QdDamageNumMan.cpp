@@ -93,6 +93,8 @@ void SetAlpha(NiAVObject* pkObject, float fAlpha) {
 
 }  // namespace
 
+NiImplementTypeRecord(QdDamageNumMan, QdIWorldObject);
+
 QdDamageNumMan::QdDamageNumMan() { Init(); }
 
 QdDamageNumMan::~QdDamageNumMan() {
@@ -277,7 +279,6 @@ void QdDamageNumMan::AddNumNode(int32_t iKind, NiNode* pkScene, int32_t iValue, 
   spNode->scaleTime = GetScaleTime(iKind);
   spNode->moveTime = GetMoveTime(iKind);
   DamageNumLayout::LayOutValue(pkScene, iKind, iValue);
-  if (m_kNumbers.size() >= MAX_LIVE_NUMBERS) m_kNumbers.pop_front();
   m_kNumbers.push_back(std::move(spNode));
   if (bStartAnimations) {
     pkScene->UpdateProperties();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "client/world/objects/QdIWorldObject.h"
 #include "engine/system/NiPoint3.h"
 #include "engine/system/NiPointer.h"
 
@@ -34,10 +35,12 @@ enum EDamageNumKind : int32_t {
   DNK_KIND_COUNT = 10
 };
 
-class QdDamageNumMan {
+// A world object of its own kind: one per world, which updates it with the
+// world's time and deletes it with itself.
+class QdDamageNumMan : public QdIWorldObject {
+  NiDeclareTypeRecord
+
  public:
-  // More live numbers than this push the oldest out.
-  static constexpr size_t MAX_LIVE_NUMBERS = 256;
   static constexpr float PILE_UP_DELAY = 0.15f;
   static constexpr float KILL_COUNT_HOLD = 2.3f;
 
@@ -79,7 +82,9 @@ class QdDamageNumMan {
   };
 
   QdDamageNumMan();
-  ~QdDamageNumMan();
+  ~QdDamageNumMan() override;
+  QdDamageNumMan(const QdDamageNumMan&) = delete;
+  QdDamageNumMan& operator=(const QdDamageNumMan&) = delete;
 
   // (Re)loads every glyph texture, warms the template cache and reads the
   // tuning values from the scripts.
@@ -102,8 +107,15 @@ class QdDamageNumMan {
   void AddSimpleText(int32_t iCell, const NiPoint3& kPosition);
   void AddSkillText(int32_t iCell, bool bUp, const NiPoint3& kPosition);
 
-  bool Update(float fTime, float fFrameTime);
+  // Animates every live number; the frame time is not used.
+  bool Update(float fTime, float fFrameTime) override;
+  // The world's overlay pass draws the numbers with the client renderer
+  // (Draw below); the scene pass has nothing of them to draw.
+  void Draw(NiRenderer*, NiCullingProcess*) override {}
   void Draw(QdRenderer* pkRenderer);
+  // Any action leaves the numbers as they are; the XML holds nothing for them.
+  bool ProcessAction(QdAction*) override { return true; }
+  bool ParseXml(const TiXmlNode*, void* = nullptr, bool = false) override { return true; }
 
   const std::list<std::unique_ptr<DamageNumNode>>& Numbers() const { return m_kNumbers; }
   NiSourceTexture* GetTexture(Texture eTexture) const;

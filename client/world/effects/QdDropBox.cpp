@@ -28,6 +28,8 @@ constexpr float kChaseSeconds = 0.7f;
 constexpr float kChaseEnd = 0.693f;
 constexpr float kLandLift = 5.0f;
 constexpr float kDropLift = 7.0f;
+// Seconds of world time a box stays on the ground.
+constexpr float kDropBoxExpiry = 31000.0f;
 
 QdDropBox::WorldHooks g_kDropBoxHooks;
 
@@ -36,7 +38,6 @@ NiPointer<QdParticle> ManagerBoxEffect(const char* pcID, float fScale) {
 }
 
 QdDropBox::EffectCreator g_pfnBoxEffectCreator = &ManagerBoxEffect;
-float g_fDropBoxExpiry = 31.0f;
 
 struct KindSounds {
   const char* pcDrop;
@@ -62,7 +63,6 @@ NiPointer<QdParticle> QdDropBox::CreateEffect(const char* pcID, float fScale) {
   return g_pfnBoxEffectCreator(pcID, fScale);
 }
 
-void QdDropBox::SetExpirySeconds(float fSeconds) { g_fDropBoxExpiry = fSeconds; }
 
 QdDropBox::QdDropBox() { m_kItems.reserve(8); }
 
@@ -221,13 +221,13 @@ void QdDropBox::Catch(float fWorldTime) {
 }
 
 // Time and drop time are both world time: a box nobody takes goes after the
-// expiry in seconds.
+// expiry (the servers' removal normally comes long before).
 bool QdDropBox::Update(float fTime, float fFrameTime) {
   if (m_bRemoveReserve) {
     client::OutputDebug("[QdDropBox] RemoveReserve is True \n");
     return false;
   }
-  if (fTime - m_fDropTime > g_fDropBoxExpiry) {
+  if (fTime - m_fDropTime > kDropBoxExpiry) {
     ReserveRemove();
     return false;
   }

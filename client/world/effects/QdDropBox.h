@@ -71,8 +71,6 @@ class QdDropBox : public QdIWorldObject {
   // program's particle manager unless set. Null sets the manager back.
   using EffectCreator = NiPointer<QdParticle> (*)(const char* pcID, float fScale);
   static void SetEffectCreator(EffectCreator pfnCreator);
-  // Seconds of world time a box stays on the ground (31 by default).
-  static void SetExpirySeconds(float fSeconds);
   // Makes the name texts of the boxes; unset, boxes show no name.
   static void SetNameTextMaker(IDropBoxNameText::Maker pfnMaker);
   // The display name of an item number with its enchant block; false when

@@ -26,47 +26,32 @@ NiPointer<QdParticle> QdParticleCache::GetParticle(const char* pcID) {
 NiPointer<QdParticle> QdParticleCache::LoadAndCacheParticle(const char* pcID) {
   if (!pcID) return nullptr;
   const std::string kKey = LowerID(pcID);
-  NiPointer<QdParticle> spPrevious;
-  const bool bFailedBefore = FindEntry(kKey, spPrevious) && !spPrevious;
-  NiPointer<QdParticle> spTemplate = CreateParticle(kKey, !bFailedBefore);
+  NiPointer<QdParticle> spTemplate = CreateParticle(kKey);
   const SEffectDef* pkDef = FindEffectDef(kKey);
   if (pkDef && pkDef->m_bNoUseCache) return spTemplate;
-  std::lock_guard<std::mutex> kLock(m_kLock);
-  NiPointer<QdParticle>& spEntry = m_kCachedParticles[kKey];
-  // A thread that built the same template first keeps its own.
-  if (!spEntry) spEntry = spTemplate;
-  return spEntry;
+  // An entry already there (a failed creation, or another thread's) wins.
+  return AddCachedParticle(kKey, spTemplate) ? spTemplate : nullptr;
 }
 
-NiPointer<QdParticle> QdParticleCache::CreateParticle(const std::string& kID) { return CreateParticle(kID, true); }
-
-NiPointer<QdParticle> QdParticleCache::CreateParticle(const std::string& kID, bool bReport) {
+NiPointer<QdParticle> QdParticleCache::CreateParticle(const std::string& kID) {
   const SEffectDef* pkDef = FindEffectDef(kID);
   if (!pkDef) {
-    if (bReport) client::Error("QdParticleCache::CreateParticle", "Incorrect Effect Name : [%s]", kID.c_str());
+    client::Error("QdParticleCache::CreateParticle", "Incorrect Effect Name : [%s]", kID.c_str());
     return nullptr;
   }
   NiPointer<QdParticle> spTemplate;
   m_spStreamManager->LoadParticle(spTemplate, pkDef->m_kSourceType, kID, *pkDef);
-  if (!spTemplate && bReport) {
+  if (!spTemplate) {
     client::Error("QdParticleCache::CreateParticle", "[QdParticleCache] Can't Load Effect [%s]",
                   pkDef->m_kPath.c_str());
   }
   return spTemplate;
 }
 
-bool QdParticleCache::FindEntry(const std::string& kKey, NiPointer<QdParticle>& spOut) {
-  std::lock_guard<std::mutex> kLock(m_kLock);
-  const auto kFound = m_kCachedParticles.find(kKey);
-  if (kFound == m_kCachedParticles.end()) return false;
-  spOut = kFound->second;
-  return true;
-}
-
 NiPointer<QdParticle> QdParticleCache::FindCachedParticle(const std::string& kID) {
-  NiPointer<QdParticle> spTemplate;
-  FindEntry(kID, spTemplate);
-  return spTemplate;
+  std::lock_guard<std::mutex> kLock(m_kLock);
+  const auto kFound = m_kCachedParticles.find(kID);
+  return kFound != m_kCachedParticles.end() ? kFound->second : nullptr;
 }
 
 bool QdParticleCache::AddCachedParticle(const std::string& kID, QdParticle* pkParticle) {

@@ -29,8 +29,8 @@ class QdParticleCache : public NiObject {
   // time.
   NiPointer<QdParticle> GetParticle(const char* pcID);
   // Builds a template and keeps it (unless NO_USE_CACHE). A failure keeps an
-  // empty entry: the id is reported once, later requests try again quietly
-  // and a success takes the entry's place.
+  // empty entry: later requests build and report again, and get null while
+  // the entry stays (until their source type is dropped).
   NiPointer<QdParticle> LoadAndCacheParticle(const char* pcID);
   NiPointer<QdParticle> CreateParticle(const std::string& kID);
   NiPointer<QdParticle> FindCachedParticle(const std::string& kID);
@@ -48,10 +48,6 @@ class QdParticleCache : public NiObject {
   static std::string LowerID(const char* pcID);
 
  private:
-  NiPointer<QdParticle> CreateParticle(const std::string& kID, bool bReport);
-  // The entry of the id, and whether it exists.
-  bool FindEntry(const std::string& kKey, NiPointer<QdParticle>& spOut);
-
   std::map<std::string, NiPointer<QdParticle>> m_kCachedParticles;
   std::mutex m_kLock;
   std::map<std::string, SEffectDef> m_kEffectDefs;

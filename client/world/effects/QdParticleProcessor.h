@@ -1,9 +1,9 @@
 #pragma once
 // A small behaviour an effect instance runs on itself every frame, in the
 // slot of its type. Cloned into every instance made from a template: a
-// clone made in the same operation as its instance points at the instance's
-// copies of what it refers to inside the effect, and at the same objects
-// outside it.
+// clone points at the same target nodes as its source; only the sprite
+// animation turns to the instance's own node (it holds its effect
+// uncounted, and the template may be dropped before its instances).
 #include <cstdint>
 
 #include "engine/scene/NiObject.h"

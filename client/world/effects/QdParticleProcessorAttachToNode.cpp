@@ -29,9 +29,3 @@ NiObject* QdParticleProcessorAttachToNode::CreateClone(NiCloneContext& kContext)
   return pkClone;
 }
 
-void QdParticleProcessorAttachToNode::ProcessClone(NiCloneContext& kContext) {
-  QdParticleProcessor::ProcessClone(kContext);
-  auto* pkClone = static_cast<QdParticleProcessorAttachToNode*>(kContext.GetClone(this));
-  if (auto* pkTargetClone = static_cast<NiAVObject*>(kContext.GetClone(m_spTarget)))
-    pkClone->m_spTarget = pkTargetClone;
-}

@@ -17,7 +17,6 @@ class QdParticleProcessorAttachToNode : public QdParticleProcessor {
   NiAVObject* GetTarget() const { return m_spTarget; }
 
   NiObject* CreateClone(NiCloneContext& kContext) override;
-  void ProcessClone(NiCloneContext& kContext) override;
 
  private:
   NiPointer<NiAVObject> m_spTarget;

@@ -46,9 +46,3 @@ NiObject* QdParticleProcessorRotateToTarget::CreateClone(NiCloneContext& kContex
   return pkClone;
 }
 
-void QdParticleProcessorRotateToTarget::ProcessClone(NiCloneContext& kContext) {
-  QdParticleProcessor::ProcessClone(kContext);
-  auto* pkClone = static_cast<QdParticleProcessorRotateToTarget*>(kContext.GetClone(this));
-  if (auto* pkTargetClone = static_cast<NiAVObject*>(kContext.GetClone(m_spTarget)))
-    pkClone->m_spTarget = pkTargetClone;
-}

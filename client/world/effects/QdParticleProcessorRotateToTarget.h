@@ -20,7 +20,6 @@ class QdParticleProcessorRotateToTarget : public QdParticleProcessor {
   static NiQuaternion QuaternionFromDirections(const NiPoint3& kFrom, const NiPoint3& kTo);
 
   NiObject* CreateClone(NiCloneContext& kContext) override;
-  void ProcessClone(NiCloneContext& kContext) override;
 
  private:
   NiPointer<NiAVObject> m_spTarget;

@@ -197,7 +197,7 @@ void QdStatusEffectMan::RestoreSameTypeEffect(IStatusEffectPilot* pkPilot, const
       continue;
     }
     if (pkBest == nullptr ||
-        (static_cast<int32_t>(pkCandidate->GetStartTick() - pkBest->GetStartTick()) > 0 &&
+        (pkCandidate->GetStartTick() > pkBest->GetStartTick() &&
          (pkCandidate->IsSecondary() == pkBest->IsSecondary() || !pkCandidate->IsSecondary()))) {
       pkBest = pkCandidate;
     }

@@ -16,3 +16,10 @@ void ForEachGeometry(NiAVObject* root, const std::function<void(NiGeometry&)>& v
     if (auto* geometry = NiDynamicCast<NiGeometry>(&object)) visit(*geometry);
   });
 }
+
+NiProperty* FindInheritedProperty(const NiAVObject& object, uint32_t type) {
+  for (const NiAVObject* at = &object; at != nullptr; at = at->GetParent()) {
+    if (NiProperty* property = at->FindProperty(type)) return property;
+  }
+  return nullptr;
+}

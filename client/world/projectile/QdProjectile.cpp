@@ -1,7 +1,5 @@
 #include "client/world/projectile/QdProjectile.h"
 
-#include <algorithm>
-
 #include "client/script/ScriptBorrowRegistry.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/SceneWalk.h"
@@ -133,11 +131,6 @@ NiPoint3 QdProjectile::GetNodeWorldPos(const char* name) const {
 NiAudioSource* QdProjectile::AttachSound(const char* soundID, float minDistance, float maxDistance) {
   const ProjectileSeams& seams = ProjectileSeams::Get();
   if (soundID == nullptr || soundID[0] == '\0' || m_spNif == nullptr || !seams.playSound) return nullptr;
-  if (minDistance == 0.0f || maxDistance == 0.0f) {
-    minDistance = 0.0f;
-    maxDistance = 0.0f;
-  }
-  if (minDistance > maxDistance) std::swap(minDistance, maxDistance);
   return seams.playSound(soundID, minDistance, maxDistance, m_spNif);
 }
 

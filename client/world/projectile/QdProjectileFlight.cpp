@@ -138,10 +138,10 @@ float QdProjectile::SpeedFactor(const CSkillDef* skill) const {
   const IActionPilot* pilot = registry != nullptr ? registry->FindPilot(m_kParentPilotGuid) : nullptr;
   if (skill == nullptr || pilot == nullptr) return 1.0f;
   float factor = 1.0f;
-  // Ability 254 is in ten-thousandths; a pilot without unit answers -1, and
-  // a factor of 0 or below means none.
+  // Ability 254 is in ten-thousandths, 0 meaning none; the -1 of a pilot
+  // without unit is no rate.
   const int32_t rate = pilot->GetAbil(254);
-  if (pilot->GetUnit() != nullptr && rate > 0) factor = static_cast<float>(rate) / 10000.0f;
+  if (pilot->GetUnit() != nullptr && rate != 0) factor = static_cast<float>(rate) / 10000.0f;
   const CUnit* unit = pilot->GetUnit();
   if (unit != nullptr && unit->IsUnitType(kUnitMonster)) {
     const IProjectileWorld* world = IProjectileWorld::GetCurrent();
@@ -274,8 +274,7 @@ void QdProjectile::UpdateFlying(float time, float frameTime) {
     default:
       break;
   }
-  // An arrived or removed projectile flies no further this frame.
-  if (m_iState != STATE_FLYING) return;
+  const bool stillFlying = m_iState == STATE_FLYING;
   const NiPoint3 after = m_spNif->GetWorldTranslate();
   if (m_kTargetGuid.IsNotNull()) {
     const NiPoint3 step(after.x - before.x, after.y - before.y, 0.0f);
@@ -289,7 +288,9 @@ void QdProjectile::UpdateFlying(float time, float frameTime) {
   NiPoint3 position = after;
   FollowGround(before, time, position);
   if (m_bCollIsOnlyTargetLoc && (position - m_kTargetLoc).Length() > 10.0f) return;
-  CheckWalls(before, position);
+  // A projectile that arrived or went this frame meets no wall: it would
+  // arrive a second time.
+  if (stillFlying) CheckWalls(before, position);
 }
 
 void QdProjectile::Arrive(float time) {

@@ -22,8 +22,6 @@ class QdProjectileMan {
   static constexpr uint16_t PT_PROJECTILE_ANSWER = 81;
   // The count of a report is one byte: a report names at most this many.
   static constexpr size_t MAX_REPORTED_TARGETS = 255;
-  // Answers waiting for their projectile; the oldest goes first.
-  static constexpr size_t MAX_PENDING_ANSWERS = 64;
   static constexpr const char* DEFAULT_PROJECTILE_ID = "PROJECTILE_THUNDER_ARROW";
 
   QdProjectileMan() = default;

@@ -114,8 +114,9 @@ void QdProjectileMan::Notify_PAction(Kt::Stream& packet) {
     if (current->GetActionInstanceID() != key.iActionInstanceID) {
       reactions = false;
     } else {
-      // The projectile is still to come: the answer waits for it.
-      if (!packet.Pop(answer.fTime)) return;
+      // The projectile is still to come: the answer waits for it. A time
+      // cut off stays 0.
+      static_cast<void>(packet.Pop(answer.fTime));
       if (answer.fTime == 0.0f) answer.fTime = 0.1f;
       if (answer.IsValid()) KeepPendingAnswer(answer);
     }
@@ -124,6 +125,5 @@ void QdProjectileMan::Notify_PAction(Kt::Stream& packet) {
 }
 
 void QdProjectileMan::KeepPendingAnswer(SProjectileActionNotify answer) {
-  if (m_kPendingList.size() >= MAX_PENDING_ANSWERS) m_kPendingList.pop_front();
   m_kPendingList.push_back(std::move(answer));
 }

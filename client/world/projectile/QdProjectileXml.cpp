@@ -57,10 +57,7 @@ uint32_t EventBitOf(const char* value) {
 
 // The material of the geometry or of a node above it.
 bool HasMaterial(const NiAVObject& geometry) {
-  for (const NiAVObject* object = &geometry; object != nullptr; object = object->GetParent()) {
-    if (object->FindProperty(NiProperty::MATERIAL) != nullptr) return true;
-  }
-  return false;
+  return FindInheritedProperty(geometry, NiProperty::MATERIAL) != nullptr;
 }
 
 // Every geometry blends with source alpha and tests above 10.

@@ -65,7 +65,8 @@ void QdAlphaAccumulator::Sort() {
     m_afDepths[i] = m_kSortEntries[i].fDepth;
     m_aiKeys[i] = m_kSortEntries[i].iKey;
   }
-  if (m_bDumpOnce) {
+  // The list belongs to the grouped sort: without grouping a request waits.
+  if (m_bDumpOnce && ms_bUseAlphaGroup) {
     DumpSorted();
     m_bDumpOnce = false;
   }

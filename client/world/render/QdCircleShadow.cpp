@@ -182,11 +182,11 @@ void QdCircleShadow::ComputeWorldBound() {
   SetWorldBound(m_spModel->GetWorldBound());
 }
 
-void QdCircleShadow::RenderImmediate(NiRenderer* pkRenderer) {
+void QdCircleShadow::RenderImmediate(NiRenderer*) {
   if (!ShadowsOn() || m_spModel == nullptr) return;
+  // Only through the client renderer's engine renderer.
   QdRenderer* pkClient = QdRenderer::Instance();
-  NiRenderer* pkEngine = pkRenderer;
-  if (pkClient != nullptr) pkEngine = pkClient->GetRenderer();
+  NiRenderer* pkEngine = pkClient != nullptr ? pkClient->GetRenderer() : nullptr;
   if (pkEngine == nullptr) return;
   ForEachShadowGeometry(m_spModel, [pkEngine](NiGeometry& kGeometry) {
     if (!kGeometry.GetAppCulled()) kGeometry.RenderImmediate(pkEngine);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "client/app/QdError.h"
 #include "client/world/render/BloomKernel.h"
 #include "client/world/render/IsFSAA2Needed.h"
 #include "client/world/render/QdRenderer.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/system/NiColorA.h"
 #include "engine/system/NiLogger.h"
+#include "engine/system/NiMessageBox.h"
 #include "engine/system/NiStricmp.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "xui/base/CXUI_Globals.h"
@@ -124,9 +124,15 @@ bool QdDepthOfField::CreateEffect() {
 }
 
 bool QdDepthOfField::UploadGlobal(const char* pcName, uint32_t uiSize, const void* pvData) {
-  if (NiShaderFactory::SetGlobalValue(NiFixedString(pcName), uiSize, pvData)) return true;
-  if (m_kReportedGlobals.insert(pcName).second) QdOutputDebugString("UpdateSampleConstants [%s] Failed\n", pcName);
-  return false;
+  return NiShaderFactory::SetGlobalValue(NiFixedString(pcName), uiSize, pvData);
+}
+
+// The samples are uploaded four times a frame: a failure is shown once per
+// name, not in a box every pass.
+void QdDepthOfField::ReportSampleUpload(const char* pcName) {
+  if (!m_kReportedGlobals.insert(pcName).second) return;
+  const std::string kText = std::string("UpdateSampleConstants [") + pcName + "] Failed";
+  NiMessageBox(kText.c_str(), nullptr);
 }
 
 void QdDepthOfField::UploadFilterKernel(uint32_t uiWidth, uint32_t uiHeight) {
@@ -156,10 +162,15 @@ void QdDepthOfField::UploadSamples(const NiPoint2 akOffsets[SAMPLE_COUNT], const
     afOffsets[i][0] = akOffsets[i].x;
     afOffsets[i][1] = akOffsets[i].y;
   }
-  if (!UploadGlobal("gakSampleOffsets_BB", sizeof(afOffsets), afOffsets)) return;
+  if (!UploadGlobal("gakSampleOffsets_BB", sizeof(afOffsets), afOffsets)) {
+    ReportSampleUpload("gakSampleOffsets_BB");
+    return;
+  }
   UploadGlobal("gakSampleWeights_BB_0", sizeof(float), &afWeights[0]);
   UploadGlobal("gakSampleWeights_BB_1", sizeof(float), &afWeights[1]);
-  UploadGlobal("gakSampleWeights_BB", sizeof(float) * SAMPLE_COUNT, afWeights);
+  if (!UploadGlobal("gakSampleWeights_BB", sizeof(float) * SAMPLE_COUNT, afWeights)) {
+    ReportSampleUpload("gakSampleWeights_BB");
+  }
 }
 
 void QdDepthOfField::UploadBloomSamples(uint32_t uiSize, bool bHorizontal) {

@@ -56,8 +56,9 @@ class QdDepthOfField : public QdIPostProcessEffect {
   void UploadFilterKernel(uint32_t uiWidth, uint32_t uiHeight);
   void UploadSamples(const NiPoint2 akOffsets[SAMPLE_COUNT], const float afWeights[SAMPLE_COUNT]);
   void UploadBloomSamples(uint32_t uiSize, bool bHorizontal);
-  // A global the shader libraries do not declare is reported once.
+  // False when the shader libraries declare no global of the name.
   bool UploadGlobal(const char* pcName, uint32_t uiSize, const void* pvData);
+  void ReportSampleUpload(const char* pcName);
   static void DrawDofPass(QdRenderer& kRenderer, NiRenderTargetGroup* pkTarget, NiScreenElements* pkQuad);
 
   float m_fF = 4.5f;

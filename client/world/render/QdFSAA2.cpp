@@ -43,7 +43,7 @@ float QdFSAA2::ClampResize(float fFactor, uint32_t uiWidth, uint32_t uiHeight, u
   if (!std::isfinite(fFactor) || uiWidth == 0 || uiHeight == 0) return 1.0f;
   const float fLargest = std::min(static_cast<float>(uiMaxWidth) / static_cast<float>(uiWidth),
                                   static_cast<float>(uiMaxHeight) / static_cast<float>(uiHeight));
-  return std::clamp(fFactor, 1.0f, std::max(fLargest, 1.0f));
+  return std::clamp(fFactor, 0.0f, fLargest);
 }
 
 bool QdFSAA2::CreateEffect() {

@@ -24,9 +24,9 @@ class QdFSAA2 : public QdIPostProcessEffect {
 
   NiScreenElements* GetQuad() const { return m_spQuad; }
 
-  // The enlargement for a screen: the script's factor held between 1 and
-  // the largest texture the device makes over the screen's side (1 for a
-  // factor that is no number).
+  // The enlargement for a screen: the script's factor held between 0 (no
+  // texture, so no effect) and the largest texture the device makes over
+  // the screen's side (1 for a factor that is no number).
   static float ClampResize(float fFactor, uint32_t uiWidth, uint32_t uiHeight, uint32_t uiMaxWidth,
                            uint32_t uiMaxHeight);
 

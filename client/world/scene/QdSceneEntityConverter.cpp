@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "client/world/camera/CameraSeams.h"
-#include "client/world/render/QdSubtreeWalks.h"
+#include "client/world/render/QdRenderUtil.h"
 #include "client/world/scene/QdSceneNames.h"
 #include "client/world/scene/QdSceneRoots.h"
 #include "client/world/scene/QdSceneServices.h"
@@ -222,7 +222,7 @@ void QdSceneEntityConverter::AttachLight(NiLight* pkLight, NiNode* pkNode) {
   NiRenderer* pkRenderer = NiRenderer::GetRenderer();
   const bool bShaderModel3 = pkRenderer && pkRenderer->GetVertexShaderVersion() > VERTEX_SHADER_2_X;
   if (bShaderModel3 || pkLight->GetEffectType() == NiDynamicEffect::AMBIENT_LIGHT ||
-      CountSubtreeLights(pkNode) < MAX_LIGHTS_BELOW_SM3)
+      QdRenderUtil::CountLights(pkNode) < MAX_LIGHTS_BELOW_SM3)
     pkLight->AttachAffectedNode(pkNode);
 }
 

@@ -146,6 +146,11 @@ void QdSkillTree::Reanalyse(CUnit* playerUnit) {
     client::MessageBox("[Skill Tree]", " Critical Error : NULL Player");
     return;
   }
+  // No definitions means the skill table is not loaded: the tree stays.
+  if (ActionSkillDefMgr().GetContDef().empty()) {
+    client::MessageBox("[Skill Tree]", " Critical Error : Define Skill is NULL");
+    return;
+  }
   ClearNodes();
   const int32_t classNo = playerUnit->GetAbil(2);
   m_iSkillPoint = m_iRemainSkillPoint = playerUnit->GetAbil(1001);

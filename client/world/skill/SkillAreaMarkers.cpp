@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "client/world/objects/SceneWalk.h"
 #include "client/world/skill/SkillAreaOutline.h"
 #include "client/world/skill/SkillAreaSeams.h"
 #include "engine/scene/NiGeometry.h"
@@ -29,7 +30,7 @@ bool SkillAreaMarkers::Load(NiPointer<NiNode>& marker, const char* path) {
   if (loaded == nullptr || MarkerPlane(*loaded) == nullptr) return false;
   auto* plane = static_cast<NiGeometry*>(loaded->FindByName(kMarkerPlane));
   plane->GetModelData()->SetConsistency(NiGeometryData::VOLATILE);
-  if (auto* material = static_cast<NiMaterialProperty*>(plane->FindProperty(NiProperty::MATERIAL))) {
+  if (auto* material = static_cast<NiMaterialProperty*>(FindInheritedProperty(*plane, NiProperty::MATERIAL))) {
     material->SetAlpha(1.0f);
   }
   marker = loaded;

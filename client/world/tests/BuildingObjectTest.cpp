@@ -145,13 +145,23 @@ TEST_F(BuildingObjectTest, AFadedBuildingStaysVisibleAndItsNpcFades) {
   EXPECT_TRUE(npc.actor.Has("SetTargetAlpha 0 1 1"));
 }
 
-TEST_F(BuildingObjectTest, SwitchedObjectsFollowABuildingWithoutAnObject) {
+// Without an object of its own a building switches its objects on closing
+// only: opening leaves them as they are.
+TEST_F(BuildingObjectTest, ABuildingWithoutAnObjectSwitchesItsObjectsOnlyOnClosing) {
   QdBuildingObject object;
   object.AddToggleObject(&shownPart, true);
+  object.AddToggleObject(&closedPart, false);
   object.Setup(nullptr, 0.0f, nullptr);
   EXPECT_TRUE(shownPart.hidden);
-  object.Open({now});
-  EXPECT_FALSE(shownPart.hidden);
+  EXPECT_FALSE(closedPart.hidden);
+  EXPECT_TRUE(object.Open({now}));
+  EXPECT_TRUE(shownPart.hidden);
+  EXPECT_FALSE(closedPart.hidden);
+  shownPart.hidden = false;
+  closedPart.hidden = true;
+  EXPECT_TRUE(object.Close());
+  EXPECT_TRUE(shownPart.hidden);
+  EXPECT_FALSE(closedPart.hidden);
   EXPECT_EQ(QdBuildingObject::GetBuildingName(3), nullptr);
 }
 

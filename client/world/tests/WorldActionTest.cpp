@@ -44,8 +44,8 @@ TEST_F(WorldActions, DefinitionsAndLookups) {
   EXPECT_TRUE(clientServices.boxes.empty());
   EXPECT_EQ(Actions().GetWorldActionScript(9), "");
   EXPECT_EQ(Actions().GetWorldActionDuration(9), 0);
-  EXPECT_EQ(clientServices.boxes, (std::vector<std::string>{"GetWorldActionScript() Error: Not Exist WorldActionID"}))
-      << "one box for a number; the next look-ups are logged";
+  EXPECT_EQ(clientServices.boxes, (std::vector<std::string>(2, "GetWorldActionScript() Error: Not Exist WorldActionID")))
+      << "a box at each look-up, under one caption";
 
   QdWorldActionMan kEmpty;
   TiXmlDocument kDocument;
@@ -55,7 +55,6 @@ TEST_F(WorldActions, DefinitionsAndLookups) {
 }
 
 TEST_F(WorldActions, RunningActionsUntilTheirScriptEnds) {
-  EngineLogCapture warnings(9);
   services.calls.clear();
   world.Update(0.0f, 1.0f);  // the world's clock at 1 s
   QdWorldActionObject* pkGate = Actions().CreateNewWorldActionObject(3);
@@ -66,8 +65,8 @@ TEST_F(WorldActions, RunningActionsUntilTheirScriptEnds) {
                                                        "_OnLeave(0)"}))
       << "no answer ends the action; an unknown id ends at once";
   EXPECT_EQ(Actions().GetRunningCount(), 0u);
-  EXPECT_TRUE(clientServices.boxes.empty()) << "the frame logs instead of boxing";
-  EXPECT_TRUE(warnings.Saw("[QdWorldActionMan] Not Exist WorldActionID 42\n"));
+  // The unknown id's update and its leave each look the script up.
+  EXPECT_EQ(clientServices.boxes, (std::vector<std::string>(2, "GetWorldActionScript() Error: Not Exist WorldActionID")));
 
   services.calls.clear();
   services.answers["Show_OnUpdate"] = true;

@@ -170,13 +170,20 @@ TEST_F(WorldFrameSteps, TheSelectiveRootUpdatesNearOrMarkedChildren) {
   EXPECT_NE(pkPoint->GetExtraData("UPDATED"), nullptr) << "radius 0 is always updated";
 }
 
-TEST_F(WorldFrameSteps, DeveloperKeysAreInertUnlessSwitchedOn) {
+// The keypad keys act without the debug switch: Enter always, the groups
+// while a map script switched them on.
+TEST_F(WorldFrameSteps, KeypadEnterCyclesTheRunModeAndTheDistanceKeysActWhenSwitchedOn) {
   services.keysPressed = {106};
   world->UpdateDebugInput();
-  EXPECT_EQ(world->GetRunMode(), 3);
-  services.debug = true;
-  world->UpdateDebugInput();
   EXPECT_EQ(world->GetRunMode(), 0) << "keypad Enter cycles the run mode";
+  world->UpdateDebugInput();
+  EXPECT_EQ(world->GetRunMode(), 1);
+
+  const float fUnswitched = world->GetLODDistances()[0];
+  services.keysPressed = {79};
+  services.keysDown = {79};
+  world->UpdateDebugInput();
+  EXPECT_FLOAT_EQ(world->GetLODDistances()[0], fUnswitched) << "the distance keys wait for their script switch";
 
   const float fHigh = world->GetLODDistances()[0];
   world->UseLODAdjust(true);
@@ -198,7 +205,6 @@ TEST_F(WorldFrameSteps, DeveloperKeysAreInertUnlessSwitchedOn) {
 // Holding keypad + moves the fog end by 5 on the press, not at all during
 // the next second, then by 20 a frame; shift moves the start instead.
 TEST_F(WorldFrameSteps, FogKeysTuneTheFogWhileFogAdjustingIsOn) {
-  services.debug = true;
   world->EnableFog(true, true);
   NiFogProperty* pkFog = world->GetFogProperty();
   ASSERT_NE(pkFog, nullptr);
@@ -272,7 +278,6 @@ std::string WeaponHitSound(int32_t iType, const char* pcAction) {
 // held, only with sound on; F4 has the local player's parts log their items
 // on its press.
 TEST_F(WorldFrameSteps, SoundKeyActsWhileHeldAndItemKeyOnItsPress) {
-  services.debug = true;
   clientServices.files["weapon_sound.xml"] = "<WEAPON_SOUND><HIT TYPE='2' ACTION='a_hit'>clang</HIT></WEAPON_SOUND>";
   services.keysDown = {63};
   services.keysPressed = {63};

@@ -172,8 +172,10 @@ TEST_F(WorldLoading, AfterLoadingTheMapsAnimationsStartAndItsSpotLightWaitsSwitc
 // The last steps leave the scene ready to draw: geometry told how its data
 // changes and its draw flags reset, the program-wide level of detail as the
 // map asks, glow maps of marked objects switched off in single mode only, and
-// the damage numbers made.
+// the damage numbers made. In single mode a map whose spot light is on keeps
+// its glow maps.
 TEST_F(WorldLoading, ThePostLoadStepsLeaveTheSceneReadyToDraw) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
   struct KeptLevel {
     int32_t iLevel = ClientSwitches().iWorldLODLevel;
     ~KeptLevel() { ClientSwitches().iWorldLODLevel = iLevel; }
@@ -183,7 +185,9 @@ TEST_F(WorldLoading, ThePostLoadStepsLeaveTheSceneReadyToDraw) {
     bool bSingleMode;
     int32_t iLevel;
     bool bGlowKept;
-  } kCases[] = {{"", false, -1, true}, {"<WORLD_OBJECT_LOD USE='0'/>", true, 0, false}};
+  } kCases[] = {{"", false, -1, true},
+                {"<WORLD_OBJECT_LOD USE='0'/>", true, 0, false},
+                {"<SPOTLIGHT BGCOLOR='0, 0, 0'/>", true, -1, true}};
   for (const SCase& kCase : kCases) {
     SCOPED_TRACE(kCase.pcLod);
     services.singleMode = kCase.bSingleMode;

@@ -391,7 +391,8 @@ TEST_F(WorldObjects, AddUnitQueueTakesEntriesInOrder) {
   EXPECT_EQ(world->GetAddUnitQueueSize(), 0u);
 }
 
-TEST_F(WorldObjects, AFailedPlacementDropsTheReservationAndReEntryIsSafe) {
+// A failed placement keeps its GUID reserved until a removal request drops it.
+TEST_F(WorldObjects, AFailedPlacementKeepsTheReservationAndReEntryIsSafe) {
   Enqueue(a);
   Enqueue(b);
   Enqueue(c);
@@ -404,7 +405,7 @@ TEST_F(WorldObjects, AFailedPlacementDropsTheReservationAndReEntryIsSafe) {
   world->processAddUnitQueue(2);
   EXPECT_EQ(services.placed, (std::vector<Kt::GUID>{a, b}));
   EXPECT_EQ(services.destroyed, (std::vector<Kt::GUID>{a, c})) << "c by the removal from within b's placement";
-  EXPECT_EQ(services.reserved, std::set<Kt::GUID>{c}) << "a's reservation went with its failure";
+  EXPECT_EQ(services.reserved, (std::set<Kt::GUID>{a, c})) << "a's reservation stays after its failure";
   EXPECT_EQ(world->GetAddUnitQueueSize(), 0u);
   Enqueue(b);
   world.reset();

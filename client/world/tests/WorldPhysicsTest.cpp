@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <thread>
+#include <vector>
 
 #include <tinyxml.h>
 
@@ -40,8 +42,8 @@ class TriggerServices : public RecordingWorldServices {
     lockFree = lockFree && NiPhysXManager::GetPhysXManager()->GetSDKLockCount() == 0;
     return true;
   }
-  QdTrigger* GetCurrentTrigger(QdIWorldObject&) override { return current; }
-  void SetCurrentTrigger(QdIWorldObject&, QdTrigger* pkTrigger) override { current = pkTrigger; }
+  QdTrigger* GetCurrentTrigger(QdIWorldObject& kObject) override { return currents[&kObject]; }
+  void SetCurrentTrigger(QdIWorldObject& kObject, QdTrigger* pkTrigger) override { currents[&kObject] = pkTrigger; }
   QdIWorldObject* GetRidingLink(QdIWorldObject& kObject) override {
     auto kFound = ridingLinks.find(&kObject);
     return kFound == ridingLinks.end() ? nullptr : kFound->second;
@@ -58,7 +60,7 @@ class TriggerServices : public RecordingWorldServices {
 
   std::vector<std::string> triggerRuns;
   bool lockFree = true;
-  QdTrigger* current = nullptr;
+  std::map<QdIWorldObject*, QdTrigger*> currents;
   std::map<QdIWorldObject*, QdIWorldObject*> ridingLinks;
   std::map<std::string, std::string> params;
   std::vector<float> adjustments;
@@ -238,7 +240,7 @@ TEST_F(WorldPhysics, TriggerEventsRunAfterTheStepInOrder) {
   MoveTo(pkBall, 300.0f);
   world->Update(0.0f, 0.1f);
   services.triggerRuns.clear();
-  services.current = pkA;
+  services.currents[pkPlayer] = pkA;
   MoveTo(pkBall, 100.0f);
   world->Update(0.0f, 0.1f);
   kRuns.clear();
@@ -269,7 +271,7 @@ TEST_F(WorldPhysics, ATriggerFindsThePhysicsSourceOfItsName) {
   EXPECT_FALSE(kLoose.FindPhysXSource()) << "no world";
 }
 
-TEST_F(WorldPhysics, OnlyThePlayerOrThePetItRidesActs) {
+TEST_F(WorldPhysics, OnlyThePlayerOrARiddenPetActs) {
   QdTrigger* pkA = AddTrigger(kTouchA);
   ASSERT_NE(pkA, nullptr);
   QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
@@ -292,9 +294,10 @@ TEST_F(WorldPhysics, OnlyThePlayerOrThePetItRidesActs) {
     AddVolume(0.0f, pkA);
     AddBall(0.0f, pkPet);
     AddBall(0.0f, pkOtherPet);
+    AddBall(0.0f, pkStranger);
     world->Update(0.0f, 0.1f);
-    EXPECT_EQ(std::count(services.triggerRuns.begin(), services.triggerRuns.end(), "enter:trg_a"), 1)
-        << "the pet the player rides, not a pet another player rides";
+    EXPECT_EQ(std::count(services.triggerRuns.begin(), services.triggerRuns.end(), "enter:trg_a"), 2)
+        << "each ridden pet acts for its rider; another player on foot does not";
     world->RemoveAllObject(false);
   }
   kUnits.ReleaseFlush();
@@ -422,10 +425,28 @@ TEST_F(WorldPhysics, OverlapQueriesFindShapesOnTheWorldThreadOnly) {
   kSphere.radius = 5;
   NxBox kBox;
   kBox.extents = NxVec3(5, 5, 5);
-  EXPECT_EQ(world->OverlapSphereShapes(kSphere, NX_ALL_SHAPES, 4, apkShapes, 0xFFFFFFFF), 1u);
-  EXPECT_EQ(world->OverlapOBBShapes(kBox, NX_ALL_SHAPES, 4, apkShapes, 0xFFFFFFFF), 1u);
+  EXPECT_EQ(world->OverlapSphereShapes(kSphere, NX_ALL_SHAPES, 4, apkShapes, nullptr, 0xFFFFFFFF), 1u);
+  EXPECT_EQ(world->OverlapOBBShapes(kBox, NX_ALL_SHAPES, 4, apkShapes, nullptr, 0xFFFFFFFF), 1u);
+  // The report callback is handed on: each query reports the ball to it.
+  struct CountingShapeReport : NxUserEntityReport<NxShape*> {
+    bool onEvent(NxU32 count, NxShape** shapes) override {
+      for (NxU32 i = 0; i < count; ++i) reported.push_back(shapes[i]);
+      return true;
+    }
+    std::vector<NxShape*> reported;
+  } kReport;
+  NxCapsule kCapsule;
+  kCapsule.p0 = NxVec3(0, 0, -5);
+  kCapsule.p1 = NxVec3(0, 0, 5);
+  kCapsule.radius = 5;
+  EXPECT_EQ(world->OverlapSphereShapes(kSphere, NX_ALL_SHAPES, 4, apkShapes, &kReport, 0xFFFFFFFF), 1u);
+  EXPECT_EQ(world->OverlapOBBShapes(kBox, NX_ALL_SHAPES, 4, apkShapes, &kReport, 0xFFFFFFFF), 1u);
+  EXPECT_EQ(world->OverlapCapsuleShapes(kCapsule, NX_ALL_SHAPES, 4, apkShapes, &kReport, 0xFFFFFFFF), 1u);
+  ASSERT_EQ(kReport.reported.size(), 3u);
+  EXPECT_EQ(kReport.reported[0], apkShapes[0]);
+  EXPECT_EQ(kReport.reported[2], apkShapes[0]);
   uint32_t uiElsewhere = 1;
-  std::thread([&] { uiElsewhere = world->OverlapOBBShapes(kBox, NX_ALL_SHAPES, 4, apkShapes, 0xFFFFFFFF); }).join();
+  std::thread([&] { uiElsewhere = world->OverlapOBBShapes(kBox, NX_ALL_SHAPES, 4, apkShapes, nullptr, 0xFFFFFFFF); }).join();
   EXPECT_EQ(uiElsewhere, 0u);
 }
 

@@ -221,7 +221,13 @@ TEST_F(WorldPlacing, ASubPlayerArrivingAfterItsPlayerIsLinkedToIt) {
 
 TEST_F(WorldPlacing, TheLocalPlayerArrivesOnce) {
   EngineLogCapture information(12);
-  // The skill tree tells its pet view each time it is rebuilt.
+  // The skill tree tells its pet view each time it is rebuilt, which needs
+  // skill definitions.
+  ActionSkillTable skills;
+  ActionSkillTable::SSkill skill;
+  skill.iSkillNo = 90000101;
+  skills.Add(skill);
+  skills.Build();
   std::vector<CUnit*> analysed;
   QdSkillTree::PetSkillViewRefresh() = [&analysed](CUnit* pkUnit) { analysed.push_back(pkUnit); };
   LoadWithSpawn(true);
@@ -866,7 +872,7 @@ TEST_F(WorldPlacing, TheProgressMapValueIsHandedBetweenThePartyMasterAndTheLocal
   g_kSkillTree.ClearNodes();
 }
 
-TEST_F(WorldPlacing, OnlyPlayersMayFallEverythingElseKeepsItsGround) {
+TEST_F(WorldPlacing, OnlyPlayersSlideDownSlopes) {
   LoadWithSpawn(true);
   const struct {
     EUnitType eType;
@@ -877,7 +883,7 @@ TEST_F(WorldPlacing, OnlyPlayersMayFallEverythingElseKeepsItsGround) {
     auto* pkActor = dynamic_cast<QdActor*>(world->AddUnit(Unit(kCase.eType, uiId++, 7, POINT3(1.0f, 1.0f, 1.0f)),
                                                           nullptr, 0.0f));
     ASSERT_NE(pkActor, nullptr) << kCase.eType;
-    EXPECT_EQ(pkActor->IsKeepGrounded(), kCase.bGrounded) << kCase.eType;
+    EXPECT_EQ(pkActor->IsNoSlopeSlide(), kCase.bGrounded) << kCase.eType;
   }
 }
 
@@ -1205,7 +1211,6 @@ TEST_F(WorldArrivals, ABoxDroppedLateInTheWorldsTimeStaysItsFullTime) {
 // adjustment 5 a frame while a key is held; off, nothing moves.
 TEST_F(WorldPlacing, TheKeypadTunesTheFollowCamerasAdjustment) {
   LoadWithSpawn(true);
-  services.debug = true;
   Pilots().SetPlayerPilot(PlacedGuid(170));
   ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, 170, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
   auto* pkFollow = dynamic_cast<QdCameraModeFollow*>(world->GetCameraMan().GetCameraMode());

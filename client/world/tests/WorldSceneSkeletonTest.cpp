@@ -21,7 +21,9 @@
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/scene/NiLODNode.h"
 #include "engine/scene/NiPointLight.h"
+#include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "platform/sound/RecordingSoundBackend.h"
 #include "platform/sound/SoundDevice.h"
@@ -154,6 +156,67 @@ TEST_F(WorldSceneSkeleton, ModelEntitiesArePlacedByType) {
   EXPECT_EQ(pkRoot->FindByName("broken_gate"), nullptr);
   ASSERT_EQ(clientServices.errors.size(), 1u) << "a trigger's own file is reported";
   EXPECT_NE(clientServices.errors[0].find("nif file faild(UsePhysX:0, Trigger:1)"), std::string::npos);
+}
+
+namespace {
+
+// The alpha group on the first alpha property below a placed entity.
+int32_t PlacedAlphaGroup(NiNode* pkRoot, const char* pcName) {
+  NiAVObject* pkPlaced = pkRoot->FindByName(pcName);
+  auto* pkNode = NiDynamicCast<NiNode>(pkPlaced);
+  if (pkNode == nullptr || pkNode->GetArrayCount() == 0 || pkNode->GetAt(0) == nullptr) return -99;
+  auto* pkAlpha = static_cast<NiAlphaProperty*>(pkNode->GetAt(0)->FindProperty(NiProperty::ALPHA));
+  return pkAlpha != nullptr ? pkAlpha->GetExtraValue() : -99;
+}
+
+}  // namespace
+
+// The alpha group goes on the shared model before it is cloned: a later
+// entity of the model without a group of its own takes the one set last.
+TEST_F(WorldSceneSkeleton, AnEntitysAlphaGroupStaysOnItsSharedModel) {
+  NiPointer<NiNode> spRock = new NiNode;
+  auto* pkShape = new NiTriShape(new NiTriShapeData(3, new NiPoint3[3], nullptr, nullptr, nullptr, 0, 0, 1,
+                                                    new uint16_t[3]{0, 1, 2}));
+  pkShape->AttachProperty(new NiAlphaProperty);
+  spRock->AttachChild(pkShape);
+  const std::string kRock = WriteScene("rock.nif", {spRock});
+  SceneEntity("rock_1", "Object", kRock)->SetAlphaGroup("3");
+  SceneEntity("rock_2", "Object", kRock)->SetAlphaGroup("");
+  SceneEntity("rock_3", "Object", kRock)->SetAlphaGroup("9");
+  ASSERT_TRUE(world->BuildGsaScene(scene));
+  NiNode* pkRoot = world->GetSceneRoot();
+  EXPECT_EQ(PlacedAlphaGroup(pkRoot, "rock_1"), 3);
+  EXPECT_EQ(PlacedAlphaGroup(pkRoot, "rock_2"), 3) << "the group set last on the shared model";
+  EXPECT_EQ(PlacedAlphaGroup(pkRoot, "rock_3"), 3) << "out of range changes nothing";
+  SceneEntity("rock_4", "Object", kRock);
+  ASSERT_TRUE(world->BuildGsaScene(scene));
+  EXPECT_EQ(PlacedAlphaGroup(world->GetSceneRoot(), "rock_4"), 0) << "an entity's own group of 0";
+}
+
+// A scene without camera walls keeps the ones found before; every other
+// group absent is left empty.
+TEST_F(WorldSceneSkeleton, CameraWallsStayUntilAnotherSceneHasThem) {
+  NiPointer<NiNode> spFirst = new NiNode;
+  NiNode* pkWalls = new NiNode;
+  pkWalls->SetName("camera_walls");
+  spFirst->AttachChild(pkWalls);
+  NiNode* pkPaths = new NiNode;
+  pkPaths->SetName("paths");
+  spFirst->AttachChild(pkPaths);
+  ASSERT_TRUE(world->InitNodeGroups(spFirst));
+  EXPECT_EQ(world->GetCameraWallRoot(), pkWalls);
+  EXPECT_TRUE(pkWalls->GetAppCulled());
+  EXPECT_EQ(world->GetPathRoot(), pkPaths);
+  NiPointer<NiNode> spBare = new NiNode;
+  ASSERT_TRUE(world->InitNodeGroups(spBare));
+  EXPECT_EQ(world->GetCameraWallRoot(), pkWalls);
+  EXPECT_EQ(world->GetPathRoot(), nullptr);
+  NiPointer<NiNode> spSecond = new NiNode;
+  NiNode* pkOtherWalls = new NiNode;
+  pkOtherWalls->SetName("camera_walls");
+  spSecond->AttachChild(pkOtherWalls);
+  ASSERT_TRUE(world->InitNodeGroups(spSecond));
+  EXPECT_EQ(world->GetCameraWallRoot(), pkOtherWalls);
 }
 
 TEST_F(WorldSceneSkeleton, ABaseModelBecomesTheSelectiveRoot) {

@@ -6,6 +6,7 @@
 
 #include "CollisionStreamSupport.h"
 #include "engine/collision/NiCollisionData.h"
+#include "engine/collision/NiCollisionWalk.h"
 #include "engine/collision/NiSphereBV.h"
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNode.h"
@@ -164,26 +165,34 @@ TEST(NiCollisionDataStream, OldCombinedCodes) {
     bool bKept = (spShape->GetModelData()->GetKeepFlags() & 0x33) == 0x33;
     EXPECT_EQ(bKept, kCase.eMode == CD::USE_OBB) << kCase.uiCode;
   }
-  // An old code outside the table stays, then counts as "never".
+  // An old code outside the table stays as it was read; the collision mode
+  // keeps its default.
   vtest::Bytes kOther;
   for (uint32_t uiValue : {0u, 0xFFFFFFFFu, 7u}) vtest::PutU32(kOther, uiValue);
   kOther.push_back(0);
   NiPointer<CD> spData = new CD;
   RunLoad(kOther, V10_0_1_5, [&](NiNIFStream& kStream) { spData->LoadFromStream(kStream); });
   spData->ConvertOldVersion(V10_0_1_5, 0);
-  EXPECT_EQ(spData->GetPropagationMode(), CD::PROPAGATE_NEVER);
+  EXPECT_EQ(static_cast<uint32_t>(spData->GetPropagationMode()), 7u);
   EXPECT_EQ(spData->GetCollisionMode(), CD::NOTEST);
 }
 
-TEST(NiCollisionDataStream, BadModesAndVolumesAreRefused) {
+// Modes outside their ranges are kept as read and written back; such a pair
+// is not tested and never propagates.
+TEST(NiCollisionDataStream, UnknownModesAreKeptAndBadVolumesRefused) {
   vtest::Bytes kModes;
   for (uint32_t uiValue : {0xFFFFFFFFu, 9u, 5u}) vtest::PutU32(kModes, uiValue);
   kModes.push_back(0);
   NiPointer<CD> spData = new CD;
   auto kResult = RunLoad(kModes, NiNIFStream::CURRENT_VERSION, [&](NiNIFStream& kStream) { spData->LoadFromStream(kStream); });
   EXPECT_FALSE(kResult.bFailed);
-  EXPECT_EQ(spData->GetCollisionMode(), CD::NOTEST);
-  EXPECT_EQ(spData->GetPropagationMode(), CD::PROPAGATE_NEVER);
+  EXPECT_EQ(static_cast<uint32_t>(spData->GetPropagationMode()), 9u);
+  EXPECT_EQ(static_cast<uint32_t>(spData->GetCollisionMode()), 5u);
+  EXPECT_EQ(CD::GetPairKind(*spData, *spData), CD::PAIR_NOTEST);
+  EXPECT_FALSE(NiCollisionWalk::ShouldPropagate(spData->GetPropagationMode(), true));
+  EXPECT_FALSE(NiCollisionWalk::ShouldPropagate(spData->GetPropagationMode(), false));
+  vtest::Bytes kSaved = scenetest::Written([&](NiNIFStream& kStream) { spData->SaveToStream(kStream); });
+  EXPECT_EQ(kSaved, kModes);
 
   vtest::Bytes kVolume;
   for (uint32_t uiValue : {0xFFFFFFFFu, 2u, 2u}) vtest::PutU32(kVolume, uiValue);

@@ -8,6 +8,7 @@
 #include "engine/fonts/NiFont.h"
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiTexture.h"
+#include "engine/system/NiFile.h"
 #include "engine/system/NiMemoryStream.h"
 #include "testing/Fixture.h"
 
@@ -169,14 +170,20 @@ TEST(NiFont, DuplicateCodesMapToTheLaterGlyph) {
   EXPECT_EQ(spFont->GetGlyphIndex('A'), 1u);
 }
 
-TEST(NiFont, CreateOpensTheFileThroughTheFileHook) {
+NiFile* NoFileCreate(const char*, NiFile::OpenMode, unsigned int) { return nullptr; }
+
+// Fonts open straight from the disk, past the file-creation hook (the data
+// packs' reader in the program).
+TEST(NiFont, CreateOpensTheFileOnDiskPastTheFileHook) {
   const std::string kPath = ::testing::TempDir() + "font_example.nff";
   const vtest::Bytes kBytes = FontFixture("example_v3.nff.hex");
   FILE* pkFile = std::fopen(kPath.c_str(), "wb");
   ASSERT_NE(pkFile, nullptr);
   std::fwrite(kBytes.data(), 1, kBytes.size(), pkFile);
   std::fclose(pkFile);
+  NiFile::SetFileCreateFunc(&NoFileCreate);
   NiPointer<NiFont> spFont = NiFont::Create(nullptr, kPath.c_str());
+  NiFile::SetFileCreateFunc(nullptr);
   ASSERT_NE(spFont, nullptr);
   EXPECT_EQ(spFont->GetGlyphCount(), 2u);
   std::remove(kPath.c_str());

@@ -159,6 +159,15 @@ TEST_F(ScreenTextTest, ChangingTheTextLaysItOutAgainAtTheNextDraw) {
   NiPointer<NiScreenFontString> spEmpty =
       new NiScreenFontString(m_spFont, 0, 4, static_cast<const char*>(nullptr), NiColorA(0, 0, 0, 1), 0, 0, 0, 0);
   EXPECT_EQ(spEmpty->GetScreenElements(0), nullptr) << "no text, no geometry";
+  // Geometry made by a draw is drawn empty; the text follows at the next.
+  spEmpty->SetText("B");
+  DrawFrame(*spEmpty);
+  ASSERT_NE(spEmpty->GetScreenElements(0), nullptr);
+  EXPECT_TRUE(spEmpty->IsModified());
+  ExpectPixels({});
+  DrawFrame(*spEmpty);
+  EXPECT_FALSE(spEmpty->IsModified());
+  ExpectPixels({{0, 0, 2, 2, kTextGreen}});
 }
 
 }  // namespace

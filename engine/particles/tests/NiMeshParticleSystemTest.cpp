@@ -4,6 +4,7 @@
 
 #include "ParticleTestSupport.h"
 #include "engine/particles/NiMeshParticleSystem.h"
+#include "engine/particles/NiPSysBoundUpdateModifier.h"
 #include "engine/particles/NiPSysMeshUpdateModifier.h"
 #include "engine/particles/NiPSysPositionModifier.h"
 #include "engine/particles/NiPSysUpdateCtlr.h"
@@ -138,6 +139,44 @@ TEST(NiMeshParticleSystem, AClonedSystemClonesItsContainerAndStartsWithEmptyPool
   EXPECT_EQ(pkData->GetPoolCount(), 0u);
   auto* pkMeshes = static_cast<NiPSysMeshUpdateModifier*>(spClone->FindModifierByName("meshes"));
   EXPECT_NE(pkMeshes->GetMeshAt(0), kRig.pkMeshes->GetMeshAt(0));
+}
+
+// 21 instances and a skip of 2: the first update bounds slot 0 (even
+// instances), the second slot 1 (odd ones). Each slot's merge starts from
+// instance 0's world bound, so slot 1 takes instance 0 where it is now.
+TEST(NiMeshParticleSystem, EachBoundSlotMergesFromTheFirstInstance) {
+  NiPointer<NiMeshParticleSystem> spSystem = new NiMeshParticleSystem(40, false, false, false, 2, 1, false);
+  auto* pkMeshes = new NiPSysMeshUpdateModifier("meshes");
+  pkMeshes->SetMeshAt(0, MeshWithChildren(1));
+  spSystem->AddModifier(pkMeshes);
+  spSystem->UpdateSystem(0.0f);
+  NiMeshPSysData& kData = *spSystem->GetMeshPSysData();
+  for (uint16_t i = 0; i < 21; ++i) {
+    const uint16_t usIndex = kData.AddParticle();
+    NiParticleRecord& kInfo = kData.GetParticleInfo()[usIndex];
+    kInfo = NiParticleRecord();
+    kInfo.m_fLifeSpan = 10.0f;
+    spSystem->PrepareNewParticle(usIndex);
+  }
+  kData.CommitAddedParticles();
+  ASSERT_EQ(kData.GetActiveVertexCount(), 21u);
+  NiNode& kContainer = *kData.GetContainerNode();
+  for (uint32_t i = 0; i < 21; ++i) {
+    NiBound kAt;
+    kAt.m_kCenter = NiPoint3(static_cast<float>(i), 0.0f, 0.0f);
+    kAt.m_fRadius = 0.5f;
+    kContainer.GetAt(i)->SetWorldBound(kAt);
+  }
+  NiPointer<NiPSysBoundUpdateModifier> spBounds = new NiPSysBoundUpdateModifier("bounds", 2);
+  spBounds->Update(0.0f, &kData);
+  NiBound kFar;
+  kFar.m_kCenter = NiPoint3(-100.0f, 0.0f, 0.0f);
+  kFar.m_fRadius = 0.5f;
+  kContainer.GetAt(0)->SetWorldBound(kFar);
+  spBounds->Update(0.0f, &kData);
+  const NiBound& kBound = kContainer.GetWorldBound();
+  const float fReach = (kBound.m_kCenter - NiPoint3(-100.0f, 0.0f, 0.0f)).Length() + 0.5f;
+  EXPECT_LE(fReach, kBound.m_fRadius + 1e-3f) << "instance 0 where it is now lies inside";
 }
 
 }  // namespace

@@ -104,9 +104,10 @@ TEST(NiPSysPlanarCollider, AScaledObjectScalesTheRectangle) {
   EXPECT_EQ(kRig.Info(0).m_kVelocity, NiPoint3(0, 2, 0)) << "within a half width of 1";
 }
 
-// Both particles cross the floor and die on it: the one moved into the
-// first's slot is examined in turn.
-TEST(NiPSysColliderManager, AParticleMovedIntoADeadOnesSlotIsExaminedToo) {
+// Both particles cross the floor and die on it. The survivor moved into the
+// first's slot takes that collision's time (0.5) and is not examined in
+// this update (which would give it the previous time, 0).
+TEST(NiPSysColliderManager, AParticleMovedIntoADeadOnesSlotTakesItsCollisionTime) {
   ColliderRig kRig(FloorCollider(1.0f, nullptr, true));
   psystest::AddLiveParticle(*kRig.spSystem, NiPoint3(0, 1, 0), NiPoint3(0, -2, 0));
   psystest::AddLiveParticle(*kRig.spSystem, NiPoint3(1, 1, 0), NiPoint3(0, -4, 0));
@@ -114,7 +115,7 @@ TEST(NiPSysColliderManager, AParticleMovedIntoADeadOnesSlotIsExaminedToo) {
   kRig.spManager->Update(1.0f, &kRig.Data());
   ASSERT_EQ(kRig.Data().GetActiveVertexCount(), 1u);
   EXPECT_EQ(kRig.Data().GetVertices()[0], NiPoint3(2, 5, 0));
-  EXPECT_EQ(kRig.Info(0).m_fLastUpdate, 0.0f) << "the survivor keeps the previous time, not a collision time";
+  EXPECT_EQ(kRig.Info(0).m_fLastUpdate, 0.5f);
 }
 
 TEST(NiPSysColliderManager, CopiesAreMadeAtTheCollisionBeforeTheParticleDies) {

@@ -107,6 +107,7 @@ class ProgramStatusEffectsTest : public ::testing::Test {
     SEffectNotify kNotify;
     kNotify.kKey.kTargetGuid = m_kUnit.GetID();
     kNotify.kKey.iEffectNo = iEffectNo;
+    kNotify.iValueA = 77;  // the key
     kNotify.iValueC = 3;
     return kNotify;
   }
@@ -126,7 +127,7 @@ TEST_F(ProgramStatusEffectsTest, ANoticeForThePlayerShowsItsEffectOnTheActorUnti
   ASSERT_EQ(m_spActor->GetStatusEffects().size(), 1u);
   const QdActor::SStatusEffect& kShown = m_spActor->GetStatusEffects().front();
   EXPECT_EQ(kShown.iEffectNo, 10100);
-  EXPECT_EQ(kShown.iValue, 3);
+  EXPECT_EQ(kShown.iEffectKey, 77) << "its scripts are given the effect's key";
   EXPECT_EQ(kShown.kXmlID, "se_stone");
   EXPECT_TRUE(m_spActor->IsStun());
   EXPECT_NE(m_kUnit.GetEffectMgr().FindEffect(10100, true), nullptr);

@@ -225,8 +225,8 @@ TEST_F(ActorScriptMethodsTest, PartsCountTheirHidesAndDefaultItemsTheirBits) {
   Run("a:HideParts(4, false) a:HideParts(32, true) a:HideParts(-1, true)");
   ExpectValues({
       {"a:GetPartsHideCnt(3)", "1"},
-      {"a:GetPartsHideCnt(4)", "0"},  // a show too many stops at 0
-      {"a:GetPartsHideCnt(32)", "0"},
+      {"a:GetPartsHideCnt(4)", "-1"},  // a show too many goes below 0
+      {"a:GetPartsHideCnt(32)", "0"},  // positions outside 0 to 31 name no limit
       {"a:GetPartsHideCnt(-1)", "0"},
   });
   Run("a:SetDefaultItem(3, 500) a:SetDefaultItem(40, 600)");

@@ -149,6 +149,24 @@ TEST_F(SkillCallbacksTest, LeaveWhileCastingEndsTheSkillTowardsTheNextAction) {
   EXPECT_EQ(current->GetNextActionName(), "a_next");
 }
 
+// A transit on condition 1 applies when a trial of the transit action finds
+// a target; the search answers 0 either way, so the trial's list tells.
+TEST_F(SkillCallbacksTest, ATransitOnAFoundTargetAppliesOnlyWhenTheTrialFindsOne) {
+  Perform(me, "TRANSIT_ACTION1=\"a_trial\" TRANSIT_ACTION_CONDITION1_1=\"1\"");
+  MakeAction("", 1, "a_trial");
+  QdAction* next = MakeAction("", 1, "a_onward");
+  Put("otherGuid", lwGUID(other.Guid()));
+  Run("function Skill_Test_OnFindTarget(actor, action, list) return 0 end");
+  EXPECT_FALSE(skilllib::SkillFunc_OnLeave(&me.actor, next, false));
+  EXPECT_EQ(next->GetNextActionName(), "");
+  Run("results = NewActionResultVector()");
+  Run("function Skill_Test_OnFindTarget(actor, found, list) "
+      "found:AddTarget(otherGuid, 0, results:GetResult(otherGuid, true)) return 1 end");
+  EXPECT_TRUE(skilllib::SkillFunc_OnLeave(&me.actor, next, false));
+  Run("DeleteActionResultVector(results)");
+  EXPECT_EQ(next->GetNextActionName(), "a_trial");
+}
+
 TEST_F(SkillCallbacksTest, CleanUpOfAToggleSkillTellsTheServerOnlyUnderLocalControl) {
   ActionSkillTable::SSkill skill;
   skill.iSkillNo = 1234567;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/script/action/SkillParamKeys.h"
+#include "client/script/lwGUID.h"
 #include "client/script/skill/SkillHits.h"
 #include "client/script/skill/tests/SkillFixture.h"
 
@@ -49,6 +50,11 @@ TEST_F(SkillHitsTest, HitPauseOnlyWhenNoDamageHoldIsExactlyFalse) {
       {"NO_DAMAGE_HOLD=\"TRUE\"", {}},
       {"NO_DAMAGE_HOLD=\"FALSE\"", {"AnimSpeed me 0.01 145", "Shake me 5 72", "Shake other 5 145"}},
       {"NO_DAMAGE_HOLD=\"FALSE\" DAMAGE_HOLD_TIME=\"0.3\"", {"AnimSpeed me 0.01 300", "Shake me 5 150", "Shake other 5 300"}},
+      // A long hold is kept as given; only what an int cannot hold is cut.
+      {"NO_DAMAGE_HOLD=\"FALSE\" DAMAGE_HOLD_TIME=\"90\"",
+       {"AnimSpeed me 0.01 90000", "Shake me 5 45000", "Shake other 5 90000"}},
+      {"NO_DAMAGE_HOLD=\"FALSE\" DAMAGE_HOLD_TIME=\"1e12\"",
+       {"AnimSpeed me 0.01 2147483647", "Shake me 5 1073741823", "Shake other 5 2147483647"}},
   };
   for (const Case& c : cases) {
     events.clear();
@@ -57,6 +63,36 @@ TEST_F(SkillHitsTest, HitPauseOnlyWhenNoDamageHoldIsExactlyFalse) {
     skilllib::SkillHelpFunc_DefaultDoDamage(&me.actor, &other.actor, entry);
     EXPECT_EQ(events, c.events) << c.fsm;
   }
+}
+
+// A hit re-targets through the search, which answers 0 whatever it finds:
+// the linkage effect and the modified list follow what the list holds.
+TEST_F(SkillHitsTest, AHitReTargetsAndSendsOnlyWhatItsSearchFound) {
+  ActionSkillTable::SSkill skill;
+  skill.iSkillNo = 4002;
+  skill.kActionName = L"a_linked";
+  skill.kAbils = {{3608, 1}};
+  skills.Add(skill);
+  skills.Build();
+  me.actor.abils[3607] = 1;
+  QdAction* action = Perform(me, "USE_LINKAGE_SOUND=\"ding\"", 1, "a_linked");
+  skillparam::SetInt(action, skillparam::USE_TARGET_LIST_MODIFY, 1);
+  skillparam::SetHitCount(action, 3);
+  action->SetActionParam(2);
+  Put("otherGuid", lwGUID(other.Guid()));
+  Run("function Skill_Test_OnFindTarget(actor, action, list) return 0 end");
+  EXPECT_TRUE(skilllib::SkillFunc_ProcessHitMsg(&me.actor, action));
+  EXPECT_TRUE(registry.broadcasts.empty());
+  EXPECT_EQ(me.actor.Count("AttachSound ding"), 0);
+  Run("results = NewActionResultVector()");
+  Run("function Skill_Test_OnFindTarget(actor, found, list) "
+      "found:AddTarget(otherGuid, 0, results:GetResult(otherGuid, true)) return 1 end");
+  EXPECT_TRUE(skilllib::SkillFunc_ProcessHitMsg(&me.actor, action));
+  Run("DeleteActionResultVector(results)");
+  ASSERT_EQ(registry.broadcasts.size(), 1u);
+  EXPECT_EQ(registry.broadcasts[0].kAction, action->GetID());
+  EXPECT_EQ(me.actor.Count("AttachSound ding"), 1);
+  EXPECT_TRUE(action->GetTargetList().empty());
 }
 
 TEST_F(SkillHitsTest, HitEffectIdsAndPlaces) {

@@ -48,16 +48,20 @@ TEST_F(SkillMovementTest, EveryTypeStaysFiniteAndEndsWithoutTimeOrSpeed) {
   }
 }
 
-TEST_F(SkillMovementTest, StraightMovementStopsAtTheGoalWithLongFrames) {
+// Once its time is up the straight movement only stops: the actor stays
+// where the earlier frames' deltas took it, even short of the goal.
+TEST_F(SkillMovementTest, StraightMovementStopsWhenItsTimeIsUpWithoutPlacingTheActor) {
   world.accumTime = 10.0f;
+  me.actor.position = NiPoint3(0.0f, 0.0f, 0.0f);
   QdAction* action = Start("MOVE_TYPE_1=\"I\" MOVE_GOAL_POS_DIST_1=\"100\" MOVE_COMPLETE_TIME_1=\"0.5\"");
   world.accumTime = 10.25f;
   skilllib::UpdateSkillMove(&me.actor, action, 0.0f, 0.25f);
   EXPECT_NEAR(me.actor.movingDelta.x, 200.0f, 1e-2f);
+  me.actor.position = NiPoint3(40.0f, 0.0f, 0.0f);
   world.accumTime = 11.0f;
   skilllib::UpdateSkillMove(&me.actor, action, 0.0f, 0.75f);
   EXPECT_EQ(skillparam::GetInt(action, 11000), 0);
-  EXPECT_NEAR(me.actor.position.x, 100.0f, 1e-3f);
+  EXPECT_EQ(me.actor.position, NiPoint3(40.0f, 0.0f, 0.0f));
   EXPECT_EQ(me.actor.movingDelta, NiPoint3(0.0f, 0.0f, 0.0f));
 }
 

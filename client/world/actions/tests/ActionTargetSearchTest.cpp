@@ -176,6 +176,14 @@ TEST_F(ActionTargetSearchTest, SummonCoupleAndGuildTypesSetTheAnswer) {
   EXPECT_TRUE(QdAction::IsTargetable(kSearchSkill, &mate.actor, &caster.actor));
   caster.unit.guild = Kt::GUID();
   EXPECT_FALSE(QdAction::IsTargetable(kSearchSkill, &mate.actor, &caster.actor));
+  // Two players of no guild share its null GUID; the caster itself must be
+  // in one.
+  mate.unit.guild = Kt::GUID();
+  EXPECT_TRUE(QdAction::IsTargetable(kSearchSkill, &mate.actor, &caster.actor));
+  QdActionPool::Instance().Destroy();
+  skills.Add({kSearchSkill, 1, 1, 0x101, 0, L"a_search", {{1007, 5}}});
+  skills.Build();
+  EXPECT_FALSE(QdAction::IsTargetable(kSearchSkill, &caster.actor, &caster.actor));
 }
 
 TEST_F(ActionTargetSearchTest, SingleModeMakesEveryOtherTargetAnEnemy) {

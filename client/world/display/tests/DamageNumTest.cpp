@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <utility>
 
@@ -213,12 +214,36 @@ TEST_F(DamageNumTest, PhasesWithoutLengthEndAtOnce) {
   EXPECT_TRUE(numbers.Numbers().empty());
 }
 
-TEST_F(DamageNumTest, LiveNumbersAreCappedDroppingTheOldest) {
+// No cap: every number stays until its own rise ends.
+TEST_F(DamageNumTest, LiveNumbersAreNeverCappedAndLeaveOnlyWhenTheirRiseEnds) {
   Man numbers;
   for (int32_t i = 0; i < 300; ++i) numbers.AddSmallDamageNum(i, NiPoint3(static_cast<float>(i), 0, 0), false, false, 5, 0, 0);
-  EXPECT_EQ(numbers.Numbers().size(), Man::MAX_LIVE_NUMBERS);
-  EXPECT_EQ(numbers.Numbers().front()->value, 300 - 256);
+  EXPECT_EQ(numbers.Numbers().size(), 300u);
+  EXPECT_EQ(numbers.Numbers().front()->value, 0);
   EXPECT_EQ(numbers.Numbers().back()->value, 299);
+  for (int step = 1; step <= 10; ++step) numbers.Update(100.0f * static_cast<float>(step), 0.0f);
+  EXPECT_TRUE(numbers.Numbers().empty());
+}
+
+// A world object of its own kind: any action leaves it unchanged and
+// succeeds, reading XML succeeds without reading anything, and the world's
+// update reaches it through the base.
+TEST_F(DamageNumTest, IsAWorldObjectThatTakesAnyActionAndReadsNothing) {
+  Man numbers;
+  numbers.AddSmallDamageNum(7, NiPoint3(1.0f, 2.0f, 3.0f), false, false, 5, 0, 0);
+  QdIWorldObject& object = numbers;
+  EXPECT_STREQ(object.GetTypeRecord()->GetName(), "QdDamageNumMan");
+  EXPECT_EQ(NiDynamicCast<QdDamageNumMan>(&object), &numbers);
+  EXPECT_TRUE(NiIsKindOf(&QdIWorldObject::ms_kTypeRecord, &object));
+  EXPECT_TRUE(object.ProcessAction(nullptr));
+  TiXmlDocument document;
+  document.Parse("<DAMAGE_NUM SCALE=\"9\"><TEXT ID=\"1\"/></DAMAGE_NUM>");
+  EXPECT_TRUE(object.ParseXml(document.FirstChild(), nullptr, false));
+  ASSERT_EQ(numbers.Numbers().size(), 1u);
+  EXPECT_EQ(numbers.Numbers().front()->value, 7);
+  EXPECT_EQ(numbers.Numbers().front()->phase, Man::APPEAR);
+  for (int step = 1; step <= 10; ++step) EXPECT_TRUE(object.Update(100.0f * static_cast<float>(step), 0.0f));
+  EXPECT_TRUE(numbers.Numbers().empty());
 }
 
 TEST_F(DamageNumTest, InitLoadsTheGlyphTexturesAndNothingWithoutAWorld) {

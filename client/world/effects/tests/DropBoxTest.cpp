@@ -577,11 +577,12 @@ TEST_F(DropBoxTest, APickUpWhoseOwnerLeftRemovesTheBox) {
 }
 
 // The drop time and the update time are the same world clock, in seconds.
-TEST_F(DropBoxTest, ABoxNobodyTakesGoesAfter31Seconds) {
+TEST_F(DropBoxTest, ABoxNobodyTakesGoesAfter31000Seconds) {
   NiPointer<QdDropBox> spBox = new QdDropBox();
   spBox->SetOfferer(Kt::GUID(), NiPoint3(0.0f, 0.0f, 10.0f), 5.0f, 100.0f);
   EXPECT_TRUE(spBox->Update(131.0f, 0.016f));
-  EXPECT_FALSE(spBox->Update(131.5f, 0.016f));
+  EXPECT_TRUE(spBox->Update(31100.0f, 0.016f));
+  EXPECT_FALSE(spBox->Update(31100.5f, 0.016f));
   EXPECT_EQ(ms_iRemovals, 1);
 }
 

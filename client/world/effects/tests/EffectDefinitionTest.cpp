@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "client/world/effects/QdNifParticle.h"
@@ -160,7 +161,7 @@ TEST_F(EffectDefinitionTest, EffectNodesAreFoundByNameAndColorShadowLoopsWhenThe
   EXPECT_EQ(spPlain->GetAt(0)->GetControllers()->GetCycleType(), NiTimeController::CLAMP);
 }
 
-TEST_F(EffectDefinitionTest, CachingFollowsTheDefinitionAndFailuresAreReportedOnce) {
+TEST_F(EffectDefinitionTest, CachingFollowsTheDefinitionAndAFailureStaysUntilItsSourceTypeIsDropped) {
   ASSERT_TRUE(m_kMan.ParseXml("effect.xml"));
   QdParticleCache& kCache = *m_kMan.GetCache();
   NiPointer<QdParticle> spFirst = kCache.GetParticle("EF_FRESH");
@@ -171,17 +172,31 @@ TEST_F(EffectDefinitionTest, CachingFollowsTheDefinitionAndFailuresAreReportedOn
   EXPECT_EQ(kCache.FindCachedParticle("ef_fresh"), nullptr);
   EXPECT_EQ(kCache.GetParticle("ef_spark_01"), kCache.GetParticle("EF_SPARK_01"));
 
-  // A file that is not there yet: reported once, then found.
+  // A file that is not there yet: each request builds and reports again.
+  // Once there, the failure's entry still stands: null until the
+  // scene-file templates are dropped.
   EXPECT_EQ(kCache.GetParticle("ef_late"), nullptr);
   EXPECT_EQ(kCache.GetParticle("ef_late"), nullptr);
-  size_t uiReports = 0;
-  for (const std::string& kError : m_kServices.errors)
-    uiReports += kError == "QdParticleCache::CreateParticle: [QdParticleCache] Can't Load Effect [Data/late.nif]";
-  EXPECT_EQ(uiReports, 1u);
+  const auto LateReports = [this] {
+    size_t uiReports = 0;
+    for (const std::string& kError : m_kServices.errors)
+      uiReports += kError == "QdParticleCache::CreateParticle: [QdParticleCache] Can't Load Effect [Data/late.nif]";
+    return uiReports;
+  };
+  EXPECT_EQ(LateReports(), 2u);
   m_kFolder.SaveScene("Data/late.nif", effecttest::EffectFile("char_root"));
+  EXPECT_EQ(kCache.GetParticle("ef_late"), nullptr);
+  EXPECT_EQ(LateReports(), 2u);
+  m_kMan.RemoveCacheBySourceType("NIF");
   NiPointer<QdParticle> spLate = kCache.GetParticle("ef_late");
   ASSERT_NE(spLate, nullptr);
   EXPECT_EQ(kCache.GetParticle("ef_late"), spLate);
+  // An id without definition is reported at every request.
+  EXPECT_EQ(kCache.GetParticle("ef_nowhere"), nullptr);
+  EXPECT_EQ(kCache.GetParticle("ef_nowhere"), nullptr);
+  EXPECT_EQ(std::count(m_kServices.errors.begin(), m_kServices.errors.end(),
+                       "QdParticleCache::CreateParticle: Incorrect Effect Name : [ef_nowhere]"),
+            2);
 
   EXPECT_EQ(kCache.GetParticle("ef_unknown_kind"), nullptr);
   EXPECT_TRUE(ClientServicesRecorder::Has(

@@ -148,6 +148,17 @@ TEST(ProcessorTest, FollowingANodeTakesItsTransformScaledByTheEffect) {
   auto* pkFollow = static_cast<QdParticleProcessorAttachToNode*>(
       static_cast<QdParticle*>(static_cast<NiObject*>(spClone))->GetProcessor(QdParticle::PROCESSOR_ATTACH_TO_NODE));
   EXPECT_EQ(pkFollow->GetTarget(), spTarget);
+  // Also a node inside the effect: the clone follows the source's node,
+  // not its own copy of it.
+  NiPointer<NiNode> spInside = new NiNode;
+  spInside->SetName("inside");
+  spEffect->AttachChild(spInside);
+  spEffect->AddProcessor(new QdParticleProcessorAttachToNode(spInside));
+  NiPointer<NiObject> spInsideClone = effecttest::NamedClone(*spEffect);
+  auto* pkInsideFollow = static_cast<QdParticleProcessorAttachToNode*>(
+      static_cast<QdParticle*>(static_cast<NiObject*>(spInsideClone))->GetProcessor(QdParticle::PROCESSOR_ATTACH_TO_NODE));
+  EXPECT_EQ(pkInsideFollow->GetTarget(), spInside);
+  spEffect->DetachChild(spInside);
 }
 
 TEST(ProcessorTest, GroundCameraAndTargetNeedTheWorld) {

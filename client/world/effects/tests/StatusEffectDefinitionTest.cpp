@@ -164,9 +164,9 @@ TEST_F(StatusEffectDefinitionTest, SkillTextsTakeTheirKindAndIndexFromTheWord) {
 TEST_F(StatusEffectDefinitionTest, DataFaultsAreReportedWithoutBoxes) {
   Stone();
   EXPECT_TRUE(m_kServices.boxes.empty());
-  EXPECT_TRUE(ClientServicesRecorder::Has(m_kServices.errors,
-                                          "QdStatusEffect::ParseXml: GLOW: Unknown Status Effect Item Type"));
-  EXPECT_TRUE(ClientServicesRecorder::Has(m_kServices.errors, "QdStatusEffect::ParseXml: Unknown Skill Text ID: SPEED"));
+  // An unknown word is the caption of its report.
+  EXPECT_TRUE(ClientServicesRecorder::Has(m_kServices.errors, "GLOW: Unknown Status Effect Item Type"));
+  EXPECT_TRUE(ClientServicesRecorder::Has(m_kServices.errors, "Unknown Skill Text ID: SPEED"));
   EXPECT_TRUE(ClientServicesRecorder::Has(m_kServices.xmlErrors, "QdStatusEffect::ParseXml: XmlParse: Incoreect Tag 'BOGUS'"));
   EXPECT_TRUE(ClientServicesRecorder::Has(
       m_kServices.xmlErrors,

@@ -93,6 +93,19 @@ TEST_F(StatusEffectManTest, ANewInstanceHidesItsGroupAndRemovingItShowsTheLatest
   EXPECT_FALSE(m_kPilot.Actor().m_bHide);
 }
 
+// Start ticks are compared as they are: one taken just before the tick
+// count wrapped counts as later than one taken after.
+TEST_F(StatusEffectManTest, TheLatestHiddenInstanceIsTheOneWithTheGreatestStartTick) {
+  m_kWorld.m_uiTick = 0xFFFFFFF0u;
+  Add("se_stone", 1);
+  m_kWorld.m_uiTick = 0x100u;
+  Add("se_stone2", 2);
+  Add("se_stone", 3);
+  ASSERT_EQ(m_kPilot.Actor().Shown(), "[1] [2] 3");
+  Man().RemoveStatusEffectFromActor(&m_kPilot, 3);
+  EXPECT_EQ(m_kPilot.Actor().Shown(), "1 [2]");
+}
+
 TEST_F(StatusEffectManTest, ASecondaryInstanceWaitsBehindAPrimaryOfItsGroup) {
   Add("se_stone", 1);
   EXPECT_GE(Add("se_soft", 5, true), 0);

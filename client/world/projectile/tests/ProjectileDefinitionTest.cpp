@@ -10,6 +10,20 @@ namespace {
 
 using ProjectileDefinitionTest = ProjectileTest;
 
+// The sound layer decides what distances of 0 or the wrong way round mean.
+TEST_F(ProjectileDefinitionTest, ASoundTakesItsDistancesAsGiven) {
+  std::vector<std::pair<float, float>> played;
+  ProjectileSeams::Get().playSound = [&played](const std::string&, float minDistance, float maxDistance, NiNode*) {
+    played.push_back({minDistance, maxDistance});
+    return nullptr;
+  };
+  NiPointer<QdProjectile> projectile = Flying(R"(<PARAM SPEED="10"/>)");
+  projectile->AttachSound("hit", 0.0f, 50.0f);
+  projectile->AttachSound("hit", 80.0f, 20.0f);
+  const std::vector<std::pair<float, float>> expected = {{0.0f, 50.0f}, {80.0f, 20.0f}};
+  EXPECT_EQ(played, expected);
+}
+
 TEST_F(ProjectileDefinitionTest, TheLastPositiveTimeDecidesTheMovingType) {
   struct Case {
     const char* pcParam;

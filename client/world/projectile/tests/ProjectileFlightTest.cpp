@@ -26,6 +26,16 @@ class ProjectileFlightTest : public ProjectileTest {
     projectile->Fire(true);
     return projectile;
   }
+  // Fired at speed 50 towards the player 300 away, who it then tracks; the
+  // first frame, at 1.0, turns it homing from where it is.
+  NiPointer<QdProjectile> TrackingThePlayer(int16_t range) {
+    AddSkill(range);
+    NiPointer<QdProjectile> projectile = Fired(R"(<PARAM SPEED="50"/>)", NiPoint3(300.0f, 0.0f, 0.0f));
+    projectile->SetTargetGuidFromServer(player.Guid());
+    player.actor.position = NiPoint3(300.0f, 0.0f, 0.0f);
+    Frame(1.0f);
+    return projectile;
+  }
 };
 
 TEST_F(ProjectileFlightTest, StraightFlightArrivesAfterTheSkillRangeAndSnapsToTheTarget) {
@@ -51,12 +61,8 @@ TEST_F(ProjectileFlightTest, IgnoringTheRangeFliesToTheTargetLocation) {
 }
 
 TEST_F(ProjectileFlightTest, ARangeOfZeroRemovesATrackingProjectileAfterItsFirstMove) {
-  AddSkill(0);
-  NiPointer<QdProjectile> projectile = Fired(R"(<PARAM SPEED="50"/>)", NiPoint3(300.0f, 0.0f, 0.0f));
-  projectile->SetTargetGuidFromServer(player.Guid());
-  player.actor.position = NiPoint3(300.0f, 0.0f, 0.0f);
-  // The first frame turns it homing from where it is; it has not moved yet.
-  Frame(1.0f);
+  NiPointer<QdProjectile> projectile = TrackingThePlayer(0);
+  // It has not moved yet.
   EXPECT_EQ(projectile->GetMovingType(), QdProjectile::MOVING_HOMING);
   EXPECT_EQ(projectile->GetFireTime(), 1.0f);
   EXPECT_EQ(projectile->GetState(), QdProjectile::STATE_FLYING);
@@ -65,6 +71,18 @@ TEST_F(ProjectileFlightTest, ARangeOfZeroRemovesATrackingProjectileAfterItsFirst
   EXPECT_TRUE(projectile->IsReadyForDeletion());
   Frame(1.6f);
   EXPECT_EQ(g_kProjectileMan.GetProjectileCount(), 0u);
+}
+
+// The frame of arrival still counts the distance: a tracking projectile
+// that arrives beyond the skill's range goes at once. It casts no wall ray.
+TEST_F(ProjectileFlightTest, AnArrivalBeyondTheRangeRemovesAndMeetsNoWall) {
+  NiPointer<QdProjectile> projectile = TrackingThePlayer(100);
+  world.rayLog.clear();
+  world.answers = {NiPoint3(10.0f, 0.0f, 0.0f)};
+  Frame(10.0f);
+  EXPECT_EQ(projectile->GetWorldPos(), NiPoint3(300.0f, 0.0f, 0.0f));
+  EXPECT_EQ(projectile->GetState(), QdProjectile::STATE_REMOVING);
+  EXPECT_TRUE(world.rayLog.empty());
 }
 
 TEST_F(ProjectileFlightTest, AStartInsideAWallIsCaughtByTheReverseRay) {
@@ -172,7 +190,7 @@ TEST_F(ProjectileFlightTest, TheSpeedTakesTheCastersRateInTenThousandths) {
     bool bWithUnit;
     float fSpeed;
   };
-  for (const Case& c : {Case{5000, true, 50.0f}, Case{0, true, 100.0f}, Case{-20, true, 100.0f},
+  for (const Case& c : {Case{5000, true, 50.0f}, Case{0, true, 100.0f}, Case{-20, true, -0.2f},
                         Case{15000, false, 100.0f}}) {
     caster.unit.SetAbil(254, c.iRate, false, false);
     caster.pilot.unit = c.bWithUnit ? &caster.unit : nullptr;

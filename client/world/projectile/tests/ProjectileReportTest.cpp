@@ -108,15 +108,21 @@ class ProjectileAnswerTest : public ProjectileReportTest {
     bytes.insert(bytes.end(), more.begin(), more.end());
   }
 
+  // The answer of that many bytes comes first and waits; then the action
+  // makes the projectile of the id.
+  QdProjectile* MadeAfterItsAnswer(size_t keepBytes, const std::string& id) {
+    Kt::Stream answer = Answer(keepBytes);
+    g_kProjectileMan.Notify_PAction(answer);
+    EXPECT_EQ(g_kProjectileMan.GetPendingCount(), 1u);
+    AddDefinition(id, R"(<PARAM SPEED="10"/>)");
+    return g_kProjectileMan.CreateNewProjectile(id, &action, caster.Guid());
+  }
+
   QdAction action;
 };
 
 TEST_F(ProjectileAnswerTest, AnEarlyAnswerWaitsForItsProjectile) {
-  Kt::Stream answer = Answer();
-  g_kProjectileMan.Notify_PAction(answer);
-  EXPECT_EQ(g_kProjectileMan.GetPendingCount(), 1u);
-  AddDefinition("p_early", R"(<PARAM SPEED="10"/>)");
-  QdProjectile* projectile = g_kProjectileMan.CreateNewProjectile("p_early", &action, caster.Guid());
+  QdProjectile* projectile = MadeAfterItsAnswer(1000, "p_early");
   ASSERT_NE(projectile, nullptr);
   EXPECT_EQ(projectile->GetUID(), 0);
   EXPECT_EQ(g_kProjectileMan.GetPendingCount(), 0u);
@@ -147,11 +153,19 @@ TEST_F(ProjectileAnswerTest, ThePilotRegistryHandsItsProjectileNoticesToTheManag
 }
 
 TEST_F(ProjectileAnswerTest, AnAnswerCutShortIsDroppedWhole) {
-  for (const size_t keep : {size_t{32}, size_t{40}, size_t{60}, size_t{77}}) {
+  for (const size_t keep : {size_t{32}, size_t{40}, size_t{60}}) {
     Kt::Stream answer = Answer(keep);
     g_kProjectileMan.Notify_PAction(answer);
     EXPECT_EQ(g_kProjectileMan.GetPendingCount(), 0u) << keep;
   }
+}
+
+// Only the time is missing: the answer still waits, with the time of 0.
+TEST_F(ProjectileAnswerTest, AnEarlyAnswerWithoutItsTimeStillWaits) {
+  QdProjectile* projectile = MadeAfterItsAnswer(77, "p_untimed");
+  ASSERT_NE(projectile, nullptr);
+  EXPECT_FLOAT_EQ(projectile->GetHomingTime(), 0.1f);
+  EXPECT_EQ(projectile->GetTargetCount(), 1);
 }
 
 TEST_F(ProjectileAnswerTest, AnAnswerReachesItsLiveProjectile) {
@@ -184,12 +198,13 @@ TEST_F(ProjectileAnswerTest, ATargetLeftAtNoHPIsLogged) {
   EXPECT_EQ(std::count(kLines.begin(), kLines.end(), kRemain), 2);
 }
 
-TEST_F(ProjectileAnswerTest, AtMost64AnswersWait) {
+// Waiting answers have no limit: each stays until its projectile comes.
+TEST_F(ProjectileAnswerTest, EveryEarlyAnswerWaits) {
   for (int i = 0; i < 70; ++i) {
     Kt::Stream answer = Answer();
     g_kProjectileMan.Notify_PAction(answer);
   }
-  EXPECT_EQ(g_kProjectileMan.GetPendingCount(), QdProjectileMan::MAX_PENDING_ANSWERS);
+  EXPECT_EQ(g_kProjectileMan.GetPendingCount(), 70u);
 }
 
 }  // namespace

@@ -101,6 +101,13 @@ TEST(AlphaSortTest, TheSortedListIsWrittenOncePerRequest) {
   EngineLogCapture kLines(19);
   QdAlphaAccumulator kAccumulator;
   AlphaSortScene kScene({{"first", 5, 1}, {"second", 10, 0}});
+  // The depth sort alone (grouping off) writes nothing.
+  QdAlphaAccumulator kDepthOnly;
+  kDepthOnly.SetDumpOnce(true);
+  QdAlphaAccumulator::SetUseAlphaGroup(false);
+  kScene.Sorted(kDepthOnly);
+  QdAlphaAccumulator::SetUseAlphaGroup(true);
+  EXPECT_EQ(kLines.Text(), "");
   kAccumulator.SetDumpOnce(true);
   kScene.Sorted(kAccumulator);
   kScene.Sorted(kAccumulator);

@@ -9,6 +9,8 @@
 #include "client/app/QdClientSwitches.h"
 #include "client/world/render/QdCircleShadow.h"
 #include "client/world/render/QdHelperWorld.h"
+#include "client/world/render/QdRenderer.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "client/world/render/tests/RenderTestShapes.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTriShape.h"
@@ -161,6 +163,25 @@ TEST_F(CircleShadowTest, AnObjectKeepsOneShadowAndMarkersGetTheirOwn) {
   EXPECT_EQ(spActor->GetChildCount(), 1u);
   EXPECT_EQ(spFoot->GetChildCount(), 1u);
   EXPECT_EQ(spLadder->GetChildCount(), 0u);
+}
+
+// The shadow draws only through the client renderer's engine renderer: an
+// engine renderer handed in without a client renderer draws nothing.
+TEST_F(CircleShadowTest, DrawingNeedsTheClientRenderer) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  // Made after the renderer, so its geometry goes before the renderer does.
+  NiPointer<NiNode> spObject = new NiNode();
+  spObject->SetTranslate(NiPoint3(5.0f, 6.0f, 100.0f));
+  QdCircleShadow* pkShadow = AttachCircleShadow(spObject, 200.0f, 1.0f, ShadowModel(), nullptr, nullptr);
+  spObject->Update(0.0f);
+  pkShadow->GetModel()->UpdateProperties();
+  pkShadow->GetModel()->UpdateEffects();
+  NiDX9Renderer* pkEngine = kRenderer.Renderer();
+  delete QdRenderer::Instance();
+  EXPECT_TRUE(kRenderer.DrawsOf([&] { pkShadow->RenderImmediate(pkEngine); }).empty());
+  QdRenderer::Create(pkEngine);
+  EXPECT_EQ(kRenderer.DrawsOf([&] { pkShadow->RenderImmediate(nullptr); }).size(), 1u);
 }
 
 }  // namespace

@@ -20,13 +20,13 @@
 #include "client/world/render/ShaderHelper.h"
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/scene/NiGlobalConstantEntry.h"
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiRenderedTexture.h"
 #include "engine/scene/NiScreenElements.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/system/NiColorA.h"
-#include "engine/system/tests/EngineLogCapture.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9gl/D3D9GLBackend.h"
 #include "testing/TempDir.h"
@@ -100,12 +100,12 @@ class PostEffectsTest : public ::testing::Test {
   vtest::TempDir m_kDir;
 };
 
-TEST(FSAA2ResizeTest, TheFactorIsHeldBetweenOneAndTheLargestTexture) {
+TEST(FSAA2ResizeTest, TheFactorIsHeldBetweenZeroAndTheLargestTexture) {
   struct Case {
     float fFactor;
     float fExpected;
   };
-  const Case kCases[] = {{1.5f, 1.5f}, {0.0f, 1.0f}, {-2.0f, 1.0f}, {std::nanf(""), 1.0f},
+  const Case kCases[] = {{1.5f, 1.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-2.0f, 0.0f}, {std::nanf(""), 1.0f},
                          {INFINITY, 1.0f}, {100.0f, 4.0f}, {3.0f, 3.0f}};
   for (const Case& kCase : kCases) {
     EXPECT_EQ(QdFSAA2::ClampResize(kCase.fFactor, 1024, 768, 4096, 4096), kCase.fExpected) << kCase.fFactor;
@@ -121,7 +121,7 @@ TEST_F(PostEffectsTest, TheAntiAliasingTargetIsTheScreenEnlargedByTheScriptsFact
     uint32_t uiExpectedHeight;
   };
   const Case kCases[] = {{1024, "1.5", 1536, 1152}, {1023, "1.3", 1329, 998},
-                         {1024, "0", 1024, 768},    {1024, "0/0", 1024, 768},
+                         {1024, "0.5", 512, 384},   {1024, "0/0", 1024, 768},
                          {1024, "100", 4096, 3072}};
   for (const Case& kCase : kCases) {
     Start(kCase.uiWidth, 768, false, 1, std::string("function GetFSAAResize() return ") + kCase.pcFactor + " end");
@@ -137,6 +137,18 @@ TEST_F(PostEffectsTest, TheAntiAliasingTargetIsTheScreenEnlargedByTheScriptsFact
     EXPECT_EQ(pkTexturing->GetShaderMapAt(0)->GetTexture(), kEffect.GetRenderedTexture());
     kEffect.DestroyEffect();
     EXPECT_EQ(kEffect.GetRenderedTexture(), nullptr);
+    QdScriptState::Instance().Close();
+    m_spShaders.reset();
+  }
+}
+
+// A factor of 0 (or below) makes no scene texture: no effect.
+TEST_F(PostEffectsTest, TheAntiAliasingEffectNeedsASceneTexture) {
+  for (const char* pcFactor : {"0", "-1"}) {
+    Start(1024, 768, false, 1, std::string("function GetFSAAResize() return ") + pcFactor + " end");
+    QdFSAA2 kEffect(true);
+    EXPECT_FALSE(kEffect.CreateEffect()) << pcFactor;
+    EXPECT_EQ(kEffect.GetRenderTargetGroup(), nullptr) << pcFactor;
     QdScriptState::Instance().Close();
     m_spShaders.reset();
   }
@@ -261,6 +273,41 @@ TEST(DepthOfFieldKernelTest, TheGaussianHasThirteenNormalisedTapsAndZerosBeyond)
   }
 }
 
+// Offsets that cannot go up keep the weights back; each failed sample
+// global is shown once in a box without caption, not every pass.
+TEST_F(PostEffectsTest, DepthOfFieldShowsEachFailedSampleUploadOnce) {
+  Start(256, 128, false, 4, "");
+  auto* pkEffect = new QdDepthOfField(true);
+  m_spEffect.reset(pkEffect);
+  ASSERT_TRUE(pkEffect->CreateEffect());
+  struct Saved {
+    const char* pcName;
+    uint32_t uiType;
+    uint32_t uiSize;
+  };
+  std::vector<Saved> kSaved;
+  for (const char* pcName : {"gakSampleOffsets_BB", "gakSampleWeights_BB"}) {
+    const NiGlobalConstantEntry* pkEntry = NiShaderFactory::FindGlobalValue(NiFixedString(pcName));
+    ASSERT_NE(pkEntry, nullptr) << pcName;
+    kSaved.push_back({pcName, pkEntry->GetType(), pkEntry->GetDataSize()});
+  }
+  const std::vector<float> kZeros(64, 0.0f);
+  rendertest::MessageBoxes kBoxes;
+  NiShaderFactory::UnregisterGlobalValue(NiFixedString("gakSampleOffsets_BB"));
+  RenderOneFrame();
+  RenderOneFrame();
+  EXPECT_EQ(kBoxes.Texts(), std::vector<std::string>{"UpdateSampleConstants [gakSampleOffsets_BB] Failed"});
+  EXPECT_EQ(kBoxes.Captions(), std::vector<std::string>{""});
+  NiShaderFactory::RegisterGlobalValue(NiFixedString(kSaved[0].pcName), kSaved[0].uiType, kSaved[0].uiSize,
+                                       kZeros.data());
+  NiShaderFactory::UnregisterGlobalValue(NiFixedString("gakSampleWeights_BB"));
+  RenderOneFrame();
+  EXPECT_EQ(kBoxes.Texts(), (std::vector<std::string>{"UpdateSampleConstants [gakSampleOffsets_BB] Failed",
+                                                      "UpdateSampleConstants [gakSampleWeights_BB] Failed"}));
+  NiShaderFactory::RegisterGlobalValue(NiFixedString(kSaved[1].pcName), kSaved[1].uiType, kSaved[1].uiSize,
+                                       kZeros.data());
+}
+
 TEST_F(PostEffectsTest, DepthOfFieldRunsFivePassesAndUploadsItsConstants) {
   Start(256, 128, false, 4, "");
   auto* pkEffect = new QdDepthOfField(true);
@@ -268,19 +315,12 @@ TEST_F(PostEffectsTest, DepthOfFieldRunsFivePassesAndUploadsItsConstants) {
   ASSERT_TRUE(pkEffect->CreateEffect());
   pkEffect->SetParameter("MAXCOC", 8.0f);
   Client().Log().Forget();
-  EngineLogCapture kLines(12);
+  rendertest::MessageBoxes kBoxes;
   RenderOneFrame();
   RenderOneFrame();
-  // The single weights are declared by no shader: reported once, not per
-  // pass and frame.
-  const std::string kText = kLines.Text();
-  for (const char* pcGlobal : {"gakSampleWeights_BB_0", "gakSampleWeights_BB_1"}) {
-    const std::string kLine = std::string("[QdOutputDebugString] UpdateSampleConstants [") + pcGlobal + "] Failed";
-    const size_t uiFirst = kText.find(kLine);
-    EXPECT_NE(uiFirst, std::string::npos) << pcGlobal;
-    EXPECT_EQ(kText.find(kLine, uiFirst + 1), std::string::npos) << pcGlobal;
-  }
-  EXPECT_EQ(kText.find("gakSampleOffsets_BB"), std::string::npos);
+  // The single weights are declared by no shader: their uploads fail
+  // without a word.
+  EXPECT_TRUE(kBoxes.Texts().empty());
   EXPECT_EQ(Client().Log().Draws().size(), 10u);
   EXPECT_EQ(rendertest::GlobalFloats("maxCoC"), (std::vector<float>{8.0f}));
   // The last upload is the vertical bloom: offsets on y over 128 texels.

@@ -49,8 +49,14 @@ std::vector<std::string>& ShownBoxes() {
   return s_kBoxes;
 }
 
-int RecordMessageBox(const char*, const char* pcCaption, unsigned int) {
+std::vector<std::string>& ShownTexts() {
+  static std::vector<std::string> s_kTexts;
+  return s_kTexts;
+}
+
+int RecordMessageBox(const char* pcText, const char* pcCaption, unsigned int) {
   ShownBoxes().push_back(pcCaption ? pcCaption : "");
+  ShownTexts().push_back(pcText ? pcText : "");
   return 0;
 }
 
@@ -58,12 +64,15 @@ int RecordMessageBox(const char*, const char* pcCaption, unsigned int) {
 
 MessageBoxes::MessageBoxes() {
   ShownBoxes().clear();
+  ShownTexts().clear();
   NiSetMessageBoxHook(&RecordMessageBox);
 }
 
 MessageBoxes::~MessageBoxes() { NiSetMessageBoxHook(nullptr); }
 
 const std::vector<std::string>& MessageBoxes::Captions() const { return ShownBoxes(); }
+
+const std::vector<std::string>& MessageBoxes::Texts() const { return ShownTexts(); }
 
 RecordingEffect::RecordingEffect(std::string kName, int32_t iType, std::vector<std::string>& kLog, bool bCreates)
     : QdIPostProcessEffect(true), m_kName(std::move(kName)), m_iType(iType), m_kLog(kLog), m_bCreates(bCreates) {}

@@ -45,6 +45,7 @@ class MessageBoxes {
   MessageBoxes(const MessageBoxes&) = delete;
   MessageBoxes& operator=(const MessageBoxes&) = delete;
   const std::vector<std::string>& Captions() const;
+  const std::vector<std::string>& Texts() const;
 };
 
 // A post effect over a rendered texture of its own (when a renderer exists)

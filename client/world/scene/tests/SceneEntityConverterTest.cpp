@@ -213,26 +213,30 @@ class ShaderModelRenderer : public scenetest::TestRenderer {
   uint32_t m_uiVersion;
 };
 
-TEST_F(ConverterTest, BelowShaderModelThreeASubtreeTakesFiveLightsBesidesAmbient) {
+// Below vertex shader 3.0 a node takes a light other than ambient only while
+// fewer than five lights affect the node itself; those of its children do
+// not count.
+TEST_F(ConverterTest, BelowShaderModelThreeANodeTakesFiveLightsBesidesAmbient) {
   struct Case {
     uint32_t uiVersion;
     uint32_t uiLightsThere;
+    uint32_t uiLightsBelow;
     bool bAmbient;
     bool bAttached;
   } cases[] = {
-      {0xFFFE0200, 4, false, true},  {0xFFFE0200, 5, false, false}, {0xFFFE0200, 5, true, true},
-      {0xFFFE0300, 9, false, true},
+      {0xFFFE0200, 4, 0, false, true}, {0xFFFE0200, 5, 0, false, false}, {0xFFFE0200, 5, 0, true, true},
+      {0xFFFE0200, 4, 3, false, true}, {0xFFFE0300, 9, 0, false, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.uiLightsThere);
+    SCOPED_TRACE(std::to_string(c.uiLightsThere) + " " + std::to_string(c.uiLightsBelow));
     ShaderModelRenderer kRenderer(c.uiVersion);
     NiPointer<NiNode> spNode = new NiNode;
     NiNode* pkChild = new NiNode;
     spNode->AttachChild(pkChild);
     std::vector<NiPointer<NiLight>> kThere;
-    for (uint32_t i = 0; i < c.uiLightsThere; ++i) {
+    for (uint32_t i = 0; i < c.uiLightsThere + c.uiLightsBelow; ++i) {
       kThere.emplace_back(new NiPointLight);
-      kThere.back()->AttachAffectedNode(i % 2 ? static_cast<NiNode*>(spNode) : pkChild);
+      kThere.back()->AttachAffectedNode(i < c.uiLightsThere ? static_cast<NiNode*>(spNode) : pkChild);
     }
     NiPointer<NiLight> spLight = c.bAmbient ? static_cast<NiLight*>(new NiAmbientLight) : new NiPointLight;
     converter.AttachLight(spLight, spNode);

@@ -8,6 +8,7 @@
 #include "client/world/skill/QdSkillTargetMan.h"
 #include "client/world/skill/SkillAreaSeams.h"
 #include "client/world/skill/tests/SkillAreaTestSupport.h"
+#include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiTriShape.h"
 
 namespace {
@@ -75,6 +76,28 @@ NiNode* MakeMarkerScene(const std::string&) {
   plane->SetName("Plane09");
   scene->AttachChild(plane);
   return scene;
+}
+
+// The plane's material may come from the marker's node: it turns opaque all
+// the same.
+TEST(SkillAreaMarkersTest, TheMaterialThePlaneTakesFromItsNodeTurnsOpaque) {
+  struct Case {
+    bool onPlane;
+  };
+  for (const Case c : {Case{true}, Case{false}}) {
+    NiPointer<NiMaterialProperty> material = new NiMaterialProperty;
+    material->SetAlpha(0.25f);
+    SkillAreaSeams::Get().getNifDeepCopy = [&](const std::string& path) {
+      NiNode* scene = MakeMarkerScene(path);
+      NiAVObject* holder = c.onPlane ? scene->GetAt(0) : static_cast<NiAVObject*>(scene);
+      holder->AttachProperty(material);
+      return scene;
+    };
+    SkillAreaMarkers markers;
+    ASSERT_TRUE(markers.SetTargetAreaTriangle(NiPoint3::ZERO, NiPoint3(1.0f, 0.0f, 0.0f), 45.0f, 10.0f));
+    EXPECT_FLOAT_EQ(material->GetAlpha(), 1.0f) << c.onPlane;
+  }
+  SkillAreaSeams::Get().getNifDeepCopy = nullptr;
 }
 
 TEST(SkillAreaMarkersTest, TheTriangleOf45DegreesAndRange10IsA14By7Rectangle) {

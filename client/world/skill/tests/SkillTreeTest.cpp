@@ -7,6 +7,8 @@
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "client/world/skill/tests/SkillTestPlayer.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/skills/CSkillDefMgr.h"
 
 namespace {
 
@@ -90,6 +92,15 @@ TEST_F(SkillTreeTest, APlayerWithoutClassOrUnitGetsNoTree) {
   EXPECT_TRUE(tree.GetNodes().empty());
   tree.Reanalyse(nullptr);
   EXPECT_TRUE(ClientServicesRecorder::Has(services.boxes, "[Skill Tree]:  Critical Error : NULL Player"));
+}
+
+TEST_F(SkillTreeTest, WithoutSkillDefinitionsTheTreeSaysSoAndStays) {
+  tree.Reanalyse(&player);
+  ASSERT_EQ(tree.GetNodes().size(), 3u);
+  Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Clear();
+  tree.Reanalyse(&player);
+  EXPECT_TRUE(ClientServicesRecorder::Has(services.boxes, "[Skill Tree]:  Critical Error : Define Skill is NULL"));
+  EXPECT_EQ(tree.GetNodes().size(), 3u);
 }
 
 TEST_F(SkillTreeTest, APlanRaisedTwiceIsSentOnceWithPrerequisitesFirst) {

@@ -1,8 +1,8 @@
-#include "client/world/camera/CalcSmoothMovePos.h"
+#include "client/world/camera/DampedFollowStep.h"
 
 #include <cmath>
 
-NiPoint3 CalcSmoothMovePos(const NiPoint3& follower, const NiPoint3& target, const NiPoint3& reference,
+NiPoint3 DampedFollowStep(const NiPoint3& follower, const NiPoint3& target, const NiPoint3& reference,
                           float frameTime, float spring, float damping, float rest, float limit,
                           bool limitOnlyOnLevel) {
   const NiPoint3 offset = follower - target;

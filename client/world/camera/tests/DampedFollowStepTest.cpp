@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client/world/camera/CalcSmoothMovePos.h"
+#include "client/world/camera/DampedFollowStep.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ struct DampedStepCase {
 }  // namespace
 
 // Spring 7, no damping, the reference at the target.
-TEST(CalcSmoothMovePos, MovesTowardsTheRestDistanceOnly) {
+TEST(DampedFollowStep, MovesTowardsTheRestDistanceOnly) {
   const DampedStepCase cases[] = {
       // (L - r) k dt / 2 = (10 - 0.2) 7 0.05 = 3.43 towards the target.
       {"pulled in", NiPoint3(10, 0, 0), NiPoint3(0, 0, 0), 0.2f, 0.0f, 0.1f, NiPoint3(6.57f, 0, 0)},
@@ -36,15 +36,15 @@ TEST(CalcSmoothMovePos, MovesTowardsTheRestDistanceOnly) {
   for (const DampedStepCase& c : cases) {
     SCOPED_TRACE(c.pcName);
     const NiPoint3 next =
-        CalcSmoothMovePos(c.kFollower, c.kTarget, c.kTarget, c.fFrameTime, 7.0f, 0.0f, c.fRest, c.fLimit, true);
+        DampedFollowStep(c.kFollower, c.kTarget, c.kTarget, c.fFrameTime, 7.0f, 0.0f, c.fRest, c.fLimit, true);
     EXPECT_NEAR(next.x, c.kExpected.x, 1e-4f);
     EXPECT_NEAR(next.y, c.kExpected.y, 1e-4f);
     EXPECT_NEAR(next.z, c.kExpected.z, 1e-4f);
   }
 }
 
-TEST(CalcSmoothMovePos, SteepGroundIsLimitedWithoutTheFlag) {
-  const NiPoint3 next = CalcSmoothMovePos(NiPoint3(20, 0, 30), NiPoint3(0, 0, 0), NiPoint3(0, 0, 0), 0.1f, 7.0f, 0.0f,
+TEST(DampedFollowStep, SteepGroundIsLimitedWithoutTheFlag) {
+  const NiPoint3 next = DampedFollowStep(NiPoint3(20, 0, 30), NiPoint3(0, 0, 0), NiPoint3(0, 0, 0), 0.1f, 7.0f, 0.0f,
                                          40.0f, 8.0f, false);
   EXPECT_NEAR(next.Length(), 8.0f, 1e-4f);
 }

@@ -8,6 +8,6 @@
 // least 2.1 times the limit.
 #include "engine/system/NiPoint3.h"
 
-NiPoint3 CalcSmoothMovePos(const NiPoint3& follower, const NiPoint3& target, const NiPoint3& reference,
+NiPoint3 DampedFollowStep(const NiPoint3& follower, const NiPoint3& target, const NiPoint3& reference,
                           float frameTime, float spring, float damping, float rest, float limit,
                           bool limitOnlyOnLevel);
