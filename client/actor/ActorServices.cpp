@@ -60,7 +60,8 @@ std::vector<std::string> ActorServices::NeutralEntries() const {
                             hasObjectQuest, makeQuestMark, attachCircleShadows, showCircleShadows, drawCircleShadows,
                             removeCircleShadows, cameraDropActor, lastAnnouncedAction, contentStatus,
                             reAddEveryEffect, prepareChangedModel, actorFlagScript, followsCharacterAlpha,
-                            isEffectParticle, scaleParticle, setParticleFrequency, culledActorsStopAnimating);
+                            isEffectParticle, scaleParticle, setParticleFrequency, culledActorsStopAnimating,
+                            attachParticleAtNode, attachParticleAtPoint);
 }
 
 NEUTRAL_TABLE(ActorServices, "ActorServices", [] { return ActorServices::Get().NeutralEntries(); });

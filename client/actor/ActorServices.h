@@ -26,6 +26,7 @@ class IActorNumbers;
 class IEnergyGauge;
 class IHeadBuffIconList;
 class NiAVObject;
+class NiMatrix3;
 class NiTexture;
 class IActor;
 class IActorItemModels;
@@ -355,6 +356,13 @@ struct ActorServices {
   // A culled actor that is not a player stops animating (its drawable
   // flag follows its visibility); off without the hook.
   std::function<bool()> culledActorsStopAnimating;
+  // The actor's script wrapper attaches a particle: at a node, or at a
+  // point with a rotation (a scale of 0 or less is the actor's own).
+  std::function<bool(QdActor& actor, int32_t slot, const std::string& node, const std::string& id, float scale)>
+      attachParticleAtNode;
+  std::function<bool(QdActor& actor, int32_t slot, const NiPoint3& point, const NiMatrix3& rotation,
+                     const std::string& id, float scale)>
+      attachParticleAtPoint;
 
   static ActorServices& Get();
   // The text of the number as a warning line, or as a chat-log line.

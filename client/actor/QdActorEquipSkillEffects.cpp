@@ -1,6 +1,7 @@
 // The particles the worn items show at points of time of a skill action:
 // when it starts, when its projectile starts flying and at its event key.
 // They share one slot, so one shows at a time.
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "engine/scene/NiNode.h"
@@ -8,20 +9,20 @@
 
 namespace {
 
-// The actor as the particle table attaches to it.
+// The actor as the particle table attaches to it: through the actor's
+// script wrapper, as the scripts attach particles.
 class ActorPOTHands : public QdPOTParticleActor {
  public:
   explicit ActorPOTHands(QdActor& kActor) : m_kActor(kActor) {}
 
   void AttachParticleS(int32_t iSlot, const std::string& kNode, const std::string& kParticleID,
                        float fScale) override {
-    m_kActor.AttachParticleWith(kParticleID, iSlot, kNode, EffectOptions::Scaled(fScale));
+    if (const auto& kAttach = ActorServices::Get().attachParticleAtNode) kAttach(m_kActor, iSlot, kNode, kParticleID, fScale);
   }
-  // A scale of 0 or less is the actor's own.
   void AttachParticleToPointWithRotate(int32_t iSlot, const NiPoint3& kPosition, const NiMatrix3& kRotation,
                                        const std::string& kParticleID, float fScale) override {
-    m_kActor.AttachNamedParticleToPoint(kParticleID, iSlot, kPosition,
-                                        fScale > 0.0f ? fScale : m_kActor.QdIWorldObject::GetEffectScale(), &kRotation);
+    if (const auto& kAttach = ActorServices::Get().attachParticleAtPoint)
+      kAttach(m_kActor, iSlot, kPosition, kRotation, kParticleID, fScale);
   }
   NiPoint3 GetNodeWorldPosition(const std::string& kNode) const override {
     const NiAVObject* pkAt = m_kActor.FindByName(kNode.c_str());

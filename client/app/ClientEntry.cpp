@@ -101,6 +101,7 @@ ClientEntry::Size ClientEntry::ChooseWindowSize(const Size& kDesktop) {
 }
 
 void ClientEntry::ApplyWindowSize(const Size& kSize) {
+  QdOskavel::SetClientSize(kSize.iWidth, kSize.iHeight);
   XUI::CXUI_Globals& kGlobals = XUI::Globals();
   if (kSize.iWidth != kLayoutWidth || kSize.iHeight != kLayoutHeight) kGlobals.fixedResolution = false;
   kGlobals.screenSize = POINT2{kSize.iWidth, kSize.iHeight};

@@ -4,6 +4,7 @@
 #include <tinyxml.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "base/memory/TSingleton.h"
@@ -112,6 +113,7 @@
 #include "client/world/actions/QdActionTargetTransferInfoMan.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/world/effects/QdStatusEffectMan.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/QdWeaponSoundManager.h"
@@ -205,6 +207,7 @@ QdUIScene& UIScene() {
 
 // The loading screen's picture: the window layer over a cleared target.
 void DrawLoadingFrame(float fFrameTime) {
+  const std::lock_guard<std::mutex> kOneAtATime(QdClientParts::FrameDrawLock());
   QdRenderer* pkContext = QdRenderer::Instance();
   if (!pkContext || !Parts().spUIScene || !pkContext->BeginFrame()) return;
   pkContext->BeginUsingDefaultRenderTargetGroup(7);
@@ -295,6 +298,10 @@ void InstallSceneFactory() {
         return bFromFile ? pkLoader->CreateObjectFromFile(pcID, pkOwner, bOwned)
                          : pkLoader->CreateObject(pcID, pkOwner, bOwned);
       });
+  // A joining world: the status effects waiting for the former map's actors
+  // are dropped.
+  QdRenderMan::GetInstance().SetWorldAddedHook(
+      "status effects", [](const std::string&, QdRenderWorld&) { QdStatusEffectMan::Instance().ClearMapLists(); });
 }
 
 }  // namespace
@@ -426,8 +433,10 @@ void InstallFrame() {
     QdActionPool::Instance().ApplyPendingResults();
     QdAMPool2::Instance().Update();
   });
-  kFrame.Add(QdFrameRegistry::DRAW,
-             [](float fAccum, float fFrame) { QdRenderMan::GetInstance().Draw(fAccum, fFrame); });
+  kFrame.Add(QdFrameRegistry::DRAW, [](float fAccum, float fFrame) {
+    const std::lock_guard<std::mutex> kOneAtATime(QdClientParts::FrameDrawLock());
+    QdRenderMan::GetInstance().Draw(fAccum, fFrame);
+  });
   kFrame.Add(QdFrameRegistry::SCRIPT_RELOAD, [](float, float) { QdScripting::Update(); });
   kFrame.Add(QdFrameRegistry::SOUND_MANAGER,
              [](float, float fFrameTime) { QdClientSound::Instance().UpdateEnvironment(fFrameTime); });
@@ -658,6 +667,11 @@ void InstallNetwork() {
 }
 
 }  // namespace
+
+std::mutex& QdClientParts::FrameDrawLock() {
+  static std::mutex s_kLock;
+  return s_kLock;
+}
 
 void QdClientParts::SetMiniMapFactory(std::function<QdMiniMapBase*()> kFactory) {
   ClientPartsState& kParts = Parts();

@@ -59,6 +59,14 @@ class QdOskavel : public NiApplication {
   void AdjustWindowRectForFullScreenToWindowMode(win32::RECT& kWindow, win32::RECT& kClient, uint32_t uiWidth,
                                                  uint32_t uiHeight);
   static bool OnDeviceReset(bool bBeforeReset, uint32_t uiData);
+  // The client's window size, kept at start-up: 1024 x 768 unless the
+  // configuration sets another. The post effects size their blur by it.
+  struct ClientSize {
+    int32_t iWidth;
+    int32_t iHeight;
+  };
+  static ClientSize GetClientSize();
+  static void SetClientSize(int32_t iWidth, int32_t iHeight);
   // The count of vertex-shader constants actors use (4 to 30).
   static int32_t& ActorShaderConstants();
   bool IsBorderless() const { return m_bBorderless; }

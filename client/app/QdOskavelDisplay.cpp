@@ -51,6 +51,20 @@ void RunDisplayHook(const std::function<void()>& kHook) {
 
 }  // namespace
 
+namespace {
+
+std::atomic<int32_t> g_iClientWidth{1024};
+std::atomic<int32_t> g_iClientHeight{768};
+
+}  // namespace
+
+QdOskavel::ClientSize QdOskavel::GetClientSize() { return ClientSize{g_iClientWidth.load(), g_iClientHeight.load()}; }
+
+void QdOskavel::SetClientSize(int32_t iWidth, int32_t iHeight) {
+  g_iClientWidth = iWidth;
+  g_iClientHeight = iHeight;
+}
+
 int32_t& QdOskavel::ActorShaderConstants() {
   static int32_t iCount = 4;
   return iCount;

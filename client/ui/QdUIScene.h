@@ -116,6 +116,7 @@ class QdUIScene : public QdIScene,
   // Every frame.
   bool Update(float fAccumTime, float fFrameTime) override;
   void Draw(QdRenderer* pkRenderer, float fFrameTime) override { DrawUI(pkRenderer, fFrameTime); }
+  bool IsWindowLayer() const override { return true; }
   void DrawUI(QdRenderer* pkRenderer, float fFrameTime);
   void SetUseOffscreen(bool bUse);
   bool UseOffscreen() const { return m_bUseOffscreen; }

@@ -226,7 +226,7 @@ function GetMinSphereRadius()
 end
 
 function GetBloomDownScale()
-  return 4
+  return 0.25
 end
 
 function GetBloom_GaussBlurDev()

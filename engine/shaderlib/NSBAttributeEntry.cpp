@@ -1,5 +1,6 @@
 #include "engine/shaderlib/NSBAttributeEntry.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/shaderlib/NSBStream.h"
@@ -88,13 +89,18 @@ void NSBAttributeEntry::SetValue_Texture(uint32_t slot, const std::string& name)
 void NSBAttributeEntry::SetValue_Array(const float* values, uint32_t elementType, uint32_t elementSize,
                                        uint32_t count) {
   SetType(ATTRIB_TYPE_ARRAY);
+  // Bounds of another shape would be read past (or short of) by the range
+  // getter: they stay only while the size and count do.
+  if (elementSize != m_uiArraySize || count != m_uiArrayCount) {
+    m_kArrayLow.clear();
+    m_kArrayHigh.clear();
+  }
   m_uiArrayType = elementType;
   m_uiArraySize = elementSize;
   m_uiArrayCount = count;
-  m_kArray.assign(static_cast<size_t>(elementSize / 4) * count, 0);
-  if (!m_kArray.empty()) std::memcpy(m_kArray.data(), values, m_kArray.size() * 4);
-  m_kArrayLow.clear();
-  m_kArrayHigh.clear();
+  const size_t bytes = static_cast<size_t>(elementSize) * count;
+  m_kArray.assign((bytes + 3) / 4, 0);
+  if (bytes != 0 && values) std::memcpy(m_kArray.data(), values, bytes);
 }
 
 bool NSBAttributeEntry::GetValue_Bool(bool& value) const {
@@ -124,6 +130,11 @@ bool NSBAttributeEntry::GetValue_Matrix4(void* buffer, uint32_t bufferSize) cons
 bool NSBAttributeEntry::GetValue_ColorRGB(float* rgb) const { return GetWords(ATTRIB_TYPE_COLOR, rgb, 3); }
 
 bool NSBAttributeEntry::GetValue_ColorRGBA(float* rgba) const { return GetWords(ATTRIB_TYPE_COLOR, rgba, 4); }
+
+uint32_t NSBAttributeEntry::ArrayBytes() const {
+  const uint64_t exact = static_cast<uint64_t>(m_uiArraySize) * m_uiArrayCount;
+  return static_cast<uint32_t>(std::min<uint64_t>(exact, m_kArray.size() * 4));
+}
 
 bool NSBAttributeEntry::GetValue_Array(void* buffer, uint32_t bufferSize) const {
   if (m_uiType != ATTRIB_TYPE_ARRAY || bufferSize < ArrayBytes()) return false;

@@ -123,7 +123,8 @@ class NSBAttributeEntry {
   bool GetWords(uint32_t type, void* values, uint32_t count) const;
   bool SetRangeWords(uint32_t type, const void* low, const void* high, uint32_t count);
   bool GetRangeWords(uint32_t type, void* low, void* high, uint32_t count) const;
-  uint32_t ArrayBytes() const { return static_cast<uint32_t>(m_kArray.size() * 4); }
+  // Element size x count, never more than the words hold.
+  uint32_t ArrayBytes() const;
   bool LoadArray(NSBStream& stream);
   bool SaveArray(NSBStream& stream) const;
 

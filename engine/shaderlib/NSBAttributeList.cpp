@@ -32,27 +32,24 @@ NSBAttributeEntry* NSBAttributeList::GetEntry(uint32_t index) const {
   return index < m_kEntries.size() ? m_kEntries[index].get() : nullptr;
 }
 
-std::unique_ptr<NSBAttributeEntry> NSBAttributeList::NewEntry(const std::string& name, bool hidden,
-                                                              const std::string& description) const {
+std::unique_ptr<NSBAttributeEntry> NSBAttributeList::NewEntry(const std::string& name, bool hidden) const {
   if (FindEntry(name) != nullptr) return nullptr;
   auto entry = std::make_unique<NSBAttributeEntry>();
   entry->SetName(name);
-  entry->SetDescription(description);
   entry->SetHidden(hidden);
   return entry;
 }
 
-bool NSBAttributeList::AddAttribute_Bool(const std::string& name, bool hidden, bool value,
-                                         const std::string& description) {
-  auto entry = NewEntry(name, hidden, description);
+bool NSBAttributeList::AddAttribute_Bool(const std::string& name, bool hidden, bool value) {
+  auto entry = NewEntry(name, hidden);
   if (!entry) return false;
   entry->SetValue_Bool(value);
   return AddEntry(std::move(entry));
 }
 
 bool NSBAttributeList::AddAttribute_String(const std::string& name, bool hidden, const std::string& value,
-                                           uint32_t high, const std::string& description) {
-  auto entry = NewEntry(name, hidden, description);
+                                           uint32_t high) {
+  auto entry = NewEntry(name, hidden);
   if (!entry) return false;
   entry->SetValue_String(value);
   entry->SetRanged(high != 0 && entry->SetRange_UnsignedInt(0, high));
@@ -60,17 +57,16 @@ bool NSBAttributeList::AddAttribute_String(const std::string& name, bool hidden,
 }
 
 bool NSBAttributeList::AddAttribute_UnsignedInt(const std::string& name, bool hidden, uint32_t value, uint32_t low,
-                                                uint32_t high, const std::string& description) {
-  auto entry = NewEntry(name, hidden, description);
+                                                uint32_t high) {
+  auto entry = NewEntry(name, hidden);
   if (!entry) return false;
   entry->SetValue_UnsignedInt(value);
   entry->SetRanged(high != 0 && entry->SetRange_UnsignedInt(low, high));
   return AddEntry(std::move(entry));
 }
 
-bool NSBAttributeList::AddAttribute_Float(const std::string& name, bool hidden, float value, float low, float high,
-                                          const std::string& description) {
-  auto entry = NewEntry(name, hidden, description);
+bool NSBAttributeList::AddAttribute_Float(const std::string& name, bool hidden, float value, float low, float high) {
+  auto entry = NewEntry(name, hidden);
   if (!entry) return false;
   entry->SetValue_Float(value);
   entry->SetRanged(high != 0.0f && entry->SetRange_Float(low, high));
@@ -78,36 +74,33 @@ bool NSBAttributeList::AddAttribute_Float(const std::string& name, bool hidden, 
 }
 
 bool NSBAttributeList::AddAttribute_Point(const std::string& name, bool hidden, uint32_t count, const float* value,
-                                          const float* low, const float* high, const std::string& description) {
+                                          const float* low, const float* high) {
   if (count < 2 || count > 4) return false;
-  auto entry = NewEntry(name, hidden, description);
+  auto entry = NewEntry(name, hidden);
   if (!entry) return false;
   entry->SetValue_Point(value, count);
   entry->SetRanged(AnyNonZero(high, count) && entry->SetRange_Point(low, high, count));
   return AddEntry(std::move(entry));
 }
 
-bool NSBAttributeList::AddAttribute_Matrix3(const std::string& name, bool hidden, const float* value,
-                                            const std::string& description) {
-  auto entry = NewEntry(name, hidden, description);
+bool NSBAttributeList::AddAttribute_Matrix3(const std::string& name, bool hidden, const float* value) {
+  auto entry = NewEntry(name, hidden);
   if (!entry) return false;
   entry->SetValue_Matrix3(value);
   return AddEntry(std::move(entry));
 }
 
-bool NSBAttributeList::AddAttribute_Matrix4(const std::string& name, bool hidden, const float* value,
-                                            const std::string& description) {
-  auto entry = NewEntry(name, hidden, description);
+bool NSBAttributeList::AddAttribute_Matrix4(const std::string& name, bool hidden, const float* value) {
+  auto entry = NewEntry(name, hidden);
   if (!entry) return false;
   entry->SetValue_Matrix4(value);
   return AddEntry(std::move(entry));
 }
 
 bool NSBAttributeList::AddAttribute_Color(const std::string& name, bool hidden, uint32_t components,
-                                          const float* value, const float* low, const float* high,
-                                          const std::string& description) {
+                                          const float* value, const float* low, const float* high) {
   if (components != 3 && components != 4) return false;
-  auto entry = NewEntry(name, hidden, description);
+  auto entry = NewEntry(name, hidden);
   if (!entry) return false;
   bool rgb = components == 3;
   rgb ? entry->SetValue_ColorRGB(value) : entry->SetValue_ColorRGBA(value);
@@ -118,19 +111,16 @@ bool NSBAttributeList::AddAttribute_Color(const std::string& name, bool hidden, 
 }
 
 bool NSBAttributeList::AddAttribute_Texture(const std::string& name, bool hidden, uint32_t slot,
-                                            const std::string& texture, const std::string& description) {
-  auto entry = NewEntry(name, hidden, description);
+                                            const std::string& texture) {
+  auto entry = NewEntry(name, hidden);
   if (!entry) return false;
   entry->SetValue_Texture(slot, texture);
   return AddEntry(std::move(entry));
 }
 
 bool NSBAttributeList::AddAttribute_Array(const std::string& name, bool hidden, uint32_t elementType,
-                                          uint32_t count, const float* values, const std::string& description) {
-  if (elementType < NSBAttributeEntry::ATTRIB_TYPE_FLOAT || elementType > NSBAttributeEntry::ATTRIB_TYPE_POINT4) {
-    return false;
-  }
-  auto entry = NewEntry(name, hidden, description);
+                                          uint32_t count, const float* values) {
+  auto entry = NewEntry(name, hidden);
   if (!entry) return false;
   entry->SetValue_Array(values, elementType, ArrayElementSize(elementType), count);
   return AddEntry(std::move(entry));

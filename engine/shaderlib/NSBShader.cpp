@@ -55,12 +55,6 @@ NSBImplementation* NSBShader::GetImplementation(uint32_t index) const {
   return index < m_kImplementations.size() ? m_kImplementations[index].get() : nullptr;
 }
 
-uint32_t NSBShader::GetImplementationSlot(const NSBImplementation* implementation) const {
-  auto found = std::find_if(m_kImplementations.begin(), m_kImplementations.end(),
-                            [&](const auto& held) { return held.get() == implementation; });
-  return static_cast<uint32_t>(found - m_kImplementations.begin());
-}
-
 uint32_t NSBShader::GetImplementationCount() const {
   return static_cast<uint32_t>(std::count_if(m_kImplementations.begin(), m_kImplementations.end(),
                                              [](const auto& implementation) { return implementation != nullptr; }));

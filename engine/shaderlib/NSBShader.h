@@ -42,9 +42,6 @@ class NSBShader : public NiRefObject {
   NSBImplementation* FindImplementation(const std::string& name, bool create, uint32_t index);
   // Null outside the array.
   NSBImplementation* GetImplementation(uint32_t index) const;
-  // The implementation's place in the array, which shaders and libraries
-  // name it by; a loaded file may store another number in it.
-  uint32_t GetImplementationSlot(const NSBImplementation* implementation) const;
   uint32_t GetImplementationCount() const;
 
   // 0 invalid, 1 valid, 2 exact match for the device. An implementation

@@ -39,7 +39,7 @@ NiBinaryShader* NSBShader::DefaultCreateNiBinaryShader(const char* className) {
 
 bool NSBShader::RegisterGlobalTransforms(const NSBImplementation& implementation, bool release) {
   bool ok = true;
-  for (uint32_t p = 0; p < implementation.GetPassSlotCount(); ++p) {
+  for (uint32_t p = 0; p < implementation.GetPassCount(); ++p) {
     const NSBPassDesc* pass = const_cast<NSBImplementation&>(implementation).GetPass(p, false);
     if (!pass) continue;
     for (uint32_t s = 0; s < pass->GetStageCount(); ++s) {
@@ -108,9 +108,9 @@ NiPointer<NiBinaryShader> NSBShader::GetD3DShader(NiDX9Renderer* renderer, int32
   if (!shader) shader = new NiBinaryShader;
   shader->SetD3DRenderer(renderer);
   shader->SetName(NiFixedString(m_kName.c_str()));
-  // The implementation that builds it, so that releasing the shader reaches
-  // that implementation.
-  shader->SetImplementation(GetImplementationSlot(implementation));
+  // The number asked for, not the one chosen: -1 and numbers past the list
+  // stay as given.
+  shader->SetImplementation(static_cast<uint32_t>(requested));
   shader->SetShaderUserDefinedDataSet(m_spUserDefinedDataSet);
   shader->SetImplementationUserDefinedDataSet(implementation->GetUserDefinedDataSet());
   for (uint32_t p = 0; p < implementation->GetPassCount(); ++p) {

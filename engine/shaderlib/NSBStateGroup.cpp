@@ -2,6 +2,7 @@
 
 #include "engine/render/NiD3DRenderStateGroup.h"
 #include "engine/render/NiD3DTextureStageGroup.h"
+#include "engine/render/NiD3DUtility.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/shaderlib/NSBStateNames.h"
 #include "engine/shaderlib/NSBStream.h"
@@ -14,6 +15,9 @@ constexpr uint32_t STATE_MIN_ENTRY_BYTES = 16;
 void NSBStateGroup::SetState(uint32_t state, uint32_t value, bool save, bool useMapValue) {
   for (NSBStateEntry& entry : m_kEntries) {
     if (entry.state != state) continue;
+    NiD3DUtility::Log(
+        "Warning: NSBStateGroup::SetState> Overwriting  State 0x%08x - original value 0x%08x - NiNew value 0x%08x\n",
+        state, entry.value, value);
     NiShaderFactory::ReportError(1, true,
                                  "* WARNING: NSBStateGroup::SetState\n    Overwriting State 0x%08x\n"
                                  "    Original Value = 0x%08x\n    New Value      = 0x%08x\n",

@@ -25,4 +25,30 @@ bool ToD3DSamplerStateValue(uint32_t state, uint32_t value, uint32_t& d3dValue);
 bool ToD3DTextureOp(uint32_t value, uint32_t& d3dValue);
 bool ToD3DTextureArg(uint32_t value, uint32_t& d3dValue);
 
+// One kind of value each, with the rules the combined converters apply to
+// the states of that kind.
+bool ToD3DBlendFactor(uint32_t value, uint32_t& d3dValue);
+bool ToD3DBlendOperation(uint32_t value, uint32_t& d3dValue);
+bool ToD3DComparison(uint32_t value, uint32_t& d3dValue);
+bool ToD3DStencilOperation(uint32_t value, uint32_t& d3dValue);
+bool ToD3DFill(uint32_t value, uint32_t& d3dValue);
+bool ToD3DShade(uint32_t value, uint32_t& d3dValue);
+bool ToD3DCull(uint32_t value, uint32_t& d3dValue);
+bool ToD3DFogMode(uint32_t value, uint32_t& d3dValue);
+bool ToD3DDepthBuffer(uint32_t value, uint32_t& d3dValue);
+bool ToD3DMaterialSource(uint32_t value, uint32_t& d3dValue);
+bool ToD3DVertexBlend(uint32_t value, uint32_t& d3dValue);
+bool ToD3DWrap(uint32_t value, uint32_t& d3dValue);
+bool ToD3DDegree(uint32_t value, uint32_t& d3dValue);
+bool ToD3DPatchEdgeStyle(uint32_t value, uint32_t& d3dValue);
+bool ToD3DDebugMonitorToken(uint32_t value, uint32_t& d3dValue);
+// Always false: a value the device has no code for.
+bool ToD3DUnsupported(uint32_t value, uint32_t& d3dValue);
+bool ToD3DTexCoordIndex(uint32_t value, uint32_t& d3dValue);
+bool ToD3DTextureTransformFlags(uint32_t value, uint32_t& d3dValue);
+bool ToD3DTextureAddress(uint32_t value, uint32_t& d3dValue);
+bool ToD3DTextureFilter(uint32_t value, uint32_t& d3dValue);
+// Engine sampler state 0 to 12 to the device's 1 to 13.
+bool ToD3DSamplerState(uint32_t state, uint32_t& d3dState);
+
 }  // namespace NSBStateNames

@@ -41,30 +41,57 @@ bool ToD3DRenderState(uint32_t state, uint32_t& d3dState) {
   return true;
 }
 
+bool ToD3DDepthBuffer(uint32_t value, uint32_t& d3dValue) { return InRange(value, 2, 0, d3dValue); }
+bool ToD3DMaterialSource(uint32_t value, uint32_t& d3dValue) { return InRange(value, 2, 0, d3dValue); }
+bool ToD3DFill(uint32_t value, uint32_t& d3dValue) { return InRange(value, 2, 1, d3dValue); }
+bool ToD3DShade(uint32_t value, uint32_t& d3dValue) { return InRange(value, 2, 1, d3dValue); }
+bool ToD3DCull(uint32_t value, uint32_t& d3dValue) { return InRange(value, 2, 1, d3dValue); }
+bool ToD3DBlendFactor(uint32_t value, uint32_t& d3dValue) { return InRange(value, 14, 1, d3dValue); }
+bool ToD3DComparison(uint32_t value, uint32_t& d3dValue) { return InRange(value, 7, 1, d3dValue); }
+bool ToD3DStencilOperation(uint32_t value, uint32_t& d3dValue) { return InRange(value, 7, 1, d3dValue); }
+bool ToD3DFogMode(uint32_t value, uint32_t& d3dValue) { return InRange(value, 3, 0, d3dValue); }
+
+bool ToD3DWrap(uint32_t value, uint32_t& d3dValue) {
+  if (value > 7) return false;
+  d3dValue = value == 3 ? 4 : value == 4 ? 3 : value;
+  return true;
+}
+
+bool ToD3DVertexBlend(uint32_t value, uint32_t& d3dValue) {
+  if (value > 5) return false;
+  d3dValue = value == 4 ? 255 : value == 5 ? 256 : value;
+  return true;
+}
+
+bool ToD3DPatchEdgeStyle(uint32_t value, uint32_t& d3dValue) { return InRange(value, 1, 0, d3dValue); }
+bool ToD3DDebugMonitorToken(uint32_t value, uint32_t& d3dValue) { return InRange(value, 1, 0, d3dValue); }
+bool ToD3DBlendOperation(uint32_t value, uint32_t& d3dValue) { return InRange(value, 4, 1, d3dValue); }
+
+bool ToD3DDegree(uint32_t value, uint32_t& d3dValue) {
+  if (!IsOneOf(value, {1, 2, 3, 5})) return false;
+  d3dValue = value;
+  return true;
+}
+
+bool ToD3DUnsupported(uint32_t, uint32_t&) { return false; }
+
 bool ToD3DRenderStateValue(uint32_t state, uint32_t value, uint32_t& d3dValue) {
-  if (IsOneOf(state, {0, 46, 47, 48, 49})) return InRange(value, 2, 0, d3dValue);
-  if (IsOneOf(state, {1, 2, 8})) return InRange(value, 2, 1, d3dValue);
-  if (IsOneOf(state, {6, 7, 100, 101})) return InRange(value, 14, 1, d3dValue);
-  if (IsOneOf(state, {9, 11, 26, 84, 23, 24, 25, 81, 82, 83})) return InRange(value, 7, 1, d3dValue);
-  if (IsOneOf(state, {17, 42})) return InRange(value, 3, 0, d3dValue);
-  if ((state >= 31 && state <= 38) || (state >= 91 && state <= 98)) {
-    if (value > 7) return false;
-    d3dValue = value == 3 ? 4 : value == 4 ? 3 : value;
-    return true;
-  }
-  if (state == 50) {
-    if (value > 5) return false;
-    d3dValue = value == 4 ? 255 : value == 5 ? 256 : value;
-    return true;
-  }
-  if (state == 61 || state == 62) return InRange(value, 1, 0, d3dValue);
-  if (state == 67 || state == 102) return InRange(value, 4, 1, d3dValue);
-  if (state == 68 || state == 69) {
-    if (!IsOneOf(value, {1, 2, 3, 5})) return false;
-    d3dValue = value;
-    return true;
-  }
-  if (state == 108) return false;
+  if (state == 0) return ToD3DDepthBuffer(value, d3dValue);
+  if (IsOneOf(state, {46, 47, 48, 49})) return ToD3DMaterialSource(value, d3dValue);
+  if (state == 1) return ToD3DFill(value, d3dValue);
+  if (state == 2) return ToD3DShade(value, d3dValue);
+  if (state == 8) return ToD3DCull(value, d3dValue);
+  if (IsOneOf(state, {6, 7, 100, 101})) return ToD3DBlendFactor(value, d3dValue);
+  if (IsOneOf(state, {9, 11, 26, 84})) return ToD3DComparison(value, d3dValue);
+  if (IsOneOf(state, {23, 24, 25, 81, 82, 83})) return ToD3DStencilOperation(value, d3dValue);
+  if (IsOneOf(state, {17, 42})) return ToD3DFogMode(value, d3dValue);
+  if ((state >= 31 && state <= 38) || (state >= 91 && state <= 98)) return ToD3DWrap(value, d3dValue);
+  if (state == 50) return ToD3DVertexBlend(value, d3dValue);
+  if (state == 61) return ToD3DPatchEdgeStyle(value, d3dValue);
+  if (state == 62) return ToD3DDebugMonitorToken(value, d3dValue);
+  if (state == 67 || state == 102) return ToD3DBlendOperation(value, d3dValue);
+  if (state == 68 || state == 69) return ToD3DDegree(value, d3dValue);
+  if (state == 108) return ToD3DUnsupported(value, d3dValue);
   d3dValue = value;
   return true;
 }
@@ -93,30 +120,40 @@ bool ToD3DStageStateValue(uint32_t state, uint32_t value, uint32_t& d3dValue) {
     d3dValue = value;
     return true;
   }
-  if (state == 15) {
-    uint32_t mode = value >> 28;
-    d3dValue = (value & 0x0FFFFFFF) | (mode >= 1 && mode <= 4 ? mode << 16 : 0);
-    return true;
-  }
-  if (state == 16) {
-    uint32_t count = value & ~0x100u;
-    if (count > 4) return false;
-    d3dValue = (value & 0x100) ? 256 + count : count;
-    return true;
-  }
+  if (state == 15) return ToD3DTexCoordIndex(value, d3dValue);
+  if (state == 16) return ToD3DTextureTransformFlags(value, d3dValue);
   return ToD3DTextureArg(value, d3dValue);
 }
 
+bool ToD3DTexCoordIndex(uint32_t value, uint32_t& d3dValue) {
+  const uint32_t mode = value >> 28;
+  d3dValue = (value & 0x0FFFFFFF) | (mode >= 1 && mode <= 4 ? mode << 16 : 0);
+  return true;
+}
+
+bool ToD3DTextureTransformFlags(uint32_t value, uint32_t& d3dValue) {
+  const uint32_t count = value & ~0x100u;
+  if (count > 4) return false;
+  d3dValue = (value & 0x100) ? 256 + count : count;
+  return true;
+}
+
+bool ToD3DTextureAddress(uint32_t value, uint32_t& d3dValue) { return InRange(value, 4, 1, d3dValue); }
+
+bool ToD3DTextureFilter(uint32_t value, uint32_t& d3dValue) {
+  if (value <= 3) d3dValue = value;
+  else if (value == 4) d3dValue = 6;
+  else if (value == 5) d3dValue = 7;
+  else return false;
+  return true;
+}
+
+bool ToD3DSamplerState(uint32_t state, uint32_t& d3dState) { return InRange(state, 12, 1, d3dState); }
+
 bool ToD3DSamplerStateValue(uint32_t state, uint32_t value, uint32_t& d3dValue) {
   if (state > 12) return false;
-  if (state <= 2) return InRange(value, 4, 1, d3dValue);
-  if (state >= 4 && state <= 6) {
-    if (value <= 3) d3dValue = value;
-    else if (value == 4) d3dValue = 6;
-    else if (value == 5) d3dValue = 7;
-    else return false;
-    return true;
-  }
+  if (state <= 2) return ToD3DTextureAddress(value, d3dValue);
+  if (state >= 4 && state <= 6) return ToD3DTextureFilter(value, d3dValue);
   d3dValue = value;
   return true;
 }

@@ -43,6 +43,17 @@ class ActorActionParticlesTest : public ActorTest {
       particle->SetName(name);
       return particle;
     };
+    // The script wrapper's two attaches, made here of the actor's own (the
+    // script library's test drives the wrapper's).
+    ActorServices::Get().attachParticleAtNode = [](QdActor& actor, int32_t slot, const std::string& node,
+                                                   const std::string& id, float scale) {
+      return actor.AttachParticleWith(id, slot, node, EffectOptions::Scaled(scale));
+    };
+    ActorServices::Get().attachParticleAtPoint = [](QdActor& actor, int32_t slot, const NiPoint3& point,
+                                                    const NiMatrix3& rotation, const std::string& id, float scale) {
+      return actor.AttachNamedParticleToPoint(id, slot, point,
+                                              scale > 0.0f ? scale : actor.QdIWorldObject::GetEffectScale(), &rotation);
+    };
     worldobject::Seams().playerPosition = [](NiPoint3& position) {
       position = NiPoint3::ZERO;
       return true;

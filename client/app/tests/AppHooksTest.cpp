@@ -261,7 +261,13 @@ TEST(DisplayHooksTest, TheGlowFollowsTheDeviceResetAndTheSizeChange) {
   ASSERT_NE(pkBloom->GetRenderedTexture(), nullptr);
   EXPECT_NE(pkBloom->GetRenderedTexture(), spBefore) << "made anew";
   EXPECT_TRUE(pkBloom->IsActive());
+  // Without its multisampled surface the glow goes on, its scene target
+  // unset; without its scene texture it cannot be made and goes off.
   D3D9Machine::Get().m_kFaults.Arm(D3D9Call::CreateRenderTarget);
+  kHooks.afterDisplaySizeChange();
+  EXPECT_TRUE(pkBloom->IsActive());
+  EXPECT_EQ(pkBloom->GetRenderTargetGroup(), nullptr);
+  D3D9Machine::Get().m_kFaults.Arm(D3D9Call::CreateTexture);
   kHooks.afterDisplaySizeChange();
   EXPECT_FALSE(pkBloom->IsActive()) << "no targets, no glow";
 

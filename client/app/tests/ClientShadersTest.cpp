@@ -86,6 +86,10 @@ class ClientShadersTest : public apptest::ClientRunTest {
 };
 
 TEST_F(ClientShadersTest, StartUpSetsUpTheShadersAndTheGlowAndShutDownReleasesWhatItMade) {
+  // The start script tunes the glow: its blur at half the screen's size.
+  WriteAbove("script/init_basic.lua",
+             "function LoadingChecker() return true end\nfunction UI_endLogo() end\n"
+             "function GetBloomDownScale() return 0.5 end\n");
   const StartedClient kSeen = RunWithGlow(1);
   ASSERT_TRUE(kSeen.bFrame) << m_kLines;
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(kSeen.abShaders[i]) << "shader " << i << " of the demo's effect file";

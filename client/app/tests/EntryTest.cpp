@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/app/ClientEntry.h"
+#include "client/app/QdOskavel.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "engine/material/NiStandardMaterial.h"
 #include "engine/render/NiD3DShaderFactory.h"
@@ -90,6 +91,10 @@ TEST_F(EntryTest, TheWindowLibraryTakesTheSizeAndLeavesTheFixedLayoutForAnother)
   EXPECT_FALSE(XUI::Globals().fixedResolution);
   EXPECT_EQ(XUI::Globals().screenSize.x, 1280);
   EXPECT_EQ(XUI::Globals().screenSize.y, 1024);
+  // The application keeps the size for the render pipeline as well.
+  EXPECT_EQ(QdOskavel::GetClientSize().iWidth, 1280);
+  EXPECT_EQ(QdOskavel::GetClientSize().iHeight, 1024);
+  QdOskavel::SetClientSize(1024, 768);
 }
 
 TEST_F(EntryTest, AnEmptyCommandLineIsReadFromTheCommandFile) {

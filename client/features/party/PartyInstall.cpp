@@ -19,6 +19,7 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/world/actions/ActionSeams.h"
+#include "client/world/render/QdRenderMan.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ class PartyWindowSource : public IPartyWindowSource {
 
 void InstallParty() {
   AddScriptRegistration(&RegisterPartyScripts);
+  QdRenderMan::GetInstance().SetWorldAddedHook(
+      "party", [](const std::string&, QdRenderWorld&) { QdClientPartyMgr::Instance().Refresh(); });
   QdResetRegistry::Instance().Add(QdResetRegistry::PARTY, [] { QdClientPartyMgr::Instance().Clear(false); });
   static PartyFallback kFallback;
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::Party, &kFallback);

@@ -52,6 +52,8 @@ class QdClientPartyMgr : public IPacketFallback {
   void AddMember(const tagPartyMember& kMember);
   void UpdatePartyInfo(const SPartyInfo& kInfo);
   void RefreshMyPartyInfo();
+  // The party windows refreshed under the party lock (a world joined).
+  void Refresh();
   void ResetPendingPartyInfo();
   void ClearOtherPartyName();
 

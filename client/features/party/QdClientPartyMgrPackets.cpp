@@ -69,6 +69,11 @@ void QdClientPartyMgr::ShowPartyResultMsg(int32_t iCode) {
   if (kResultTexts[iCode] != 0) PartyChat::LineTT(kResultTexts[iCode]);
 }
 
+void QdClientPartyMgr::Refresh() {
+  const PartyLock kLock(m_kLock);
+  RefreshPartyUI();
+}
+
 void QdClientPartyMgr::RefreshPartyUI() {
   CloseToolTip(nullptr, kPartyToolTipOwner);
   RefreshPeopleFindList(m_iPeopleFindPage);

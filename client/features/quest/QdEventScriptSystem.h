@@ -8,6 +8,7 @@
 #include <list>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "client/script/feature/QdIEventScriptSystem.h"
 
@@ -36,6 +37,9 @@ class QdEventScriptSystem : public QdIEventScriptSystem {
   void Reload(int32_t iEventNo) override;
   void ReleaseWorld() override;
   void EnterWorld() override { m_bUpdating = false; }
+  // A world joined the render manager's scenes: its id is kept.
+  void OnWorldAdded(const std::string& kWorldID) { m_kAddedWorldID = kWorldID; }
+  const std::string& GetAddedWorldID() const { return m_kAddedWorldID; }
 
   void Update(float fAccumTime, float fFrameTime);
   // Every instance goes without end steps or packets.
@@ -50,6 +54,7 @@ class QdEventScriptSystem : public QdIEventScriptSystem {
 
   Instances m_kRunning;
   Instances m_kQueue;
+  std::string m_kAddedWorldID;
   std::set<int32_t> m_kStopRequests;
   std::set<int32_t> m_kPending;
   bool m_bUpdating = false;

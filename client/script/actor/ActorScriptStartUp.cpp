@@ -31,6 +31,7 @@ void StartUpActorScripts() {
   lwBase::SetBody("GetPilotMan", &lua_tinker::Body<&lwPilotManMethods::GetPilotMan>::Call);
   AddScriptRegistration(&RegisterActorScriptClasses);
   InstallActorEffectHooks();
+  lwActorParticleMethods::InstallActorAttach();
   // The scripts send the follow request to the map server.
   ActorServices::Get().requestFollowing = [](const Kt::GUID& kLeader, int32_t iType) {
     CallScript("Net_PT_C_M_REQ_FOLLOWING", lwGUID(kLeader), static_cast<uint8_t>(iType));

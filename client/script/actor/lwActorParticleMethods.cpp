@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/text/TextConvert.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/LuaClass.h"
@@ -272,6 +273,21 @@ bool AttatchParticleToActorPos(const char* name, int32_t slot, lwPoint3 offset, 
   if (actor == nullptr) return Hand(false, particle);
   Hand(actor->AttachToPoint(slot, offset() + actor->GetPos(), particle), particle);
   return true;
+}
+
+void InstallActorAttach() {
+  ActorServices& kServices = ActorServices::Get();
+  kServices.attachParticleAtNode = [](QdActor& kActor, int32_t iSlot, const std::string& kNode, const std::string& kID,
+                                      float fScale) {
+    return AttachParticleS(lwActor(&kActor), iSlot, kNode.c_str(), kID.c_str(), fScale);
+  };
+  kServices.attachParticleAtPoint = [](QdActor& kActor, int32_t iSlot, const NiPoint3& kPoint,
+                                       const NiMatrix3& kRotation, const std::string& kID, float fScale) {
+    NiQuaternion kTurn;
+    kTurn.FromRotation(kRotation);
+    return AttachParticleToPointWithRotate(lwActor(&kActor), iSlot, lwPoint3(kPoint), kID.c_str(), lwQuaternion(kTurn),
+                                           fScale);
+  };
 }
 
 void RegisterMethods(lua_State* L) {

@@ -9,5 +9,8 @@ namespace lwActorParticleMethods {
 
 // Adds these methods to the class "Actor", and the two globals.
 void RegisterMethods(lua_State* L);
+// The wrapper's node and point attaches for the actor's own callers (the
+// worn items' particles).
+void InstallActorAttach();
 
 }  // namespace lwActorParticleMethods

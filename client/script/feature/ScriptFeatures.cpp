@@ -26,11 +26,9 @@
 #include "client/script/feature/lwRenderMan.h"
 #include "client/script/feature/lwRope.h"
 #include "client/script/feature/lwTrigger.h"
-#include "client/world/display/QdLinkedPlaneGroupMan.h"
 #include "client/script/feature/lwWorldFeatureMethods.h"
 #include "client/world/render/QdIScene.h"
 #include "client/world/render/QdRenderMan.h"
-#include "client/world/render/QdRenderWorld.h"
 
 void InstallScriptFeatures() {
   static bool s_bInstalled = false;
@@ -49,11 +47,9 @@ void InstallScriptFeatures() {
   lwBase::SetBody("GetMovieMgr", lua_tinker::Body<&lwMovieMgr::GetMovieMgr>::Call);
   AddScriptRegistration(&RegisterScriptFeatures);
   QdFrameRegistry::Instance().Add(QdFrameRegistry::SCRIPTED_EVENTS, [](float, float) { QdEventTimer::Instance().Update(QdEventTimer::Now()); });
-  // A map's timers go with its world; entering a map starts it without the
-  // linked planes of the map before.
+  // A map's timers go with its world.
   QdRenderMan::GetInstance().SetWorldRemovedHook(
       [](const std::string& kWorldID) { QdEventTimer::Instance().DelWorldTimers(kWorldID); });
-  QdRenderMan::GetInstance().SetWorldAddedHook([](QdRenderWorld&) { g_kLinkedPlaneGroupMan.ReleaseAll(); });
 }
 
 void RegisterScriptFeatures(lua_State* L) {

@@ -16,6 +16,8 @@ QdStatusEffectMan& QdStatusEffectMan::Instance() {
 
 QdStatusEffectMan::~QdStatusEffectMan() { ReleaseDefinitions(); }
 
+void QdStatusEffectMan::ClearMapLists() { ClearAllReservedEffects(); }
+
 QdStatusEffect* QdStatusEffectMan::GetStatusEffectEx(const std::string& kID) {
   if (kID.empty() || kID == "0") return nullptr;
   const auto it = m_kDefinitions.find(kID);

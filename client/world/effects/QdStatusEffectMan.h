@@ -37,6 +37,9 @@ class QdStatusEffectMan {
   // again next time). GetStatusEffect follows the redirection of the effect
   // value one level.
   QdStatusEffect* GetStatusEffectEx(const std::string& kID);
+  // A world joined: the effects still waiting for actors of the map before
+  // are dropped.
+  void ClearMapLists();
   QdStatusEffect* GetStatusEffect(const std::string& kID, int32_t iEffectValue);
   void ReleaseDefinitions();
 

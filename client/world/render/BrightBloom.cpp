@@ -40,16 +40,11 @@ constexpr float kBloomFilterTaps[12][2] = {
     {0.96234f, -0.194983f},  {0.473434f, -0.480026f}, {0.519456f, 0.767022f},  {0.185461f, -0.893124f},
     {0.507431f, 0.064425f},  {0.89642f, 0.412458f},   {-0.32194f, -0.932615f}, {-0.791559f, -0.59771f}};
 
-// Tuning numbers come from scripts: a value that would divide by zero, turn
-// negative or make giant targets is held inside a working range (NaN takes
-// the low end).
-float ClampTuning(float fValue, float fLow, float fHigh) {
-  if (!(fValue >= fLow)) return fLow;
-  return std::min(fValue, fHigh);
-}
-
-float BloomDownScale() { return ClampTuning(QdTuningValue("GetBloomDownScale"), 1.0f / 16.0f, 1.0f); }
-float AntiAliasResize() { return ClampTuning(QdTuningValue("GetFSAAResize"), 1.0f, 4.0f); }
+float BloomDownScale() { return QdTuningValue("GetBloomDownScale"); }
+float AntiAliasResize() { return QdTuningValue("GetFSAAResize"); }
+// The smallest Gaussian deviation: 0 (a missing tuning function) would
+// divide by zero in every weight.
+constexpr float kLeastDeviation = 0.1f;
 
 NiTexture::FormatPrefs BloomTexturePrefs() {
   NiTexture::FormatPrefs kPrefs;
@@ -65,8 +60,13 @@ void SetGlobalConstant(const char* pcName, uint32_t uiSize, const void* pvData) 
   NiShaderFactory::SetGlobalValue(NiFixedString(pcName), uiSize, pvData);
 }
 
-uint32_t Scaled(uint32_t uiSize, float fScale) { return static_cast<uint32_t>(static_cast<float>(uiSize) * fScale); }
-
+// Truncated to unsigned; a product no unsigned size holds (negative, NaN or
+// too large, from a script's tuning) gives 0, which no texture is made of.
+uint32_t Scaled(uint32_t uiSize, float fScale) {
+  const float fProduct = static_cast<float>(uiSize) * fScale;
+  if (!(fProduct >= 0.0f) || fProduct >= 4294967296.0f) return 0;
+  return static_cast<uint32_t>(fProduct);
+}
 
 }  // namespace
 
@@ -127,8 +127,9 @@ bool BrightBloom::CreateSceneTarget(NiDX9Renderer& kRenderer, uint32_t uiWidth, 
   // The back buffer's multisampling applies; the anti-aliasing size does not.
   m_spSceneTexture = NiRenderedTexture::Create(uiWidth, uiHeight, &kRenderer, kPrefs);
   if (!m_spSceneTexture) return false;
-  // Without the multisampled surface the scene would have nowhere to go.
-  return CreateMultisampleTarget(kRenderer, uiWidth, uiHeight);
+  // A failed surface leaves the scene target unset; the effect goes on.
+  CreateMultisampleTarget(kRenderer, uiWidth, uiHeight);
+  return true;
 }
 
 IDirect3DSurface9* BrightBloom::CreateMultisampleSurface(NiDX9Renderer& kRenderer, uint32_t uiWidth,
@@ -242,8 +243,7 @@ void BrightBloom::ReadTuning() {
   SetSceneIntensity(QdTuningValue("GetBloom_SceneIntensity"));
   SetBloomIntensity(QdTuningValue("GetBloom_BloomIntensity"));
   SetHighlightIntensity(QdTuningValue("GetBloom_HilightIntensity"));
-  // A deviation of 0 would divide by zero in every weight.
-  const float fDeviation = ClampTuning(m_fGaussBlurDev, 0.1f, 64.0f);
+  const float fDeviation = m_fGaussBlurDev >= kLeastDeviation ? m_fGaussBlurDev : kLeastDeviation;
   for (const bool bHorizontal : {true, false}) {
     float afOffsets[15] = {};
     NiColorA akWeights[SAMPLE_COUNT] = {};

@@ -151,28 +151,27 @@ bool GroupAccumulator::AddToOpaqueGroupByState(NiGeometry* pkGeometry, int32_t i
 
 RenderStateTagExtraData* GroupAccumulator::GetRenderStateTag(NiGeometry* pkGeometry) {
   if (!pkGeometry) return nullptr;
-  RenderStateTagExtraData* pkTag = RenderStateTagExtraData::Find(*pkGeometry, true, m_kTagName);
+  RenderStateTagExtraData* pkTag = RenderStateTagExtraData::Find(*pkGeometry, false, m_kTagName);
+  if (!pkTag) {
+    pkTag = RenderStateTagExtraData::Find(*pkGeometry, true, m_kTagName);
+    // Morphing geometry and moving textures change what a batch would draw
+    // with its first member's snapshot.
+    if (RenderStateTagExtraData::MorphsOrMovesTextures(*pkGeometry)) {
+      pkTag->m_iStateNumber = RenderStateTagExtraData::NEVER_GROUPED;
+      return nullptr;
+    }
+  }
   if (pkTag->m_iStateNumber == RenderStateTagExtraData::NEVER_GROUPED) return nullptr;
   const int32_t iGeneration = RenderStateTable::GetGeneration();
-  if (pkTag->m_iGeneration != iGeneration) {
-    pkTag->m_iStateNumber = RenderStateTagExtraData::RECOMPUTE;
-    pkTag->m_iLastStateNumber = RenderStateTagExtraData::RECOMPUTE;
-  }
+  if (pkTag->m_iGeneration != iGeneration) pkTag->m_iStateNumber = RenderStateTagExtraData::RECOMPUTE;
   // A number given from outside that the table never gave out.
   if (pkTag->m_iStateNumber >= static_cast<int32_t>(m_spTable->GetStateCount()))
     pkTag->m_iStateNumber = RenderStateTagExtraData::RECOMPUTE;
   if (pkTag->m_iStateNumber != RenderStateTagExtraData::RECOMPUTE) return pkTag;
   uintptr_t uiTextureKey = 0;
-  int32_t iNumber = pkTag->m_iLastStateNumber;
-  // A geometry asked to be regrouped keeps its number while it still draws
-  // as that state, so that repeated requests do not add states.
-  if (m_spTable->StillMatches(iNumber, *pkGeometry))
-    uiTextureKey = RenderStateTable::TextureKeyOf(*pkGeometry);
-  else
-    iNumber = m_spTable->GetStateNumber(*pkGeometry, uiTextureKey);
+  const int32_t iNumber = m_spTable->GetStateNumber(*pkGeometry, uiTextureKey);
   if (iNumber == RenderStateTable::NO_STATE) return nullptr;
   pkTag->m_iStateNumber = iNumber;
-  pkTag->m_iLastStateNumber = iNumber;
   pkTag->m_uiTextureKey = uiTextureKey;
   pkTag->m_iGeneration = iGeneration;
   return pkTag;

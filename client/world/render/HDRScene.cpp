@@ -350,13 +350,13 @@ void HDRScene::RenderFrame(float fFrameTime, QdRenderer* pkRenderer, NiRenderTar
     m_bFirstFrame = false;
   } else if (m_bAdaptation) {
     std::swap(m_pkAdaptedCurrent, m_pkAdaptedPrevious);
-    // The frame time is already the time since the last frame.
-    NiShaderFactory::SetGlobalValue(m_kElapsedTimeName, sizeof(fFrameTime), &fFrameTime);
+    const float fElapsed = fFrameTime - m_fLastTime;
+    m_fLastTime = fFrameTime;
+    NiShaderFactory::SetGlobalValue(m_kElapsedTimeName, sizeof(fElapsed), &fElapsed);
     DrawPass(*pkRenderer, *m_pkAdaptedCurrent);
   }
-  // The passes that read the adapted luminance follow the role swap.
-  SetShaderMap(m_kBrightPass.m_spQuad, 0, m_pkAdaptedCurrent->m_spTexture);
-  SetShaderMap(m_kFinal.m_spQuad, 1, m_pkAdaptedCurrent->m_spTexture);
+  // The bright pass and the final pass keep the adapted texture they were
+  // built with.
   DrawBloom(*pkRenderer);
   DrawPass(*pkRenderer, m_kFinal);
   if (m_bDebugDisplay) {

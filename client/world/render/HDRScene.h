@@ -121,6 +121,8 @@ class HDRScene : public QdIPostProcessEffect {
   NiPointer<NiMaterial> m_spPassThroughMaterial;
   NiPointer<NiMaterial> m_spAdaptLumMaterial;
   NiPointer<NiMaterial> m_spFinalPassMaterial;
+  // The frame time of the last adaptation; the seeding frame records none.
+  float m_fLastTime = 0.0f;
   bool m_bDebugDisplay = false;
   bool m_bAdaptation = true;
   bool m_bFirstFrame = true;

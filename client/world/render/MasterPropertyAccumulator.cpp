@@ -1,7 +1,5 @@
 #include "client/world/render/MasterPropertyAccumulator.h"
 
-#include <algorithm>
-
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiEffectState.h"
 #include "engine/scene/NiGeometry.h"
@@ -15,10 +13,6 @@ NiImplementTypeRecord(MasterPropertyAccumulator, NiAccumulator);
 
 bool MasterPropertyAccumulator::AddMasterProperty(NiProperty* pkProperty) {
   if (!pkProperty) return false;
-  const uint32_t uiType = pkProperty->GetPropertyType();
-  if (std::any_of(m_kMasters.begin(), m_kMasters.end(),
-                  [&](const NiPointer<NiProperty>& spMaster) { return spMaster->GetPropertyType() == uiType; }))
-    return false;
   m_kMasters.emplace_back(pkProperty);
   return true;
 }
@@ -37,8 +31,9 @@ void MasterPropertyAccumulator::SwapMasters(NiPropertyState& kState) {
 
 void MasterPropertyAccumulator::CloseAccumulation() {
   NiRenderer* pkRenderer = NiRenderer::GetRenderer();
-  // Nothing can draw the queue: it would only grow from frame to frame.
-  if (!pkRenderer) m_kQueue.clear();
+  // Without a renderer the queue and the camera wait (the queue grows until
+  // one exists).
+  if (!pkRenderer) return;
   for (NiGeometry* pkGeometry : m_kQueue) {
     NiPointer<NiPropertyState> spState = pkGeometry->GetStoredPropertyState();
     if (spState) SwapMasters(*spState);

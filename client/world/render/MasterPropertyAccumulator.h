@@ -21,14 +21,14 @@ class MasterPropertyAccumulator : public NiAccumulator {
  public:
   MasterPropertyAccumulator() = default;
 
-  // One master per property kind: a second of a kind would not give the
-  // geometry its own property back, and is refused.
+  // The owner keeps one master per property kind: with a second of a kind
+  // the second swap would not give the geometry its own property back.
   bool AddMasterProperty(NiProperty* pkProperty);
   const std::vector<NiPointer<NiProperty>>& GetMasterProperties() const { return m_kMasters; }
   const std::vector<NiGeometry*>& GetQueue() const { return m_kQueue; }
 
   // Draws the queue in registration order and empties it; without a
-  // renderer the queue is dropped.
+  // renderer it returns at once, the queue and the camera unchanged.
   void CloseAccumulation() override;
   void QueueVisibleArray(NiVisibleArray& kArray) override;
   // A new accumulator without masters or queue.

@@ -4,7 +4,6 @@
 #include "client/world/render/QdDrawWorld.h"
 #include "client/world/render/QdIScene.h"
 #include "client/world/render/QdRenderMan.h"
-#include "client/world/render/QdRenderWorld.h"
 #include "client/world/render/QdRenderer.h"
 #include "client/world/render/QdResultScreens.h"
 #include "engine/render/NiDX9Renderer.h"
@@ -21,13 +20,7 @@ bool OverlayDrawer::Draw(float fFrameTime, const DrawFrameInfo& kInfo) {
   if (NiDX9Renderer* pkRenderer = QdRenderer::GetRenderer(m_pkRenderer)) pkRenderer->SetAccumulator(m_spAccumulator);
   QdResultScreen::DrawAll(m_pkRenderer, fFrameTime);
   if (QdDrawWorld* pkWorld = QdDrawWorld::GetInstance()) pkWorld->DrawOverlay(m_pkRenderer, fFrameTime);
-  // The window layer: every scene of the render manager but the world,
-  // unless the player has hidden the interface.
-  if (kInfo.bHideUI) return true;
-  QdRenderWorld* pkRenderWorld = QdRenderWorld::GetInstance();
-  const QdIScene* pkWorldScene = pkRenderWorld ? &pkRenderWorld->GetScene() : nullptr;
-  for (QdIScene* pkScene : QdRenderMan::GetInstance().GetUpdateList())
-    if (pkScene && pkScene != pkWorldScene) pkScene->Draw(m_pkRenderer, fFrameTime);
+  if (QdIScene* pkWindowLayer = QdRenderMan::GetInstance().GetWindowLayer()) pkWindowLayer->Draw(m_pkRenderer, fFrameTime);
   return true;
 }
 

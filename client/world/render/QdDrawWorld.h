@@ -8,7 +8,6 @@
 class NiAVObject;
 class NiCamera;
 class NiNode;
-class NiPoint3;
 class NiVisibleArray;
 class QdRenderer;
 
@@ -78,8 +77,6 @@ class QdDrawWorld {
   virtual void DrawFocusFilter(QdRenderer* pkRenderer) = 0;
   // Debug text and the like over the finished frame.
   virtual void DrawOverlay(QdRenderer* pkRenderer, float fFrameTime) = 0;
-  // Where the player's character stands; false while there is none.
-  virtual bool GetPlayerPosition(NiPoint3&) const { return false; }
 
  private:
   static inline QdDrawWorld* ms_pkInstance = nullptr;

@@ -23,6 +23,9 @@ class QdIScene : public QdIXmlObject, public QdIInputObserver {
   virtual void OnAddScene() {}
   virtual void OnReserveRemoveScene() {}
   virtual void OnRemoveScene() {}
+  // True for the window layer, which the drawers draw over the world's
+  // frame, or alone in a frame of its own without a world.
+  virtual bool IsWindowLayer() const { return false; }
   // Destroys the scene; nothing for null.
   static void Release(QdIScene* pkScene) { delete pkScene; }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "client/app/QdOskavel.h"
 #include "client/world/render/BloomKernel.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/QdRenderer.h"
@@ -76,9 +77,12 @@ bool QdPostProcessMRT::CreateEffect() {
   if (!CreateScreenQuad()) return false;
   CreateShaderTextures();
   m_bShowAux = false;
-  // Every kernel in texels of the targets it samples, whatever the window.
-  WriteKernels(w, h);
-  UpdateBlurDiagonalCoeffs(w, h);
+  // The edge kernel steps a texel of the targets; the blurs step by the
+  // client's window size.
+  const QdOskavel::ClientSize kClient = QdOskavel::GetClientSize();
+  const auto W = static_cast<uint32_t>(kClient.iWidth), H = static_cast<uint32_t>(kClient.iHeight);
+  WriteKernels(w, h, W, H);
+  UpdateBlurDiagonalCoeffs(W, H);
   return true;
 }
 
@@ -115,8 +119,8 @@ bool QdPostProcessMRT::CreateScreenQuad() {
   NiProperty* pkTexturing = pkPlane ? pkPlane->FindProperty(NiProperty::TEXTURING) : nullptr;
   if (!pkTexturing) MrtAssert("Plane01 texturing");
   m_spQuad = ::CreateScreenQuad();
-  // A quad without the plane's texturing still takes the pass maps.
-  m_spQuad->AttachProperty(pkTexturing ? pkTexturing : new NiTexturingProperty);
+  // Without the plane's texturing the quad draws with what it has.
+  if (pkTexturing) m_spQuad->AttachProperty(pkTexturing);
   m_spQuad->UpdateEffects();
   m_spQuad->UpdateProperties();
   return true;
@@ -127,15 +131,17 @@ void QdPostProcessMRT::CreateShaderTextures() {
   if (!m_spIRTexture) MrtAssert("IRRamp.bmp");
 }
 
-void QdPostProcessMRT::WriteKernels(uint32_t uiWidth, uint32_t uiHeight) {
+void QdPostProcessMRT::WriteKernels(uint32_t uiWidth, uint32_t uiHeight, uint32_t uiClientWidth,
+                                    uint32_t uiClientHeight) {
   const auto w = static_cast<float>(uiWidth), h = static_cast<float>(uiHeight);
   const NiPoint2 akEdge[4] = {NiPoint2(0.0f, 1.0f / h), NiPoint2(1.0f / w, 0.0f), NiPoint2(0.0f, -1.0f / h),
                               NiPoint2(-1.0f / w, 0.0f)};
   SetMrtConstant("g_vEdgeDetectTexelKernel", sizeof(akEdge), akEdge);
+  const auto W = static_cast<float>(uiClientWidth), H = static_cast<float>(uiClientHeight);
   NiPoint2 akBlurX[13], akBlurY[13];
   for (int k = -6; k <= 6; ++k) {
-    akBlurX[k + 6] = NiPoint2(static_cast<float>(k) / w, 0.0f);
-    akBlurY[k + 6] = NiPoint2(0.0f, static_cast<float>(k) / h);
+    akBlurX[k + 6] = NiPoint2(static_cast<float>(k) / W, 0.0f);
+    akBlurY[k + 6] = NiPoint2(0.0f, static_cast<float>(k) / H);
   }
   SetMrtConstant("g_vBlurTexelKernelX", sizeof(akBlurX), akBlurX);
   SetMrtConstant("g_vBlurTexelKernelY", sizeof(akBlurY), akBlurY);

@@ -58,13 +58,14 @@ class QdPostProcessMRT : public QdIPostProcessEffect {
   std::vector<MRTShader>& GetPasses() { return m_kPasses; }
   void SetShowAux(bool bShow) { m_bShowAux = bShow; }
   NiRenderedTexture* GetNormalPositionTexture() const { return m_spMRTNormPosTexture; }
+  NiScreenElements* GetQuad() const { return m_spQuad; }
 
  private:
   void CreateRenderedTextures(uint32_t uiWidth, uint32_t uiHeight);
   bool CreateScreenQuad();
   void CreateShaderTextures();
   void UpdateBlurDiagonalCoeffs(uint32_t uiWidth, uint32_t uiHeight);
-  void WriteKernels(uint32_t uiWidth, uint32_t uiHeight);
+  void WriteKernels(uint32_t uiWidth, uint32_t uiHeight, uint32_t uiClientWidth, uint32_t uiClientHeight);
   void DrawPostProcess(QdRenderer& kRenderer, NiTexture* pkInput, NiMaterial* pkMaterial, NiRenderTargetGroup* pkTarget,
                        bool bEnd);
 

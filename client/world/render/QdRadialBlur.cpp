@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/world/render/QdDrawWorld.h"
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/world/objects/QdIWorldObject.h"
 #include "client/world/render/QdRenderer.h"
 #include "client/world/render/ShaderQuad.h"
 #include "engine/render/NiDX9Renderer.h"
@@ -53,7 +55,6 @@ bool QdRadialBlur::CreateEffect() {
     return false;
   }
   m_spQuad = CreateShaderQuad("RADIAL_BLUR", m_spSceneTexture, nullptr);
-  m_bSeeded = false;
   return true;
 }
 
@@ -72,17 +73,12 @@ void QdRadialBlur::RenderFrame(float fFrameTime, QdRenderer* pkRenderer, NiRende
   NiCamera* pkCamera = pkRenderer ? pkRenderer->GetCamera() : nullptr;
   if (!pkCamera) return;
   const NiPoint3 kPosition = pkCamera->GetWorldLocation();
-  if (!m_bSeeded) {
-    m_kLastCamera = kPosition;
-    m_bSeeded = true;
-  }
   const float fStrength = Strength(kPosition - m_kLastCamera, pkCamera->GetWorldDirection(), fFrameTime);
   m_kLastCamera = kPosition;
-  QdDrawWorld* pkWorld = QdDrawWorld::GetInstance();
-  NiPoint3 kPlayer;
-  if (!pkWorld || !pkWorld->GetPlayerPosition(kPlayer)) return;
+  const QdIWorldObject* pkPlayer = Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor();
+  if (!pkPlayer) return;
   float fX = 0.0f, fY = 0.0f;
-  pkCamera->ProjectWorldPoint(kPlayer, fX, fY, 0.00001f);
+  pkCamera->ProjectWorldPoint(pkPlayer->GetWorldTranslate(), fX, fY, 0.00001f);
   SetRadialConstant("g_fRadialBlurCenter", NiPoint2(fX, 1.0f - fY));
   SetRadialConstant("g_fRadialBlurWidth", NiPoint2(fStrength / 1024.0f, fStrength / 768.0f));
   pkRenderer->BeginUsingRenderTargetGroup(pkOutput, kRadialClearAll);

@@ -35,8 +35,6 @@ class QdRadialBlur : public QdIPostProcessEffect {
   NiPointer<NiRenderTargetGroup> m_spSceneTarget;
   NiPointer<NiRenderedTexture> m_spSceneTexture;
   NiPointer<NiScreenElements> m_spQuad;
-  NiPoint3 m_kLastCamera;
-  // The first frame measures from where the camera stands, not from the
-  // origin.
-  bool m_bSeeded = false;
+  // Carries from frame to frame: the first frame measures from the origin.
+  NiPoint3 m_kLastCamera{0.0f, 0.0f, 0.0f};
 };

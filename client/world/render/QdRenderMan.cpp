@@ -161,7 +161,9 @@ bool QdRenderMan::InvalidateSceneContainer() {
       m_kUpdateList.push_back(pkScene);
       pkScene->OnAddScene();
       auto* pkWorld = dynamic_cast<QdRenderWorld*>(pkScene);
-      if (pkWorld && m_kWorldAddedHook) m_kWorldAddedHook(*pkWorld);
+      if (pkWorld) {
+        for (const auto& kHook : m_kWorldAddedHooks) kHook.second(kEntry.first, *pkWorld);
+      }
     }
     SortUpdateList();
     NiLogger(12, "[QdRenderMan] After Add %d scene remains\n", static_cast<int>(m_kUpdateList.size()));
@@ -170,33 +172,49 @@ bool QdRenderMan::InvalidateSceneContainer() {
   return true;
 }
 
+// A failed scene stops the frame's updates; the later scenes and the
+// pending changes wait for the next call.
+QdIScene* QdRenderMan::GetWindowLayer() const {
+  for (QdIScene* pkScene : m_kUpdateList) {
+    if (pkScene && pkScene->IsWindowLayer()) return pkScene;
+  }
+  return nullptr;
+}
+
+void QdRenderMan::SetWorldAddedHook(const std::string& kPart, WorldAddedHook kHook) {
+  for (auto& kHeld : m_kWorldAddedHooks) {
+    if (kHeld.first == kPart) {
+      kHeld.second = std::move(kHook);
+      return;
+    }
+  }
+  m_kWorldAddedHooks.emplace_back(kPart, std::move(kHook));
+}
+
 bool QdRenderMan::Update(float fAccumTime, float fFrameTime) {
-  bool bUpdated = true;
   for (QdIScene* pkScene : m_kUpdateList) {
     if (!pkScene || !pkScene->Update(fAccumTime, fFrameTime)) {
       NiLogger(16, "[ASSERT](%s-%d) !\"scene updating failed\"\n", "QdRenderMan::Update", __LINE__);
-      bUpdated = false;
-      break;
+      return false;
     }
   }
   InvalidateSceneContainer();
-  return bUpdated;
+  return true;
 }
 
+// A world draws the frame itself (nothing while it is not ready); without
+// one, or under the full-screen world map, the window layer gets a frame of
+// its own.
 void QdRenderMan::Draw(float, float fFrameTime) {
   QdRenderer* pkRenderer = QdRenderer::Instance();
   QdRenderWorld* pkWorld = QdRenderWorld::GetInstance();
-  // A world that is not ready draws nothing: the window layer is drawn
-  // alone then, as without a world.
-  if (pkWorld && pkWorld->IsReady() && !pkWorld->IsWorldMapShown()) {
+  if (pkWorld && !pkWorld->IsWorldMapShown()) {
     pkWorld->GetScene().Draw(pkRenderer, fFrameTime);
     return;
   }
   if (!pkRenderer) return;
-  QdIScene* pkWorldScene = pkWorld ? &pkWorld->GetScene() : nullptr;
   pkRenderer->BeginFrame();
-  for (QdIScene* pkScene : m_kUpdateList)
-    if (pkScene != pkWorldScene) pkScene->Draw(pkRenderer, fFrameTime);
+  if (QdIScene* pkWindowLayer = GetWindowLayer()) pkWindowLayer->Draw(pkRenderer, fFrameTime);
   pkRenderer->EndFrame();
   pkRenderer->DisplayFrame();
 }
@@ -352,7 +370,7 @@ void QdRenderMan::ReleaseScene(QdIScene* pkScene) {
 
 std::vector<std::string> QdRenderMan::NeutralEntries() const {
   return neutral::Defaulted({{"SetSceneFactory", !m_kSceneFactory},
-                             {"SetWorldAddedHook", !m_kWorldAddedHook},
+                             {"SetWorldAddedHook", m_kWorldAddedHooks.empty()},
                              {"SetWorldRemovedHook", !m_kWorldRemovedHook}});
 }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class NiDX9Renderer;
@@ -25,9 +26,10 @@ class QdRenderMan {
   // is cleared for a program-wide object, which its owner keeps.
   using SceneFactory =
       std::function<QdIXmlObject*(const char* pcID, bool bFromFile, QdRenderMan* pkOwner, bool& bOwned)>;
-  // Told of every world that joins the scene list, and of the id of every
-  // world that leaves it (removed or replaced), before it is released.
-  using WorldAddedHook = std::function<void(QdRenderWorld& kWorld)>;
+  // Told of every world that joins the scene list (with its id), and of the
+  // id of every world that leaves it (removed or replaced), before it is
+  // released.
+  using WorldAddedHook = std::function<void(const std::string& kWorldID, QdRenderWorld& kWorld)>;
   using WorldRemovedHook = std::function<void(const std::string& kWorldID)>;
 
   static QdRenderMan& GetInstance();
@@ -38,7 +40,10 @@ class QdRenderMan {
   QdRenderMan& operator=(const QdRenderMan&) = delete;
 
   void SetSceneFactory(SceneFactory kFactory) { m_kSceneFactory = std::move(kFactory); }
-  void SetWorldAddedHook(WorldAddedHook kHook) { m_kWorldAddedHook = std::move(kHook); }
+  const SceneFactory& GetSceneFactory() const { return m_kSceneFactory; }
+  // One hook for each part told of a joining world, called in the order the
+  // parts first set theirs; a part setting its hook again replaces it.
+  void SetWorldAddedHook(const std::string& kPart, WorldAddedHook kHook);
   void SetWorldRemovedHook(WorldRemovedHook kHook) { m_kWorldRemovedHook = std::move(kHook); }
   // The hooks nobody set, by name (the neutral-seams list).
   std::vector<std::string> NeutralEntries() const;
@@ -76,6 +81,8 @@ class QdRenderMan {
   void WithdrawScene(QdIScene* pkScene);
 
   const std::list<QdIScene*>& GetUpdateList() const { return m_kUpdateList; }
+  // The window layer of the update list; null while none has joined.
+  QdIScene* GetWindowLayer() const;
 
  private:
   void ApplyAntiAlias(bool bOn);
@@ -94,6 +101,6 @@ class QdRenderMan {
   std::list<QdIScene*> m_kUpdateList;
   std::set<const QdIScene*> m_kProgramWide;
   SceneFactory m_kSceneFactory;
-  WorldAddedHook m_kWorldAddedHook;
+  std::vector<std::pair<std::string, WorldAddedHook>> m_kWorldAddedHooks;
   WorldRemovedHook m_kWorldRemovedHook;
 };

@@ -75,30 +75,11 @@ void QdRenderer::BuildGrayScaleShader() {
   pkCode->Release();
 }
 
-bool QdRenderer::BeginFrame() {
-  if (!m_spRenderer) return false;
-  const bool bTaken = m_kFrameOwner.load() != std::this_thread::get_id();
-  if (bTaken) {
-    m_kFrameLock.lock();
-    m_kFrameOwner = std::this_thread::get_id();
-  }
-  const bool bBegun = m_spRenderer->BeginFrame();
-  if (!bBegun && bTaken) ReleaseFrame();
-  return bBegun;
-}
+bool QdRenderer::BeginFrame() { return m_spRenderer && m_spRenderer->BeginFrame(); }
 
 bool QdRenderer::EndFrame() { return m_spRenderer && m_spRenderer->EndFrame(); }
 
-bool QdRenderer::DisplayFrame() {
-  const bool bShown = m_spRenderer && m_spRenderer->DisplayFrame();
-  if (m_kFrameOwner.load() == std::this_thread::get_id()) ReleaseFrame();
-  return bShown;
-}
-
-void QdRenderer::ReleaseFrame() {
-  m_kFrameOwner = std::thread::id();
-  m_kFrameLock.unlock();
-}
+bool QdRenderer::DisplayFrame() { return m_spRenderer && m_spRenderer->DisplayFrame(); }
 
 bool QdRenderer::BeginUsingDefaultRenderTargetGroup(uint32_t uiClearMode) {
   if (!m_spRenderer) return false;

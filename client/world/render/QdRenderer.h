@@ -6,14 +6,11 @@
 // whole client, owns the post-effect list and keeps the UI's grey-scale
 // pixel shader.
 //
-// Frames are drawn by the main thread and, while the client loads, by the
-// screen-update thread: a frame belongs to the thread that began it until
-// that thread displays it, and a frame begun on another thread waits.
-#include <atomic>
+// The wrapper takes no lock: the main thread and, while the client loads,
+// the screen-update thread draw frames through it, and the application
+// keeps them from drawing at once.
 #include <cstdint>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiFrustumPlanes.h"
@@ -90,7 +87,6 @@ class QdRenderer {
 
  private:
   void BuildGrayScaleShader();
-  void ReleaseFrame();
 
   static QdRenderer* ms_pkInstance;
 
@@ -103,7 +99,4 @@ class QdRenderer {
   uint32_t m_uiVertexShaderVersion = 0;
   IDirect3DPixelShader9* m_pkGrayScaleShader = nullptr;
   NiFrustumPlanes m_kFrustumPlanes;
-
-  std::mutex m_kFrameLock;
-  std::atomic<std::thread::id> m_kFrameOwner{};
 };

@@ -1,6 +1,7 @@
 #include "client/world/render/QdScreenBreak.h"
 
 #include "base/util/Clock.h"
+#include "client/ui/Qd2DString.h"
 #include "base/util/Random.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/QdRenderer.h"
@@ -69,11 +70,12 @@ bool QdScreenBreak::Update(float fAccumTime, float) {
   return true;
 }
 
+// Through the interface's draw routine, without draw flags: no pixel shader
+// an earlier interface draw left stays set.
 void QdScreenBreak::Draw(QdRenderer* pkRenderer) {
-  NiDX9Renderer* pkEngine = QdRenderer::GetRenderer(pkRenderer);
-  if (!pkEngine || m_fLastTime == 0.0f || m_kBreaks.empty()) return;
+  if (!QdRenderer::GetRenderer(pkRenderer) || m_fLastTime == 0.0f || m_kBreaks.empty()) return;
   for (NiPointer<NiScreenTexture>& spScreen : m_aspScreens)
-    if (spScreen) spScreen->Draw(pkEngine);
+    if (spScreen) Qd2DString::DrawToRenderer(pkRenderer, spScreen, 0, Qd2DString::DrawInfo());
 }
 
 void QdScreenBreak::Clear() {

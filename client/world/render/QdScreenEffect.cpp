@@ -1,6 +1,7 @@
 #include "client/world/render/QdScreenEffect.h"
 
 #include "base/util/Clock.h"
+#include "client/ui/Qd2DString.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/QdRenderer.h"
 #include "client/world/render/ScreenRectCut.h"
@@ -83,10 +84,10 @@ bool QdScreenEffect::Update(float fAccumTime, float) {
   return true;
 }
 
+// Through the interface's draw routine, as the screen cracks are.
 void QdScreenEffect::Draw(QdRenderer* pkRenderer) {
-  NiDX9Renderer* pkEngine = QdRenderer::GetRenderer(pkRenderer);
-  if (!pkEngine || m_fLastTime == 0.0f || m_kEffects.empty()) return;
-  for (auto& kEntry : m_kScreens) kEntry.second->Draw(pkEngine);
+  if (!QdRenderer::GetRenderer(pkRenderer) || m_fLastTime == 0.0f || m_kEffects.empty()) return;
+  for (auto& kEntry : m_kScreens) Qd2DString::DrawToRenderer(pkRenderer, kEntry.second, 0, Qd2DString::DrawInfo());
 }
 
 void QdScreenEffect::Clear() {

@@ -55,7 +55,7 @@ bool TexturingAgrees(const NiTexturingProperty* pkA, const NiTexturingProperty* 
 
 }  // namespace
 
-RenderStateTable::RenderStateTable(uint32_t uiMaxStates) : m_uiMaxStates(uiMaxStates) {
+RenderStateTable::RenderStateTable() {
   m_kStates.reserve(1024);
   m_kBatchStates.reserve(1024);
   m_kBuckets.reserve(8);
@@ -112,19 +112,13 @@ int32_t RenderStateTable::FindState(NiGeometry& kGeometry, uint32_t uiGeometryKe
   return NO_STATE;
 }
 
-bool RenderStateTable::StillMatches(int32_t iNumber, NiGeometry& kGeometry) const {
-  if (iNumber < 0 || static_cast<uint32_t>(iNumber) >= GetStateCount()) return false;
-  const RenderState& kState = GetState(iNumber);
-  return kState.uiGeometryKey == GeometryKeyOf(kGeometry) && Matches(kState, kGeometry, false);
-}
-
 int32_t RenderStateTable::GetStateNumber(NiGeometry& kGeometry, uintptr_t& uiTextureKey) {
   uiTextureKey = TextureKeyOf(kGeometry);
   const uint32_t uiGeometryKey = GeometryKeyOf(kGeometry);
   const int32_t iFound = FindState(kGeometry, uiGeometryKey);
   if (iFound != NO_STATE) return iFound;
   // Geometry whose properties were never gathered has no state to copy.
-  if (GetStateCount() >= m_uiMaxStates || !kGeometry.GetStoredPropertyState()) return NO_STATE;
+  if (!kGeometry.GetStoredPropertyState()) return NO_STATE;
   const auto iNumber = static_cast<int32_t>(GetStateCount());
   auto spState = std::make_unique<RenderState>();
   spState->uiGeometryKey = uiGeometryKey;

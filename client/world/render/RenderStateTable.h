@@ -19,20 +19,15 @@ namespace Lumvexa::Renderer::Kernel {
 
 class RenderStateTable {
  public:
-  // Beyond this many states geometry is not grouped; each state holds
-  // twelve property clones, which states of equal snapshots share.
-  static constexpr uint32_t DEFAULT_MAX_STATES = 8192;
   static constexpr int32_t NO_STATE = -1;
 
-  explicit RenderStateTable(uint32_t uiMaxStates = DEFAULT_MAX_STATES);
+  // The table grows for the life of its accumulator; only Clear empties it.
+  RenderStateTable();
 
   // The number of a matching state, or of a new one; NO_STATE when the
-  // table is full or the geometry has no property state. The geometry's
-  // texture key comes back with it.
+  // geometry has no property state to copy. The geometry's texture key
+  // comes back with it.
   int32_t GetStateNumber(NiGeometry& kGeometry, uintptr_t& uiTextureKey);
-  // Whether the geometry still draws as the state that has the number (its
-  // own number before a change asked for a recomputation).
-  bool StillMatches(int32_t iNumber, NiGeometry& kGeometry) const;
   // No range check: numbers the table gave out.
   const RenderState& GetState(int32_t iNumber) const { return *m_kStates[static_cast<size_t>(iNumber)]; }
   // The states a batch of the number draws with, kept side by side for every
@@ -68,7 +63,6 @@ class RenderStateTable {
   std::vector<BatchStates> m_kBatchStates;
   std::vector<Bucket> m_kBuckets;
   PropertySnapshots m_kSnapshots;
-  uint32_t m_uiMaxStates;
 };
 
 }  // namespace Lumvexa::Renderer::Kernel

@@ -15,11 +15,11 @@ RenderStateTagExtraData* RenderStateTagExtraData::Find(NiGeometry& kGeometry, bo
   if (!bCreate) return nullptr;
   auto* pkTag = new RenderStateTagExtraData;
   kGeometry.AddExtraData(kName, pkTag);
-  // Morphing geometry and moving textures change what a batch would draw
-  // with its first member's snapshot, however the tag is made.
-  if (QdRenderUtil::HasGeomMorpherController(&kGeometry) || QdRenderUtil::HasTextureTransformController(&kGeometry))
-    pkTag->m_iStateNumber = NEVER_GROUPED;
   return pkTag;
+}
+
+bool RenderStateTagExtraData::MorphsOrMovesTextures(NiGeometry& kGeometry) {
+  return QdRenderUtil::HasGeomMorpherController(&kGeometry) || QdRenderUtil::HasTextureTransformController(&kGeometry);
 }
 
 int32_t SetRenderStateTag(NiGeometry* pkGeometry, int32_t iValue) {
@@ -27,7 +27,6 @@ int32_t SetRenderStateTag(NiGeometry* pkGeometry, int32_t iValue) {
   RenderStateTagExtraData* pkTag =
       RenderStateTagExtraData::Find(*pkGeometry, true, NiFixedString("RenderStateTagExtraData"));
   if (pkTag->m_iStateNumber == RenderStateTagExtraData::NEVER_GROUPED) return RenderStateTagExtraData::NEVER_GROUPED;
-  if (pkTag->m_iStateNumber >= 0) pkTag->m_iLastStateNumber = pkTag->m_iStateNumber;
   pkTag->m_iStateNumber = iValue;
   return 1;
 }

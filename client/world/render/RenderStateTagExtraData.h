@@ -21,11 +21,14 @@ class RenderStateTagExtraData : public NiExtraData {
 
   RenderStateTagExtraData();
 
-  // The geometry's tag; with bCreate a new one is attached when it has none
-  // (and excluded for good when the geometry morphs or its texture moves).
+  // The geometry's tag; with bCreate a new one is attached when it has none.
   // kName is the tag's name, "RenderStateTagExtraData", which frequent
   // callers keep.
   static RenderStateTagExtraData* Find(NiGeometry& kGeometry, bool bCreate, const NiFixedString& kName);
+  // A morph controller on the geometry or a texture-transform controller on
+  // one of its properties: what the accumulator excludes when it makes the
+  // tag.
+  static bool MorphsOrMovesTextures(NiGeometry& kGeometry);
 
   // Runtime state: neither saved nor cloned with the geometry.
   bool IsStreamable() const override { return false; }
@@ -34,8 +37,6 @@ class RenderStateTagExtraData : public NiExtraData {
   int32_t m_iStateNumber = RECOMPUTE;
   uintptr_t m_uiTextureKey = 0;
   int32_t m_iGeneration = -1;
-  // The last number worked out, kept while a recomputation is asked for.
-  int32_t m_iLastStateNumber = RECOMPUTE;
 };
 
 // Stores the value as the geometry's state number (-1 to recompute, -100 to

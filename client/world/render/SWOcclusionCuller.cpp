@@ -1,6 +1,5 @@
 #include "client/world/render/SWOcclusionCuller.h"
 
-#include "client/app/QdClientSwitches.h"
 #include "client/world/render/SWPlanarOccluder.h"
 #include "client/world/render/SceneRootPointers.h"
 #include "engine/scene/NiCamera.h"
@@ -31,14 +30,14 @@ void OcclusionCuller::FindOccluders(NiAVObject* pkObject, bool bForced) {
 void OcclusionCuller::RemoveAll() { m_kOccluders.clear(); }
 
 void OcclusionCuller::Process(const NiCamera* pkCamera, NiAVObject* pkScene, NiVisibleArray* pkVisibleSet) {
-  if (pkCamera && ClientSwitches().bOcclusionCulling)
+  if (pkCamera)
     for (NiPointer<Occluder>& spOccluder : m_kOccluders) spOccluder->Update(*pkCamera);
   NiCullingProcess::Process(pkCamera, pkScene, pkVisibleSet);
 }
 
 void OcclusionCuller::CullObject(NiAVObject& kObject) {
   const NiCamera* pkCamera = GetCamera();
-  if (pkCamera && ClientSwitches().bOcclusionCulling) {
+  if (pkCamera) {
     for (const NiPointer<Occluder>& spOccluder : m_kOccluders)
       if (spOccluder->IsOccluded(*pkCamera, kObject.GetWorldBound())) return;
   }

@@ -1,6 +1,7 @@
 #include "client/world/render/ScenePassDrawer.h"
 
 #include "client/app/QdOption.h"
+#include "client/world/effects/QdFxStudio.h"
 #include "client/world/render/DrawFrameInfo.h"
 #include "client/world/render/QdDrawWorld.h"
 #include "client/world/render/QdEnvironmentDrawing.h"
@@ -16,10 +17,9 @@
 namespace Lumvexa::Renderer {
 namespace {
 
-// The map's drawers clear colour as well as depth: where no sky box or map
-// geometry covers the frame the world's background colour shows, not
-// whatever the last frame left there.
-constexpr uint32_t kSceneClearColourAndDepth = 5;
+// The map's drawers clear the depth buffer only (the sky box covers the
+// frame); the artificial drawer clears the whole target.
+constexpr uint32_t kSceneClearDepth = 4;
 constexpr uint32_t kSceneClearAll = 7;
 
 }  // namespace
@@ -50,12 +50,15 @@ bool ScenePassDrawer::Draw(float fFrameTime, const DrawFrameInfo& kInfo) {
   if (pkWorld) pkWorld->RenderSpotLight(kInfo.fTime);
   if (m_pkRenderer && kInfo.pkBackgroundColor) m_pkRenderer->SetBackgroundColor(*kInfo.pkBackgroundColor);
   QdPostProcess* pkPost = m_pkRenderer ? m_pkRenderer->GetPostProcess() : nullptr;
-  if (pkPost) pkPost->BeginTarget(fFrameTime, m_pkRenderer, IsArtificial() ? kSceneClearAll : kSceneClearColourAndDepth);
+  if (pkPost) pkPost->BeginTarget(fFrameTime, m_pkRenderer, IsArtificial() ? kSceneClearAll : kSceneClearDepth);
   if (pkWorld && pkCamera) {
     pkWorld->SetupCamera(pkCamera);
     if (m_pkRenderer) m_pkRenderer->SetCameraData(pkCamera);
     m_kSavedFrustum = pkCamera->GetViewFrustum();
     RunPasses(*pkWorld, fFrameTime, kInfo);
+  } else if (!pkWorld && IsArtificial()) {
+    // The effects runtime needs no world.
+    QdFxStudio::Instance().Draw(QdRenderer::GetRenderer(m_pkRenderer), pkCamera);
   }
   ApplyFar(DEFAULT_FAR);
   if (pkPost) pkPost->Render(fFrameTime, m_pkRenderer);

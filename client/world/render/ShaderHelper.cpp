@@ -1,25 +1,11 @@
 #include "client/world/render/ShaderHelper.h"
 
-#include <atomic>
-
 #include "client/app/QdError.h"
 #include "engine/render/NiD3DShaderProgramFactory.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/shaderlib/NSBShaderLib.h"
 #include "engine/shaderlib/NSFFileCollector.h"
 #include "engine/shaderlib/NiD3DXEffectShaderLib.h"
-#include "engine/system/NiLogger.h"
-
-namespace {
-
-constexpr int kShaderErrorChannel = 8;
-
-std::atomic<bool>& ShaderErrorBoxShown() {
-  static std::atomic<bool> s_bShown{false};
-  return s_bShown;
-}
-
-}  // namespace
 
 bool ShaderHelper::SetupShaderSystem(const char* const* apcProgramFolders, uint32_t uiProgramFolderCount,
                                      const char* const* apcShaderFolders, uint32_t uiShaderFolderCount) {
@@ -55,17 +41,10 @@ bool ShaderHelper::RegisterShaderLibraries() {
 }
 
 uint32_t ShaderHelper::ShaderErrorCallback(const char* pcError, uint32_t uiCode, bool bRecoverable) {
-  if (!ShaderErrorBoxShown().exchange(true)) {
-    QdError("ShaderHelper::ShaderErrorCallback", "[ShaderHelper] Shader Error %s, %d, %d", pcError ? pcError : "",
-            static_cast<int>(uiCode), bRecoverable ? 1 : 0);
-    return 0;
-  }
-  NiLogger(kShaderErrorChannel, "[QdError] ShaderHelper::ShaderErrorCallback - [ShaderHelper] Shader Error %s, %d, %d\n",
-           pcError ? pcError : "", static_cast<int>(uiCode), bRecoverable ? 1 : 0);
+  QdError("ShaderHelper::ShaderErrorCallback", "[ShaderHelper] Shader Error %s, %d, %d", pcError ? pcError : "",
+          static_cast<int>(uiCode), bRecoverable ? 1 : 0);
   return 0;
 }
-
-void ShaderHelper::ResetErrorBox() { ShaderErrorBoxShown() = false; }
 
 bool ShaderHelper::CreateNSBLibrary(const char*, NiRenderer* pkRenderer, int iFolderCount,
                                     const char* const* apcFolders, bool bRecurse, NiShaderLibrary** ppkLibrary) {

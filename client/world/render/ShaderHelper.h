@@ -18,16 +18,13 @@ class ShaderHelper {
   bool RunShaderParsers();
   bool RegisterShaderLibraries();
 
-  // The shader factory's error report: every error is logged, and the first
-  // one is also shown in a message box (start-up can meet dozens).
+  // The shader factory's error report: each error goes to QdError.
   static uint32_t ShaderErrorCallback(const char* pcError, uint32_t uiCode, bool bRecoverable);
   static bool CreateNSBLibrary(const char* pcName, NiRenderer* pkRenderer, int iFolderCount,
                                const char* const* apcFolders, bool bRecurse, NiShaderLibrary** ppkLibrary);
   static bool CreateFXLibrary(const char* pcName, NiRenderer* pkRenderer, int iFolderCount,
                               const char* const* apcFolders, bool bRecurse, NiShaderLibrary** ppkLibrary);
   static uint32_t RunNSFParser(const char* pcName, NiRenderer* pkRenderer, const char* pcFolder, bool bRecurse);
-  // The next shader error shows a box again.
-  static void ResetErrorBox();
 
  private:
   uint32_t m_uiShaderFolderCount = 0;

@@ -34,14 +34,10 @@ bool QdPSRoom::HasPortalName(const std::string& kName) const {
 
 void QdPSRoom::AddObjects(QdRoomObjectMap& kObjects, bool bOutdoor) {
   if (bOutdoor) {
-    for (auto it = kObjects.begin(); it != kObjects.end();) {
-      if (it->second.bExcludedFromRooms) {
-        ++it;
-        continue;
-      }
-      m_kObjects.insert(*it);
-      it = kObjects.erase(it);
+    for (const auto& kEntry : kObjects) {
+      if (!kEntry.second.bExcludedFromRooms) m_kObjects.insert(kEntry);
     }
+    kObjects.clear();
     return;
   }
   for (const std::string& kName : m_kObjectNames) {

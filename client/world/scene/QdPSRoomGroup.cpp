@@ -142,7 +142,7 @@ void QdPSRoomGroup::CreatePortal(NiEntityInterface& kEntity) {
   m_kPortalLinks.emplace_back(spPortal, EntityNameOf(pkLink->GetTargetRoom()));
 }
 
-void QdPSRoomGroup::FinishBuild(const QdRoomObjectMap& kObjects) {
+void QdPSRoomGroup::FinishBuild(QdRoomObjectMap& kObjects) {
   ConnectPortals();
   DistributeObjects(kObjects);
 }
@@ -161,17 +161,14 @@ void QdPSRoomGroup::ConnectPortals() {
       }
     }
   }
-  // A second build must not attach the portals again.
-  m_kPortalLinks.clear();
 }
 
-void QdPSRoomGroup::DistributeObjects(const QdRoomObjectMap& kObjects) {
-  QdRoomObjectMap kLeft = kObjects;
+void QdPSRoomGroup::DistributeObjects(QdRoomObjectMap& kObjects) {
   for (NiTListIterator kPos = m_kRooms.GetHeadPos(); kPos; kPos = m_kRooms.GetNextPos(kPos)) {
     auto* pkRoom = NiDynamicCast<QdPSRoom>(static_cast<NiRoom*>(m_kRooms.Get(kPos)));
-    if (pkRoom && pkRoom != m_spOutdoorRoom) pkRoom->AddObjects(kLeft, false);
+    if (pkRoom && pkRoom != m_spOutdoorRoom) pkRoom->AddObjects(kObjects, false);
   }
-  m_spOutdoorRoom->AddObjects(kLeft, true);
+  m_spOutdoorRoom->AddObjects(kObjects, true);
 }
 
 void QdPSRoomGroup::UpdateRooms(const NiCamera& kCamera, float fTime, bool bUpdateControllers) {

@@ -40,12 +40,12 @@ class QdPSRoomGroup : public NiRoomGroup {
   void AddRoomName(QdPSRoom* pkRoom);
   QdPSRoom* FindRoomByName(const char* pcName) const;
 
-  // Once the map is read: portals linked, then the objects placed. The
-  // world's object map is left as it is.
-  void FinishBuild(const QdRoomObjectMap& kObjects);
-  // Links every waiting portal once; the queue is emptied.
+  // Once the map is read (once only): portals linked, then the objects
+  // placed; the rooms take the objects out of the map, which is left empty.
+  void FinishBuild(QdRoomObjectMap& kObjects);
+  // Links every queued portal; the queue stays filled.
   void ConnectPortals();
-  void DistributeObjects(const QdRoomObjectMap& kObjects);
+  void DistributeObjects(QdRoomObjectMap& kObjects);
   size_t GetPendingPortalCount() const { return m_kPortalLinks.size(); }
 
   // The per-frame update of the group and its rooms.

@@ -206,6 +206,16 @@ TEST(NSBAttributeEntry, ArrayValuesAndBoundsCopyWholeBlocks) {
   EXPECT_FALSE(entry.GetRange_Array(readLow, readHigh, sizeof(readLow) - 4));
   ASSERT_TRUE(entry.GetRange_Array(readLow, readHigh, sizeof(readLow)));
   EXPECT_EQ(readHigh[5], 8.0f);
+  // New values of the same shape keep the bounds; another shape drops them.
+  const float others[6] = {6, 5, 4, 3, 2, 1};
+  entry.SetValue_Array(others, NSBAttributeEntry::ATTRIB_TYPE_POINT2, 8, 3);
+  ASSERT_TRUE(entry.GetRange_Array(readLow, readHigh, sizeof(readLow)));
+  ASSERT_TRUE(entry.GetValue_Array(read, sizeof(read)));
+  EXPECT_EQ(read[0], 6.0f);
+  entry.SetValue_Array(others, NSBAttributeEntry::ATTRIB_TYPE_POINT2, 8, 2);
+  EXPECT_FALSE(entry.GetRange_Array(readLow, readHigh, sizeof(readLow)));
+  entry.SetValue_Array(values, NSBAttributeEntry::ATTRIB_TYPE_POINT2, 8, 3);
+  ASSERT_TRUE(entry.SetRange_Array(8, 3, low, high));
   // A missing bound leaves the entry without bounds.
   ASSERT_TRUE(entry.SetRange_Array(8, 3, low, nullptr));
   EXPECT_FALSE(entry.GetRange_Array(readLow, readHigh, sizeof(readLow)));
@@ -254,23 +264,47 @@ TEST(NSBAttributeEntry, StringRangeAndMatrix3Layout) {
 TEST(NSBAttributeList, TypedAddsFollowTheRangeRules) {
   NSBAttributeList list;
   EXPECT_TRUE(list.AddAttribute_Float("Plain", false, 1.0f, 0.0f, 0.0f));
-  EXPECT_TRUE(list.AddAttribute_Float("Ranged", false, 1.0f, 0.0f, 2.0f, "a factor"));
+  EXPECT_TRUE(list.AddAttribute_Float("Ranged", false, 1.0f, 0.0f, 2.0f));
   EXPECT_FALSE(list.AddAttribute_Float("RANGED", false, 1.0f, 0.0f, 2.0f));
   EXPECT_FALSE(list.FindEntry("Plain")->IsRanged());
   EXPECT_TRUE(list.FindEntry("ranged")->IsRanged());
-  EXPECT_EQ(list.FindEntry("ranged")->GetDescription(), "a factor");
+  EXPECT_EQ(list.FindEntry("ranged")->GetDescription(), "") << "typed adds give no description";
 
-  float values[9] = {};
-  EXPECT_TRUE(list.AddAttribute_Array("Points", false, 6, 3, values));
-  EXPECT_EQ(list.FindEntry("Points")->GetArrayElementSize(), 12u);
-  for (uint32_t type : {8u, 9u, 12u, 13u, 3u}) {
-    EXPECT_FALSE(list.AddAttribute_Array("Bad" + std::to_string(type), false, type, 1, values));
-  }
   float low[3] = {0, 0, 0}, high[3] = {1, 1, 1};
   float rgb[3] = {0.1f, 0.2f, 0.3f};
   EXPECT_TRUE(list.AddAttribute_Color("Tint", false, 3, rgb, low, high));
   EXPECT_TRUE(list.FindEntry("Tint")->IsRanged());
-  EXPECT_EQ(list.GetEntryCount(), 4u);
+  EXPECT_EQ(list.GetEntryCount(), 3u);
+}
+
+// The array add takes every element type, with the element size of its
+// table (0 for types it has no size for); only a name taken fails. Only the
+// element types 4 to 7 can be saved.
+TEST(NSBAttributeList, TheArrayAddTakesEveryElementTypeButOnlyFloatsSave) {
+  struct Case {
+    uint32_t type;
+    uint32_t size;
+    bool saves;
+  };
+  const float values[32] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  for (const Case& c : {Case{4, 4, true}, Case{5, 8, true}, Case{6, 12, true}, Case{7, 16, true},
+                        Case{8, 36, false}, Case{9, 64, false}, Case{12, 32, false}, Case{13, 48, false},
+                        Case{3, 0, false}, Case{10, 0, false}}) {
+    SCOPED_TRACE(c.type);
+    NSBAttributeList list;
+    ASSERT_TRUE(list.AddAttribute_Array("Values", false, c.type, 2, values));
+    EXPECT_FALSE(list.AddAttribute_Array("VALUES", false, c.type, 2, values));
+    const NSBAttributeEntry* entry = list.FindEntry("values");
+    EXPECT_EQ(entry->GetArrayElementSize(), c.size);
+    std::vector<float> copied(32, -1.0f);
+    ASSERT_TRUE(entry->GetValue_Array(copied.data(), 32 * sizeof(float)));
+    // Element size x count bytes are kept and handed back, no more.
+    const size_t floats = c.size * 2 / sizeof(float);
+    for (size_t i = 0; i < 32; ++i) EXPECT_EQ(copied[i], i < floats ? values[i] : -1.0f) << i;
+    NiMemoryStream memory;
+    NSBStream stream(memory, 0, NSBStream::CURRENT_VERSION);
+    EXPECT_EQ(list.SaveBinary(stream), c.saves);
+  }
 }
 
 TEST(NSBAttributeList, TheCursorWalksTheEntriesInOrder) {

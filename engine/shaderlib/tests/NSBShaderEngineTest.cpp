@@ -13,6 +13,7 @@
 #include "engine/render/tests/RenderTestSupport.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/tests/SceneTestClasses.h"
 #include "engine/shaderlib/NSBCapabilities.h"
 #include "engine/shaderlib/NSBShader.h"
 #include "engine/shaderlib/NSBShaderLib.h"
@@ -76,18 +77,27 @@ TEST_F(NSBShaderEngineTest, RequestedImplementationOrBestChoice) {
   EXPECT_EQ(spBinary->GetPassCount(), 1u);
   EXPECT_EQ(spBinary->GetDeclaration(), nullptr);
 
-  // Past the implementations: the best choice, whose number the shader
-  // keeps so that releasing it reaches the implementation that built it.
-  spBinary = m_spShader->GetD3DShader(m_spRenderer, 5);
+  // Past the implementations: the best choice builds it, without a message,
+  // and the shader keeps the number that was asked for.
+  {
+    scenetest::ReportCapture kReports;
+    spBinary = m_spShader->GetD3DShader(m_spRenderer, 5);
+    EXPECT_TRUE(kReports.Get().empty());
+  }
   ASSERT_NE(spBinary, nullptr);
   EXPECT_EQ(m_spShader->GetImplementation(0)->GetLastShader(), spBinary);
-  EXPECT_EQ(spBinary->GetImplementation(), 0u);
+  EXPECT_EQ(spBinary->GetImplementation(), 5u);
 
-  // One the device cannot run: the best choice too.
+  // One the device cannot run: the best choice too, still numbered 2.
   spBinary = m_spShader->GetD3DShader(m_spRenderer, 2);
   ASSERT_NE(spBinary, nullptr);
   EXPECT_EQ(pkTooNew->GetLastShader(), nullptr);
-  EXPECT_EQ(spBinary->GetImplementation(), 0u);
+  EXPECT_EQ(spBinary->GetImplementation(), 2u);
+
+  // No request: -1 as passed.
+  spBinary = m_spShader->GetD3DShader(m_spRenderer, -1);
+  ASSERT_NE(spBinary, nullptr);
+  EXPECT_EQ(spBinary->GetImplementation(), 0xFFFFFFFFu);
   EXPECT_TRUE(Errors().empty());
 }
 
@@ -164,9 +174,27 @@ TEST_F(NSBShaderEngineTest, GlobalStageTransformsAreRegisteredOnlyWhileBuilding)
   EXPECT_NE(m_spShader->GetD3DShader(m_spRenderer, -1), nullptr);
 }
 
+TEST_F(NSBShaderEngineTest, GlobalStageTransformsWalkThePassCountLikeTheUserData) {
+  // One pass, kept in slot 1: the walk covers index 0 only, so the stage of
+  // slot 1 with a name the global attributes lack is never looked up.
+  NSBImplementation* pkImpl = m_spShader->FindImplementation("Gapped", true, 0);
+  pkImpl->ObtainRequirements()->m_uiPSVersion = m_kCaps.pixel.current;
+  NSBStageDesc* pkStage = pkImpl->GetPass(1, true)->GetStage(0, true);
+  pkStage->SetTextureTransformFlags(0x10000000);
+  pkStage->SetGlobalName("Unknown");
+  ASSERT_EQ(pkImpl->GetPassCount(), 1u);
+
+  scenetest::ReportCapture kReports;
+  m_spShader->GetD3DShader(m_spRenderer, -1);
+  for (const std::string& kLine : kReports.Get()) {
+    EXPECT_EQ(kLine.find("global texture stage variables"), std::string::npos) << kLine;
+  }
+}
+
 TEST_F(NSBShaderEngineTest, DescriptionListsAttributesAndImplementationsOnce) {
   NSBAttributeList& kAttributes = m_spShader->GetAttributeList();
-  ASSERT_TRUE(kAttributes.AddAttribute_Float("Gloss", false, 0.5f, 0.0f, 2.0f, "shine"));
+  ASSERT_TRUE(kAttributes.AddAttribute_Float("Gloss", false, 0.5f, 0.0f, 2.0f));
+  kAttributes.FindEntry("Gloss")->SetDescription("shine");
   const float afColour[4] = {1, 0.5f, 0.25f, 1}, afLow[4] = {0, 0, 0, 0}, afHigh[4] = {1, 1, 1, 1};
   ASSERT_TRUE(kAttributes.AddAttribute_Color("Tint", true, 4, afColour, afLow, afHigh));
   ASSERT_TRUE(kAttributes.AddAttribute_Texture("Detail", false, 3, "detail.dds"));

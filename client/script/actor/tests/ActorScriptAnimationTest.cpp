@@ -24,6 +24,7 @@
 #include "engine/animation/NiTransformController.h"
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiTriShape.h"
+#include "engine/system/NiMatrix3.h"
 
 namespace {
 
@@ -280,6 +281,31 @@ TEST_F(ActorScriptAnimationTest, ARidersScriptParticlesHangOnHisPet) {
   Run("a:DetachFrom(5, false)");
   EXPECT_EQ(pet->GetAttachedObjects().count(5), 0u);
   rider->SetMountActor(nullptr);
+}
+
+// The worn items' particles attach through the wrapper's attaches that the
+// script start-up hands the actor: at a node (an empty node text is
+// refused), or at a point.
+TEST_F(ActorScriptAnimationTest, TheActorsOwnAttachesGoThroughTheScriptWrapper) {
+  EffectParticlesAccepted accepted;
+  RefusedEffectsLetGo letGo;
+  QdParticleCache* cache = QdParticleMan::Instance().GetCache();
+  ASSERT_NE(cache, nullptr);
+  cache->AddEffectDef("ef_worn", SEffectDef());
+  cache->AddCachedParticle("ef_worn", new QdNifParticle);
+  QdActor* actor = AnimatedActor();
+  const ActorServices& services = ActorServices::Get();
+  ASSERT_TRUE(services.attachParticleAtNode);
+  ASSERT_TRUE(services.attachParticleAtPoint);
+  EXPECT_FALSE(services.attachParticleAtNode(*actor, 60000, "", "ef_worn", 1.0f));
+  EXPECT_TRUE(services.attachParticleAtNode(*actor, 60000, "Bone0", "ef_worn", 1.0f));
+  EXPECT_EQ(actor->GetAttachedObjects().count(60000), 1u);
+  // Without a world nothing takes a particle at a point; the wrapper still
+  // answers true, as it does for the scripts.
+  NiMatrix3 turn;
+  turn.SetRotationAboutZ(0.5f);
+  EXPECT_TRUE(services.attachParticleAtPoint(*actor, 60001, NiPoint3(1.0f, 2.0f, 3.0f), turn, "ef_worn", 0.0f));
+  EXPECT_EQ(actor->GetAttachedObjects().count(60001), 0u);
 }
 
 // Window scripts attach effects to the non-player character of a name, at

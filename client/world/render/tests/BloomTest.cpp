@@ -118,17 +118,47 @@ TEST_F(BloomTest, AntiAliasingEnlargesOnlyTheSceneTarget) {
   EXPECT_EQ(pkCompose->GetShaderMapAt(1)->GetTexture(), m_spBloom->GetBlurTexture(0));
 }
 
-TEST_F(BloomTest, TuningOutsideTheWorkingRangeIsHeldInsideIt) {
+// The tuning is taken as the scripts give it: a down-scale of 0 makes the
+// blur textures fail, a resize factor of 0 (or one no size holds) with
+// anti-aliasing on makes the scene texture fail.
+TEST_F(BloomTest, TuningThatGivesNoSizeFailsTheEffect) {
+  struct Case {
+    const char* pcName;
+    const char* pcTuning;
+  };
+  for (const Case& kCase : {Case{"down-scale 0", "function GetBloomDownScale() return 0 end "
+                                                 "function GetFSAAResize() return 2 end"},
+                            Case{"resize 0", "function GetBloomDownScale() return 0.5 end "
+                                             "function GetFSAAResize() return 0 end"},
+                            Case{"resize NaN", "function GetBloomDownScale() return 0.5 end "
+                                               "function GetFSAAResize() return 0/0 end"},
+                            Case{"resize negative", "function GetBloomDownScale() return 0.5 end "
+                                                    "function GetFSAAResize() return -2 end"}}) {
+    SCOPED_TRACE(kCase.pcName);
+    Start({256, 128, false, 1}, kCase.pcTuning);
+    QdOption::Instance().SetValue("OPTION", "GRAPHIC_SET", 1, nullptr);
+    QdOption::Instance().SetValue("GRAPHIC1", "ANTI_ALIAS", 1, nullptr);
+    {
+      BrightBloom kBloom(true);
+      EXPECT_FALSE(kBloom.CreateEffect());
+    }
+    TearDown();
+  }
+}
+
+// A deviation below 0.1 (0 for a missing function) is taken as 0.1: the
+// weights stay finite.
+TEST_F(BloomTest, ADeviationBelowTheLeastKeepsTheWeightsFinite) {
   Start({256, 128, false, 1},
-        "function GetBloomDownScale() return 0 end function GetFSAAResize() return 0/0 end "
+        "function GetBloomDownScale() return 0.25 end function GetFSAAResize() return 3 end "
         "function GetBloom_GaussBlurDev() return -3 end");
   QdOption::Instance().SetValue("OPTION", "GRAPHIC_SET", 1, nullptr);
   QdOption::Instance().SetValue("GRAPHIC1", "ANTI_ALIAS", 1, nullptr);
   m_spBloom = std::make_unique<BrightBloom>(true);
   ASSERT_TRUE(m_spBloom->CreateEffect());
-  EXPECT_EQ(m_spBloom->GetDownScale(), 1.0f / 16.0f);
-  EXPECT_EQ(m_spBloom->GetBlurTexture(0)->GetWidth(), 16u);
-  EXPECT_EQ(m_spBloom->GetRenderedTexture()->GetWidth(), 256u);
+  EXPECT_EQ(m_spBloom->GetDownScale(), 0.25f);
+  EXPECT_EQ(m_spBloom->GetBlurTexture(0)->GetWidth(), 64u);
+  EXPECT_EQ(m_spBloom->GetRenderedTexture()->GetWidth(), 768u) << "256 x 3 with anti-aliasing";
   for (float fTap : rendertest::GlobalFloats("filterTaps")) EXPECT_TRUE(std::isfinite(fTap));
   QdRenderer& kWrapper = Client().Wrapper();
   kWrapper.BeginFrame();
@@ -169,10 +199,13 @@ TEST_F(BloomTest, AMultisampledBackBufferResolvesIntoTheSceneTextureEveryFrame) 
   EXPECT_EQ(Client().Log().Count("StretchRect"), 0u);
   EXPECT_TRUE(Client().Log().Draws().empty());
 
-  // Without the multisampled surface the scene would have nowhere to go.
+  // A failed multisampled surface leaves the scene target unset and the
+  // effect goes on.
   D3D9Machine::Get().m_kFaults.Arm(D3D9Call::CreateRenderTarget);
   BrightBloom kFailing(true);
-  EXPECT_FALSE(kFailing.CreateEffect());
+  EXPECT_TRUE(kFailing.CreateEffect());
+  EXPECT_EQ(kFailing.GetRenderTargetGroup(), nullptr);
+  EXPECT_EQ(kFailing.GetMultisampleSurface(), nullptr);
 }
 
 TEST_F(BloomTest, TuningIsReadOnTheFirstFrameAndThePassesRunInOrder) {

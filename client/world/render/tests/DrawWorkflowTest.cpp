@@ -96,15 +96,17 @@ TEST_F(DrawWorkflowTest, ModeOnePresentsEachFrameAtOnce) {
   EXPECT_EQ(Presents(), 2u);
 }
 
-// The window layer goes over the world unless the interface is hidden; the
-// world's own overlay is drawn either way.
-TEST_F(DrawWorkflowTest, AHiddenInterfaceLeavesTheWindowLayerUndrawn) {
+// The window layer goes over the world, whatever the frame's
+// interface-hidden switch says; the world's own overlay is drawn too. Other
+// scenes of the render manager are not drawn there.
+TEST_F(DrawWorkflowTest, TheWindowLayerAloneIsDrawnOverTheWorld) {
   std::vector<std::string> kLog;
   QdRenderMan& kManager = QdRenderMan::GetInstance();
   kManager.SetSceneFactory([&kLog](const char* pcID, bool, QdRenderMan*, bool&) -> QdIXmlObject* {
-    return new rendertest::RecordingScene(pcID, 100, kLog);
+    return new rendertest::RecordingScene(pcID, std::string(pcID) == "ui" ? 100 : 50, kLog);
   });
   ASSERT_NE(kManager.AddScene("ui", false), nullptr);
+  ASSERT_NE(kManager.AddScene("other", false), nullptr);
   kManager.Update(0.0f, 0.0f);
   rendertest::RecordingDrawWorld kWorld(kLog);
   ASSERT_TRUE(m_kWorkflow.SetModeAndPrepare(1));
@@ -112,7 +114,8 @@ TEST_F(DrawWorkflowTest, AHiddenInterfaceLeavesTheWindowLayerUndrawn) {
     kLog.clear();
     m_kInfo.bHideUI = bHide;
     EXPECT_TRUE(m_kWorkflow.Draw(0.02f, m_kInfo));
-    EXPECT_EQ(std::count(kLog.begin(), kLog.end(), "ui:draw"), bHide ? 0 : 1) << bHide;
+    EXPECT_EQ(std::count(kLog.begin(), kLog.end(), "ui:draw"), 1) << bHide;
+    EXPECT_EQ(std::count(kLog.begin(), kLog.end(), "other:draw"), 0) << bHide;
     EXPECT_EQ(std::count(kLog.begin(), kLog.end(), "overlay"), 1) << bHide;
   }
   kManager.Terminate();

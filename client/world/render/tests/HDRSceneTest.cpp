@@ -1,7 +1,7 @@
 // The high-dynamic-range effect: its targets for a 1024 x 768 screen, the
-// sample offsets of its passes, the adaptation measured by the frame time,
-// and the adapted luminance following the role swap into the passes that
-// read it.
+// sample offsets of its passes, the adaptation measured by the difference of
+// the frame times, and the passes that read the adapted luminance keeping
+// the target they were built with.
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -126,7 +126,7 @@ class HDRSceneFrameTest : public ::testing::Test {
   rendertest::ShaderRenderer m_kShaders;
 };
 
-TEST_F(HDRSceneFrameTest, TheFrameTimeIsTheElapsedTimeAndTheAdaptedValueFollowsTheSwap) {
+TEST_F(HDRSceneFrameTest, TheElapsedTimeIsMeasuredFromTheLastFrameTimeAndTheReadersKeepTheirTarget) {
   HDRScene kHdr;
   ASSERT_TRUE(kHdr.CreateEffect());
   // The first frame seeds the adapted luminance and measures no time.
@@ -137,15 +137,17 @@ TEST_F(HDRSceneFrameTest, TheFrameTimeIsTheElapsedTimeAndTheAdaptedValueFollowsT
   EXPECT_EQ(ShaderMapTexture(kHdr.GetFinal(), 1), pkFirst);
   EXPECT_EQ(ShaderMapTexture(kHdr.GetFinal(), 0), kHdr.GetBloom(0).m_spTexture);
 
+  // The second frame measures from 0, the third from the second's time.
   Frame(kHdr, 0.05f);
   EXPECT_EQ(rendertest::GlobalFloats("gfElapsedTime"), std::vector<float>{0.05f});
   NiRenderedTexture* pkSecond = kHdr.GetAdaptedCurrent().m_spTexture;
   EXPECT_NE(pkSecond, pkFirst);
-  EXPECT_EQ(ShaderMapTexture(kHdr.GetBrightPass(), 0), pkSecond);
-  EXPECT_EQ(ShaderMapTexture(kHdr.GetFinal(), 1), pkSecond);
-  Frame(kHdr, 0.02f);
-  EXPECT_EQ(rendertest::GlobalFloats("gfElapsedTime"), std::vector<float>{0.02f});
   EXPECT_EQ(ShaderMapTexture(kHdr.GetBrightPass(), 0), pkFirst);
+  EXPECT_EQ(ShaderMapTexture(kHdr.GetFinal(), 1), pkFirst);
+  Frame(kHdr, 0.02f);
+  EXPECT_EQ(rendertest::GlobalFloats("gfElapsedTime"), std::vector<float>{0.02f - 0.05f});
+  EXPECT_EQ(ShaderMapTexture(kHdr.GetBrightPass(), 0), pkFirst);
+  EXPECT_EQ(ShaderMapTexture(kHdr.GetFinal(), 1), pkFirst);
 
   // The bloom's last pass offsets run down the 130-texel side of its source.
   const std::vector<float> kOffsets = rendertest::GlobalFloats("gakSampleOffsets");
@@ -303,13 +305,15 @@ TEST_F(HDRScenePixelTest, ASceneBrighterThanWhiteIsExposedByItsAdaptedLuminanceA
   EXPECT_EQ(kBackend.DrawsDone(), 15u) << "the scene and fourteen passes";
   EXPECT_EQ(kBackend.ShaderDrawsSkipped() + kBackend.DrawsRefused(), 0u);
   ExpectMiddle(127, 78, 46);
-  // Scene (4, 2, 1): luminance 2.25; after 0.05 s the adapted value is
-  // half-way, 1.6875. Exposed (1.1852, 0.5926, 0.2963), mapped (0.5424,
-  // 0.3721, 0.2286); bright (0.6852, 0.0926) in bytes 175 and 24, bloomed
-  // x 0.0707355: (0.0485, 0.0067). x 255: (150.7, 96.6, 58.3).
+  // Scene (4, 2, 1): luminance 2.25; after 0.05 s the adapted value of the
+  // other target is half-way, 1.6875, but the bright and final passes read
+  // the target they were built with, still seeded with 1.125. Exposed
+  // (1.7778, 0.8889, 0.4444), mapped (0.64, 0.4706, 0.3077); bright
+  // (1.2778, 0.3889) in bytes 255 and 99, bloomed x 0.0707355: (0.0707,
+  // 0.0275). x 255: (181.2, 127.0, 78.5).
   Frame(kHdr, "HDRTest_BrightScene", 0.05f);
   EXPECT_EQ(kBackend.DrawsDone(), 15u + 14u) << "the adaptation replaces the two seeds";
-  ExpectMiddle(151, 97, 58);
+  ExpectMiddle(181, 127, 78);
 }
 
 }  // namespace

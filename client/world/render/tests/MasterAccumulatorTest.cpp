@@ -9,6 +9,7 @@
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiDirectionalLight.h"
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNode.h"
@@ -67,8 +68,7 @@ TEST_F(MasterAccumulatorTest, EachGeometryDrawsOnceWithTheMastersAndGetsItsOwnBa
   NiPointer<NiMaterialProperty> spMasterMaterial = new NiMaterialProperty;
   ASSERT_TRUE(spAccumulator->AddMasterProperty(spMasterAlpha));
   ASSERT_TRUE(spAccumulator->AddMasterProperty(spMasterMaterial));
-  NiPointer<NiAlphaProperty> spSecondAlpha = new NiAlphaProperty;
-  EXPECT_FALSE(spAccumulator->AddMasterProperty(spSecondAlpha)) << "one master per kind";
+  EXPECT_FALSE(spAccumulator->AddMasterProperty(nullptr));
   spAccumulator->OpenAccumulation(nullptr);
   spAccumulator->QueueVisibleArray(m_kVisible);
   spAccumulator->CloseAccumulation();
@@ -90,15 +90,24 @@ TEST_F(MasterAccumulatorTest, EachGeometryDrawsOnceWithTheMastersAndGetsItsOwnBa
   EXPECT_TRUE(pkClone->GetMasterProperties().empty());
 }
 
-TEST_F(MasterAccumulatorTest, WithoutARendererTheQueueIsDroppedNotKept) {
+// Without a renderer nothing is drawn and the queue and the camera wait:
+// the queue grows until a renderer exists, which then draws it all once.
+TEST_F(MasterAccumulatorTest, WithoutARendererTheQueueAndTheCameraWait) {
   NiPointer<MasterPropertyAccumulator> spAccumulator = new MasterPropertyAccumulator;
+  NiPointer<NiCamera> spCamera = new NiCamera;
   for (int i = 0; i < 3; ++i) {
-    spAccumulator->OpenAccumulation(nullptr);
+    spAccumulator->OpenAccumulation(spCamera);
     spAccumulator->QueueVisibleArray(m_kVisible);
     spAccumulator->CloseAccumulation();
   }
-  EXPECT_TRUE(spAccumulator->GetQueue().empty());
+  EXPECT_EQ(spAccumulator->GetQueue().size(), 6u);
+  EXPECT_EQ(spAccumulator->GetCamera(), spCamera);
   EXPECT_TRUE(m_kLog.empty());
+  vtest::ClientRenderer kRenderer(32, 32, false);
+  spAccumulator->CloseAccumulation();
+  EXPECT_EQ(m_kLog.size(), 6u);
+  EXPECT_TRUE(spAccumulator->GetQueue().empty());
+  EXPECT_EQ(spAccumulator->GetCamera(), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/app/QdOskavel.h"
 #include "client/world/render/QdPostProcessMRT.h"
 #include "client/world/render/QdRenderer.h"
 #include "client/world/render/tests/RenderTestShapes.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiRenderedTexture.h"
+#include "engine/scene/NiScreenElements.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/system/NiColorA.h"
@@ -40,10 +42,14 @@ class PostProcessMRTTest : public ::testing::Test {
     const float afUnset[26] = {};
     NiShaderFactory::RegisterGlobalValue(NiFixedString("g_vEdgeDetectTexelKernel"), 5, 8 * sizeof(float), afUnset);
     NiShaderFactory::RegisterGlobalValue(NiFixedString("g_vBlurTexelKernelX"), 5, 26 * sizeof(float), afUnset);
+    NiShaderFactory::RegisterGlobalValue(NiFixedString("g_vBlurTexelKernelY"), 5, 26 * sizeof(float), afUnset);
+    NiShaderFactory::RegisterGlobalValue(NiFixedString("g_vBlurDiagonalOffsets"), 5, 10 * sizeof(float), afUnset);
     NiShaderFactory::RegisterGlobalValue(NiFixedString("g_vBlurDiagonalWeights"), 7, 20 * sizeof(float), afUnset);
   }
   ~PostProcessMRTTest() override {
-    for (const char* pcName : {"g_vEdgeDetectTexelKernel", "g_vBlurTexelKernelX", "g_vBlurDiagonalWeights"})
+    QdOskavel::SetClientSize(1024, 768);
+    for (const char* pcName : {"g_vEdgeDetectTexelKernel", "g_vBlurTexelKernelX", "g_vBlurTexelKernelY",
+                               "g_vBlurDiagonalOffsets", "g_vBlurDiagonalWeights"})
       NiShaderFactory::UnregisterGlobalValue(NiFixedString(pcName));
   }
   // The plane whose texturing the effect's quad takes.
@@ -95,6 +101,20 @@ TEST_F(PostProcessMRTTest, FramesGoThroughTheScratchTargetByTheCountOfPasses) {
   }
 }
 
+// A plane without texturing is named and the work goes on: the quad then
+// has no texturing of its own and draws with what it has.
+TEST_F(PostProcessMRTTest, APlaneWithoutTexturingLeavesTheQuadWithout) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  spRoot->AttachChild(rendertest::Triangle("Plane01"));
+  m_kDir.SaveScene("Data/noise.nif", spRoot);
+  QdPostProcessMRT kEffect;
+  EngineLogCapture kAsserts(16);
+  ASSERT_TRUE(kEffect.CreateEffect());
+  EXPECT_TRUE(kAsserts.Saw(") Plane01 texturing\n"));
+  ASSERT_NE(kEffect.GetQuad(), nullptr);
+  EXPECT_EQ(kEffect.GetQuad()->FindProperty(NiProperty::TEXTURING), nullptr);
+}
+
 TEST_F(PostProcessMRTTest, NinePassesStartDisabledAndTheKernelsAreWritten) {
   SaveNoise();
   QdPostProcessMRT kEffect;
@@ -114,14 +134,25 @@ TEST_F(PostProcessMRTTest, NinePassesStartDisabledAndTheKernelsAreWritten) {
   EXPECT_EQ(kEffect.GetPasses()[5].kShaderName, "MRT_EdgeDetect");
   EXPECT_EQ(kEffect.GetRenderTargetGroup()->GetBufferCount(), 2u);
   EXPECT_EQ(kEffect.GetRenderedTexture()->GetWidth(), 64u);
-  // Every kernel in texels of the 64 x 64 targets, not of the 1024 x 768
-  // window.
+  // The edge kernel in texels of the 64 x 64 targets; the blurs by the
+  // client's 1024 x 768 window.
   EXPECT_EQ(rendertest::GlobalFloats("g_vEdgeDetectTexelKernel"),
             (std::vector<float>{0, 1.0f / 64, 1.0f / 64, 0, 0, -1.0f / 64, -1.0f / 64, 0}));
   const std::vector<float> kBlur = rendertest::GlobalFloats("g_vBlurTexelKernelX");
   ASSERT_EQ(kBlur.size(), 26u);
-  EXPECT_FLOAT_EQ(kBlur[0], -6.0f / 64.0f);
+  EXPECT_FLOAT_EQ(kBlur[0], -6.0f / 1024.0f);
+  EXPECT_FLOAT_EQ(kBlur[1], 0.0f);
   EXPECT_FLOAT_EQ(kBlur[12], 0.0f);
+  EXPECT_FLOAT_EQ(kBlur[14], 1.0f / 1024.0f);
+  const std::vector<float> kBlurY = rendertest::GlobalFloats("g_vBlurTexelKernelY");
+  ASSERT_EQ(kBlurY.size(), 26u);
+  EXPECT_FLOAT_EQ(kBlurY[0], 0.0f);
+  EXPECT_FLOAT_EQ(kBlurY[1], -6.0f / 768.0f);
+  EXPECT_FLOAT_EQ(kBlurY[25], 6.0f / 768.0f);
+  // Taps (-1,-1), (-1,1), (0,0), (1,-1), (1,1) over the window size.
+  EXPECT_EQ(rendertest::GlobalFloats("g_vBlurDiagonalOffsets"),
+            (std::vector<float>{-1.0f / 1024, -1.0f / 768, -1.0f / 1024, 1.0f / 768, 0, 0, 1.0f / 1024,
+                                -1.0f / 768, 1.0f / 1024, 1.0f / 768}));
   const std::vector<float> kDiagonal = rendertest::GlobalFloats("g_vBlurDiagonalWeights");
   ASSERT_EQ(kDiagonal.size(), 20u);
   float fTotal = 0.0f;

@@ -1,15 +1,18 @@
 // The radial blur: its strength from the camera's movement along its view,
-// the centre on the player's character, and the first frame measured from
-// where the camera stands.
+// the centre on the local player's character, and the first frame measured
+// from the origin.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/world/render/QdRadialBlur.h"
 #include "client/world/render/QdRenderer.h"
-#include "client/world/render/tests/RecordingDrawWorld.h"
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "engine/render/NiDX9Renderer.h"
@@ -17,8 +20,42 @@
 #include "engine/system/NiColorA.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9gl/D3D9GLBackend.h"
+#include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
+
+// The program's local player, an actor standing at a point, while it lives.
+class LocalPlayer {
+ public:
+  explicit LocalPlayer(const NiPoint3& kAt) : m_kGuid(Kt::GUID::Create()), m_spActor(new QdActor) {
+    MoveTo(kAt);
+    m_pkPilot = new QdPilot;
+    m_pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, m_kGuid));
+    m_pkPilot->SetWorldObject(m_spActor);
+    g_iUseAddUnitThread = 1;
+    EXPECT_TRUE(Pilots().InsertPilot(m_kGuid, m_pkPilot));
+    g_iUseAddUnitThread = 0;
+    EXPECT_TRUE(Pilots().SetPlayerPilot(m_kGuid));
+  }
+  ~LocalPlayer() {
+    m_pkPilot->SetWorldObject(nullptr);
+    Pilots().RemovePilot(m_kGuid);
+    Pilots().ClearPlayer();
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+  }
+  LocalPlayer(const LocalPlayer&) = delete;
+  LocalPlayer& operator=(const LocalPlayer&) = delete;
+  void MoveTo(const NiPoint3& kAt) {
+    m_spActor->NiAVObject::SetTranslate(kAt);
+    m_spActor->NiAVObject::Update(0.0f);
+  }
+
+ private:
+  static QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
+  Kt::GUID m_kGuid;
+  NiPointer<QdActor> m_spActor;
+  QdPilot* m_pkPilot = nullptr;
+};
 
 TEST(RadialBlurTest, StrengthFollowsTheMovementAlongTheView) {
   struct StrengthCase {
@@ -42,7 +79,7 @@ TEST(RadialBlurTest, StrengthFollowsTheMovementAlongTheView) {
 
 class RadialBlurFrameTest : public ::testing::Test {
  protected:
-  RadialBlurFrameTest() : m_kShaders(64, 64, false), m_kRenderer(m_kShaders.Client()), m_kWorld(m_kLog) {
+  RadialBlurFrameTest() : m_kShaders(64, 64, false), m_kRenderer(m_kShaders.Client()) {
     const float afZero[2] = {-1.0f, -1.0f};
     for (const char* pcName : {"g_fRadialBlurCenter", "g_fRadialBlurWidth"})
       NiShaderFactory::RegisterGlobalValue(NiFixedString(pcName), 5, sizeof(afZero), afZero);
@@ -61,11 +98,9 @@ class RadialBlurFrameTest : public ::testing::Test {
 
   rendertest::ShaderRenderer m_kShaders;
   vtest::ClientRenderer& m_kRenderer;
-  std::vector<std::string> m_kLog;
-  rendertest::RecordingDrawWorld m_kWorld;
 };
 
-TEST_F(RadialBlurFrameTest, TheFirstFrameMeasuresFromTheCameraAndTheCentreIsOnThePlayer) {
+TEST_F(RadialBlurFrameTest, TheFirstFrameMeasuresFromTheOriginAndTheCentreIsOnThePlayer) {
   QdRadialBlur kBlur;
   ASSERT_TRUE(kBlur.CreateEffect());
   EXPECT_EQ(kBlur.GetRenderedTexture()->GetWidth(), 64u);
@@ -74,11 +109,14 @@ TEST_F(RadialBlurFrameTest, TheFirstFrameMeasuresFromTheCameraAndTheCentreIsOnTh
   // a player at (2.5, 1, 0) is 0.25 right and 0.1 up of the view's middle.
   NiPointer<NiCamera> spCamera = rendertest::DownwardCamera();
   m_kRenderer.Wrapper().SetCameraData(spCamera);
-  m_kWorld.m_bPlayer = true;
-  m_kWorld.m_kPlayer = NiPoint3(2.5f, 1.0f, 0.0f);
+  LocalPlayer kPlayer(NiPoint3(2.5f, 1.0f, 0.0f));
 
+  // From the origin to z = 10, along the view, in 0.02 s: 0.8 / 0.02 = 40.
   Frame(kBlur, 0.02f);
-  EXPECT_EQ(rendertest::GlobalFloats("g_fRadialBlurWidth"), (std::vector<float>{0.0f, 0.0f}));
+  const std::vector<float> kFirst = rendertest::GlobalFloats("g_fRadialBlurWidth");
+  ASSERT_EQ(kFirst.size(), 2u);
+  EXPECT_FLOAT_EQ(kFirst[0], 40.0f / 1024.0f);
+  EXPECT_FLOAT_EQ(kFirst[1], 40.0f / 768.0f);
   const std::vector<float> kCentre = rendertest::GlobalFloats("g_fRadialBlurCenter");
   ASSERT_EQ(kCentre.size(), 2u);
   EXPECT_NEAR(kCentre[0], 0.75f, 1e-5f);
@@ -135,8 +173,7 @@ class RadialBlurPixelTest : public ::testing::Test {
  protected:
   RadialBlurPixelTest()
       : m_kShaders(64, 64, true),
-        m_kEffects(std::string(rendertest::kQuadVertexText) + kRadialBlurText),
-        m_kWorld(m_kLog) {}
+        m_kEffects(std::string(rendertest::kQuadVertexText) + kRadialBlurText) {}
   vtest::ClientRenderer& Client() { return m_kShaders.Client(); }
   // The scene: colour A over the left 32 columns, B right of them.
   void Frame(QdRadialBlur& kBlur, float fFrameTime) {
@@ -164,8 +201,6 @@ class RadialBlurPixelTest : public ::testing::Test {
 
   rendertest::ShaderRenderer m_kShaders;
   rendertest::EffectFolder m_kEffects;
-  std::vector<std::string> m_kLog;
-  rendertest::RecordingDrawWorld m_kWorld;
 };
 
 TEST_F(RadialBlurPixelTest, AMoveAlongTheViewBlursTheEdgeTowardThePlayer) {
@@ -174,14 +209,15 @@ TEST_F(RadialBlurPixelTest, AMoveAlongTheViewBlursTheEdgeTowardThePlayer) {
   ASSERT_TRUE(kBlur.CreateEffect());
   NiPointer<NiCamera> spCamera = rendertest::DownwardCamera();
   Client().Wrapper().SetCameraData(spCamera);
-  m_kWorld.m_bPlayer = true;
-  m_kWorld.m_kPlayer = NiPoint3(2.5f, 1.0f, 0.0f);
+  LocalPlayer kPlayer(NiPoint3(2.5f, 1.0f, 0.0f));
   const auto& kBackend = static_cast<const D3D9GLBackend&>(Client().Renderer()->GetD3DDevice()->Backend());
-  // The first frame measures from where the camera stands: no blur.
+  // The first frame measures from the origin: 10 units along the view,
+  // strength 40, width 40 / 1024 = 0.0390625 across. Pixel 31 reaches
+  // 31.5 + 16.5 x 0.0390625 = 32.14 (B), pixel 30 31.18 (A).
   Frame(kBlur, 0.02f);
   EXPECT_EQ(kBackend.DrawsDone(), 1u);
   EXPECT_EQ(kBackend.ShaderDrawsSkipped() + kBackend.DrawsRefused(), 0u);
-  ExpectRow({{0, 0xC86428}, {31, 0xC86428}, {32, 0x2850F0}, {63, 0x2850F0}});
+  ExpectRow({{0, 0xC86428}, {30, 0xC86428}, {31, 0x785A8C}, {32, 0x2850F0}, {63, 0x2850F0}});
   // 100 units back along the view in 0.02 s, the player keeping 10 units
   // ahead: strength min(8, 50) / 0.02 = 400, width 400 / 1024 = 0.390625
   // across. The centre is 0.75 across (texel 48); pixel x reads texel x and
@@ -189,7 +225,7 @@ TEST_F(RadialBlurPixelTest, AMoveAlongTheViewBlursTheEdgeTowardThePlayer) {
   // pixel 22 32.46 (B). Right of the edge every pixel reads B.
   spCamera->SetTranslate(NiPoint3(0, 0, 110));
   spCamera->Update(0.0f);
-  m_kWorld.m_kPlayer = NiPoint3(2.5f, 1.0f, 100.0f);
+  kPlayer.MoveTo(NiPoint3(2.5f, 1.0f, 100.0f));
   Frame(kBlur, 0.02f);
   // A (200, 100, 40), B (40, 80, 240), their mean (120, 90, 140).
   ExpectRow({{0, 0xC86428}, {21, 0xC86428}, {22, 0x785A8C}, {31, 0x785A8C}, {32, 0x2850F0}, {63, 0x2850F0}});

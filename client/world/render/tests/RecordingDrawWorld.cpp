@@ -47,11 +47,6 @@ void RecordingDrawWorld::LogPass(const char* pcPass, const NiCamera* pkCamera) {
   m_kLog.push_back(kEntry);
 }
 
-bool RecordingDrawWorld::GetPlayerPosition(NiPoint3& kPosition) const {
-  if (m_bPlayer) kPosition = m_kPlayer;
-  return m_bPlayer;
-}
-
 bool RecordingDrawWorld::GetFogFarDistance(float& fDistance) const {
   if (m_bFog) fDistance = m_fFogEnd;
   return m_bFog;

@@ -7,7 +7,6 @@
 
 #include "client/world/render/QdDrawWorld.h"
 #include "engine/scene/NiNode.h"
-#include "engine/system/NiPoint3.h"
 #include "engine/system/NiPointer.h"
 
 namespace rendertest {
@@ -48,11 +47,7 @@ class RecordingDrawWorld : public QdDrawWorld {
   bool ShowsFocusFilter() const override { return m_bFocusFilter; }
   void DrawFocusFilter(QdRenderer*) override { m_kLog.push_back("filter"); }
   void DrawOverlay(QdRenderer*, float) override { m_kLog.push_back("overlay"); }
-  bool GetPlayerPosition(NiPoint3& kPosition) const override;
 
-  // The player's character stands here while m_bPlayer.
-  bool m_bPlayer = false;
-  NiPoint3 m_kPlayer;
   // The camera's far distance is logged with each pass ("objects@900").
   bool m_bLogFar = false;
   // Called at each pass, after logging it.

@@ -199,7 +199,7 @@ TEST_F(RenderManTest, AWaitingSceneRemovedIsWithdrawnAndDestroyedWithoutAReport)
   EXPECT_EQ(m_kLog.back(), "b:release");
 }
 
-TEST_F(RenderManTest, AFailingSceneStopsTheUpdatesButNotThePendingChanges) {
+TEST_F(RenderManTest, AFailingSceneStopsTheUpdatesAndThePendingChangesWait) {
   m_kManager.AddScene("world", false);
   m_kManager.AddScene("ui", false);
   m_kManager.Update(0.0f, 0.0f);
@@ -208,8 +208,35 @@ TEST_F(RenderManTest, AFailingSceneStopsTheUpdatesButNotThePendingChanges) {
   m_kManager.RemoveScene("ui");
   m_kLog.clear();
   EXPECT_FALSE(m_kManager.Update(0.0f, 0.0f));
-  EXPECT_EQ(m_kLog, (Log{"world:update", "ui:remove", "ui:release", "a:add"}));
+  EXPECT_EQ(m_kLog, (Log{"world:update"}));
+  EXPECT_EQ(m_kManager.FindScene("a"), nullptr);
+  EXPECT_NE(m_kManager.FindScene("ui"), nullptr);
+  // The next call that gets through applies them.
+  m_pkWorld->m_bUpdates = true;
+  m_kLog.clear();
+  EXPECT_TRUE(m_kManager.Update(0.0f, 0.0f));
+  EXPECT_EQ(m_kLog, (Log{"world:update", "ui:update", "ui:remove", "ui:release", "a:add"}));
   EXPECT_NE(m_kManager.FindScene("a"), nullptr);
+}
+
+// Every part told of a joining world hears of it, with its id, in the order
+// the parts first asked; a part asking again replaces its hook. Other scenes
+// tell nobody.
+TEST_F(RenderManTest, AJoiningWorldIsToldToEveryPartsHookWithItsId) {
+  Log kHeard;
+  m_kManager.SetWorldAddedHook("first", [&](const std::string& kID, QdRenderWorld&) { kHeard.push_back("old " + kID); });
+  m_kManager.SetWorldAddedHook("second", [&](const std::string& kID, QdRenderWorld& kWorld) {
+    kHeard.push_back("second " + kID);
+    EXPECT_EQ(&kWorld, static_cast<QdRenderWorld*>(m_pkWorld));
+  });
+  m_kManager.SetWorldAddedHook("first", [&](const std::string& kID, QdRenderWorld&) { kHeard.push_back("first " + kID); });
+  m_kManager.AddScene("ui", false);
+  m_kManager.Update(0.0f, 0.0f);
+  EXPECT_TRUE(kHeard.empty());
+  m_kManager.AddScene("world", false);
+  m_kManager.Update(0.0f, 0.0f);
+  EXPECT_EQ(kHeard, (Log{"first world", "second world"}));
+  EXPECT_EQ(m_kManager.NeutralEntries(), (std::vector<std::string>{"SetWorldRemovedHook"}));
 }
 
 TEST_F(RenderManTest, RemoveAllKeepsTheSceneNamed) {
@@ -223,9 +250,10 @@ TEST_F(RenderManTest, RemoveAllKeepsTheSceneNamed) {
   EXPECT_EQ(m_kLog, (Log{"b:reserve"}));
 }
 
-TEST_F(RenderManTest, TheWindowLayerIsDrawnAloneUnlessAReadyWorldDrawsTheFrame) {
+TEST_F(RenderManTest, TheWindowLayerIsDrawnAloneUnlessAWorldDrawsTheFrame) {
   vtest::ClientRenderer kRenderer(64, 32, false);
   m_kManager.AddScene("ui", false);
+  m_kManager.AddScene("a", false);
   m_kManager.Update(0.0f, 0.0f);
   m_kLog.clear();
   kRenderer.Log().Forget();
@@ -243,8 +271,8 @@ TEST_F(RenderManTest, TheWindowLayerIsDrawnAloneUnlessAReadyWorldDrawsTheFrame) 
       m_pkWorld->m_bWorldMap = bMap;
       m_kLog.clear();
       m_kManager.Draw(1.0f, 0.02f);
-      const bool bWorldDraws = bReady && !bMap;
-      EXPECT_EQ(m_kLog, bWorldDraws ? Log{"world:draw"} : Log{"ui:draw"}) << bReady << bMap;
+      // The world's own Draw waits while it is not ready.
+      EXPECT_EQ(m_kLog, bMap ? Log{"ui:draw"} : Log{"world:draw"}) << bReady << bMap;
     }
   }
   QdRenderWorld::SetInstance(nullptr);

@@ -99,21 +99,28 @@ TEST_F(RenderStateTest, ASharedTexturingObjectMatchesWithoutComparingItsMaps) {
   EXPECT_EQ(Number(pkCopy), 1);
 }
 
-TEST_F(RenderStateTest, RegroupingKeepsTheNumberWhileTheGeometryStillDrawsAsItsState) {
-  // Without an effect state a geometry matches no existing state.
+TEST_F(RenderStateTest, RegroupingLooksTheStateUpAgainAndTheTableOnlyGrows) {
+  // Without an effect state a geometry matches no existing state: each
+  // recomputation gives it a state of its own.
   NiTriShape* pkUnlit = Shape("unlit", {TexturingOfFile("stone.dds")}, false);
   EXPECT_EQ(Number(pkUnlit), 0);
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 1; i <= 5; ++i) {
     SetRenderStateTag(pkUnlit, RenderStateTagExtraData::RECOMPUTE);
-    EXPECT_EQ(Number(pkUnlit), 0) << i;
+    EXPECT_EQ(Number(pkUnlit), i) << i;
   }
-  EXPECT_EQ(m_kAccumulator.GetTable().GetStateCount(), 1u);
+  EXPECT_EQ(m_kAccumulator.GetTable().GetStateCount(), 6u);
+  // A lit geometry finds its state again.
+  NiTriShape* pkLit = Shape("lit", {TexturingOfFile("stone.dds")});
+  const int32_t iLit = Number(pkLit);
+  SetRenderStateTag(pkLit, RenderStateTagExtraData::RECOMPUTE);
+  EXPECT_EQ(Number(pkLit), iLit);
+  EXPECT_EQ(m_kAccumulator.GetTable().GetStateCount(), 7u);
   // A change that matters gives another state.
   pkUnlit->DetachPropertyByType(NiProperty::TEXTURING);
   pkUnlit->AttachProperty(TexturingOfFile("wood.dds"));
   m_spRoot->UpdateProperties();
   SetRenderStateTag(pkUnlit, RenderStateTagExtraData::RECOMPUTE);
-  EXPECT_EQ(Number(pkUnlit), 1);
+  EXPECT_EQ(Number(pkUnlit), 7);
 }
 
 TEST_F(RenderStateTest, MorphingOrMovingTexturesKeepGeometryOutOfGroupsForGood) {
@@ -123,13 +130,20 @@ TEST_F(RenderStateTest, MorphingOrMovingTexturesKeepGeometryOutOfGroupsForGood) 
   EXPECT_EQ(SetRenderStateTag(pkMorph, RenderStateTagExtraData::RECOMPUTE), RenderStateTagExtraData::NEVER_GROUPED);
   EXPECT_EQ(Number(pkMorph), RenderStateTagExtraData::NEVER_GROUPED);
 
-  // A tag first made through SetRenderStateTag is checked too.
   auto* pkTexturing = TexturingOfFile("water.dds");
   pkTexturing->PrependController(new NiTextureTransformController);
   NiTriShape* pkFlowing = Shape("flow", {pkTexturing});
-  EXPECT_EQ(SetRenderStateTag(pkFlowing, RenderStateTagExtraData::RECOMPUTE), RenderStateTagExtraData::NEVER_GROUPED);
   EXPECT_EQ(Number(pkFlowing), RenderStateTagExtraData::NEVER_GROUPED);
   EXPECT_EQ(m_kAccumulator.GetTable().GetStateCount(), 0u);
+
+  // A tag first made through SetRenderStateTag skips the test: the
+  // geometry is grouped like any other.
+  auto* pkOther = TexturingOfFile("lava.dds");
+  pkOther->PrependController(new NiTextureTransformController);
+  NiTriShape* pkSetFirst = Shape("set first", {pkOther});
+  EXPECT_NE(SetRenderStateTag(pkSetFirst, RenderStateTagExtraData::RECOMPUTE), RenderStateTagExtraData::NEVER_GROUPED);
+  EXPECT_EQ(Number(pkSetFirst), 0);
+  EXPECT_EQ(m_kAccumulator.GetTable().GetStateCount(), 1u);
 }
 
 TEST_F(RenderStateTest, ANewGenerationNumbersFromZeroAgain) {
@@ -179,15 +193,13 @@ TEST_F(RenderStateTest, GeometryWithoutAPropertyStateStaysUngrouped) {
   EXPECT_EQ(m_kAccumulator.GetTable().GetStateCount(), 0u);
 }
 
-TEST_F(RenderStateTest, AFullTableLeavesFurtherStatesUngrouped) {
-  GroupAccumulator kSmall(new RenderStateTable(2), 8);
+TEST_F(RenderStateTest, EveryNewStateIsAddedToTheTable) {
+  GroupAccumulator kOwn(new RenderStateTable, 8);
   NiTriShape* apkShapes[3] = {Shape("a", {TexturingOfFile("a.dds")}), Shape("b", {TexturingOfFile("b.dds")}),
                               Shape("c", {TexturingOfFile("c.dds")})};
-  EXPECT_NE(kSmall.GetRenderStateTag(apkShapes[0]), nullptr);
-  EXPECT_NE(kSmall.GetRenderStateTag(apkShapes[1]), nullptr);
-  EXPECT_EQ(kSmall.GetRenderStateTag(apkShapes[2]), nullptr);
-  EXPECT_FALSE(kSmall.AddToOpaqueGroup(apkShapes[2]));
-  EXPECT_EQ(kSmall.GetTable().GetStateCount(), 2u);
+  for (NiTriShape* pkShape : apkShapes) EXPECT_NE(kOwn.GetRenderStateTag(pkShape), nullptr);
+  EXPECT_TRUE(kOwn.AddToOpaqueGroup(apkShapes[2]));
+  EXPECT_EQ(kOwn.GetTable().GetStateCount(), 3u);
 }
 
 TEST(RenderStateKeyTest, TheGeometryKeyNamesSkinColoursNormalsAndTextureSets) {

@@ -90,7 +90,11 @@ class RecordingScene : public QdIScene {
   void OnReserveRemoveScene() override { m_kLog.push_back(m_kName + ":reserve"); }
   void OnRemoveScene() override { m_kLog.push_back(m_kName + ":remove"); }
 
+  bool IsWindowLayer() const override { return m_bWindowLayer; }
+
   bool m_bUpdates = true;
+  // The window layer is made with order key 100.
+  bool m_bWindowLayer = GetOrderKey() == 100;
 
  private:
   std::string m_kName;

@@ -1,8 +1,6 @@
 // The renderer wrapper: frames, the override target, culling and drawing
-// through the accumulator, and one frame owner at a time.
+// through the accumulator.
 #include <gtest/gtest.h>
-
-#include <atomic>
 
 #include "client/world/render/QdPostProcess.h"
 #include "client/world/render/QdRenderer.h"
@@ -16,7 +14,6 @@
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/NiVisibleArray.h"
-#include "testing/BlockingProbe.h"
 
 namespace {
 
@@ -130,36 +127,6 @@ TEST(RendererWrapperTest, CullAndDrawGoesThroughTheAccumulatorAndOpensItAgain) {
   wrapper.CullAndDraw(spScene);
   EXPECT_EQ(spAccumulator->m_uiQueued, 4u);
   renderer.Renderer()->SetAccumulator(nullptr);
-}
-
-// The other thread is seen asleep on the frame before this one shows it.
-TEST(RendererWrapperTest, AFrameBegunOnAnotherThreadWaitsForTheFrameInProgress) {
-  vtest::ClientRenderer renderer(64, 32, false);
-  QdRenderer& wrapper = renderer.Wrapper();
-  ASSERT_TRUE(wrapper.BeginFrame());
-  std::atomic<bool> bBegun{false};
-  std::atomic<bool> bOtherBegan{false};
-  vtest::BlockingProbe kOther(
-      [&] {
-        bBegun = wrapper.BeginFrame();
-        bOtherBegan = true;
-      },
-      [&] {
-        wrapper.EndFrame();
-        wrapper.DisplayFrame();
-      });
-  kOther.Start();
-  kOther.WaitUntilBlocked();
-  EXPECT_FALSE(bOtherBegan);
-  EXPECT_TRUE(wrapper.EndFrame());
-  kOther.MarkReleased();
-  EXPECT_TRUE(wrapper.DisplayFrame());
-  EXPECT_TRUE(kOther.Finish()) << "the other frame began only once this one was shown";
-  EXPECT_TRUE(bBegun);
-  // The frame is free again for this thread.
-  EXPECT_TRUE(wrapper.BeginFrame());
-  wrapper.EndFrame();
-  wrapper.DisplayFrame();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/world/effects/QdFxStudio.h"
 #include "client/world/render/DrawFrameInfo.h"
 #include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdPostProcess.h"
@@ -129,10 +130,10 @@ TEST_F(SceneDrawerTest, TheArtificialDrawerClearsEverythingAndDrawsNoMap) {
   EXPECT_EQ(ClearFlags(), std::vector<uint32_t>{7u});
   m_kRenderer.Log().Forget();
   DrawFrame(1);
-  EXPECT_EQ(ClearFlags(), std::vector<uint32_t>{3u});  // colour and depth
+  EXPECT_EQ(ClearFlags(), std::vector<uint32_t>{2u});  // the depth buffer only
 }
 
-TEST(SceneDrawerPixels, WhatTheMapLeavesUncoveredShowsTheWorldsBackgroundColour) {
+TEST(SceneDrawerPixels, WhatTheMapLeavesUncoveredKeepsTheColourOfTheFrameBefore) {
   vtest::ClientRenderer kRenderer(16, 16, true);
   ASSERT_TRUE(kRenderer.IsReady());
   DrawWorkflow kWorkflow(kRenderer.Renderer());
@@ -140,9 +141,9 @@ TEST(SceneDrawerPixels, WhatTheMapLeavesUncoveredShowsTheWorldsBackgroundColour)
   rendertest::RecordingDrawWorld kWorld(kLog);
   DrawFrameInfo kInfo;
   kInfo.spCamera = rendertest::DownwardCamera();
-  // A first frame of the artificial drawer leaves red everywhere, then the
-  // map's drawer draws nothing over (0.25, 0.5, 0.75): 0.25 x 255 = 63.75,
-  // 0.5 x 255 = 127.5 and 0.75 x 255 = 191.25, rounded to (64, 128, 191).
+  // A first frame of the artificial drawer leaves red everywhere; the map's
+  // drawer clears only depth, so with nothing drawn and a background of
+  // (0.25, 0.5, 0.75) the red stays.
   const NiColor kRed(1.0f, 0.0f, 0.0f);
   const NiColor kSky(0.25f, 0.5f, 0.75f);
   kInfo.pkBackgroundColor = &kRed;
@@ -152,12 +153,8 @@ TEST(SceneDrawerPixels, WhatTheMapLeavesUncoveredShowsTheWorldsBackgroundColour)
   kInfo.pkBackgroundColor = &kSky;
   ASSERT_TRUE(kWorkflow.SetModeAndPrepare(1));
   ASSERT_TRUE(kWorkflow.Draw(0.02f, kInfo));
-  for (const auto& [x, y] : {std::pair<uint32_t, uint32_t>{0, 0}, {8, 8}, {15, 15}}) {
-    const uint32_t uiPixel = kRenderer.Pixel(x, y);
-    EXPECT_NEAR(int(uiPixel >> 16), 64, 1) << x << "," << y;
-    EXPECT_NEAR(int((uiPixel >> 8) & 0xFF), 128, 1) << x << "," << y;
-    EXPECT_NEAR(int(uiPixel & 0xFF), 191, 1) << x << "," << y;
-  }
+  for (const auto& [x, y] : {std::pair<uint32_t, uint32_t>{0, 0}, {8, 8}, {15, 15}})
+    EXPECT_EQ(kRenderer.Pixel(x, y) & 0xFFFFFF, 0xFF0000u) << x << "," << y;
 }
 
 TEST_F(SceneDrawerTest, WithoutAWorldOnlyTheTargetAndThePostEffectsRun) {
@@ -166,7 +163,7 @@ TEST_F(SceneDrawerTest, WithoutAWorldOnlyTheTargetAndThePostEffectsRun) {
   m_kRenderer.Log().Forget();
   EXPECT_TRUE(m_kWorkflow.Draw(0.02f, m_kInfo));
   EXPECT_TRUE(m_kLog.empty());
-  EXPECT_EQ(ClearFlags(), std::vector<uint32_t>{3u});
+  EXPECT_EQ(ClearFlags(), std::vector<uint32_t>{2u});
   EXPECT_EQ(m_kRenderer.Log().Presents(), 1u);
 
   PassLog kEffects;
@@ -177,6 +174,18 @@ TEST_F(SceneDrawerTest, WithoutAWorldOnlyTheTargetAndThePostEffectsRun) {
   EXPECT_TRUE(m_kLog.empty());
   EXPECT_EQ(kEffects, PassLog{"glow:render"});
   kPost.RemoveAll();
+}
+
+// Without a world the artificial drawer still clears the whole target and
+// draws the effects runtime; every world pass does nothing.
+TEST_F(SceneDrawerTest, WithoutAWorldTheArtificialDrawerStillDrawsTheEffectsRuntime) {
+  FxIntegrationContext::RenderList& kEffects = QdFxStudio::Instance().GetRenderList();
+  kEffects.Add(new rendertest::LoggedTriangle("fx", 0.0f, 0.0f, m_kLog));
+  QdDrawWorld::SetInstance(nullptr);
+  m_kRenderer.Log().Forget();
+  EXPECT_EQ(DrawFrame(3), (PassLog{"fx"}));
+  EXPECT_EQ(ClearFlags(), std::vector<uint32_t>{7u});
+  kEffects.RemoveAll();
 }
 
 TEST_F(SceneDrawerTest, TrianglesAreCountedWhenShown) {

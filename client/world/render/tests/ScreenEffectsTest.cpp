@@ -13,6 +13,8 @@
 #include "client/world/render/QdScreenEffect.h"
 #include "client/world/render/ScreenRectCut.h"
 #include "client/world/render/tests/RendererFixture.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -128,6 +130,23 @@ TEST_F(ScreenBreakTest, CracksFadeInTheirSecondSecondAndGoAfterIt) {
   EXPECT_EQ(pkCracks->GetNumScreenRects(), 0u);
   g_kScreenBreak.AddBreak(0.5f, 0.5f);
   EXPECT_EQ(Cracks()->GetNumScreenRects(), 1u) << "after a clear a new crack is alone";
+}
+
+// The cracks are drawn through the interface's draw routine without draw
+// flags: the grey and twinkle constants an earlier interface draw left are
+// cleared (and with them its pixel shader).
+TEST_F(ScreenBreakTest, CracksAreDrawnThroughTheInterfaceRoutineWithoutFlags) {
+  m_kClock.SetTick(5000);
+  g_kScreenBreak.AddBreak(0.5f, 0.5f);
+  g_kScreenBreak.Update(1.0f, 0.02f);
+  IDirect3DDevice9& kDevice = *m_kRenderer.Renderer()->GetD3DDevice();
+  const float afLeft[8] = {1, 1, 1, 1, 0.2f, 0.2f, 0.2f, 0};
+  ASSERT_EQ(kDevice.SetPixelShaderConstantF(1, afLeft, 2), D3D_OK);
+  ASSERT_TRUE(m_kRenderer.Wrapper().BeginFrame());
+  g_kScreenBreak.Draw(&m_kRenderer.Wrapper());
+  const float* c = &kDevice.State().afPixelConstantsF[0][0];
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(c[4 + i], 0.0f) << i;
+  m_kRenderer.Wrapper().EndFrame();
 }
 
 class ScreenEffectTest : public ::testing::Test {

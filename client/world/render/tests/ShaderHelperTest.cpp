@@ -27,7 +27,7 @@ const char kSetUpEffect[] =
 
 class ShaderHelperTest : public ::testing::Test {
  protected:
-  ShaderHelperTest() : m_kShaders(64, 64, false) { ShaderHelper::ResetErrorBox(); }
+  ShaderHelperTest() : m_kShaders(64, 64, false) {}
   static NiShaderLibrary* Library(const char* pcName) {
     return NiShaderFactory::GetInstance()->FindLibrary(NiFixedString(pcName));
   }
@@ -83,14 +83,16 @@ TEST_F(ShaderHelperTest, EmptyFoldersAreReportedAndTheSetUpGoesOn) {
   EXPECT_LT(stBinary, stEffects);
 }
 
-TEST_F(ShaderHelperTest, EveryShaderErrorIsLoggedAndOnlyTheFirstShown) {
+TEST_F(ShaderHelperTest, EveryShaderErrorIsReportedThroughQdError) {
   rendertest::ChannelLog kLog(8);
   rendertest::MessageBoxes kBoxes;
   ShaderHelper kHelper;
   kHelper.SetupShaderSystem(nullptr, 0, nullptr, 0);
   NiShaderFactory::ReportError(1, true, "first");
   NiShaderFactory::ReportError(1, false, "second");
-  EXPECT_EQ(kBoxes.Captions(), (std::vector<std::string>{"ShaderHelper::ShaderErrorCallback"}));
+  // One report per error.
+  EXPECT_EQ(kBoxes.Captions(),
+            (std::vector<std::string>{"ShaderHelper::ShaderErrorCallback", "ShaderHelper::ShaderErrorCallback"}));
   const std::string kText = kLog.Text();
   EXPECT_NE(kText.find("[ShaderHelper] Shader Error first, 1, 1"), std::string::npos);
   EXPECT_NE(kText.find("[ShaderHelper] Shader Error second, 1, 0"), std::string::npos);
