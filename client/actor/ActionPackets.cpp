@@ -29,15 +29,18 @@ Kt::Stream MakeActionRequest(const SActionRequest& request) {
 }
 
 bool ReadActionNotify(Kt::Stream& packet, SActionNotify& out) {
-  uint8_t hasPacket = 0;
-  float position[3] = {};
-  if (!out.kHeader.ReadFromPacket(packet) || !packet.Pop(out.dwExtraValue) || !packet.Pop(position) ||
-      !out.kResults.ReadFromPacket(packet) || !packet.Pop(hasPacket)) {
-    return false;
-  }
-  out.kUnitPos = NiPoint3(position[0], position[1], position[2]);
-  out.bHasActionPacket = hasPacket != 0;
+  return out.kHeader.ReadFromPacket(packet) && ReadActionNotifyBody(packet, out);
+}
+
+bool ReadActionNotifyBody(Kt::Stream& packet, SActionNotify& out) {
+  out.bHasActionPacket = false;
   out.kActionPacket.Clear();
+  float position[3] = {};
+  if (!packet.Pop(out.dwExtraValue) || !packet.Pop(position)) return false;
+  out.kUnitPos = NiPoint3(position[0], position[1], position[2]);
+  uint8_t hasPacket = 0;
+  if (!out.kResults.ReadFromPacket(packet) || !packet.Pop(hasPacket)) return false;
+  out.bHasActionPacket = hasPacket != 0;
   if (out.bHasActionPacket) out.kActionPacket.Push(packet);
   return true;
 }

@@ -50,3 +50,6 @@ struct SActionNotify {
 
 // Reads the body after the packet type; false for a body that ends early.
 bool ReadActionNotify(Kt::Stream& packet, SActionNotify& out);
+// The fields after the header. A body that ends early keeps what was read
+// before its end (the results up to a broken one) and gives false.
+bool ReadActionNotifyBody(Kt::Stream& packet, SActionNotify& out);

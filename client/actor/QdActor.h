@@ -411,6 +411,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   virtual void SetQueuedTerm(QdAction& kAction, uint32_t dwTerm) const;
   virtual const char* GetQueueWalkName() const { return "QdActor::ProcessActionQueue"; }
   void QueueMove(uint8_t byDirection, uint32_t dwTerm, const NiPoint3& kPosition);
+  // A direction record applied at once, not through the queue: the actor
+  // turns, and stands where the record puts it when that is elsewhere.
+  void ApplyDirectionRecord(uint8_t byDirection, uint32_t dwTerm, const NiPoint3& kPosition);
   // Names longer than this are cut when an action is made.
   static constexpr size_t kMaxActionNameLength = 99;
   // Creations closer than this, or in one frame, are logged as too fast.
@@ -920,6 +923,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void SetMeetFloor(bool bMeet);
   void SetFreeMoveFlag(bool bOn) { m_kPhysics.bFreeMove = bOn; }
   void SetNoSlopeSlide(bool bOn) { m_kPhysics.bNoSlopeSlide = bOn; }
+  // Placed among the world's players (object group 1).
+  void SetPlayerGroup(bool bOn) { m_bPlayerGroup = bOn; }
+  bool IsPlayerGroup() const { return m_bPlayerGroup; }
   bool IsNoSlopeSlide() const { return m_kPhysics.bNoSlopeSlide; }
 
   // Both interfaces.
@@ -1871,6 +1877,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   std::atomic<bool> m_bEquipQueued{false};
   bool m_bBlink = false;
   bool m_bHide = false;
+  bool m_bPlayerGroup = false;
   bool m_bHalfAlpha = false;
   bool m_bDrawable = true;
   bool m_bBlinkHidden = false;

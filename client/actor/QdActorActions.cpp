@@ -296,6 +296,11 @@ void QdActor::QueueMove(uint8_t byDirection, uint32_t dwTerm, const NiPoint3& kP
   PushActionQueue({nullptr, byDirection, dwTerm, kPosition});
 }
 
+void QdActor::ApplyDirectionRecord(uint8_t byDirection, uint32_t /*dwTerm*/, const NiPoint3& kPosition) {
+  SetDirection(byDirection);
+  if (kPosition != GetPos()) SetPosition(kPosition);
+}
+
 bool QdActor::ReplayActionQueue() {
   const std::lock_guard<std::recursive_mutex> kGuard(m_kUpdateLock);
   bool bNothingPlayed = true;

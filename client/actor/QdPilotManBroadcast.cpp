@@ -99,8 +99,7 @@ bool QdPilotMan::Broadcast(QdPilot* pilot, QdAction* action, bool fresh) {
            static_cast<int32_t>(header.dwInstanceID), header.kStartPos[0], header.kStartPos[1], header.kStartPos[2],
            static_cast<int32_t>(term));
   Kt::Stream packet = MakeActionRequest(request);
-  // A refused send leaves the term running from the last request that left.
-  if (!client::SendPacket(packet)) return false;
+  client::SendPacket(packet);
   client::NoteSendTime();
   if (action->GetEnable()) m_dwLastBroadcast = now;
   return true;
@@ -119,14 +118,14 @@ bool QdPilotMan::BroadcastDirection(QdPilot* pilot, uint8_t direction) {
     QuantizeInto(actor->GetDirectionVector(direction), update.kMovingDir);
     QuantizeNormal(*actor, update.kPathNormal);
     update.kPos = actor->GetPos();
-    // The record is the actor's own: it turns now where it stands. Queued,
-    // it would come back through the queue that reports it (a follower's).
-    actor->SetDirection(direction);
+    // The record is the actor's own: applied now, not queued, or it would
+    // come back through the queue that reports it (a follower's).
+    actor->ApplyDirectionRecord(direction, term, update.kPos);
   }
   Kt::Stream packet = MakeDirectionUpdate(update);
-  const bool sent = client::SendPacket(packet);
+  client::SendPacket(packet);
   client::OutputDebug("[QdPilotMan.BroadcastDirection(Monitor)] Direction : %d , ActionTerm : %u\n", direction, term);
-  return sent;
+  return true;
 }
 
 void QdPilotMan::BroadcastFloorState(QdPilot* pilot, uint8_t flag) {

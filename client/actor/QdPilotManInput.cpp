@@ -108,8 +108,11 @@ bool QdPilotMan::ProcessLocalKey(QdInput& input) {
   QdPilot* pilot = m_pkPlayerPilot;
   if (pilot == nullptr || pilot->IsFrozen()) {
     NiLogger(9, "[WARNING](%s-%d) PlayerPilot is frozen or null\n", "QdPilotMan::ProcessInput", __LINE__);
-    // Only packets wait for a unit still being built; a key is the
-    // player's own and has no one to wait for.
+    // An input that carries a packet waits for a pilot still being built.
+    if (pilot == nullptr &&
+        BufferReservedPilotPacket(input.GetPilotGuid(), input.GetPacket(), static_cast<int32_t>(input.GetUKey()))) {
+      return true;
+    }
     NiLogger(10, "[QdPilotMan] %s pilot action packet received but not process(%s)(%d)\n",
              MB(input.GetPilotGuid().str()).c_str(), pilot == nullptr ? "pilot null" : "pilot frozen", PilotInputFrameNumber());
     return true;
@@ -163,12 +166,14 @@ bool QdPilotMan::ProcessPacketInput(QdInput& input) {
       break;
     case PT_M_C_NFY_ACTION2: {
       SActionNotify notify;
-      if (!ReadActionNotify(*packet, notify)) {
-        client::Error("QdPilotMan::ProcessInput", "action notification shorter than its fields");
+      if (!notify.kHeader.ReadFromPacket(*packet)) {
+        client::Error("QdPilotMan::ProcessInput", "action notification shorter than its header");
         break;
       }
       QdPilot* pilot = PilotOfPacket(notify.kHeader.kGuid, input);
       if (pilot == nullptr) break;
+      // A broken result list ends the results read; the action still comes.
+      ReadActionNotifyBody(*packet, notify);
       pilot->RecvNfyAction(notify);
       if (auto* monster = dynamic_cast<QdActorMonster*>(pilot->GetWorldObject())) {
         monster->TalkOnAction(static_cast<int32_t>(QdPilot::NotifiedUnitState(notify.kHeader)));

@@ -31,15 +31,20 @@ void RegistryAssert(const char* function, int line, const char* expression) {
   client::AssertLine(function, line, expression);
 }
 
-// The pilot's unit of exactly the type, with an object within the range of
-// the point. A pilot whose object is not made yet is passed over: ending the
-// search there would hide every other pilot in range while one still loads.
-bool InRange(const QdPilot& pilot, uint32_t unitType, const NiPoint3& point, float range) {
+enum class PilotRangeMatch { OTHER, IN_RANGE, NO_ACTOR };
+
+// A pilot whose unit is of exactly the type: its actor within the range of
+// the point or not, or no actor at all (which ends a search).
+PilotRangeMatch MatchInRange(const QdPilot& pilot, uint32_t unitType, const NiPoint3& point, float range) {
   const CUnit* unit = pilot.GetUnit();
-  const QdIWorldObject* object = pilot.GetWorldObject();
-  if (unit == nullptr || object == nullptr || unit->UnitType() != unitType) return false;
-  return (object->GetWorldTranslate() - point).Length() < range;
+  if (unit == nullptr || unit->UnitType() != unitType) return PilotRangeMatch::OTHER;
+  const auto* actor = dynamic_cast<const QdActor*>(pilot.GetWorldObject());
+  if (actor == nullptr) return PilotRangeMatch::NO_ACTOR;
+  return (actor->GetWorldTranslate() - point).Length() < range ? PilotRangeMatch::IN_RANGE : PilotRangeMatch::OTHER;
 }
+
+// Class 58 refreshes its action-slot animations when it becomes the player.
+constexpr int32_t kSlotRefreshClass = 58;
 
 }  // namespace
 
@@ -145,7 +150,10 @@ QdPilot* QdPilotMan::FindPilotByName(const std::wstring& name, bool skipPlayer) 
 QdPilot* QdPilotMan::FindPilotInRange(uint32_t unitType, const NiPoint3& point, float range) const {
   Kt::CAutoLock lock(m_kPilotLock, false);
   for (const auto& entry : m_kPilots) {
-    if (entry.second != nullptr && InRange(*entry.second, unitType, point, range)) return entry.second;
+    if (entry.second == nullptr) continue;
+    const PilotRangeMatch match = MatchInRange(*entry.second, unitType, point, range);
+    if (match == PilotRangeMatch::NO_ACTOR) return nullptr;
+    if (match == PilotRangeMatch::IN_RANGE) return entry.second;
   }
   return nullptr;
 }
@@ -154,7 +162,10 @@ bool QdPilotMan::CollectUnitsInRange(uint32_t unitType, const NiPoint3& point, f
                                      std::vector<CUnit*>& units) const {
   Kt::CAutoLock lock(m_kPilotLock, false);
   for (const auto& entry : m_kPilots) {
-    if (entry.second != nullptr && InRange(*entry.second, unitType, point, range)) units.push_back(entry.second->GetUnit());
+    if (entry.second == nullptr) continue;
+    const PilotRangeMatch match = MatchInRange(*entry.second, unitType, point, range);
+    if (match == PilotRangeMatch::NO_ACTOR) break;
+    if (match == PilotRangeMatch::IN_RANGE) units.push_back(entry.second->GetUnit());
   }
   return !units.empty();
 }
@@ -210,22 +221,16 @@ void QdPilotMan::ForgetEffects(const Kt::GUID& guid) {
 }
 
 bool QdPilotMan::SetPlayerPilot(const Kt::GUID& guid) {
-  // A null GUID never goes on with the one stored before.
+  // A null GUID goes on with the one stored before.
   if (guid == Kt::GUID::NullData()) {
     RegistryAssert("QdPilotMan::SetPlayerPilot", __LINE__, "NULL");
-    return false;
+  } else {
+    m_kPlayerPilotGuid = guid;
   }
-  m_kPlayerPilotGuid = guid;
-  QdPilot* pilot = FindPilot(guid);
+  const Kt::GUID playerGuid = m_kPlayerPilotGuid;
+  QdPilot* pilot = FindPilot(playerGuid);
   if (pilot == nullptr) {
-    NiLogger(8, "[QdPilotMan] SetPlayerPilot: player is not exit(%s)\n", RegistryGuidText(guid).c_str());
-    // The previous player must not answer for the new GUID until its pilot
-    // is registered and set.
-    m_pkPlayerPilot = nullptr;
-    m_pkPlayerUnit = nullptr;
-    m_pkPlayerActor = nullptr;
-    m_pkPlayerWorld = nullptr;
-    m_bSet = false;
+    NiLogger(8, "[QdPilotMan] SetPlayerPilot: player is not exit(%s)\n", RegistryGuidText(playerGuid).c_str());
     return false;
   }
   m_pkPlayerPilot = pilot;
@@ -238,7 +243,9 @@ bool QdPilotMan::SetPlayerPilot(const Kt::GUID& guid) {
   m_pkPlayerWorld = m_pkPlayerActor != nullptr ? IWorld::GetCurrent() : nullptr;
   m_bSet = true;
   if (auto* actor = dynamic_cast<QdActor*>(m_pkPlayerActor)) {
-    actor->PreloadSlotSequences();
+    if (m_pkPlayerUnit != nullptr && m_pkPlayerUnit->GetAbil(kAbilClass) == kSlotRefreshClass) {
+      actor->PreloadSlotSequences();
+    }
     if (const auto* control = dynamic_cast<const QdControlUnit*>(m_pkPlayerUnit)) {
       actor->GetSkillSetPlayer().SetSkillSets(control->GetMySkill().GetSkillSet());
     }
@@ -247,7 +254,7 @@ bool QdPilotMan::SetPlayerPilot(const Kt::GUID& guid) {
   ResetDirectionSlots(true);
   if (m_pkPlayerWorld != nullptr) m_pkPlayerWorld->RefreshNpcEventVisibility();
   const PilotSeams& seams = Kt::TSingleton<PilotSeams>::Instance();
-  if (seams.playerSet) seams.playerSet(guid);
+  if (seams.playerSet && guid != Kt::GUID::NullData()) seams.playerSet(guid);
   return true;
 }
 
@@ -321,7 +328,10 @@ bool QdPilotMan::GetPlayerPilotGuid(Kt::GUID& guid) {
 }
 
 bool QdPilotMan::IsMyPlayer(const Kt::GUID& guid) const {
-  if (guid != m_kPlayerPilotGuid || guid == Kt::GUID::NullData()) return false;
+  if (guid != m_kPlayerPilotGuid) return false;
+  if (m_bSet && m_kPlayerPilotGuid == Kt::GUID::NullData()) {
+    RegistryAssert("QdPilotMan::IsMyPlayer", __LINE__, "m_bSet == false || m_kPlayerPilotGuid != Kt::GUID::NullData()");
+  }
   return true;
 }
 

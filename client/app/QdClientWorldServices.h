@@ -81,7 +81,7 @@ class QdClientWorldServices : public QdWorldServices {
   QdIWorldObject* GetMyActor() override;
   bool SetFollowCameraAdjust(const NiPoint3& kWidthZoomUp, const NiPoint3& kTarget) override;
   // The server moved the local player: a follow camera catches up at once.
-  void OnMyPositionChanged(const Kt::GUID& kGuid) override;
+  void OnMyPositionChanged(const Kt::GUID& kGuid, uint8_t byKind) override;
   bool IsMyPlayer(const Kt::GUID& kGuid) override;
   bool IsPlayerUnit(QdIWorldObject& kActor) override;
   bool IsRidingPet(QdIWorldObject& kActor) override;
@@ -112,7 +112,7 @@ class QdClientWorldServices : public QdWorldServices {
   Kt::GUID GetPickupActorGuid() override;
   void SetPickupActorGuid(const Kt::GUID& kGuid) override;
   void GetMousePos(uint32_t& uiX, uint32_t& uiY) override;
-  void GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) override;
+  bool GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) override;
   bool IsKeyDown(int32_t iKey) override;
   bool IsKeyHeld(int32_t iKey) override;
   bool IsKeyPressed(int32_t iKey) override;
@@ -149,6 +149,8 @@ class QdClientWorldServices : public QdWorldServices {
   NiTexture* LoadTexture(const std::string& kName) override;
   // Whether the renderer's post effects have the bloom.
   bool HasBloom() override;
+  // A named float parameter of the bloom, when there is one.
+  void SetBloomParameter(const std::string& kName, float fValue) override;
   // The guild emblem sheet the name plates cut their emblems from.
   void GetGuildMarkAtlas(float& fCellSize, int32_t& iPerRow) override;
   // The guild's name on a gate's name plate, in the font "Font_GuildName":
@@ -216,7 +218,7 @@ class QdClientWorldServices : public QdWorldServices {
   static void InstallBattleSquareQuery(BattleSquareQuery fnQuery);
   // The server's moves of the local player also reach the couple part,
   // once it installs its hook (QdClientWorldServicesTriggers.cpp).
-  using CoupleMove = std::function<void(const Kt::GUID& kGuid)>;
+  using CoupleMove = std::function<void(const Kt::GUID& kGuid, uint8_t byKind)>;
   static void InstallCoupleMove(CoupleMove fnMove);
   // The running community event's speed, as the events' part answers it
   // (QdClientWorldServicesCommunityEvent.cpp); 0 before it installs its

@@ -32,11 +32,21 @@ NiTexture* QdClientWorldServices::LoadTexture(const std::string& kName) {
   return spTexture;
 }
 
+namespace {
+
 // The renderer's post effects hold the bloom once the render pipeline made it.
-bool QdClientWorldServices::HasBloom() {
+QdIPostProcessEffect* RendererBloomEffect() {
   QdRenderer* pkRenderer = QdRenderer::Instance();
   QdPostProcess* pkEffects = pkRenderer != nullptr ? pkRenderer->GetPostProcess() : nullptr;
-  return pkEffects != nullptr && pkEffects->GetEffect(QdIPostProcessEffect::BLOOM) != nullptr;
+  return pkEffects != nullptr ? pkEffects->GetEffect(QdIPostProcessEffect::BLOOM) : nullptr;
+}
+
+}  // namespace
+
+bool QdClientWorldServices::HasBloom() { return RendererBloomEffect() != nullptr; }
+
+void QdClientWorldServices::SetBloomParameter(const std::string& kName, float fValue) {
+  if (QdIPostProcessEffect* pkBloom = RendererBloomEffect()) pkBloom->SetParameter(kName.c_str(), fValue);
 }
 
 // A timed effect is listed under the name of the skill of its number, with

@@ -48,10 +48,11 @@ bool QdClientWorldServices::IsBossResultState(int32_t iState) {
   return QdResultScreen::StateOf(QdResultScreen::BOSS) == iState;
 }
 
-void QdClientWorldServices::GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) {
+bool QdClientWorldServices::GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) {
   const QdRenderer* pkRenderer = QdRenderer::Instance();
   uiWidth = pkRenderer != nullptr ? pkRenderer->GetTargetWidth() : 0;
   uiHeight = pkRenderer != nullptr ? pkRenderer->GetTargetHeight() : 0;
+  return QdRenderer::GetRenderer(pkRenderer) != nullptr;
 }
 
 bool QdClientWorldServices::IsKeyDown(int32_t iKey) {

@@ -43,7 +43,7 @@ std::vector<std::string> QdClientWorldServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, CallInputScript), NEUTRAL_SERVICE(P, T, OfferClickToBalloons),
       NEUTRAL_SERVICE(P, T, ClickBossResult), NEUTRAL_SERVICE(P, T, IsBossResultState),
       NEUTRAL_SERVICE(P, T, IsInQuestDialog), NEUTRAL_SERVICE(P, T, AddWarning), NEUTRAL_SERVICE(P, T, HasBloom),
-      NEUTRAL_SERVICE(P, T, SetBloomParameter), NEUTRAL_SERVICE(P, T, GetNpcEventVisibility),
+      NEUTRAL_SERVICE(P, T, GetNpcEventVisibility),
       NEUTRAL_SERVICE(P, T, SetHideShadow), NEUTRAL_SERVICE(P, T, CreatePuppetFromKfm),
       NEUTRAL_SERVICE(P, T, DeleteObjectLater), NEUTRAL_SERVICE(P, T, GetItemIcon),
       NEUTRAL_SERVICE(P, T, BuildShineStone), NEUTRAL_SERVICE(P, T, IsInterfaceHidden),

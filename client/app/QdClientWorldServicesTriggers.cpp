@@ -33,7 +33,7 @@ bool QdClientWorldServices::SetFollowCameraAdjust(const NiPoint3& kWidthZoomUp, 
   return true;
 }
 
-void QdClientWorldServices::OnMyPositionChanged(const Kt::GUID& kGuid) {
+void QdClientWorldServices::OnMyPositionChanged(const Kt::GUID& kGuid, uint8_t byKind) {
   if (QdWorld* pkWorld = QdWorld::GetWorld()) {
     QdCameraMan& kCameras = pkWorld->GetCameraMan();
     const int32_t iMode = kCameras.GetCameraModeType();
@@ -42,7 +42,7 @@ void QdClientWorldServices::OnMyPositionChanged(const Kt::GUID& kGuid) {
       pkFollow->RefreshCameraPosition();
     }
   }
-  if (CoupleMoveFn()) CoupleMoveFn()(kGuid);
+  if (CoupleMoveFn()) CoupleMoveFn()(kGuid, byKind);
 }
 
 bool QdClientWorldServices::IsMyPlayer(const Kt::GUID& kGuid) { return QdPilotMan::Get().IsMyPlayer(kGuid); }

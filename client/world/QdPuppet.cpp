@@ -4,7 +4,6 @@
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
 #include "client/world/objects/WorldObjectSeams.h"
-#include "engine/system/NiLogger.h"
 #include "engine/animation/NiControllerSequence.h"
 
 NiImplementTypeRecord(QdPuppet, QdIWorldObject);
@@ -64,22 +63,28 @@ void QdPuppet::PlayStateChange(int32_t iFrom, int32_t iTo, bool bImmediate) {
   const char* pcName = GetName().Exists() ? static_cast<const char*>(GetName()) : "";
   const stWorldEventStateInfo* pkInfo = StateInfo();
   if (pkInfo == nullptr) {
-    NiLogger(8, "stWorldEventStateInfo is NULL, From[%d]->To[%d] Immediate[%d] In Puppet[%s]\n", iFrom, iTo,
-             bImmediate ? 1 : 0, pcName);
+    client::MessageBox(client::GameTitle(),
+                       "stWorldEventStateInfo is NULL, From[%d]->To[%d] "
+                       "Immediate[%d] In Puppet[%s]",
+                       iFrom, iTo, bImmediate ? 1 : 0, pcName);
     return;
   }
   std::string kSlot;
   if (bImmediate ? !pkInfo->GetStateSlot(iTo, kSlot) : !pkInfo->GetTransitSlot(iFrom, iTo, kSlot)) {
     // A state set again to itself without a transit is no fault.
     if (bImmediate || iFrom != iTo) {
-      NiLogger(8, "%s From[%d]->To[%d] Immediate[%d] In Puppet[%s]\n",
-               bImmediate ? "Can't GetStateSlot" : "Can't find GetTransitSlot", iFrom, iTo, bImmediate ? 1 : 0,
-               pcName);
+      client::MessageBox(client::GameTitle(),
+                         "%s From[%d]->To[%d] Immediate[%d] In Puppet[%s]",
+                         bImmediate ? "Can't GetStateSlot"
+                                    : "Can't find GetTransitSlot",
+                         iFrom, iTo, bImmediate ? 1 : 0, pcName);
     }
     return;
   }
   if (!PlaySlot(kSlot)) {
-    NiLogger(8, "Can PlaySlot From[%d]->To[%d] Immediate[%d] Node[%s]\n", iFrom, iTo, bImmediate ? 1 : 0, pcName);
+    client::MessageBox(client::GameTitle(),
+                       "Can PlaySlot From[%d]->To[%d] Immediate[%d] Node[%s]",
+                       iFrom, iTo, bImmediate ? 1 : 0, pcName);
     return;
   }
   m_bWaitTransitEnd = !bImmediate;

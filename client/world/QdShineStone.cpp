@@ -119,16 +119,18 @@ bool QdShineStone::Touch(QdIWorldObject*) {
   QdWorld* pkWorld = QdWorld::GetWorld();
   if (pkWorld == nullptr || !m_bTouchable) return false;
   QdWorldServices& kServices = QdWorldServices::Get();
-  NiPointer<NiAVObject> spEffect = kServices.MakeParticle("ef_touch_shinestone", 5.0f);
-  NiAVObject* pkEffect = spEffect;
-  if (pkEffect == nullptr || !AttachTo(kTouchEffectSlot, "Scene Root", pkEffect)) {
-    // Nothing happened here: the stone can be touched again.
-    kServices.DeleteObjectLater(pkEffect);
-    return false;
-  }
+  // Touched from here on, whatever becomes of the effect.
   m_bTouchable = false;
   m_bTouched = true;
   m_fPhaseStart = pkWorld->GetAccumTime();
+  NiPointer<NiAVObject> spEffect = kServices.MakeParticle("ef_touch_shinestone", 5.0f);
+  NiAVObject* pkEffect = spEffect;
+  if (pkEffect == nullptr)
+    return false;
+  if (!AttachTo(kTouchEffectSlot, "Scene Root", pkEffect)) {
+    kServices.DeleteObjectLater(pkEffect);
+    return false;
+  }
   if (kServices.IsSingleMode()) {
     m_iItemNo = 0;
     Collect();
@@ -163,9 +165,9 @@ NiAVObject* QdShineStone::FindIconGeometry() {
 }
 
 void QdShineStone::SetIcon(int32_t iIcon) {
+  // An index outside the picture's eight cells points outside it; only the
+  // four corners of the geometry are written.
   const int32_t iIndex = iIcon - FIRST_ICON;
-  // The picture holds eight cells; any other icon would read past it.
-  if (iIndex < 0 || iIndex >= ICON_COUNT) return;
   QdWorldServices::Get().PlaySoundAt("GetShineStone_" + std::to_string(iIndex), this);
   NiGeometry* pkGeometry = NiDynamicCast<NiGeometry>(FindIconGeometry());
   NiGeometryData* pkData = pkGeometry != nullptr ? pkGeometry->GetModelData() : nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/text/Stream.h"
+#include "client/world/objects/ClientServices.h"
 #include "engine/system/NiLogger.h"
 #include "rules/tables/TableLog.h"
 
@@ -37,8 +38,9 @@ void QdWEClientObjectClientMgr::ApplyReceivedState(const QdWEClientObjectState& 
   const uint16_t id = received.WEClientObjectID;
   const auto found = m_kObjects.find(id);
   if (found == m_kObjects.end()) {
-    // The server's data, not a designer's: never a box in the frame loop.
     NiLogger(9, "[QdWEClientObjectClientMgr] unknown WEClientObject ID[%u]\n", static_cast<unsigned>(id));
+    client::MessageBox(client::GameTitle(), "Can't Find WEClientOBject [%d]",
+                       static_cast<int>(id));
     return;
   }
   found->second->CopyFrom(received);

@@ -8,7 +8,6 @@
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
 #include "engine/scene/NiNode.h"
-#include "engine/system/NiLogger.h"
 
 namespace {
 
@@ -66,21 +65,22 @@ bool QdWEObjectState::ReadObjectAttributes(const TiXmlElement& element) {
 }
 
 void QdWEObjectState::Apply() {
-  // The server sets these states while the game runs: what cannot be found
-  // is logged, never boxed in front of the player.
   IWorld* world = IWorld::GetCurrent();
   if (world == nullptr) {
-    NiLogger(8, "g_pkWorld is NULL, [%s]\n", m_kObjectName.c_str());
+    client::MessageBox(client::GameTitle(), "g_pkWorld is NULL, [%s]",
+                       m_kObjectName.c_str());
     return;
   }
   switch (m_iObjectType) {
     case PUPPET:
       switch (world->SetPuppetWorldEventState(m_kObjectName, State, static_cast<int64_t>(StateTime))) {
         case IWorld::EStateTarget::NotFound:
-          NiLogger(8, "pkPuppetNode is NULL, [%s]\n", m_kObjectName.c_str());
+          client::MessageBox(client::GameTitle(), "pkPuppetNode is NULL, [%s]",
+                             m_kObjectName.c_str());
           break;
         case IWorld::EStateTarget::WrongKind:
-          NiLogger(8, "Node[%s] is not Puppet\n", m_kObjectName.c_str());
+          client::MessageBox(client::GameTitle(), "Node[%s] is not Puppet",
+                             m_kObjectName.c_str());
           break;
         case IWorld::EStateTarget::Applied:
           break;
@@ -89,10 +89,12 @@ void QdWEObjectState::Apply() {
     case RIDABLE_OBJECT:
       switch (world->SetRidableWorldEventState(m_kObjectGuid, State, static_cast<int64_t>(StateTime))) {
         case IWorld::EStateTarget::NotFound:
-          NiLogger(8, "Can't find Ridable Node[%s]\n", WorldEventGuidText(m_kObjectGuid).c_str());
+          client::MessageBox(client::GameTitle(), "Can't find Ridable Node[%s]",
+                             WorldEventGuidText(m_kObjectGuid).c_str());
           break;
         case IWorld::EStateTarget::WrongKind:
-          NiLogger(8, "Node[%s] is not QdObject\n", WorldEventGuidText(m_kObjectGuid).c_str());
+          client::MessageBox(client::GameTitle(), "Node[%s] is not QdObject",
+                             WorldEventGuidText(m_kObjectGuid).c_str());
           break;
         case IWorld::EStateTarget::Applied:
           break;
@@ -102,7 +104,8 @@ void QdWEObjectState::Apply() {
       if (NiNode* root = world->GetSceneRoot()) {
         NiAVObject* node = root->FindByName(m_kObjectName.c_str());
         if (node == nullptr) {
-          NiLogger(8, "Can't find Node[%s]\n", m_kObjectName.c_str());
+          client::MessageBox(client::GameTitle(), "Can't find Node[%s]",
+                             m_kObjectName.c_str());
         } else {
           node->SetAppCulled(Show == 0);
         }
@@ -110,9 +113,10 @@ void QdWEObjectState::Apply() {
       break;
     case NPC:
       if (m_kObjectGuid.IsNull()) {
-        NiLogger(8, "m_kObjectGUID is NULL\n");
+        client::MessageBox(client::GameTitle(), "m_kObjectGUID is NULL");
       } else if (!world->SetActorHidden(m_kObjectGuid, Show == 0)) {
-        NiLogger(8, "Can't find m_kObjectGUID[%s]\n", WorldEventGuidText(m_kObjectGuid).c_str());
+        client::MessageBox(client::GameTitle(), "Can't find m_kObjectGUID[%s]",
+                           WorldEventGuidText(m_kObjectGuid).c_str());
       }
       break;
     default:

@@ -6,23 +6,25 @@
 #include "base/text/TextConvert.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/IActorItemModels.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/app/QdMultiThreadSceneGraphUpdater.h"
 #include "client/script/ScriptBorrowRegistry.h"
 #include "client/script/ScriptCall.h"
+#include "client/world/QdEventCameraMan.h"
+#include "client/world/QdTrigger.h"
+#include "client/world/QdWorldEventClientMgr.h"
+#include "client/world/QdWorldHandOver.h"
+#include "client/world/QdWorldServices.h"
+#include "client/world/display/QdLinkedPlaneGroupMan.h"
 #include "client/world/effects/QdAVObjectAlphaProcessManager.h"
 #include "client/world/effects/QdBreakableObjectGroupMan.h"
-#include "client/world/display/QdLinkedPlaneGroupMan.h"
+#include "client/world/objects/QdIWorldObject.h"
+#include "client/world/objects/XmlValues.h"
 #include "client/world/render/QdScreenBreak.h"
 #include "client/world/render/QdScreenEffect.h"
 #include "client/world/render/QdSpotLight.h"
-#include "client/world/QdEventCameraMan.h"
-#include "client/world/QdTrigger.h"
-#include "client/world/QdWorldHandOver.h"
-#include "client/world/QdWorldEventClientMgr.h"
-#include "client/world/QdWorldServices.h"
-#include "client/world/objects/QdIWorldObject.h"
-#include "client/world/objects/XmlValues.h"
 #include "client/world/scene/stTreeNode.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/system/NiLogger.h"
@@ -135,13 +137,16 @@ QdWorld::~QdWorld() {
     kModels.swap(m_kContEquipQueue);
   }
   for (const SEquipEntry& kEntry : kModels) ReturnEquipModel(kEntry.pkModel);
-  // Queued units were never placed: whoever the worker switch says, they go.
-  std::list<SAddUnitEntry> kQueued;
-  {
-    std::lock_guard<std::mutex> kQueue(m_kAddUnitQueueLock);
-    kQueued.swap(m_kContAddUnitQueue);
+  // Queued units were never placed; with the workers off the queue is left
+  // as it stands.
+  if (QdWorldServices::Get().UseAddUnitThread()) {
+    std::list<SAddUnitEntry> kQueued;
+    {
+      std::lock_guard<std::mutex> kQueue(m_kAddUnitQueueLock);
+      kQueued.swap(m_kContAddUnitQueue);
+    }
+    for (SAddUnitEntry& kEntry : kQueued) QdWorldServices::Get().DestroyPilotAndUnit(kEntry.pkUnit, kEntry.pkPilot);
   }
-  for (SAddUnitEntry& kEntry : kQueued) QdWorldServices::Get().DestroyPilotAndUnit(kEntry.pkUnit, kEntry.pkPilot);
   // Only the current world lets the parts beside it go: an old map goes at
   // the update after the next one was made, whose events and projectiles
   // stay.
@@ -163,6 +168,8 @@ QdWorld::~QdWorld() {
   if (bCurrent) QdBreakableObjectGroupMan::SetGroundProbe(nullptr);
   for (auto& kEntry : m_kContTrigger) delete kEntry.second;
   m_kContTrigger.clear();
+  for (QdTrigger* pkTrigger : m_kContUnregisteredTrigger) delete pkTrigger;
+  m_kContUnregisteredTrigger.clear();
   m_kContShineStone.clear();
   m_spSpotLight.reset();
   m_kContPuppet.clear();
@@ -325,10 +332,16 @@ IWorld::EStateTarget QdWorld::SetRidableWorldEventState(const Kt::GUID& kGuid, i
   return EStateTarget::Applied;
 }
 
+// The pilot's actor, with its hidden flag and its name and gauge nodes.
 bool QdWorld::SetActorHidden(const Kt::GUID& kGuid, bool bHidden) {
-  QdIWorldObject* pkObject = FindObject(kGuid);
+  QdIWorldObject *pkObject =
+      Kt::TSingleton<QdPilotMan>::Instance().FindActor(kGuid);
   if (pkObject == nullptr) return false;
-  pkObject->SetHide(bHidden);
+  if (auto *pkActor = dynamic_cast<QdActor *>(pkObject)) {
+    pkActor->SetHide(bHidden);
+  } else {
+    pkObject->SetHide(bHidden);
+  }
   return true;
 }
 

@@ -29,6 +29,7 @@
 #include "client/world/QdShineStone.h"
 #include "client/world/QdWater.h"
 #include "client/world/QdWorldServices.h"
+#include "client/world/QdWorldSmallArea.h"
 #include "client/world/STriggerRemoteObject.h"
 #include "client/world/stWorldText.h"
 #include "client/world/tagMiniMapEntry.h"
@@ -382,6 +383,14 @@ class QdWorld : public QdIScene,
   void GetNpcList(std::vector<tagMiniMapEntry>& kOut) const;
   // Nothing without a local player.
   void RefreshNpcEventVisibility() override;
+  // The map's small-area grid from the server: the zone drawing shows it and
+  // the local player's area is unknown again.
+  void InitSmallAreaInfo(Kt::Stream& kPacket);
+  // The local player's position in its update: entering another area tells
+  // the server while the configuration's SendSmallArea is on.
+  void UpdateSmallArea(const NiPoint3& kPosition);
+  void SetPlayerPosition(const NiPoint3& kPosition) override { UpdateSmallArea(kPosition); }
+  const QdWorldSmallArea& GetSmallArea() const { return m_kSmallArea; }
   void RefreshMonsterNames();
   // Every placed NPC shows the quest marks saved for it.
   void RefreshNpcQuestInfo();
@@ -1086,6 +1095,10 @@ class QdWorld : public QdIScene,
   std::set<Kt::GUID> m_kContDrawActorFilter;
 
   TriggerMap m_kContTrigger;
+  QdWorldSmallArea m_kSmallArea;
+  // Triggers of the description that were not registered (hidden, without
+  // scene object, or a second of an id): a building may still hold one.
+  std::vector<QdTrigger*> m_kContUnregisteredTrigger;
   int32_t m_iTriggerCount = 0;
   std::map<int32_t, std::string> m_kContCompletePath;
   std::map<std::string, NiPointer<QdIWorldObject>> m_kContPuppet;
@@ -1112,7 +1125,7 @@ class QdWorld : public QdIScene,
     int32_t iDuration = 0;
     int32_t iWarnFlags = 0;
   };
-  std::map<std::pair<uint32_t, int32_t>, SEffectTimeEntry> m_kContEffectTime;
+  std::map<uint32_t, SEffectTimeEntry> m_kContEffectTime;
   int32_t m_iEffectTimeFlashes = 0;
   uint32_t m_uiEffectTimeFlashTime = 0;
   std::map<std::string, SEmporiaGateInfo> m_kContEmporiaGateInfo;

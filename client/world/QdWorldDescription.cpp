@@ -81,9 +81,9 @@ void QdWorldDescription::ParseWorld(const TiXmlElement& kElement) {
   m_kWorldID = kID;
   m_kWorld.EnterWorld(m_kWorldID);
   ParseLevel(kElement.FirstChild());
-  // After the root's children, whatever follows the root in the document
-  // (a comment after it would otherwise skip every step), and only once.
-  if (m_bPostLoadDone) return;
+  // The description is read whole once the last node of its level is a
+  // WORLD element: any node after it (a comment too) goes first.
+  if (kElement.NextSibling() != nullptr || m_bPostLoadDone) return;
   m_bPostLoadDone = true;
   m_kWorld.RunPostLoadSteps();
 }

@@ -35,8 +35,9 @@ void QdWorld::AddEffectTime(const Kt::GUID& kOwner, int32_t iEffectNo, uint32_t 
   kEntry.kOwner = kOwner;
   kEntry.iDuration = kDef.iDuration;
   kEntry.iWarnFlags = kDef.iWarnFlags != 0 ? kDef.iWarnFlags : kFlashScreen;
-  // Keyed by end and effect: two effects ending together both stay.
-  m_kContEffectTime[{uiEndTime, iEffectNo}] = kEntry;
+  // Keyed by the end alone: a second effect ending at the same millisecond
+  // finds the key taken and is not stored.
+  m_kContEffectTime.emplace(uiEndTime, kEntry);
 }
 
 void QdWorld::RemoveEffectTimeItems(const Kt::GUID& kOwner) {
@@ -58,7 +59,7 @@ void QdWorld::UpdateEffectTimeList() {
     for (auto kIt = m_kContEffectTime.begin(); kIt != m_kContEffectTime.end();) {
       // The signed 32-bit difference of the two ticks: an end already passed
       // is below zero, and an end after the clock's wrap is still ahead.
-      const int64_t iRemaining = static_cast<int32_t>(kIt->first.first - uiNow);
+      const int64_t iRemaining = static_cast<int32_t>(kIt->first - uiNow);
       if (iRemaining < 0) {
         kIt = m_kContEffectTime.erase(kIt);
         continue;

@@ -5,6 +5,7 @@
 
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
+#include "client/world/objects/ClientServices.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiScreenTexture.h"
@@ -24,11 +25,14 @@ NiColorA ColorOf(uint32_t uiColor, float fAlpha) {
 // texture.
 NiScreenTexture* MakeFilterImage(const std::string& kTexture, const NiColorA& kColor) {
   QdWorldServices& kServices = QdWorldServices::Get();
-  NiTexture* pkTexture = kServices.LoadTexture(kTexture);
-  if (pkTexture == nullptr) return nullptr;
   uint32_t uiWidth = 0;
   uint32_t uiHeight = 0;
-  kServices.GetScreenSize(uiWidth, uiHeight);
+  if (!kServices.GetScreenSize(uiWidth, uiHeight)) {
+    client::AssertLine("QdWorld::SetShowWorldFocusFilter", __LINE__, "pkRenderer");
+    return nullptr;
+  }
+  NiTexture* pkTexture = kServices.LoadTexture(kTexture);
+  if (pkTexture == nullptr) return nullptr;
   if (kServices.GetGraphicOption("ANTI_ALIAS") == 1 || kServices.GetGraphicOption("GLOW_EFFECT") == 1) {
     uiWidth *= 2;
     uiHeight *= 2;

@@ -48,9 +48,9 @@ const NiPickRecord* NearestOfFourRays(NiPick& kPick, NiAVObject* pkTarget, const
 
 QdIWorldObject* QdWorld::PickObject(QdPickObjectNullChecker& kFilter) {
   QdWorldServices& kServices = QdWorldServices::Get();
-  // A developer's Control-clicks step through overlapping objects: the last
-  // one picked sits out.
-  const bool bStepping = kServices.IsDebugEnabled() && kServices.IsKeyHeld(kLeftControl);
+  // Control-clicks step through overlapping objects: the last one picked
+  // sits out.
+  const bool bStepping = kServices.IsKeyHeld(kLeftControl);
   const Kt::GUID kLastPicked = bStepping ? kServices.GetPickupActorGuid() : Kt::GUID();
   QdIWorldObject* pkBest = nullptr;
   float fBest = std::numeric_limits<float>::max();
@@ -112,8 +112,7 @@ bool QdWorld::ProcessInput(QdInput* pkInput) {
   }
   switch (uiKey) {
     case kReloadKey:
-      // A developer's reload: never for players.
-      if (pkInput->IsPressed() && kServices.IsDebugEnabled()) {
+      if (pkInput->IsPressed()) {
         kServices.CallGate("SelfReload");
         kServices.CallGate("Reload");
       }
@@ -122,7 +121,7 @@ bool QdWorld::ProcessInput(QdInput* pkInput) {
       ClickObject();
       break;
     case kStatisticsKey:
-      if (pkInput->IsPressed() && kServices.IsDebugEnabled()) LogPhysXStatistics();
+      if (pkInput->IsPressed()) LogPhysXStatistics();
       break;
     case kPickUpKey: {
       const bool bWasPressed = m_bPickUpKeyDown;
@@ -165,8 +164,8 @@ void QdWorld::ClickObject() {
     }
   }
   kServices.ClickBossResult();
-  // Developers step through overlapping units with Control held.
-  if (pkPicked != nullptr && kServices.IsDebugEnabled() && kServices.IsKeyHeld(kLeftControl)) {
+  // Control held steps through overlapping units.
+  if (pkPicked != nullptr && kServices.IsKeyHeld(kLeftControl)) {
     kServices.AddWarning(L"[DEV]Pickup Unit: " + UNI(pkPicked->GetID()), 0);
     kServices.SetPickupActorGuid(pkPicked->GetGuid());
   }

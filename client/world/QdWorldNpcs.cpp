@@ -116,8 +116,12 @@ bool QdWorld::AddMapObject(const Kt::GUID& kGuid, int32_t iClassNo, uint32_t uiF
   pkUnit->Create(&kInfo);
   pkUnit->SetAbil(kAbilObjectSpeed, iSpeed, false, false);
   if (pkWayPoints != nullptr) pkObject->ParseFromWorldXML(pkWayPoints->FirstChild());
-  // The placing registers the pilot when the add-unit workers are on.
   AddUnit(pkUnit, pkPilot, 0.0f);
+  // With the workers on (1) the placing registered it already: the registry
+  // keeps the first. With any other non-zero switch nothing else does.
+  if (g_iUseAddUnitThread != 0 && Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kGuid) != pkPilot) {
+    Kt::TSingleton<QdPilotMan>::Instance().InsertPilot(kGuid, pkPilot);
+  }
   pkObject->ReserveTransitAction("a_ridingobject_move");
   return true;
 }

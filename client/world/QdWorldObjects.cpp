@@ -173,6 +173,7 @@ bool QdWorld::AddObject(const SAddObjectInfo& kInfo) {
   pkObject->SetWorldRoot(m_spPathRoot);
   pkObject->SetObjectGroup(iGroup);
   pkObject->InitPhysX(GetPhysXScene(), iGroup);
+  if (auto* pkGroupActor = dynamic_cast<QdActor*>(pkObject)) pkGroupActor->SetPlayerGroup(iGroup == OGT_PLAYER);
   SwitchOffFogBelow(pkObject);
   if (m_aspObjectGroup[iGroup] != nullptr) m_aspObjectGroup[iGroup]->AttachChild(pkObject, true);
   pkObject->SetFlags(pkObject->GetFlags() | NiAVObject::SELECTIVE_UPDATE_MASK | NiAVObject::SELECTIVE_TRANSFORMS_MASK |
@@ -258,6 +259,9 @@ bool QdWorld::RemoveObject(const Kt::GUID& kGuid, bool bUnlinkOnly) {
   // sub-player) out of the maps too.
   pkMap->erase(kFound);
   ObjectsChanged();
+  // The interface's minimaps show the world's objects: they take the map
+  // data again, without being released first.
+  QdWorldServices::Get().RefreshMiniMaps();
   if (!bUnlinkOnly) removePilot(kGuid, *spObject, true);
   if (m_pkOldMouseOverObject == spObject) m_pkOldMouseOverObject = nullptr;
   return true;

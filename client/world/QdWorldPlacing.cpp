@@ -218,9 +218,23 @@ void MoveExistingObject(CUnit& kUnit, QdIWorldObject& kObject, uint32_t uiType) 
              kBefore.y, kBefore.z);
     return;
   }
+  // Pets, map objects, homes and the other kinds stay where they are.
+  switch (uiType) {
+    case UT_PLAYER:
+    case UT_MONSTER:
+    case UT_NPC:
+    case UT_BOSSMONSTER:
+    case UT_SUMMONED:
+    case UT_ENTITY:
+    case UT_SUB_PLAYER:
+    case UT_CUSTOM_UNIT:
+      break;
+    default:
+      return;
+  }
   auto* pkActor = dynamic_cast<QdActor*>(&kObject);
   if (pkActor == nullptr) {
-    if (ObjectKindOf(uiType) >= 0) client::AssertLine("QdWorld::AddUnit", __LINE__, "pkActor");
+    client::AssertLine("QdWorld::AddUnit", __LINE__, "pkActor");
     return;
   }
   pkActor->ShowEntityLifeTime();

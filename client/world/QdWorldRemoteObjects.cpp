@@ -1,13 +1,13 @@
 // Animations triggers start on map puppets by name: queued when a trigger
 // fires, started by the frame once their delay (or a random start) comes,
-// followed by their next animation when done. What goes wrong is logged:
-// these run inside the frame, where a box would stop the game every frame.
+// followed by their next animation when done. What goes wrong is shown in a
+// box; a queued entry whose puppet is gone shows it once and is dropped.
 #include "base/util/ClockService.h"
 #include "base/util/Random.h"
 #include "client/world/QdPuppet.h"
 #include "client/world/QdWorld.h"
+#include "client/world/objects/ClientServices.h"
 #include "engine/system/NiQuaternion.h"
-#include "engine/system/NiLogger.h"
 
 namespace {
 
@@ -20,11 +20,14 @@ QdPuppet* FindPuppet(const std::string& kName) {
   if (pkWorld == nullptr) return nullptr;
   QdIWorldObject* pkObject = pkWorld->FindObjectByName(kName.c_str());
   if (pkObject == nullptr) {
-    NiLogger(8, "Not Found Object [%s]\n", kName.c_str());
+    client::MessageBox(client::GameTitle(), "Not Found Object [%s]",
+                       kName.c_str());
     return nullptr;
   }
   QdPuppet* pkPuppet = dynamic_cast<QdPuppet*>(pkObject);
-  if (pkPuppet == nullptr) NiLogger(8, "Object[%s] is not Puppet\n", kName.c_str());
+  if (pkPuppet == nullptr)
+    client::MessageBox(client::GameTitle(), "Object[%s] is not Puppet",
+                       kName.c_str());
   return pkPuppet;
 }
 
@@ -53,7 +56,8 @@ void QdWorld::PlayPuppetAni(std::string kName, std::string kAnimationID) {
   if (kName.empty() || kAnimationID.empty() || GetWorld() == nullptr) return;
   QdPuppet* pkPuppet = FindPuppet(kName);
   if (pkPuppet != nullptr && !pkPuppet->PlayAnimation(kAnimationID.c_str())) {
-    NiLogger(8, "Can't Play Object[%s] AniName[%s]\n", kName.c_str(), kAnimationID.c_str());
+    client::MessageBox(client::GameTitle(), "Can't Play Object[%s] AniName[%s]",
+                       kName.c_str(), kAnimationID.c_str());
   }
 }
 

@@ -176,6 +176,7 @@ void QdWorld::CollectNifObjects(const std::vector<NiPointer<NiObject>>& kObjects
       }
       m_kCameraMan.AddCamera(static_cast<const char*>(pkCamera->GetName()) != nullptr ? static_cast<const char*>(pkCamera->GetName()) : "", pkCamera);
       m_kCameraMan.SetCamera(pkCamera);
+      m_kCameraMan.SetCameraMode(0, nullptr, nullptr);
       m_spSceneRoot->AttachChild(pkCamera);
       pkCamera->SetTranslate(kTranslate);
       pkCamera->SetRotate(kRotate);
@@ -193,6 +194,7 @@ void QdWorld::CollectNifObjects(const std::vector<NiPointer<NiObject>>& kObjects
   CameraFrustum() = spMain->GetViewFrustum();
   m_kCameraMan.AddCamera("Def_MainCamera", spMain);
   m_kCameraMan.SetCamera(spMain);
+  m_kCameraMan.SetCameraMode(0, nullptr, nullptr);
   m_spSceneRoot->AttachChild(spMain);
 }
 

@@ -124,9 +124,9 @@ class QdWorldServices {
   // Whether the server may put the actor in place (true for a new actor;
   // its script switches it).
   virtual bool IsForcePosition(QdIWorldObject& /*kActor*/) { return true; }
-  // The server moved the local player: the follow camera follows and a
-  // couple effect waiting for the player plays.
-  virtual void OnMyPositionChanged(const Kt::GUID& /*kGuid*/) {}
+  // The server moved the local player: the follow camera follows, and the
+  // couple state of the move's kind is recorded for the player and played.
+  virtual void OnMyPositionChanged(const Kt::GUID& /*kGuid*/, uint8_t /*byKind*/) {}
   virtual bool RemoveReservedPilot(const Kt::GUID& /*kGuid*/) { return false; }
   virtual bool IsMyPlayer(const Kt::GUID& /*kGuid*/) { return false; }
   // The object leaves the scene and its pilot goes.
@@ -245,11 +245,13 @@ class QdWorldServices {
   virtual void RunFrameStep(EFrameStep /*eStep*/, float /*fTime*/, float /*fFrameTime*/) {}
 
   // The focus filter's pictures: a texture of the cache, null when it
-  // cannot be loaded; the screen size it covers (the back buffer's).
+  // cannot be loaded; the screen size it covers (the back buffer's), false
+  // (and zeros) without an engine renderer.
   virtual NiTexture* LoadTexture(const std::string& /*kName*/) { return nullptr; }
-  virtual void GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) {
+  virtual bool GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) {
     uiWidth = 0;
     uiHeight = 0;
+    return false;
   }
   // Engine clock seconds.
   virtual float GetEngineSeconds();

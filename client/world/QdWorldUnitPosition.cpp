@@ -20,8 +20,7 @@ constexpr float kPlacingRise = 25.0f;
 }  // namespace
 
 int32_t QdWorld::Recv_PT_M_C_UNIT_POS_CHANGE(Kt::Stream& kPacket) {
-  const uint32_t uiBodyStart = kPacket.RdPos();
-  uint8_t byKind = 0;  // the waiting couple state, not this kind, decides what plays
+  uint8_t byKind = 0;
   Kt::GUID kGuid;
   NiPoint3 kPosition;
   if (!kPacket.Pop(byKind) || !kPacket.Pop(kGuid) || !kPacket.Pop(kPosition.x) || !kPacket.Pop(kPosition.y) ||
@@ -31,15 +30,8 @@ int32_t QdWorld::Recv_PT_M_C_UNIT_POS_CHANGE(Kt::Stream& kPacket) {
   }
   QdWorldServices& kServices = QdWorldServices::Get();
   QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kGuid);
-  if (pkPilot == nullptr) {
-    // A unit still being built gets the move once it is placed.
-    if (kServices.IsReservedPilot(kGuid)) {
-      Kt::Stream kBody(63);
-      kBody.Push(kPacket.Data().data() + uiBodyStart, kPacket.Size() - uiBodyStart);
-      kServices.BufferReservedPacket(kGuid, kBody);
-    }
-    return 0;
-  }
+  // A unit still being built is placed where its own record says.
+  if (pkPilot == nullptr) return 0;
   if (pkPilot->GetUnit() == nullptr) client::AssertLine("QdWorld::Recv_PT_M_C_UNIT_POS_CHANGE", __LINE__, "pkPilot->GetUnit()");
   if (pkPilot->GetWorldObject() == nullptr) {
     client::AssertLine("QdWorld::Recv_PT_M_C_UNIT_POS_CHANGE", __LINE__, "pkPilot->GetWorldObject()");
@@ -59,6 +51,6 @@ int32_t QdWorld::Recv_PT_M_C_UNIT_POS_CHANGE(Kt::Stream& kPacket) {
     NiLogger(12, "[QdWorld] Unit(%s)PosChange(%d)(%f,%f,%f) before(%f,%f,%f)\n", MB(kGuid.str()).c_str(), bMoved ? 1 : 0,
              kPosition.x, kPosition.y, kPosition.z, kOld.x, kOld.y, kOld.z);
   }
-  if (pkActor->IsMyActor()) kServices.OnMyPositionChanged(kGuid);
+  if (pkActor->IsMyActor()) kServices.OnMyPositionChanged(kGuid, byKind);
   return 0;
 }

@@ -19,6 +19,7 @@
 #include "client/world/home/QdHome.h"
 #include "client/world/render/QdSubtreeWalks.h"
 #include "client/world/scene/QdPSRoomGroup.h"
+#include "engine/scene/NiTimeController.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiFrustumPlanes.h"
@@ -139,6 +140,17 @@ void QdWorld::UpdateSelectiveRoot(float fTime, NiCamera* pkCamera, NiNode* pkRoo
     kPlanes.SetFromCamera(*pkCamera);
     kEye = pkCamera->GetWorldTranslate();
   }
+  // The root's own step: its controllers (its properties' too when its
+  // selective flags ask) and its world data when they ask for it.
+  if ((pkRoot->GetFlags() & NiAVObject::SELECTIVE_PROPERTY_CONTROLLERS_MASK) != 0) {
+    pkRoot->NiAVObject::RunControllers(fTime);
+  } else {
+    for (NiTimeController* pkController = pkRoot->GetControllers(); pkController != nullptr;
+         pkController = pkController->GetNext()) {
+      pkController->Update(fTime);
+    }
+  }
+  if ((pkRoot->GetFlags() & NiAVObject::SELECTIVE_TRANSFORMS_MASK) != 0) pkRoot->NiAVObject::ComputeWorldTransform();
   const bool bLowQuality = !m_bHighWorldQuality;
   // Made once per walk, not per child: each makes a string-table lookup.
   const NiFixedString kLodExempt("USE_UPDATE_LOD");

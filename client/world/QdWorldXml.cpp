@@ -10,6 +10,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/world/QdRope.h"
+#include "client/world/QdPuppet.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldElementFog.h"
@@ -376,7 +377,7 @@ void QdWorld::ParsePuppetSetting(const TiXmlElement& kElement) {
     const char* pcName = pkChild->Attribute("NAME");
     if (pcPath == nullptr || pcName == nullptr) continue;
     std::unique_ptr<QdIXmlObject> pkObject(QdWorldServices::Get().CreateXmlObjectFromFile(pcPath));
-    QdIWorldObject* pkPuppet = dynamic_cast<QdIWorldObject*>(pkObject.get());
+    QdPuppet* pkPuppet = dynamic_cast<QdPuppet*>(pkObject.get());
     if (pkPuppet == nullptr) {
       client::MessageBox(client::GameTitle(), "Create QdPuppet Failed Path[%s]", pcPath);
       continue;
@@ -435,20 +436,19 @@ bool QdWorld::ParseXmlForTrigger(const TiXmlElement& kElement, QdTrigger*& pkTri
     NiLogger(9, "[QdWorld] %s world %s tirgger has no object\n", GetID().c_str(), kID.c_str());
   }
   const bool bVisible = pkNode != nullptr && pkNode->GetExtraData(NiFixedString("Hidden_Portal")) == nullptr;
-  if (!bVisible) {
-    // Not registered: nobody else would free it.
-    pkTrigger = nullptr;
-    return true;
+  if (bVisible) ShowTriggerTitle(*pkTrigger, *pkNode);
+  bool bRegistered = false;
+  if (bVisible) {
+    if (m_kContTrigger.count(kID) != 0) {
+      client::Error("QdWorld::ParseXmlForTrigger", "[QdWorld] %s trigger is already exist!", kID.c_str());
+    }
+    pkTrigger->FindPhysXSource();
+    pkTrigger->SetIndex(m_iTriggerCount++);
+    bRegistered = m_kContTrigger.emplace(kID, pkTrigger).second;
   }
-  pkTrigger->FindPhysXSource();
-  pkTrigger->SetIndex(m_iTriggerCount++);
-  if (!m_kContTrigger.emplace(kID, pkTrigger).second) {
-    client::Error("QdWorld::ParseXmlForTrigger", "[QdWorld] %s trigger is already exist!", kID.c_str());
-    pkTrigger = nullptr;
-    return true;
-  }
+  // The world frees what it did not register with itself.
+  if (!bRegistered) m_kContUnregisteredTrigger.push_back(pkTrigger);
   pkObject.release();
-  ShowTriggerTitle(*pkTrigger, *pkNode);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "client/actor/QdActorPet.h"
 #include "client/world/actions/ActionStartUp.h"
 #include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/actor/QdActorManager.h"
 #include "client/actor/QdActorMonster.h"
 #include "client/actor/tests/ActorCharacter.h"
@@ -44,6 +45,18 @@ class ActorDefinitionTest : public ActorTest {
     TiXmlDocument document;
     EXPECT_TRUE(Kt::ParseXmlText(xml, document));
     return actor.ParseXml(document.RootElement(), kind);
+  }
+  // Managers that load a sequence only when it is asked for, and the
+  // action-slot reader.
+  void UseOnDemandManagers() {
+    worldobject::Seams().loadActorManager = [this](const std::string&) {
+      NiPointer<QdActorManager> manager = QdActorManager::Create(files.KFMPath().c_str(), false, false);
+      manager->SetOnDemandSequences(true);
+      NiNIFStream stream;
+      EXPECT_TRUE(manager->LoadModelAndSequences(stream));
+      return NiPointer<NiActorManager>(manager);
+    };
+    InstallActionSlotReader();
   }
   static std::string Actor(const std::string& attributes, const std::string& children) {
     return "<ACTOR " + attributes + ">" + children + "</ACTOR>";
@@ -506,14 +519,7 @@ TEST_F(ActorDefinitionTest, AutomaticParticleSlotsPassOverHeldOnesAndGoRound) {
 }
 
 TEST_F(ActorDefinitionTest, PreloadingLoadsEveryAnimationOfTheSlotAndTextKeysAreFoundInThem) {
-  worldobject::Seams().loadActorManager = [this](const std::string&) {
-    NiPointer<QdActorManager> manager = QdActorManager::Create(files.KFMPath().c_str(), false, false);
-    manager->SetOnDemandSequences(true);
-    NiNIFStream stream;
-    EXPECT_TRUE(manager->LoadModelAndSequences(stream));
-    return NiPointer<NiActorManager>(manager);
-  };
-  InstallActionSlotReader();
+  UseOnDemandManagers();
   NiPointer<QdActor> actor = new QdActor;
   EXPECT_FALSE(actor->HaveAnimationTextKey("hit", nullptr));  // no manager
   ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH><SLOT>"
@@ -707,5 +713,35 @@ TEST_F(ActorDefinitionTest, AMonsterRunsToAnActionStartUnlessAnEffectPlaysOrItIs
         << kCase.slot << " " << kCase.current << " " << kCase.onFloor;
     QdActionPool::Instance().ReleaseAction(queued);
     registry.pilots.clear();
+  }
+}
+
+// Becoming the local player loads the action-slot animations ahead for
+// class 58 only; any other class loads them when they are first played.
+TEST_F(ActorDefinitionTest, BecomingThePlayerPreloadsTheSlotAnimationsOfClass58Only) {
+  UseOnDemandManagers();
+  services.files["ClassNo.xml"] = "<CLASS/>";
+  for (const int32_t classNo : {1, 58}) {
+    source.loads.clear();
+    QdPilotMan pilots;
+    PlayerActorCharacter player;
+    ASSERT_TRUE(Read(*player.actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH><SLOT>"
+                                              "<ITEM NAME='walk' ANIMATION='3'/></SLOT></WORLDOBJECT>")));
+    player.unit.SetClassOrLevelRaw(2, classNo);
+    // The registry's own pilot for the character's unit and actor; it lets
+    // the unit go unreleased.
+    auto* pilot = new ActorTestPilot(&player.unit);
+    pilot->SetWorldObject(player.actor);
+    player.actor->SetPilot(pilot);
+    const int32_t keptSwitch = g_iUseAddUnitThread;
+    g_iUseAddUnitThread = 1;
+    ASSERT_TRUE(pilots.InsertPilot(player.unit.GetID(), pilot));
+    g_iUseAddUnitThread = keptSwitch;
+    EXPECT_TRUE(pilots.SetPlayerPilot(player.unit.GetID()));
+    EXPECT_EQ(source.loads.count(3), classNo == 58 ? 1u : 0u) << classNo;
+    pilots.ClearPlayer();
+    player.actor->SetPilot(&player.pilot);
+    pilot->SetWorldObject(nullptr);
+    EXPECT_TRUE(pilots.RemovePilot(player.unit.GetID()));
   }
 }

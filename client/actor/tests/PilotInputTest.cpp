@@ -458,7 +458,7 @@ TEST_F(PilotInput, APressedArrowSendsTheActionRequestOfThatFrame) {
   EXPECT_TRUE(services.sent.empty());
 }
 
-TEST_F(PilotInput, ABroadcastCarriesTheActorStateAndMovesTheTermOnlyWhenSent) {
+TEST_F(PilotInput, ABroadcastCarriesTheActorStateAndMovesTheTermWhateverTheSendAnswers) {
   Kt::ManualClock clock;
   clock.SetTick(10000);
   // Entering its idle action sends the player's first request.
@@ -480,8 +480,9 @@ TEST_F(PilotInput, ABroadcastCarriesTheActorStateAndMovesTheTermOnlyWhenSent) {
   clock.SetTick(10250);
   services.sendResult = false;
   const int noted = services.sendTimesNoted;
-  EXPECT_FALSE(pilots->Broadcast(player.pilot, action, false));
-  EXPECT_EQ(services.sendTimesNoted, noted) << "a refused request is no request sent";
+  EXPECT_TRUE(pilots->Broadcast(player.pilot, action, false)) << "the send's answer is not consulted";
+  EXPECT_EQ(services.sendTimesNoted, noted + 1);
+  services.sent.clear();
   clock.SetTick(10400);
   services.sendResult = true;
   ActorServices::Get().frameNumber = [] { return 7; };
@@ -490,12 +491,12 @@ TEST_F(PilotInput, ABroadcastCarriesTheActorStateAndMovesTheTermOnlyWhenSent) {
     EngineLogCapture log(12);
     ASSERT_TRUE(pilots->Broadcast(player.pilot, action, false));
     EXPECT_TRUE(log.Saw("PT_C_M_REQ_ACTION(7) ActionNo : 200 byActionParam : 2 byTargetNum : 0 InstanceID : 1286 "
-                        "ActionPos:10.000000,20.000000,105.000000 ActionTerm  : 400 \n"))
+                        "ActionPos:10.000000,20.000000,105.000000 ActionTerm  : 150 \n"))
         << log.Text();
   }
-  ASSERT_EQ(services.sent.size(), 2u);
-  EXPECT_EQ(services.sendTimesNoted, noted + 1) << "the remote manager notes the request sent";
-  const std::vector<uint8_t>& bytes = services.sent[1];
+  ASSERT_EQ(services.sent.size(), 1u);
+  EXPECT_EQ(services.sendTimesNoted, noted + 2) << "the remote manager notes the request sent";
+  const std::vector<uint8_t>& bytes = services.sent[0];
 
   std::vector<uint8_t> expected = {0x36, 0x33};  // 13110
   PushGuid(expected, player.Guid());
@@ -512,7 +513,7 @@ TEST_F(PilotInput, ABroadcastCarriesTheActorStateAndMovesTheTermOnlyWhenSent) {
   const NiPoint3 normal = player.actor->GetPathNormal();
   expected.push_back(static_cast<uint8_t>(static_cast<int8_t>(normal.x * 120.0f)));
   expected.push_back(static_cast<uint8_t>(static_cast<int8_t>(normal.y * 120.0f)));
-  PushU32(expected, 400);  // since the idle's request: the refused one moved nothing
+  PushU32(expected, 150);  // since the refused request
   PushU32(expected, 200);  // action number
   PushU32(expected, 0x0506);
   expected.push_back(2);
@@ -584,6 +585,32 @@ TEST_F(PilotInput, ANotificationQueuesTheRemoteActionAndMarksDeadTargets) {
   EXPECT_EQ(target->kResult.GetEffectNum(), 1);
   EXPECT_EQ(target->kResult.GetEffect(0), QdActionTargetList::ACTIONEFFECT_DIE);
   EXPECT_EQ(monster.unit.GetState(), 25u);  // a step
+}
+
+// A notification cut inside its result list still brings its action, with
+// no targets; one cut inside its header is refused and brings nothing.
+TEST_F(PilotInput, ANotificationCutInItsResultsStillBringsItsAction) {
+  AddPlayer(kSlots);
+  RegisteredCharacter& monster = Add(UT_MONSTER);
+  RegisteredCharacter& victim = Add(UT_MONSTER);
+  const float start[3] = {1.0f, 2.0f, 3.0f};
+  std::vector<uint8_t> whole = ActionNotifyBytes(monster.Guid(), 200, 2, start, &victim.unit.GetID(), 0);
+  // Type, header (16 + 1 + 1 + 12 + 4 + 4 + 4 + 1 + 4 + 4), extra value,
+  // position, the count 1 and half the target's GUID.
+  std::vector<uint8_t> cut(whole.begin(), whole.begin() + 2 + 51 + 4 + 12 + 1 + 8);
+  EXPECT_TRUE(Deliver(cut));
+  ASSERT_EQ(monster.actor->GetActionQueue().size(), 1u);
+  QdAction* action = monster.actor->GetActionQueue().front().pkAction;
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->GetActionNo(), 200);
+  EXPECT_EQ(action->GetNotificationValue(), 99u);
+  EXPECT_EQ(action->GetTargetList().size(), 0);
+
+  std::vector<uint8_t> header(whole.begin(), whole.begin() + 2 + 40);
+  EXPECT_TRUE(Deliver(header));
+  EXPECT_EQ(monster.actor->GetActionQueue().size(), 1u) << "a cut header brings nothing";
+  EXPECT_TRUE(ClientServicesRecorder::Has(services.errors,
+                                          "QdPilotMan::ProcessInput: action notification shorter than its header"));
 }
 
 TEST_F(PilotInput, AMonsterTalksInTheStateItsNotificationGivesIt) {
@@ -666,18 +693,19 @@ TEST_F(PilotInput, PacketsOfFrozenPilotsAreDroppedAndOfReservedUnitsKept) {
   EXPECT_FALSE(pilots->FlushReservedPilotPacket(coming) && !services.queued.empty());
 }
 
-// Without a player pilot a key has no one to wait for: even one that
-// carries bytes is never kept for a unit still being built.
-TEST_F(PilotInput, WithoutAPlayerALocalKeyIsNeverKeptForAUnitStillComing) {
+// Without a player pilot a key that carries bytes is kept for a unit still
+// being built, and handed on with its packets once it is placed.
+TEST_F(PilotInput, WithoutAPlayerALocalKeyWithBytesIsKeptForAUnitStillComing) {
   const Kt::GUID coming = Kt::GUID::Create();
   ASSERT_TRUE(pilots->InsertReservedPilot(coming, UT_PLAYER));
   Kt::Stream bytes(13112);
   QdInput key = KeyInput(coming, kRight, true);
   key.SetPacket(&bytes);
-  EXPECT_TRUE(pilots->ProcessInput(&key)) << "consumed, as a key for a missing pilot is";
+  EXPECT_TRUE(pilots->ProcessInput(&key)) << "consumed when buffered";
   services.queued.clear();
   EXPECT_TRUE(pilots->FlushReservedPilotPacket(coming));
-  EXPECT_TRUE(services.queued.empty());
+  EXPECT_EQ(services.queued.size(), 1u);
+  EXPECT_TRUE(pilots->RemoveReservedPilot(coming));
 }
 
 TEST_F(PilotInput, ADirectionUpdateQueuesTheMoveOfItsPilot) {
@@ -842,8 +870,10 @@ TEST_F(PilotInput, ADirectionBroadcastTurnsTheActorAndQueuesNothing) {
   services.sent.clear();
   EXPECT_FALSE(pilots->BroadcastDirection(nullptr, 2));
   clock.SetTick(5300);
+  EngineLogCapture asserts(16);
   ASSERT_TRUE(pilots->BroadcastDirection(player.pilot, 2));
   EXPECT_EQ(player.actor->GetDirection(), 2);
+  EXPECT_FALSE(asserts.Saw("QdActor::SetPosition")) << "the record puts it where it stands: no move";
   EXPECT_TRUE(player.actor->GetActionQueue().empty()) << "nothing comes back through the queue";
   ASSERT_EQ(services.sent.size(), 1u);
   const NiPoint3 right = player.actor->GetDirectionVector(2);
@@ -864,6 +894,9 @@ TEST_F(PilotInput, ADirectionBroadcastTurnsTheActorAndQueuesNothing) {
   clock.SetTick(5400);
   ASSERT_TRUE(pilots->BroadcastDirection(player.pilot, 1));
   EXPECT_EQ(services.sent[1][2 + 1 + 3 + 2], 144) << "400 since the same request";
+  services.sendResult = false;
+  EXPECT_TRUE(pilots->BroadcastDirection(player.pilot, 2)) << "the send's answer is not consulted";
+  services.sendResult = true;
 }
 
 // The local player's actor plays the skill sets the player's unit keeps.
@@ -878,4 +911,27 @@ TEST_F(PilotInput, TheLocalPlayersActorTakesTheUnitsSkillSets) {
   const SSkillSet* taken = player.actor->GetSkillSetPlayer().FindSkillSet(2);
   ASSERT_NE(taken, nullptr);
   EXPECT_EQ(taken->byDelay[0], 4);
+}
+
+// Without a player pilot a key that carries a packet waits in the
+// reservation of a unit still being built; without a packet, or for a GUID
+// nobody reserved, it is only logged. Either way it is consumed.
+TEST_F(PilotInput, AKeyWithoutAPlayerPilotWaitsForAReservedPilot) {
+  const Kt::GUID reserved = Kt::GUID::Create();
+  ASSERT_TRUE(pilots->InsertReservedPilot(reserved, UT_PLAYER));
+  Kt::Stream packet;
+  packet.Push(uint16_t{13110});
+  struct Case {
+    Kt::GUID guid;
+    Kt::Stream* packet;
+    bool buffered;
+  };
+  for (const Case& key : {Case{reserved, nullptr, false}, Case{Kt::GUID::Create(), &packet, false},
+                          Case{reserved, &packet, true}}) {
+    QdInput input = KeyInput(key.guid, kUnboundLowKey, true);
+    input.SetPacket(key.packet);
+    EXPECT_TRUE(pilots->ProcessInput(&input));
+    EXPECT_EQ(pilots->GetReservedPacketTime(reserved) >= 0.0f, key.buffered);
+  }
+  EXPECT_TRUE(pilots->RemoveReservedPilot(reserved));
 }

@@ -23,6 +23,7 @@
 #include "rules/units/QdTotalObjectMgr.h"
 #include "rules/units/tests/FakeUnitDefinitions.h"
 #include "rules/units/tests/RuleLogCapture.h"
+#include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
 
@@ -68,12 +69,13 @@ class PilotRegistry : public ::testing::Test {
   }
   static QdTotalObjectMgr& Units() { return Kt::TSingleton<QdTotalObjectMgr>::Instance(); }
 
-  // A registered pilot of a unit of the type placed at the point.
-  QdPilot* Place(uint8_t id, EUnitType type, const NiPoint3& at, bool withObject = true) {
+  // A registered pilot of a unit of the type whose actor (or, when asked,
+  // a world object that is no actor) stands at the point.
+  QdPilot* Place(uint8_t id, EUnitType type, const NiPoint3& at, bool withObject = true, bool asActor = true) {
     auto* pilot = new QdPilot;
     pilot->SetUnit(Units().CreateUnit(type, RegistryGuid(id)));
     if (withObject) {
-      made.push_back(new ShownObject);
+      made.push_back(asActor ? static_cast<QdIWorldObject*>(new QdActor) : new ShownObject);
       made.back()->SetTranslate(at);
       made.back()->NiAVObject::Update(0.0f, true);
       pilot->SetWorldObject(made.back());
@@ -87,7 +89,7 @@ class PilotRegistry : public ::testing::Test {
   ClientServicesRecorder recorder;
   FakeWorld world;
   std::unique_ptr<QdPilotMan> pilots;
-  std::vector<NiPointer<ShownObject>> made;
+  std::vector<NiPointer<QdIWorldObject>> made;
   std::vector<std::string> loadedPaths;
   bool failObjects = false;
   int released = 0;
@@ -155,9 +157,10 @@ TEST_F(PilotRegistry, TheRemovedPlayerStaysThePlayersGuid) {
   EXPECT_EQ(pilots->GetPlayerWorld(), &world);
   EXPECT_TRUE(pilots->IsMyPlayer(RegistryGuid(4)));
 
-  // A null GUID leaves the player as it is.
-  EXPECT_FALSE(pilots->SetPlayerPilot(Kt::GUID::NullData()));
+  // A null GUID goes on with the stored one: the player is set again.
+  EXPECT_TRUE(pilots->SetPlayerPilot(Kt::GUID::NullData()));
   EXPECT_EQ(pilots->GetPlayerPilot(), pilot);
+  EXPECT_TRUE(pilots->IsMyPlayer(RegistryGuid(4)));
 
   EXPECT_TRUE(pilots->RemovePilot(RegistryGuid(4)));
   EXPECT_FALSE(pilots->RemovePilot(RegistryGuid(4)));
@@ -173,6 +176,8 @@ TEST_F(PilotRegistry, TheRemovedPlayerStaysThePlayersGuid) {
   EXPECT_EQ(guid, RegistryGuid(4));
   pilots->ClearPlayer();
   EXPECT_FALSE(pilots->IsMyPlayer(RegistryGuid(4)));
+  EXPECT_TRUE(pilots->IsMyPlayer(Kt::GUID::NullData())) << "equal to the null GUID stored";
+  EXPECT_FALSE(pilots->SetPlayerPilot(Kt::GUID::NullData())) << "nothing stored to go on with";
 }
 
 // Forgetting the player but keeping its name: the pilot, the locks and the
@@ -202,18 +207,18 @@ TEST_F(PilotRegistry, APlayerForgottenWithItsNameKeptIsFoundWhenItsPilotComes) {
   EXPECT_FALSE(pilots->IsMyPlayer(RegistryGuid(7)));
 }
 
-// A new player GUID whose pilot is not registered yet: the previous player
-// no longer answers as the player.
-TEST_F(PilotRegistry, APlayerGuidWithoutItsPilotLeavesNoPreviousPlayer) {
-  ASSERT_NE(pilots->NewPilot(RegistryGuid(5), 1, 1, nullptr), nullptr);
+// A new player GUID whose pilot is not registered yet: the GUID is the
+// player's, the members stay those of the previous player (and say so).
+TEST_F(PilotRegistry, APlayerGuidWithoutItsPilotKeepsThePreviousMembers) {
+  QdPilot* before = pilots->NewPilot(RegistryGuid(5), 1, 1, nullptr);
+  ASSERT_NE(before, nullptr);
   ASSERT_TRUE(pilots->SetPlayerPilot(RegistryGuid(5)));
+  EngineLogCapture log(8);
   EXPECT_FALSE(pilots->SetPlayerPilot(RegistryGuid(6)));
+  EXPECT_TRUE(log.Saw("[QdPilotMan] SetPlayerPilot: player is not exit("));
   EXPECT_TRUE(pilots->IsMyPlayer(RegistryGuid(6)));
   EXPECT_FALSE(pilots->IsMyPlayer(RegistryGuid(5)));
-  EXPECT_EQ(pilots->GetPlayerPilot(), nullptr);
-  EXPECT_EQ(pilots->GetPlayerUnit(), nullptr);
-  EXPECT_EQ(pilots->GetPlayerActor(), nullptr);
-  EXPECT_EQ(pilots->GetPlayerWorld(), nullptr);
+  EXPECT_EQ(pilots->GetPlayerPilot(), before);
 
   QdPilot* later = pilots->NewPilot(RegistryGuid(6), 1, 1, nullptr);
   ASSERT_NE(later, nullptr);
@@ -221,21 +226,48 @@ TEST_F(PilotRegistry, APlayerGuidWithoutItsPilotLeavesNoPreviousPlayer) {
   EXPECT_EQ(pilots->GetPlayerPilot(), later);
 }
 
-TEST_F(PilotRegistry, RangeFindersMatchTheTypeExactlyAndPassOverPilotsWithoutObject) {
+// A pilot of the type without an actor ends the range searches where it
+// stands in GUID order: nothing after it is found.
+TEST_F(PilotRegistry, RangeFindersMatchTheTypeExactlyAndEndAtAPilotWithoutActor) {
   Place(10, UT_BOSSMONSTER, NiPoint3(1.0f, 0.0f, 0.0f));
   Place(11, UT_MONSTER, NiPoint3(0.0f, 0.0f, 0.0f), false);
   QdPilot* near = Place(12, UT_MONSTER, NiPoint3(0.0f, 3.0f, 0.0f));
   Place(13, UT_MONSTER, NiPoint3(0.0f, 50.0f, 0.0f));
+  Place(14, UT_NPC, NiPoint3(0.0f, 1.0f, 0.0f), true, false);
+  Place(15, UT_NPC, NiPoint3(0.0f, 1.0f, 0.0f));
+
+  struct EndCase {
+    uint8_t ending;  // the pilot without actor, 0 for none
+    uint32_t type;
+    bool found;
+    size_t collected;
+  };
+  std::vector<CUnit*> units;
+  for (const EndCase& end : {EndCase{11, UT_MONSTER, false, 0}, EndCase{14, UT_NPC, false, 0}}) {
+    EXPECT_EQ(pilots->FindPilotInRange(end.type, NiPoint3::ZERO, 100.0f) != nullptr, end.found) << int(end.ending);
+    units.clear();
+    EXPECT_EQ(pilots->CollectUnitsInRange(end.type, NiPoint3::ZERO, 100.0f, units), end.collected != 0);
+    EXPECT_EQ(units.size(), end.collected) << int(end.ending);
+  }
+  // A monster collected before the one without actor stays collected.
+  Place(9, UT_MONSTER, NiPoint3(0.0f, 1.0f, 0.0f));
+  units.clear();
+  EXPECT_TRUE(pilots->CollectUnitsInRange(UT_MONSTER, NiPoint3::ZERO, 100.0f, units));
+  EXPECT_EQ(units.size(), 1u);
+  EXPECT_TRUE(pilots->RemovePilot(RegistryGuid(9)));
+  EXPECT_TRUE(pilots->RemovePilot(RegistryGuid(11)));
+  EXPECT_TRUE(pilots->RemovePilot(RegistryGuid(14)));
+  EXPECT_NE(pilots->FindPilotInRange(UT_NPC, NiPoint3::ZERO, 100.0f), nullptr);
 
   EXPECT_EQ(pilots->FindPilotInRange(UT_MONSTER, NiPoint3::ZERO, 10.0f), near);
   EXPECT_EQ(pilots->FindPilotInRange(UT_MONSTER, NiPoint3::ZERO, 3.0f), nullptr);
-  std::vector<CUnit*> units;
+  units.clear();
   EXPECT_TRUE(pilots->CollectUnitsInRange(UT_MONSTER, NiPoint3::ZERO, 100.0f, units));
   EXPECT_EQ(units.size(), 2u);
   units.clear();
   // A boss has the monster bit: the mask finds it, the exact type does not.
   EXPECT_TRUE(pilots->CollectUnits(UT_MONSTER, units));
-  EXPECT_EQ(units.size(), 4u);
+  EXPECT_EQ(units.size(), 3u);
   near->GetUnit()->SetName(L"Orc");
   EXPECT_EQ(pilots->FindPilotByName(L"Orc", false), near);
   EXPECT_EQ(pilots->FindPilotByName(L"Elf", false), nullptr);
@@ -285,7 +317,7 @@ TEST_F(PilotRegistry, PremiumServiceAndJumpingEvent) {
 TEST_F(PilotRegistry, ActsAsTheActionCoresRegistryWhileItExists) {
   IPilotRegistry* registry = IPilotRegistry::GetCurrent();
   ASSERT_NE(registry, nullptr);
-  QdPilot* shown = Place(1, UT_MONSTER, NiPoint3(0.0f, 2.0f, 0.0f));
+  QdPilot* shown = Place(1, UT_MONSTER, NiPoint3(0.0f, 2.0f, 0.0f), true, false);
   NiPointer<QdActor> actor = new QdActor;
   QdPilot* player = Place(2, UT_PLAYER, NiPoint3::ZERO, false);
   player->SetWorldObject(actor);
@@ -305,9 +337,12 @@ TEST_F(PilotRegistry, ActsAsTheActionCoresRegistryWhileItExists) {
   player->GetUnit()->AddSummonUnit(RegistryGuid(1), 7, 0, 4);
   EXPECT_FALSE(registry->IsMySummon(shown->GetUnit()));  // a monster, not a summoned unit
   UNIT_PTR_ARRAY units;
+  EXPECT_FALSE(registry->FindUnitsInRange(UT_MONSTER, NiPoint3::ZERO, 10.0f, units)) << "a monster that is no actor";
+  QdPilot* monster = Place(3, UT_MONSTER, NiPoint3(0.0f, 2.0f, 0.0f));
+  EXPECT_TRUE(pilots->RemovePilot(RegistryGuid(1)));
   EXPECT_TRUE(registry->FindUnitsInRange(UT_MONSTER, NiPoint3::ZERO, 10.0f, units));
   ASSERT_EQ(units.size(), 1u);
-  EXPECT_EQ(units.front().m_pkUnit, shown->GetUnit());
+  EXPECT_EQ(units.front().m_pkUnit, monster->GetUnit());
   pilots->SetHideBalloon(true);
   EXPECT_TRUE(registry->IsHideBalloon());
 

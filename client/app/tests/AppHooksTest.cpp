@@ -18,6 +18,7 @@
 #include "client/app/QdClientParts.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdClientWorldServices.h"
 #include "client/app/QdOption.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlLoader.h"
@@ -30,6 +31,7 @@
 #include "client/ui/QdResourceIcon.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/QdWorld.h"
 #include "base/memory/TSingleton.h"
 #include "client/world/objects/QdWorldNpcMgr.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
@@ -51,6 +53,34 @@
 #include "xui/widgets/CXUI_MsgBox.h"
 
 namespace {
+
+// The scripts and the shader system the glow is made with; the scripts
+// close with it.
+class GlowShaderSystem {
+ public:
+  GlowShaderSystem() : m_bOpen(QdScriptState::Instance().Open() == 0) {
+    if (!m_bOpen) return;
+    {
+      QdScriptState::Lock kGuard(QdScriptState::Instance());
+      luaL_dostring(kGuard.GetState(), "function GetBloomDownScale() return 0.5 end");
+    }
+    vtest::WriteFile(m_kDir / "bloom.fx", rendertest::BloomEffectText());
+    const std::string kFolder = m_kDir.Path() + "/";
+    const char* apcFolders[] = {kFolder.c_str()};
+    m_kShaderHelper.SetupShaderSystem(nullptr, 0, apcFolders, 1);
+  }
+  ~GlowShaderSystem() {
+    if (m_bOpen) QdScriptState::Instance().Close();
+  }
+  GlowShaderSystem(const GlowShaderSystem&) = delete;
+  GlowShaderSystem& operator=(const GlowShaderSystem&) = delete;
+  bool IsOpen() const { return m_bOpen; }
+
+ private:
+  bool m_bOpen;
+  vtest::TempDir m_kDir;
+  ShaderHelper m_kShaderHelper;
+};
 
 // What InstallClientAppHooks fills goes back to empty after the test.
 class InstalledAppHooks {
@@ -212,18 +242,8 @@ TEST_F(StartUpSlotsTest, TheFirstStepSetsUpTheTextures) {
 // change makes its targets anew.
 TEST(DisplayHooksTest, TheGlowFollowsTheDeviceResetAndTheSizeChange) {
   rendertest::ShaderRenderer kShaders(256, 128, false, 4);
-  QdScriptState& kScripts = QdScriptState::Instance();
-  ASSERT_EQ(kScripts.Open(), 0);
-  {
-    QdScriptState::Lock kGuard(kScripts);
-    luaL_dostring(kGuard.GetState(), "function GetBloomDownScale() return 0.5 end");
-  }
-  vtest::TempDir kDir;
-  vtest::WriteFile(kDir / "bloom.fx", rendertest::BloomEffectText());
-  const std::string kFolder = kDir.Path() + "/";
-  const char* apcFolders[] = {kFolder.c_str()};
-  ShaderHelper kShaderHelper;
-  kShaderHelper.SetupShaderSystem(nullptr, 0, apcFolders, 1);
+  GlowShaderSystem kGlowShaders;
+  ASSERT_TRUE(kGlowShaders.IsOpen());
   QdPostProcess* pkEffects = QdRenderer::Instance()->GetPostProcess();
   ASSERT_TRUE(pkEffects->AddEffect(new BrightBloom(true)));
   auto* pkBloom = dynamic_cast<BrightBloom*>(pkEffects->GetEffect(QdIPostProcessEffect::BLOOM));
@@ -253,7 +273,46 @@ TEST(DisplayHooksTest, TheGlowFollowsTheDeviceResetAndTheSizeChange) {
 
   ClientHooks() = QdClientHooks();
   pkEffects->RemoveAll();
-  kScripts.Close();
+}
+
+// A map's BLOOM element sets the renderer's glow by parameter name: the
+// scene and highlight intensities are the glow's own (the scene's shader
+// constant follows at once), the other three are kept by name; without the
+// glow nothing is set.
+TEST(DisplayHooksTest, TheMapsBloomValuesSetTheGlowsParameters) {
+  rendertest::ShaderRenderer kShaders(256, 128, false, 1);
+  GlowShaderSystem kGlowShaders;
+  ASSERT_TRUE(kGlowShaders.IsOpen());
+  ClientServicesRecorder kClientServices;
+  QdClientWorldServices kServices;
+  QdWorldServices::Set(&kServices);
+  TiXmlDocument kDocument;
+  ASSERT_TRUE(Kt::ParseXmlText("<WORLD ID='w'><BLOOM SRC='0.75' HIGHLIGHT='1.5' BLUR='2' BRIGHT='0.25' GLOW='3'/>"
+                               "</WORLD>",
+                               kDocument));
+  const std::vector<float> kSceneBefore = rendertest::GlobalFloats("Bloom_SceneIntensity");
+  {
+    QdWorld kWorld;
+    kWorld.ParseXml(kDocument.RootElement());
+  }
+  EXPECT_EQ(rendertest::GlobalFloats("Bloom_SceneIntensity"), kSceneBefore) << "no glow, nothing set";
+
+  QdPostProcess* pkEffects = QdRenderer::Instance()->GetPostProcess();
+  ASSERT_TRUE(pkEffects->AddEffect(new BrightBloom(true)));
+  QdIPostProcessEffect* pkBloom = pkEffects->GetEffect(QdIPostProcessEffect::BLOOM);
+  {
+    QdWorld kWorld;
+    kWorld.ParseXml(kDocument.RootElement());
+  }
+  EXPECT_EQ(rendertest::GlobalFloats("Bloom_SceneIntensity"), (std::vector<float>{0.75f}));
+  const std::pair<const char*, float> kParameters[] = {{"SceneIntensity", 0.75f}, {"HighlightIntensity", 1.5f},
+                                                       {"BlurWidth", 2.0f},       {"Brightness", 0.25f},
+                                                       {"GlowIntensity", 3.0f},   {"Other", 0.0f}};
+  for (const auto& [pcName, fValue] : kParameters) EXPECT_EQ(pkBloom->GetParameter(pcName), fValue) << pcName;
+  EXPECT_TRUE(kClientServices.xmlErrors.empty());
+
+  pkEffects->RemoveAll();
+  QdWorldServices::Set(nullptr);
 }
 
 class AppHooksStartUpTest : public apptest::ClientRunTest {};

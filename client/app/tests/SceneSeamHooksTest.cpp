@@ -318,7 +318,7 @@ TEST_F(SceneSeamHooksTest, TheDefaultAttackIsThePilotsSlotOfTheKey) {
 TEST_F(SceneSeamHooksTest, TheServerMovingThePlayerBringsTheFollowCameraAlong) {
   QdClientWorldServices kServices;
   const Kt::GUID kGuid = Kt::GUID::Create();
-  kServices.OnMyPositionChanged(kGuid);  // no world: nothing
+  kServices.OnMyPositionChanged(kGuid, 0);  // no world: nothing
   QdWorld kWorld;
   FakeActionActor kActor;
   kActor.position = NiPoint3(500.0f, 300.0f, 20.0f);
@@ -326,7 +326,7 @@ TEST_F(SceneSeamHooksTest, TheServerMovingThePlayerBringsTheFollowCameraAlong) {
   const auto refreshed = [&](int32_t iMode) {
     kWorld.GetCameraMan().SetCameraMode(iMode, &kActor, nullptr);
     kActor.calls.clear();
-    kServices.OnMyPositionChanged(kGuid);
+    kServices.OnMyPositionChanged(kGuid, 0);
     return std::count(kActor.calls.begin(), kActor.calls.end(), "FindPathNormal") == 1;
   };
   EXPECT_TRUE(refreshed(QdCameraMan::CAMERA_FOLLOW));

@@ -19,6 +19,10 @@ QdClientCoupleMgr& CoupleMgr() { return QdClientCoupleMgr::Instance(); }
 void RecvCoupleAnswer(uint16_t, Kt::Stream& kPacket) { CoupleMgr().RecvCoupleAnswer(kPacket); }
 void RecvSweetHeartNotify(uint16_t, Kt::Stream& kPacket) { CoupleMgr().RecvSweetHeartNotify(kPacket); }
 void PlayQueued(const Kt::GUID& kPlayer) { QdCoupleEffectQueue::Instance().Process(kPlayer); }
+void PlayMoveState(const Kt::GUID& kPlayer, uint8_t byKind) {
+  QdCoupleEffectQueue::Instance().Push(kPlayer, byKind);
+  QdCoupleEffectQueue::Instance().Process(kPlayer);
+}
 
 }  // namespace
 
@@ -29,7 +33,7 @@ void InstallCouple() {
   ActorNameServices::Get().localCoupleMarried = [] {
     return CoupleMgr().GetCoupleInfo().byKind == SCoupleInfo::kSweetHearts;
   };
-  QdClientWorldServices::InstallCoupleMove(&PlayQueued);
+  QdClientWorldServices::InstallCoupleMove(&PlayMoveState);
   QdClientUIScriptServices::InstallCoupleName([] { return CoupleMgr().GetCoupleInfo().kPartnerName; });
   AddScriptRegistration(&RegisterCoupleScript);
   QdResetRegistry::Instance().Add(QdResetRegistry::COUPLE, [] {

@@ -4,8 +4,6 @@
 #include "client/script/world/lwWorld.h"
 #include "client/world/QdPuppet.h"
 #include "client/world/QdWorld.h"
-#include "client/world/QdWorldSmallArea.h"
-#include "client/world/render/QdZoneDrawing.h"
 
 void lwWorld::RegisterPuppetAndAreaMethods(lua_State* L) {
   lua_tinker::AddMethod<lwWorld>(L, "AddPuppet", &lwWorld::AddPuppet);
@@ -20,9 +18,7 @@ lwPuppet lwWorld::AddPuppet(lwGUID /*kGuid*/, const char* pcId, lwPoint3 kPositi
 }
 
 void lwWorld::InitSmallAreaInfo(lwPacket kPacket) {
-  if (World() == nullptr || QdWorld::GetWorld() == nullptr || kPacket.GetPacket() == nullptr) return;
-  QdWorldSmallArea kArea;
-  if (!kArea.InitSmallAreaInfo(*kPacket.GetPacket())) return;
-  const QdSmallAreaInfo& kGrid = kArea.GetSmallAreaInfo();
-  QdZoneDrawing::Instance().SetZone(kGrid.GetMinPos(), kGrid.GetMaxPos(), kGrid.GetSize(), kGrid.GetCount());
+  QdWorld* pkWorld = World();
+  if (pkWorld == nullptr || kPacket.GetPacket() == nullptr) return;
+  pkWorld->InitSmallAreaInfo(*kPacket.GetPacket());
 }

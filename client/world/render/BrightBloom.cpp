@@ -195,6 +195,22 @@ void BrightBloom::SetHighlightIntensity(float fIntensity) {
   SetGlobalConstant("Bloom_HighlightIntensity", sizeof(float), &m_fHighlightIntensity);
 }
 
+void BrightBloom::SetParameter(const char* pcName, float fValue) {
+  if (std::strcmp(pcName, "SceneIntensity") == 0) {
+    SetSceneIntensity(fValue);
+  } else if (std::strcmp(pcName, "HighlightIntensity") == 0) {
+    SetHighlightIntensity(fValue);
+  } else {
+    QdIPostProcessEffect::SetParameter(pcName, fValue);
+  }
+}
+
+float BrightBloom::GetParameter(const char* pcName) const {
+  if (std::strcmp(pcName, "SceneIntensity") == 0) return m_fSceneIntensity;
+  if (std::strcmp(pcName, "HighlightIntensity") == 0) return m_fHighlightIntensity;
+  return QdIPostProcessEffect::GetParameter(pcName);
+}
+
 void BrightBloom::SetupFilterKernel() {
   NiDX9Renderer* pkRenderer = CurrentBloomRenderer();
   NiRenderTargetGroup* pkDefault = pkRenderer ? pkRenderer->GetDefaultRenderTargetGroup() : nullptr;

@@ -45,6 +45,9 @@ class BrightBloom : public QdIPostProcessEffect {
   void SetSceneIntensity(float fIntensity);
   void SetBloomIntensity(float fIntensity);
   void SetHighlightIntensity(float fIntensity);
+  // "SceneIntensity" and "HighlightIntensity" are the intensities above.
+  void SetParameter(const char* pcName, float fValue) override;
+  float GetParameter(const char* pcName) const override;
   // "filterTaps": the twelve down-sampling taps scaled to the blur size.
   void SetupFilterKernel();
   // Offsets, and the first component of each of the 16 weights when given.

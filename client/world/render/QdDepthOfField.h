@@ -34,8 +34,8 @@ class QdDepthOfField : public QdIPostProcessEffect {
 
   // "f", "D", "MaxCoC", "Scale" and "SceneRange", in any case; other names
   // change nothing. Every query answers 0.
-  void SetParameter(const char* pcName, float fValue);
-  float GetParameter(const char*) const { return 0.0f; }
+  void SetParameter(const char* pcName, float fValue) override;
+  float GetParameter(const char*) const override { return 0.0f; }
 
   float GetFocalLength() const { return m_fF; }
   float GetDistance() const { return m_fD; }

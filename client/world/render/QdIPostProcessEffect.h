@@ -4,6 +4,8 @@
 // Type numbers: 0 high dynamic range, 1 bloom, 2 multiple render targets,
 // 3 full-screen anti-aliasing, 4 depth of field, 5 radial blur.
 #include <cstdint>
+#include <map>
+#include <string>
 
 class NiRenderTargetGroup;
 class NiRenderedTexture;
@@ -36,10 +38,19 @@ class QdIPostProcessEffect {
                            NiRenderedTexture* pkOutputTexture) = 0;
   virtual void Notify(int32_t, int32_t) {}
   virtual float GetValue() const { return 0.0f; }
+  // Named float parameters (a map's bloom values); an effect that keeps a
+  // parameter in a member of its own takes that one there.
+  virtual void SetParameter(const char* pcName, float fValue) { m_kParameters[pcName] = fValue; }
+  // 0 for a parameter never set.
+  virtual float GetParameter(const char* pcName) const {
+    const auto kFound = m_kParameters.find(pcName);
+    return kFound != m_kParameters.end() ? kFound->second : 0.0f;
+  }
 
   bool IsActive() const { return m_bActive; }
   void SetActive(bool bActive) { m_bActive = bActive; }
 
  private:
   bool m_bActive;
+  std::map<std::string, float> m_kParameters;
 };

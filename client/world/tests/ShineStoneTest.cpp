@@ -148,21 +148,31 @@ TEST_F(ShineStones, TheIconCellFollowsTheIconNumber) {
   spStone->SetIcon(83);
   EXPECT_EQ(pkUV[0], NiPoint2(0.25f, 0.5f)) << "cell 5: second column, second row";
   EXPECT_EQ(pkUV[3], NiPoint2(0.5f, 1.0f));
-  services.calls.clear();
-  spStone->SetIcon(86);
-  spStone->SetIcon(77);
-  EXPECT_TRUE(services.calls.empty()) << "icons outside the picture are ignored";
-  EXPECT_EQ(pkUV[0], NiPoint2(0.25f, 0.5f));
+  // Icons outside the eight cells point outside the picture: the cell
+  // index's remainder keeps its sign.
+  struct Case {
+    int32_t iIcon;
+    const char *pcSound;
+    NiPoint2 kFirst;
+    NiPoint2 kLast;
+  };
+  for (const Case &kCase :
+       {Case{86, "sound:GetShineStone_8", NiPoint2(0.0f, 1.0f),
+             NiPoint2(0.25f, 1.5f)},
+        Case{77, "sound:GetShineStone_-1", NiPoint2(-0.25f, 0.0f),
+             NiPoint2(0.0f, 0.5f)}}) {
+    services.calls.clear();
+    spStone->SetIcon(kCase.iIcon);
+    EXPECT_EQ(services.calls, std::vector<std::string>{kCase.pcSound});
+    EXPECT_EQ(pkUV[0], kCase.kFirst) << kCase.iIcon;
+    EXPECT_EQ(pkUV[3], kCase.kLast) << kCase.iIcon;
+  }
 }
 
 TEST_F(ShineStones, ATouchAsksTheServerOnceAndTheAnswerLiftsTheStone) {
   ASSERT_TRUE(world.AddShineStone(Kt::GUID::Create(), NiPoint3(0, 0, 10)));
   QdShineStone* pkStone = world.FindShineStone(world.GetObjects(1).begin()->first);
   ASSERT_NE(pkStone, nullptr);
-  services.hasEffect = false;
-  EXPECT_FALSE(pkStone->Touch(player));
-  EXPECT_TRUE(pkStone->IsTouchable()) << "a touch that fails here can come again";
-  services.hasEffect = true;
   EXPECT_TRUE(pkStone->Touch(player));
   EXPECT_FALSE(pkStone->Touch(player));
   ASSERT_EQ(clientServices.sent.size(), 1u);
@@ -173,6 +183,21 @@ TEST_F(ShineStones, ATouchAsksTheServerOnceAndTheAnswerLiftsTheStone) {
   kExpected.insert(kExpected.end(), pbyGuid, pbyGuid + 16);
   kExpected.insert(kExpected.end(), {0x00, 0x00, 0x00, 0x00});
   EXPECT_EQ(clientServices.sent[0], kExpected);
+
+  // A stone whose touch effect cannot be made stays touched: no request.
+  ASSERT_TRUE(world.AddShineStone(Kt::GUID::Create(), NiPoint3(0, 0, 10)));
+  QdShineStone *pkOther = nullptr;
+  for (const auto &kEntry : world.GetObjects(1)) {
+    if (kEntry.first != kGuid)
+      pkOther = world.FindShineStone(kEntry.first);
+  }
+  ASSERT_NE(pkOther, nullptr);
+  services.hasEffect = false;
+  EXPECT_FALSE(pkOther->Touch(player));
+  EXPECT_FALSE(pkOther->IsTouchable()) << "the stone stays untouchable";
+  services.hasEffect = true;
+  EXPECT_FALSE(pkOther->Touch(player));
+  EXPECT_EQ(clientServices.sent.size(), 1u);
 
   world.Update(0.0f, 1.0f);  // the world clock at 1
   EXPECT_TRUE(world.OnShineStoneMessage(pkStone->GetGuid(), 0));

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "base/text/Stream.h"
+#include "client/app/QdClientSwitches.h"
+#include "client/world/QdWorld.h"
+#include "client/world/objects/IWorld.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "rules/units/tests/StreamOf.h"
 #include "testing/Fixture.h"
@@ -81,3 +84,24 @@ TEST(SmallAreaWithoutGrid, SendsNothing) {
 }
 
 }  // namespace
+
+// The world keeps its map's grid and follows the local player through it:
+// the player's actor hands its position on every update; the
+// configuration's switch decides whether the server hears of a crossing.
+TEST(WorldSmallArea, TheWorldFollowsThePlayerThroughItsGrid) {
+  ClientServicesRecorder recorder;
+  QdWorld world;
+  Kt::Stream grid = StreamOf(vtest::HexBytes(kSmallAreaGrid));
+  world.InitSmallAreaInfo(grid);
+  EXPECT_EQ(world.GetSmallArea().GetSmallAreaInfo().GetAreaCount(), 4);
+  IWorld& kAsSeen = world;
+  kAsSeen.SetPlayerPosition(NiPoint3(140, 240, 5));
+  EXPECT_EQ(world.GetSmallArea().GetSmallAreaIndex(), 3);
+  ASSERT_EQ(recorder.sent.size(), 1u);
+  const bool bKept = ClientSwitches().bSendSmallArea;
+  ClientSwitches().bSendSmallArea = false;
+  kAsSeen.SetPlayerPosition(NiPoint3(110, 210, 5));
+  ClientSwitches().bSendSmallArea = bKept;
+  EXPECT_EQ(world.GetSmallArea().GetSmallAreaIndex(), 0);
+  EXPECT_EQ(recorder.sent.size(), 1u) << "sending switched off";
+}

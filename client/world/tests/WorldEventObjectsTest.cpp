@@ -97,10 +97,8 @@ TEST_F(WorldEventObjectsTest, ReceivedStatesReachTheirObjects) {
   EXPECT_TRUE(recorder.boxes.empty());
 }
 
-// The server sets these states while the game runs: what cannot be found
-// is logged, never shown in a box.
-TEST_F(WorldEventObjectsTest, LookupFailuresAreLoggedNotShown) {
-  EngineLogCapture failures(8);
+// What a state cannot find is shown in a box titled with the game's name.
+TEST_F(WorldEventObjectsTest, LookupFailuresAreShownInBoxes) {
   world.puppets["statue"] = IWorld::EStateTarget::WrongKind;
   world.ridables[FakeWorld::MBText(Kt::GUID(std::string(kRidableGuid)))] = IWorld::EStateTarget::WrongKind;
   ASSERT_TRUE(Load(std::string("<WORLDEVENT_OBJECT ID='1' TYPE='PUPPET' NAME='gone'/>") +
@@ -110,14 +108,15 @@ TEST_F(WorldEventObjectsTest, LookupFailuresAreLoggedNotShown) {
                    kRidableGuid + "'/>" + "<WORLDEVENT_OBJECT ID='6' TYPE='MAPOBJECT' NAME='lamp'/>"));
   world.sceneRoot = new NiNode;
   for (uint16_t id = 1; id <= 6; ++id) Find(id)->SetState(9);
-  const std::vector<std::string> lines = {"pkPuppetNode is NULL, [gone]\n",
-                                          "Node[statue] is not Puppet\n",
-                                          std::string("Node[") + kRidableGuid + "] is not QdObject\n",
-                                          "m_kObjectGUID is NULL\n",
-                                          std::string("Can't find m_kObjectGUID[") + kRidableGuid + "]\n",
-                                          "Can't find Node[lamp]\n"};
-  for (const std::string& line : lines) EXPECT_TRUE(failures.Saw(line)) << line;
-  EXPECT_TRUE(recorder.boxes.empty());
+  const std::vector<std::string> lines = {"pkPuppetNode is NULL, [gone]",
+                                          "Node[statue] is not Puppet",
+                                          std::string("Node[") + kRidableGuid + "] is not QdObject",
+                                          "m_kObjectGUID is NULL",
+                                          std::string("Can't find m_kObjectGUID[") + kRidableGuid + "]",
+                                          "Can't find Node[lamp]"};
+  std::vector<std::string> expected;
+  for (const std::string& line : lines) expected.push_back("Vaelorn: " + line);
+  EXPECT_EQ(recorder.boxes, expected);
 }
 
 TEST_F(WorldEventObjectsTest, ShowingAndHidingNodesAndNpcs) {
@@ -140,12 +139,12 @@ TEST_F(WorldEventObjectsTest, ShowingAndHidingNodesAndNpcs) {
   EXPECT_TRUE(recorder.boxes.empty());
 }
 
-TEST_F(WorldEventObjectsTest, UnknownIdsFromTheServerAreLoggedNotShown) {
+TEST_F(WorldEventObjectsTest, UnknownIdsFromTheServerAreLoggedAndShown) {
   EngineLogCapture warnings(9);
   ASSERT_TRUE(Load(""));
   Receive(vtest::HexBytes("46 48  2A 00  02 00 00 00  00 00 00 00 00 00 00 00  01"));
   EXPECT_TRUE(warnings.Saw("[QdWEClientObjectClientMgr] unknown WEClientObject ID[42]\n"));
-  EXPECT_TRUE(recorder.boxes.empty());
+  EXPECT_EQ(recorder.boxes, std::vector<std::string>{"Vaelorn: Can't Find WEClientOBject [42]"});
 }
 
 TEST_F(WorldEventObjectsTest, StateLists) {
@@ -172,9 +171,8 @@ TEST_F(WorldEventObjectsTest, StateLists) {
   EXPECT_EQ(world.stateCalls.size(), 2u);
 }
 
-TEST(WorldEventObjectsWithoutWorld, LogTheMissingWorld) {
+TEST(WorldEventObjectsWithoutWorld, ShowTheMissingWorld) {
   ClientServicesRecorder recorder;
-  EngineLogCapture failures(8);
   QdWEClientObjectClientMgr manager;
   TiXmlDocument document;
   Kt::ParseXmlText("<WORLDEVENT_OBJECT_LIST><WORLDEVENT_OBJECT ID='1' TYPE='CAMERA' NAME='c'/></WORLDEVENT_OBJECT_LIST>",
@@ -183,8 +181,7 @@ TEST(WorldEventObjectsWithoutWorld, LogTheMissingWorld) {
   QdWEObjectState** state = nullptr;
   ASSERT_TRUE(manager.FindObject(1, state));
   (*state)->SetState(3);
-  EXPECT_TRUE(failures.Saw("g_pkWorld is NULL, [c]\n"));
-  EXPECT_TRUE(recorder.boxes.empty());
+  EXPECT_EQ(recorder.boxes, std::vector<std::string>{"Vaelorn: g_pkWorld is NULL, [c]"});
 }
 
 }  // namespace

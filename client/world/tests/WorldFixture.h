@@ -198,9 +198,10 @@ class RecordingWorldServices : public QdWorldServices {
     if (missingTextures.count(kName) != 0) return nullptr;
     return NiSourceTexture::Create(NiFixedString(kName.c_str()), NiTexture::GetDefaultFormatPreferences());
   }
-  void GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) override {
+  bool GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) override {
     uiWidth = screenWidth;
     uiHeight = screenHeight;
+    return hasRenderer;
   }
   QdIWorldObject* GetMyActor() override { return myActor; }
   void CallActorScript(const std::string& kFunction, QdIWorldObject&) override { actorScripts.push_back(kFunction); }
@@ -306,6 +307,7 @@ class RecordingWorldServices : public QdWorldServices {
   Kt::GUID pickupGuid;
   uint32_t screenWidth = 1024;
   uint32_t screenHeight = 768;
+  bool hasRenderer = true;
   QdIWorldObject* myActor = nullptr;
   std::set<int32_t> keysDown;
   std::set<int32_t> keysPressed;

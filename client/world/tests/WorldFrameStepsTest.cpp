@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/scene/NiFogProperty.h"
+#include "engine/scene/NiTimeController.h"
 
 #include "base/util/ClockService.h"
 #include "base/util/Random.h"
@@ -114,10 +115,20 @@ TEST_F(WorldFrameSteps, ASwitchAlternatesItsPictures) {
   world->SetShowWorldFocusFilter(true, "a.dds", 1.0f);
   EXPECT_EQ(world->GetFocusFilter()->GetScreenRect(0).m_usPixWidth, 2048);
   EXPECT_TRUE(world->IsEndShowWorldFocusFilter()) << "a static picture has no end to wait for";
+
+  // Without an engine renderer no picture is shown, in any form.
+  services.hasRenderer = false;
+  EngineLogCapture kAsserts(16);
+  world->SetShowWorldFocusFilter(true, "a.dds", 1.0f);
+  EXPECT_FALSE(world->HasFocusFilter());
+  world->SetShowWorldFocusFilter(0xFF0000u, 0.0f, 1.0f, 2.0f, false, true, false);
+  EXPECT_FALSE(world->HasFocusFilter());
+  EXPECT_TRUE(kAsserts.Saw("[ASSERT](QdWorld::SetShowWorldFocusFilter-"));
+  EXPECT_TRUE(kAsserts.Saw(") pkRenderer\n"));
+  services.hasRenderer = true;
 }
 
 TEST_F(WorldFrameSteps, PuppetAnimationsWaitForTheirDelayAndQueueOnce) {
-  EngineLogCapture logs(8);
   QdPuppet* pkDoor = PlacePuppet("door");
   ASSERT_NE(pkDoor, nullptr);
   clock.SetTick(1000);
@@ -137,7 +148,7 @@ TEST_F(WorldFrameSteps, PuppetAnimationsWaitForTheirDelayAndQueueOnce) {
 
   world->StartRemoteObject({"nobody", "open", "", 0, false});
   EXPECT_TRUE(world->GetPuppetAniQueue().empty());
-  EXPECT_TRUE(logs.Saw("Not Found Object [nobody]")) << "logged, no box in the frame";
+  EXPECT_TRUE(ClientServicesRecorder::Has(clientServices.boxes, "Vaelorn: Not Found Object [nobody]"));
 }
 
 TEST_F(WorldFrameSteps, ARandomStartTriesEveryFifthOfASecond) {
@@ -162,12 +173,33 @@ TEST_F(WorldFrameSteps, ARandomStartTriesEveryFifthOfASecond) {
   EXPECT_TRUE(world->GetPuppetAniQueue().front().bStarted);
 }
 
+namespace {
+
+// Notes the times it is updated with.
+class RootTicker : public NiTimeController {
+ public:
+  void Update(float fTime) override { times.push_back(fTime); }
+  bool TargetIsRequiredType() const override { return true; }
+  std::vector<float> times;
+};
+
+}  // namespace
+
 TEST_F(WorldFrameSteps, TheSelectiveRootUpdatesNearOrMarkedChildren) {
   NiPointer<NiNode> spRoot = new NiNode;
   NiNode* pkPoint = new NiNode;  // a bound of radius 0
   spRoot->AttachChild(pkPoint);
-  world->UpdateSelectiveRoot(0.0f, nullptr, spRoot);
+  NiPointer<RootTicker> spTicker = new RootTicker;
+  spTicker->SetTarget(spRoot);
+  spRoot->SetTranslate(NiPoint3(5.0f, 0.0f, 0.0f));
+  world->UpdateSelectiveRoot(2.5f, nullptr, spRoot);
   EXPECT_NE(pkPoint->GetExtraData("UPDATED"), nullptr) << "radius 0 is always updated";
+  EXPECT_EQ(spTicker->times, std::vector<float>{2.5f}) << "the root's own controller runs with the time";
+  EXPECT_EQ(spRoot->GetWorldTranslate(), NiPoint3::ZERO) << "no transform flag: its world data stays";
+  spRoot->SetFlags(spRoot->GetFlags() | NiAVObject::SELECTIVE_TRANSFORMS_MASK);
+  world->UpdateSelectiveRoot(3.0f, nullptr, spRoot);
+  EXPECT_EQ(spRoot->GetWorldTranslate(), NiPoint3(5.0f, 0.0f, 0.0f));
+  EXPECT_EQ(spTicker->times.size(), 2u);
 }
 
 // The keypad keys act without the debug switch: Enter always, the groups
@@ -276,7 +308,7 @@ std::string WeaponHitSound(int32_t iType, const char* pcAction) {
 
 // F5 reloads the sound definitions and the weapon sounds every frame it is
 // held, only with sound on; F4 has the local player's parts log their items
-// on its press.
+// on its press. Neither waits for the debug switch.
 TEST_F(WorldFrameSteps, SoundKeyActsWhileHeldAndItemKeyOnItsPress) {
   clientServices.files["weapon_sound.xml"] = "<WEAPON_SOUND><HIT TYPE='2' ACTION='a_hit'>clang</HIT></WEAPON_SOUND>";
   services.keysDown = {63};
@@ -341,22 +373,25 @@ TEST(WorldEffectTime, TheClockTextTurnsRedForTheLastTenSeconds) {
   EXPECT_EQ(QdWorld::EffectTimeText(L"Haste", 10000), L"Haste {C=0xFFFFF568/}00:10:00");
 }
 
-TEST_F(WorldFrameSteps, EffectTimesEndingTogetherBothStayAndWarnOnce) {
+TEST_F(WorldFrameSteps, OfEffectTimesEndingTogetherTheFirstStaysAndWarnsOnce) {
   EffectTimeServices kServices;
   const Kt::GUID kMe = Kt::GUID::Create();
   kServices.nowMs = 1000;
   world->AddEffectTime(kMe, 7, 5000, false);
   world->AddEffectTime(kMe, 8, 5000, false);
   world->AddEffectTime(kMe, 404, 5000, false);
-  EXPECT_EQ(world->GetEffectTimeCount(), 2u) << "equal ends keep both; a missing definition adds nothing";
+  EXPECT_EQ(world->GetEffectTimeCount(), 1u)
+      << "an equal end is not stored; a missing definition adds nothing";
   world->UpdateEffectTimeList();
-  ASSERT_EQ(kServices.shown.back().size(), 2u);
+  ASSERT_EQ(kServices.shown.back().size(), 1u);
   EXPECT_EQ(kServices.shown.back()[0].iRemaining, 4000);
   kServices.nowMs = 2000;
   world->UpdateEffectTimeList();
-  EXPECT_EQ(world->GetEffectTimeFlashes(), 7) << "two warnings of four flashes, one shown";
+  EXPECT_EQ(world->GetEffectTimeFlashes(), 3)
+      << "one warning of four flashes, one shown";
   world->UpdateEffectTimeList();
-  EXPECT_EQ(world->GetEffectTimeFlashes(), 7) << "one flash a second at most, each entry warns once";
+  EXPECT_EQ(world->GetEffectTimeFlashes(), 3)
+      << "one flash a second at most, each entry warns once";
   kServices.nowMs = 5001;
   world->UpdateEffectTimeList();
   EXPECT_EQ(world->GetEffectTimeCount(), 0u);
@@ -417,7 +452,8 @@ TEST(WorldPuppets, ANamedPuppetIsClonedIntoThePuppetGroup) {
   EXPECT_EQ(pkDoor->GetTranslate(), NiPoint3(1, 2, 3));
   EXPECT_EQ(kWorld.AddPuppet("statue", NiPoint3(), NiQuaternion(1, 0, 0, 0)), nullptr) << "no puppet";
   EXPECT_EQ(kWorld.AddPuppet("nobody", NiPoint3(), NiQuaternion(1, 0, 0, 0)), nullptr);
-  EXPECT_TRUE(kClientServices.boxes.empty());
+  EXPECT_EQ(kWorld.GetPuppets().count("statue"), 0u) << "a plain object is not kept";
+  EXPECT_EQ(kClientServices.boxes, std::vector<std::string>{"Vaelorn: Create QdPuppet Failed Path[statue.xml]"});
 }
 
 TEST(WorldPuppets, PuppetFilePathsKeepThePartAfterTheirLastMarker) {
@@ -451,16 +487,15 @@ TEST(WorldPuppets, AnActorEntityOfAPuppetFileIsPlacedWithItsTransform) {
   EXPECT_NE(kClientServices.boxes[0].find("Create QdPuppet Failed [x][../Data/x.kfm]"), std::string::npos);
 }
 
-TEST(WorldPuppets, StatesTheServerSetsAreLoggedNotBoxedWhenTheyCannotPlay) {
+TEST(WorldPuppets, StatesTheServerSetsAreShownInBoxesWhenTheyCannotPlay) {
   ClientServicesRecorder kClientServices;
-  EngineLogCapture kLogs(8);
   NiPointer<QdPuppet> spDoor = new QdPuppet;
   spDoor->SetName("door");
   spDoor->SetWorldEventStateID(2, 0, false);
   EXPECT_EQ(spDoor->GetWorldEventStateID(), 2);
   EXPECT_FALSE(spDoor->IsWaitingForTransitEnd());
-  EXPECT_TRUE(kLogs.Saw("stWorldEventStateInfo is NULL, From[-1]->To[2] Immediate[1] In Puppet[door]"))
+  EXPECT_EQ(kClientServices.boxes,
+            std::vector<std::string>{"Vaelorn: stWorldEventStateInfo is NULL, From[-1]->To[2] Immediate[1] In Puppet[door]"})
       << "the first state is immediate";
-  EXPECT_TRUE(kClientServices.boxes.empty());
   EXPECT_TRUE(spDoor->IsAnimationDone()) << "no animations: nothing plays";
 }

@@ -96,7 +96,7 @@ TEST_F(WorldLoading, AMapSceneGivesRootsGroupsLightsAndCameras) {
     NiViewFrustum kFrustum = CameraFrustum();
     ~KeptFrustum() { CameraFrustum() = kFrustum; }
   } kKept;
-  Load(WorldXml(WriteMapScene(), "<BGSOUND>bgm</BGSOUND>") + "<!-- written by the editor -->");
+  Load(WorldXml(WriteMapScene(), "<BGSOUND>bgm</BGSOUND>"));
   ASSERT_NE(world->GetSceneRoot(), nullptr);
   EXPECT_STREQ(static_cast<const char*>(world->GetSceneRoot()->GetName()), "DYNAMIC_NODE_ROOT");
   EXPECT_EQ(world->GetDynamicNodeRoot(), world->GetSceneRoot());
@@ -134,8 +134,23 @@ TEST_F(WorldLoading, AMapSceneGivesRootsGroupsLightsAndCameras) {
   EXPECT_FLOAT_EQ(pkMain->GetViewFrustum().m_fTop, 0.3857143f);
   EXPECT_FLOAT_EQ(pkMain->GetViewFrustum().m_fFar, 40000.0f);
 
-  // The comment after the root did not keep the post-load steps from running.
-  EXPECT_EQ(services.calls.back(), "play-bg:bgm");
+  EXPECT_EQ(services.calls.back(), "play-bg:bgm") << "the steps after the description ran";
+}
+
+// The steps after the description run when nothing follows the root; a node
+// after it (here a comment) is what the root hands on, and they never run.
+TEST_F(WorldLoading, TheStepsAfterTheDescriptionRunOnlyWhenNothingFollowsTheRoot) {
+  struct Case {
+    const char* pcAfter;
+    bool bRun;
+  };
+  for (const Case& kCase : {Case{"", true}, Case{"<!-- written by the editor -->", false}}) {
+    services.calls.clear();
+    Load(WorldXml(WriteMapScene(), "<BGSOUND>bgm</BGSOUND>") + kCase.pcAfter);
+    const bool bPlayed =
+        std::find(services.calls.begin(), services.calls.end(), "play-bg:bgm") != services.calls.end();
+    EXPECT_EQ(bPlayed, kCase.bRun) << kCase.pcAfter;
+  }
 }
 
 // Once loaded, every map has its spot light, switched off, and the
@@ -432,6 +447,14 @@ TEST_F(WorldLoading, TriggersByIdIndexAndVisibility) {
   EXPECT_EQ(clientServices.errors,
             std::vector<std::string>{"QdWorld::ParseXmlForTrigger: [QdWorld] trg_gate trigger is already exist!"});
 
+  // Every trigger read is handed back, registered or not.
+  TiXmlDocument kHidden;
+  ASSERT_TRUE(Kt::ParseXmlText("<TRIGGER ID='hidden_gate' TYPE='PORTAL'/>", kHidden));
+  QdTrigger* pkHidden = nullptr;
+  EXPECT_TRUE(world->ParseXmlForTrigger(*kHidden.RootElement(), pkHidden));
+  EXPECT_NE(pkHidden, nullptr) << "a hidden trigger is not registered but kept";
+  EXPECT_EQ(world->GetTrigger("hidden_gate"), nullptr);
+
   EXPECT_FALSE(QdWorld::SetTriggerEnable(nullptr, "trg_gate", false));
   EXPECT_TRUE(QdWorld::SetTriggerEnable(world.get(), "trg_gate", false));
   EXPECT_FALSE(pkGate->IsEnable());
@@ -727,4 +750,16 @@ TEST_F(WorldLoading, SignOffsetsAndScalesThatAreNotFiniteAreReportedAndNotTaken)
                                           kFunction + "SIGNBOARD SCALE 'nan' is not a finite number",
                                           kFunction + "TEXT SCALE 'inf' is not a finite number",
                                           kFunction + "TEXT ADJUST 'nan, 0, 0' is not a finite number"}));
+}
+
+// A camera of the map's file, and the main camera made from it, put the
+// camera manager back to no camera mode.
+TEST_F(WorldLoading, TheFilesCamerasLeaveNoCameraMode) {
+  world = std::make_unique<QdWorld>();
+  world->GetCameraMan().SetCamera(NiPointer<NiCamera>(new NiCamera));
+  world->GetCameraMan().SetCameraMode(QdCameraMan::CAMERA_FREE, nullptr, nullptr);
+  ASSERT_EQ(world->GetCameraMan().GetCameraModeType(), QdCameraMan::CAMERA_FREE);
+  ASSERT_TRUE(world->LoadNif(WriteMapScene().c_str()));
+  EXPECT_EQ(world->GetCameraMan().GetCameraModeType(), QdCameraMan::CAMERA_NONE);
+  EXPECT_EQ(world->GetCameraMan().GetCameraMode(), nullptr);
 }

@@ -407,9 +407,20 @@ TEST_F(WorldObjects, AFailedPlacementKeepsTheReservationAndReEntryIsSafe) {
   EXPECT_EQ(services.destroyed, (std::vector<Kt::GUID>{a, c})) << "c by the removal from within b's placement";
   EXPECT_EQ(services.reserved, (std::set<Kt::GUID>{a, c})) << "a's reservation stays after its failure";
   EXPECT_EQ(world->GetAddUnitQueueSize(), 0u);
+  // With the workers on, the queued units go with the world; with them off
+  // the queue is left as it stands.
   Enqueue(b);
   world.reset();
   EXPECT_EQ(services.destroyed.back(), b) << "queued units go with the world";
+  world = std::make_unique<QdWorld>();
+  auto [pkLeftUnit, pkLeftPilot] = Built(c);
+  world->EnqueueAddUnit(pkLeftUnit, pkLeftPilot, 1.5f);
+  services.useAddUnitThread = false;
+  const size_t uiDestroyed = services.destroyed.size();
+  world.reset();
+  EXPECT_EQ(services.destroyed.size(), uiDestroyed) << "the workers off: the queued unit is left alone";
+  services.useAddUnitThread = true;
+  services.DestroyPilotAndUnit(pkLeftUnit, pkLeftPilot);
 }
 
 // Units two workers finished together enter on two frames; one the server
@@ -602,4 +613,21 @@ TEST_F(WorldObjects, HiddenActorLists) {
   EXPECT_TRUE(world->IsHiddenType(2)) << "the unit types stay";
   world->SaveHideActorType(2, false);
   EXPECT_FALSE(world->IsHiddenType(2));
+}
+
+// An actor placed among the players knows it; in any other group it does
+// not, also when it was a player's before.
+TEST_F(WorldObjects, AnActorKnowsWhetherItStandsAmongThePlayers) {
+  struct Case {
+    int32_t iGroup;
+    bool bPlayerGroup;
+  };
+  NiPointer<QdActor> spActor = new QdActor;
+  for (const Case& kCase : {Case{QdWorld::OGT_PLAYER, true}, Case{QdWorld::OGT_MONSTER, false}}) {
+    const Kt::GUID kGuid = Kt::GUID::Create();
+    NiPoint3 kPosition(1.0f, 2.0f, 3.0f);
+    ASSERT_TRUE(world->AddObject(QdWorld::SAddObjectInfo{kGuid, spActor, &kPosition, kCase.iGroup}));
+    EXPECT_EQ(spActor->IsPlayerGroup(), kCase.bPlayerGroup) << kCase.iGroup;
+    world->RemoveObject(kGuid, true);
+  }
 }

@@ -18,7 +18,9 @@
 #include "client/app/QdClientWorkerThread.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
+#include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/tests/WorldFixture.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/player/QdSubPlayer.h"
 #include "rules/units/QdGroundItemBox.h"
@@ -383,6 +385,16 @@ TEST_F(WorldPilots, AMapObjectOfTheDescriptionStandsInTheWorldOnItsWay) {
   EXPECT_EQ(world->GetObjects(0).count(PilotGuid(90)), 1u) << "among the object units";
   EXPECT_EQ(kObjects.size() == 1 ? kObjects[0]->GetWayPoints().size() : 0u, 2u);
 
+  // Whatever the add-unit switch, the map object's pilot ends registered.
+  const int32_t iKeptSwitch = g_iUseAddUnitThread;
+  for (const int32_t iSwitch : {1, 2}) {
+    g_iUseAddUnitThread = iSwitch;
+    const Kt::GUID kGuid = PilotGuid(static_cast<uint8_t>(92 + iSwitch));
+    EXPECT_TRUE(world->AddMapObject(kGuid, 7, 0, 100, kElement.RootElement())) << iSwitch;
+    EXPECT_NE(Pilots().FindPilot(kGuid), nullptr) << iSwitch;
+  }
+  g_iUseAddUnitThread = iKeptSwitch;
+
   EXPECT_FALSE(world->AddMapObject(PilotGuid(91), 9, 0, 100, nullptr)) << "no pilot of class 9";
   Kt::TSingleton<PilotSeams>::Instance().createWorldObject = [this](const std::string&, int32_t,
                                                                    const char*) -> QdIWorldObject* {
@@ -434,7 +446,9 @@ class PositionServices : public RecordingWorldServices {
     buffered.emplace_back(kGuid, kPacket.Data());
   }
   bool IsForcePosition(QdIWorldObject&) override { return forcePosition; }
+  void OnMyPositionChanged(const Kt::GUID& kGuid, uint8_t byKind) override { myMoves.emplace_back(kGuid, byKind); }
   std::vector<std::pair<Kt::GUID, Kt::Stream::Bytes>> buffered;
+  std::vector<std::pair<Kt::GUID, uint8_t>> myMoves;
   bool forcePosition = true;
 };
 
@@ -466,11 +480,24 @@ TEST_F(WorldPilots, TheServerPutsAnActorAboveItsNewPlace) {
   world->Recv_PT_M_C_UNIT_POS_CHANGE(kPacket);
   EXPECT_EQ(spActor->placedAt, std::vector<NiPoint3>{NiPoint3(10, 20, 125)});
   EXPECT_EQ(pkUnit->GetPos().z, 125.0f);
+  EXPECT_TRUE(kServices.myMoves.empty()) << "not the local player";
+
+  // The local player's move hands the packet's kind (3) on.
+  spActor->SetPilot(pkPilot);
+  const Kt::GUID kMine = pkUnit->GetID();
+  spActor->SetGuid(kMine);
+  worldobject::Seams().isMyPlayer = [kMine](const Kt::GUID& kGuid) { return kGuid == kMine; };
+  Kt::Stream kMyMove = PositionPacket(kMine, 100.0f);
+  world->Recv_PT_M_C_UNIT_POS_CHANGE(kMyMove);
+  worldobject::Seams().isMyPlayer = nullptr;
+  spActor->SetPilot(nullptr);
+  ASSERT_EQ(kServices.myMoves.size(), 1u);
+  EXPECT_EQ(kServices.myMoves[0], std::make_pair(kMine, uint8_t{3}));
 
   kServices.forcePosition = false;
   Kt::Stream kKept = PositionPacket(pkUnit->GetID(), 300.0f);
   world->Recv_PT_M_C_UNIT_POS_CHANGE(kKept);
-  EXPECT_EQ(spActor->placedAt.size(), 1u) << "an actor the server may not move stays";
+  EXPECT_EQ(spActor->placedAt.size(), 2u) << "an actor the server may not move stays";
   EXPECT_EQ(pkUnit->GetPos().z, 125.0f);
   pkPilot->SetWorldObject(nullptr);
   pkPilot->SetUnit(nullptr);
@@ -479,13 +506,13 @@ TEST_F(WorldPilots, TheServerPutsAnActorAboveItsNewPlace) {
   kServices.reserved.insert(kWaiting);
   Kt::Stream kEarly = PositionPacket(kWaiting, 5.0f);
   world->Recv_PT_M_C_UNIT_POS_CHANGE(kEarly);
-  ASSERT_EQ(kServices.buffered.size(), 1u) << "a unit still being built keeps the move";
-  EXPECT_EQ(kServices.buffered[0].second.size(), 2u + 1u + 16u + 12u);
+  EXPECT_TRUE(kServices.buffered.empty()) << "a unit still being built is placed where its record says";
 
   Kt::Stream kShort = PositionPacket(kWaiting, 5.0f);
   kShort.Data().resize(kShort.Data().size() - 1);
+  EngineLogCapture kLog(8);
   world->Recv_PT_M_C_UNIT_POS_CHANGE(kShort);
-  EXPECT_EQ(kServices.buffered.size(), 1u) << "a cut packet is dropped";
+  EXPECT_TRUE(kLog.Saw("[QdWorld] UnitPosChange: a short packet is dropped")) << "a cut packet is dropped";
 }
 
 namespace {
@@ -520,4 +547,25 @@ TEST_F(WorldPilots, NpcEventsShowAndHideTheirNpcs) {
   world->RefreshNpcEventVisibility();
   EXPECT_FALSE(spNpc->GetAppCulled());
   pkPilot->SetWorldObject(nullptr);
+}
+
+// A world-event record hides an NPC through its pilot's actor: the actor's
+// own hidden flag follows, which picking reads.
+TEST_F(WorldPilots, AnActorIsHiddenThroughItsPilot) {
+  Load("<WORLD/>");
+  auto* pkPilot = new QdPilot;
+  NiPointer<QdActor> spActor = new QdActor;
+  pkPilot->SetWorldObject(spActor);
+  const int32_t iKeptSwitch = g_iUseAddUnitThread;
+  g_iUseAddUnitThread = 1;
+  ASSERT_TRUE(Pilots().InsertPilot(PilotGuid(80), pkPilot));
+  g_iUseAddUnitThread = iKeptSwitch;
+  EXPECT_TRUE(world->SetActorHidden(PilotGuid(80), true));
+  EXPECT_TRUE(spActor->IsHide());
+  EXPECT_TRUE(spActor->GetAppCulled());
+  EXPECT_TRUE(world->SetActorHidden(PilotGuid(80), false));
+  EXPECT_FALSE(spActor->IsHide());
+  EXPECT_FALSE(world->SetActorHidden(PilotGuid(81), true)) << "no pilot";
+  pkPilot->SetWorldObject(nullptr);
+  EXPECT_TRUE(Pilots().RemovePilot(PilotGuid(80)));
 }

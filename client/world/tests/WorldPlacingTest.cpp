@@ -193,6 +193,27 @@ TEST_F(WorldPlacing, ASecondAddMovesTheObjectPlacedBefore) {
   EXPECT_EQ(made[0]->names.size(), 2u) << "its name plate built again";
 }
 
+// Announced again, only the kinds of actor that walk the map are moved to
+// the new place and get their name plate anew; a home stays as it is.
+TEST_F(WorldPlacing, ASecondAddMovesOnlyTheWalkingKinds) {
+  LoadWithSpawn(true);
+  struct Case {
+    EUnitType eType;
+    uint8_t byId;
+    bool bMoved;
+  };
+  for (const Case& kCase : {Case{UT_NPC, 30, true}, Case{UT_MYHOME, 31, false}}) {
+    made.clear();
+    QdIWorldObject* pkObject =
+        world->AddUnit(Unit(kCase.eType, kCase.byId, 7, POINT3(1.0f, 2.0f, 3.0f)), nullptr, 0.0f);
+    ASSERT_NE(pkObject, nullptr) << kCase.eType;
+    ASSERT_EQ(made.size(), 1u);
+    const size_t uiNames = made[0]->names.size();
+    EXPECT_EQ(world->AddUnit(Unit(kCase.eType, kCase.byId, 7, POINT3(90.0f, 80.0f, 3.0f)), nullptr, 0.0f), pkObject);
+    EXPECT_EQ(made[0]->names.size(), uiNames + (kCase.bMoved ? 1u : 0u)) << kCase.eType;
+  }
+}
+
 // A sub-player placed after its player links the two; placed before, it
 // stays alone.
 TEST_F(WorldPlacing, ASubPlayerArrivingAfterItsPlayerIsLinkedToIt) {
@@ -721,11 +742,13 @@ TEST_F(WorldPlacing, APlayerLeavingTheMapLeavesItsPartyAndGuildRecords) {
   services.calls.clear();
   ASSERT_TRUE(world->RemoveObject(PlacedGuid(64), false));
   const std::string kMember = MB(PlacedGuid(64).str());
-  EXPECT_EQ(services.calls, (std::vector<std::string>{"partyLeft:" + MB(PlacedGuid(200).str()) + "," + kMember,
-                                                      "guildLeft:" + MB(PlacedGuid(201).str()) + "," + kMember}));
+  // The minimaps take the map data again as soon as the entry is gone.
+  EXPECT_EQ(services.calls,
+            (std::vector<std::string>{"miniMaps", "partyLeft:" + MB(PlacedGuid(200).str()) + "," + kMember,
+                                      "guildLeft:" + MB(PlacedGuid(201).str()) + "," + kMember}));
   services.calls.clear();
   ASSERT_TRUE(world->RemoveObject(PlacedGuid(65), false));
-  EXPECT_TRUE(services.calls.empty());
+  EXPECT_EQ(services.calls, std::vector<std::string>{"miniMaps"});
 }
 
 TEST_F(WorldPlacing, TheLocalPlayersArrivalReachesChatSkillOptionsInterfaceAndSummoner) {

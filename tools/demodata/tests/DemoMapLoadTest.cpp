@@ -240,8 +240,7 @@ TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) 
   EXPECT_EQ(kLightNames, (std::vector<std::string>{"fill_light", "sun"}));
 
   // The gate's volume carries its trigger; the steps after the description
-  // ran although a comment follows the root: the triggers were bound, the
-  // map's script and its first hook ran.
+  // ran: the triggers were bound, the map's script and its first hook ran.
   NiPointer<NiPhysXScene> spPhysics = spWorld->GetPhysXScene();
   ASSERT_NE(spPhysics, nullptr);
   QdTrigger* pkGate = spWorld->GetTrigger("trg_gate");

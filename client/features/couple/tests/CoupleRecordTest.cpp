@@ -278,20 +278,28 @@ TEST_F(CoupleInstallTest, TheProgramHandsTheCouplePacketsAndActorsToTheManager) 
   ActorServices::Get().coupleLoaded(partner);
   EXPECT_FALSE(QdCoupleEffectQueue::Instance().IsQueued(partner));
 
-  // The server moving the player plays whatever state waits for it,
-  // whatever the kind of move; a move with nothing waiting queues nothing.
+  // The server moving the player records the move's kind as the player's
+  // couple state and plays it at once: kind 3 is the pair's warp arrival.
   QdClientWorldServices worldServices;
-  worldServices.OnMyPositionChanged(me);
-  EXPECT_FALSE(QdCoupleEffectQueue::Instance().IsQueued(me));
   world.messages.clear();
+  world.effects.clear();
   QdCoupleEffectQueue::Instance().Push(me, 1);
+  worldServices.OnMyPositionChanged(me, 0);
+  EXPECT_FALSE(QdCoupleEffectQueue::Instance().IsQueued(me));
+  EXPECT_EQ(world.messages, std::vector<uint8_t>{0}) << "the move's kind, not the state that waited";
+  EXPECT_TRUE(world.effects.empty());
+  world.messages.clear();
+  worldServices.OnMyPositionChanged(me, QdCoupleEffectQueue::kWarp);
+  EXPECT_EQ(world.messages, std::vector<uint8_t>{QdCoupleEffectQueue::kWarp});
+  ASSERT_EQ(world.effects.size(), 2u);
+  EXPECT_EQ(world.effects[0].first, me);
+  EXPECT_EQ(world.effects[1].first, partner);
   world.actors.erase(me);
-  worldServices.OnMyPositionChanged(me);
+  worldServices.OnMyPositionChanged(me, 1);
   EXPECT_TRUE(QdCoupleEffectQueue::Instance().IsQueued(me)) << "no actor yet";
   world.actors.insert(me);
-  worldServices.OnMyPositionChanged(me);
+  ActorServices::Get().coupleLoaded(me);
   EXPECT_FALSE(QdCoupleEffectQueue::Instance().IsQueued(me));
-  EXPECT_EQ(world.messages, std::vector<uint8_t>{1});
 
   Kt::Stream notice = friendtest::Packet("05 01");
   Ports().Receiver(EPacketReceiver::CoupleCommand)(50302, notice);

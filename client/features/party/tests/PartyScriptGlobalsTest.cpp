@@ -278,7 +278,7 @@ TEST_F(PartyScriptTest, ThePartyQuestionWithoutAPlayerSaysSoInABox) {
   win32::MessageBox::ClearShown();
   EXPECT_TRUE(CallScriptBool("HaveIParty"));
   EXPECT_TRUE(win32::MessageBox::Shown().empty());
-  QdPilotMan::Get().SetPlayerPilot(GuidOf(L'9'));
+  QdPilotMan::Get().ClearPlayer();
   ASSERT_EQ(QdPilotMan::Get().GetPlayerUnit(), nullptr);
   EXPECT_FALSE(CallScriptBool("HaveIParty"));
   const auto kShown = win32::MessageBox::Shown();

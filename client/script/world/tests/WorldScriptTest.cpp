@@ -939,6 +939,7 @@ TEST_F(WorldScriptTest, AnUnknownPuppetIsNilAndTheSmallAreaGridIsReadWhole) {
   Kt::Stream whole = Notice(kGrid);
   value.InitSmallAreaInfo(lwPacket(&whole, false));
   EXPECT_EQ(whole.RemainSize(), 0u);
+  EXPECT_EQ(world->GetSmallArea().GetSmallAreaInfo().GetAreaCount(), 32) << "the world keeps the grid";
   Kt::Stream cut = Notice(Bytes(kGrid.begin(), kGrid.end() - 1));
   value.InitSmallAreaInfo(lwPacket(&cut, false));
   EXPECT_EQ(cut.RemainSize(), 47u) << "a grid cut short is not read";
