@@ -16,8 +16,6 @@
 
 namespace {
 
-using raycheck::UnitOf;
-
 constexpr uint32_t kMaxOverlaps = 100;
 constexpr uint32_t kSightGroups = 1;
 constexpr int32_t kStateStanding = 1;
@@ -73,7 +71,7 @@ bool QdWorld::InSightAndRecord(const SRayCheck& kCheck, NxShape& kShape, QdIWorl
   const float fDistance = (kAt - kCheck.kOrigin).Length();
   if (fDistance <= 0.0f) client::AssertLine("QdWorld::RayCheckObject", __LINE__, "fCheckDistance > 0.0f");
   if (!bRayOnlyWhenApart || fDistance > 0.0f) {
-    const NxRay kRay{ToNx(kCheck.kOrigin), ToNx(UnitOf(kAt - kCheck.kOrigin))};
+    const NxRay kRay{ToNx(kCheck.kOrigin), ToNx(raycheck::UnitOf(kAt - kCheck.kOrigin))};
     NxRaycastHit kHit;
     NxShape* pkHit = Raycast(kRay, NX_STATIC_SHAPES, kHit, kSightGroups, std::max(fDistance, 0.1f), NX_RAYCAST_SHAPE);
     if (pkHit != nullptr && pkHit != &kShape) return false;
@@ -110,7 +108,7 @@ void QdWorld::RayCheckObjectWidely(QdSortedObjectList& kList, int32_t iActionNo,
     if (!AcceptsCandidate(kCheck, pkObject, true, kList)) continue;
     if ((kOrigin - kAt).Length() >= 99999.0f) continue;
     // Behind the caster, whatever the angle allowed.
-    if (UnitOf(kAt - kOrigin).Dot(kDirection) < 0.0f) continue;
+    if (raycheck::UnitOf(kAt - kOrigin).Dot(kDirection) < 0.0f) continue;
     InSightAndRecord(kCheck, *apkShapes[i], *pkObject, kList, false);
   }
 }
