@@ -3,6 +3,7 @@
 // time). The gauge classes implement it.
 #include <cstdint>
 
+class CUnit;
 class NiCamera;
 class NiPoint3;
 
@@ -22,4 +23,7 @@ class IEnergyGauge {
   virtual void UpdatePosition(const NiPoint3& /*kPoint*/, NiCamera* /*pkCamera*/) {}
   // The per-frame switch the actor's drawing sets: off for an enemy.
   virtual void SetDrawAllowed(bool /*bAllowed*/) {}
+  // Reads the unit again when the actor's pilot is handed over (the boss
+  // bar's name, class and HP); other gauges keep what they show.
+  virtual void Refresh(CUnit* /*pkUnit*/) {}
 };

@@ -47,7 +47,6 @@ class QdEnergyGauge : public IEnergyGauge {
   void Show() override;
   virtual void SetVisible(bool bVisible) { m_bVisible = bVisible; }
   virtual bool IsVisible() const { return m_bVisible; }
-  virtual void Refresh(CUnit* /*pkUnit*/) {}
   void SetDrawAllowed(bool bAllowed) override { m_bDrawAllowed = bAllowed; }
 
   void Init(int32_t iKind, int32_t iSubKind);

@@ -8,6 +8,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/ActorServices.h"
+#include "client/actor/IEnergyGauge.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdObject.h"
 #include "client/actor/QdActorNpc.h"
@@ -206,7 +207,7 @@ bool PlaceNewObject(QdWorld& kWorld, CUnit& kUnit, QdPilot& kPilot, QdIWorldObje
 }
 
 // An object placed before moves to the floor under its unit's new position.
-void MoveExistingObject(CUnit& kUnit, QdIWorldObject& kObject, uint32_t uiType) {
+void MoveExistingObject(CUnit& kUnit, const QdPilot& kPilot, QdIWorldObject& kObject, uint32_t uiType) {
   NiPoint3 kFloor = UnitPosition(kUnit);
   NiPoint3 kFound;
   if (uiType == UT_GROUNDBOX) {
@@ -237,6 +238,7 @@ void MoveExistingObject(CUnit& kUnit, QdIWorldObject& kObject, uint32_t uiType) 
     client::AssertLine("QdWorld::AddUnit", __LINE__, "pkActor");
     return;
   }
+  if (IEnergyGauge* pkGauge = pkActor->GetHPGaugeBar()) pkGauge->Refresh(kPilot.GetUnit());
   pkActor->ShowEntityLifeTime();
   if (QdWorldServices::Get().FindFloor(kFloor, kFound)) kFloor = kFound;
   const NiPoint3 kBefore = pkActor->GetPos();
@@ -440,7 +442,7 @@ QdIWorldObject* QdWorld::AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceive
   } else {
     // Announced again while frozen: it comes back with the next update.
     if (pkPilot->IsFrozen()) UnfreezeObject(kGuid);
-    MoveExistingObject(*pkUnit, *pkObject, uiType);
+    MoveExistingObject(*pkUnit, *pkPilot, *pkObject, uiType);
   }
   SetUpByType(*this, *pkUnit, *pkPilot, *pkObject, uiType, bReAdded, fReceiveTime, kCaller);
   if (auto* pkActor = dynamic_cast<QdActor*>(pkObject)) FinishActor(*this, *pkUnit, *pkActor, uiType);

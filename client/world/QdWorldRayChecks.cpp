@@ -7,6 +7,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/world/QdWorld.h"
+#include "client/world/RayCheckShapes.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/physics/NiPhysXTypes.h"
@@ -17,23 +18,9 @@ namespace {
 
 constexpr uint32_t kMaxOverlaps = 100;
 constexpr uint32_t kSightGroups = 1;
-constexpr float kPi = 3.1415927f;
 constexpr int32_t kStateStanding = 1;
 constexpr int32_t kStateDown = 2;
 constexpr int32_t kStateBlownUp = 4;
-
-// The unit vector, or the zero vector for one too short to turn.
-NiPoint3 UnitOf(const NiPoint3& kVector) {
-  const float fLength = kVector.Length();
-  return fLength > 0.0f ? kVector * (1.0f / fLength) : NiPoint3::ZERO;
-}
-
-// Degrees between two directions, both made unit first so that the cosine
-// never leaves [-1, 1].
-float AngleBetween(const NiPoint3& kA, const NiPoint3& kB) {
-  const float fCos = std::clamp(UnitOf(kA).Dot(UnitOf(kB)), -1.0f, 1.0f);
-  return std::acos(fCos) * 180.0f / kPi;
-}
 
 bool PassesStateMask(const IActionActor& kActor, int32_t iMask) {
   const bool bDown = kActor.IsDownState();
@@ -84,7 +71,7 @@ bool QdWorld::InSightAndRecord(const SRayCheck& kCheck, NxShape& kShape, QdIWorl
   const float fDistance = (kAt - kCheck.kOrigin).Length();
   if (fDistance <= 0.0f) client::AssertLine("QdWorld::RayCheckObject", __LINE__, "fCheckDistance > 0.0f");
   if (!bRayOnlyWhenApart || fDistance > 0.0f) {
-    const NxRay kRay{ToNx(kCheck.kOrigin), ToNx(UnitOf(kAt - kCheck.kOrigin))};
+    const NxRay kRay{ToNx(kCheck.kOrigin), ToNx(raycheck::UnitOf(kAt - kCheck.kOrigin))};
     NxRaycastHit kHit;
     NxShape* pkHit = Raycast(kRay, NX_STATIC_SHAPES, kHit, kSightGroups, std::max(fDistance, 0.1f), NX_RAYCAST_SHAPE);
     if (pkHit != nullptr && pkHit != &kShape) return false;
@@ -115,13 +102,13 @@ void QdWorld::RayCheckObjectWidely(QdSortedObjectList& kList, int32_t iActionNo,
                           nullptr, uiGroups);
   for (uint32_t i = 0; i < uiCount; ++i) {
     const NiPoint3 kAt = ToNi(apkShapes[i]->getGlobalPose().t);
-    const float fAngle = AngleBetween(kDirection, kAt - kOrigin);
+    const float fAngle = raycheck::WidelyAngle(kDirection, kAt - kOrigin);
     if (fAngle > fMaxAngle) continue;
     auto* pkObject = static_cast<QdIWorldObject*>(apkShapes[i]->userData);
     if (!AcceptsCandidate(kCheck, pkObject, true, kList)) continue;
     if ((kOrigin - kAt).Length() >= 99999.0f) continue;
     // Behind the caster, whatever the angle allowed.
-    if (UnitOf(kAt - kOrigin).Dot(kDirection) < 0.0f) continue;
+    if (raycheck::UnitOf(kAt - kOrigin).Dot(kDirection) < 0.0f) continue;
     InSightAndRecord(kCheck, *apkShapes[i], *pkObject, kList, false);
   }
 }
@@ -152,22 +139,7 @@ void QdWorld::RayCheckObjectRange(QdSortedObjectList& kList, int32_t iActionNo, 
 void QdWorld::RayCheckObjectBar(QdSortedObjectList& kList, int32_t iActionNo, const NiPoint3& kOrigin,
                                 const NiPoint3& kDirection, uint32_t uiGroups, float fWidth, float fLength,
                                 int32_t iStateMask, bool bUnique, IActionActor* pkCaster) {
-  // The box's axes of unit length: along the bar, up the bar and across it
-  // (across a vertical bar is taken against y).
-  const NiPoint3 kAlong = UnitOf(kDirection);
-  NiPoint3 kAcross = kAlong.Cross(NiPoint3(0.0f, 0.0f, 1.0f));
-  if (kAcross.Length() < 0.001f) kAcross = kAlong.Cross(NiPoint3(0.0f, 1.0f, 0.0f));
-  kAcross = UnitOf(kAcross);
-  const NiPoint3 kUp = UnitOf(kAlong.Cross(-kAcross));
-  NxBox kBox;
-  kBox.center = ToNx(kOrigin + kDirection * (fLength * 0.5f));
-  kBox.extents = NxVec3(fLength * 0.5f, fWidth * 0.5f, fWidth * 0.5f);
-  const NiPoint3 akAxes[3] = {kAlong, kUp, kAcross};
-  for (int c = 0; c < 3; ++c) {
-    kBox.rot.m[0][c] = akAxes[c].x;
-    kBox.rot.m[1][c] = akAxes[c].y;
-    kBox.rot.m[2][c] = akAxes[c].z;
-  }
+  const NxBox kBox = raycheck::BarBox(kOrigin, kDirection, fWidth, fLength);
   NxShape* apkShapes[kMaxOverlaps] = {};
   const uint32_t uiCount = OverlapOBBShapes(kBox, NX_DYNAMIC_SHAPES, kMaxOverlaps, apkShapes,
                           nullptr, uiGroups);

@@ -11,6 +11,7 @@
 #include "client/actor/QdObject.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/actor/tests/ValueGauge.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
@@ -211,6 +212,39 @@ TEST_F(WorldPlacing, ASecondAddMovesOnlyTheWalkingKinds) {
     const size_t uiNames = made[0]->names.size();
     EXPECT_EQ(world->AddUnit(Unit(kCase.eType, kCase.byId, 7, POINT3(90.0f, 80.0f, 3.0f)), nullptr, 0.0f), pkObject);
     EXPECT_EQ(made[0]->names.size(), uiNames + (kCase.bMoved ? 1u : 0u)) << kCase.eType;
+  }
+}
+
+// A walking kind placed again hands its pilot to the gauge over it, which
+// reads the unit again; a kind left in place keeps its gauge as it was.
+TEST_F(WorldPlacing, ASecondAddHandsThePilotToTheActorsGauge) {
+  LoadWithSpawn(true);
+  class PilotGauge : public ValueGauge {
+   public:
+    PilotGauge() : ValueGauge(2) {}
+    void Refresh(CUnit* pkUnit) override { refreshed.push_back(pkUnit); }
+    std::vector<CUnit*> refreshed;
+  };
+  struct Case {
+    EUnitType eType;
+    uint8_t byId;
+    bool bHanded;
+  };
+  for (const Case& kCase : {Case{UT_BOSSMONSTER, 40, true}, Case{UT_NPC, 41, true}, Case{UT_MYHOME, 42, false}}) {
+    made.clear();
+    CUnit* pkUnit = Unit(kCase.eType, kCase.byId, 7, POINT3(1.0f, 2.0f, 3.0f));
+    QdIWorldObject* pkObject = world->AddUnit(pkUnit, nullptr, 0.0f);
+    ASSERT_NE(pkObject, nullptr) << kCase.eType;
+    ASSERT_EQ(made.size(), 1u);
+    PilotGauge kGauge;
+    made[0]->SetHPGaugeBar(&kGauge);
+    EXPECT_EQ(world->AddUnit(Unit(kCase.eType, kCase.byId, 7, POINT3(90.0f, 80.0f, 3.0f)), nullptr, 0.0f), pkObject);
+    const CUnit* pkPilotUnit = pkObject->GetPilot() != nullptr ? pkObject->GetPilot()->GetUnit() : nullptr;
+    EXPECT_EQ(kGauge.refreshed, kCase.bHanded ? std::vector<CUnit*>{const_cast<CUnit*>(pkPilotUnit)}
+                                               : std::vector<CUnit*>{})
+        << kCase.eType;
+    if (kCase.bHanded) EXPECT_NE(pkPilotUnit, nullptr);
+    made[0]->SetHPGaugeBar(nullptr);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/world/RayCheckShapes.h"
 #include "client/world/effects/IBreakableObject.h"
 #include "client/world/effects/QdBreakableObjectGroupMan.h"
 #include "client/world/tests/WorldFixture.h"
@@ -137,12 +138,61 @@ TEST_F(WorldRayChecks, ABarFindsWhatLiesAlongItAlsoStraightDown) {
   EXPECT_EQ(AlongBar(NiPoint3(0, 0, -1)), std::vector<Kt::GUID>{pkBelow->GetGuid()});
 }
 
-// A short direction places the bar's centre along it, but the box keeps
-// its own length: its axes are of unit length.
-TEST_F(WorldRayChecks, ABarAlongAShortDirectionKeepsItsLength) {
-  WorldTestObject* pkInside = AddCandidate(NxVec3(70, 0, 0));
-  AddCandidate(NxVec3(110, 0, 0));
-  EXPECT_EQ(AlongBar(NiPoint3(0.5f, 0, 0)), std::vector<Kt::GUID>{pkInside->GetGuid()}) << "the box ends 75 along";
+// The bar's box follows the direction as given: centre, axes and all.
+TEST(RayCheckBarBox, FollowsTheDirectionAsGiven) {
+  struct Case {
+    NiPoint3 kOrigin, kDirection;
+    NxVec3 kCenter, kFirst, kSecond, kThird;
+  };
+  const Case akCases[] = {
+      {{0, 0, 0}, {1, 0, 0}, {50, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+      {{0, 0, 0}, {0.5f, 0, 0}, {25, 0, 0}, {0.5f, 0, 0}, {0, 0, 0.25f}, {0, -0.5f, 0}},
+      // Straight down: across is taken against y.
+      {{10, 0, 0}, {0, 0, -2}, {10, 0, -100}, {0, 0, -2}, {0, 4, 0}, {2, 0, 0}},
+  };
+  for (const Case& kCase : akCases) {
+    const NxBox kBox = raycheck::BarBox(kCase.kOrigin, kCase.kDirection, 20.0f, 100.0f);
+    SCOPED_TRACE(testing::Message() << kCase.kDirection.x << "," << kCase.kDirection.y << "," << kCase.kDirection.z);
+    const NxVec3 akWant[4] = {kCase.kCenter, kCase.kFirst, kCase.kSecond, kCase.kThird};
+    const NxVec3 akGot[4] = {kBox.center, kBox.rot.column(0), kBox.rot.column(1), kBox.rot.column(2)};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_FLOAT_EQ(akGot[i].x, akWant[i].x) << i;
+      EXPECT_FLOAT_EQ(akGot[i].y, akWant[i].y) << i;
+      EXPECT_FLOAT_EQ(akGot[i].z, akWant[i].z) << i;
+    }
+    EXPECT_FLOAT_EQ(kBox.extents.x, 50.0f);
+    EXPECT_FLOAT_EQ(kBox.extents.y, 10.0f);
+    EXPECT_FLOAT_EQ(kBox.extents.z, 10.0f);
+  }
+}
+
+// The cone's angle comes from the direction as given: a short one widens
+// it, a long one narrows it; past a cosine of one the angle is 0.
+TEST_F(WorldRayChecks, AWideSearchMeasuresItsAngleWithTheDirectionAsGiven) {
+  struct Case {
+    NiPoint3 kDirection;
+    float fMaxAngle;
+    NxVec3 kAt;
+    bool bFound;
+  };
+  const Case akCases[] = {
+      {{0.5f, 0, 0}, 45.0f, {50, 0, 0}, false},  // acos(0.5): 60 degrees
+      {{0.5f, 0, 0}, 61.0f, {50, 0, 0}, true},
+      {{3, 0, 0}, 60.0f, {10, 50, 0}, true},  // acos(0.588): 54 degrees
+      {{1, 0, 0}, 60.0f, {10, 50, 0}, false},  // 79 degrees
+      {{3, 0, 0}, 0.0f, {50, 10, 0}, true},  // a cosine of 2.94 reads as 0 degrees
+  };
+  for (const Case& kCase : akCases) {
+    const NxU32 uiBefore = scene->getNbActors();
+    WorldTestObject* pkCandidate = AddCandidate(kCase.kAt);
+    NxActor* pkBall = scene->getActors()[uiBefore];
+    QdSortedObjectList kList;
+    world->RayCheckObjectWidely(kList, 0, NiPoint3(0, 0, 0), kCase.kDirection, 0xFFFFFFFF, 100.0f, kCase.fMaxAngle,
+                                1, false, nullptr);
+    EXPECT_EQ(Found(kList), kCase.bFound ? std::vector<Kt::GUID>{pkCandidate->GetGuid()} : std::vector<Kt::GUID>{})
+        << kCase.kDirection.x << " " << kCase.fMaxAngle;
+    scene->releaseActor(*pkBall);
+  }
 }
 
 TEST_F(WorldRayChecks, FloorsAndRays) {
