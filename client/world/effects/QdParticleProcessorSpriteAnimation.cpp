@@ -269,15 +269,6 @@ bool QdParticleProcessorSpriteAnimation::ShowFrame() {
                : nullptr;
   NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;
   if (!pkData || !pkData->GetTextureSet(0) || pkData->GetVertexCount() < 4) return false;
-  // Instances made from one template share its geometry data: each takes a
-  // copy before it writes its own frames.
-  if (pkData->GetRefCount() > 1) {
-    NiPointer<NiObject> spCopy = pkData->CloneByStreaming();
-    auto* pkOwnData = NiDynamicCast<NiGeometryData>(static_cast<NiObject*>(spCopy));
-    if (!pkOwnData) return false;
-    pkGeometry->SetModelData(pkOwnData);
-    pkData = pkOwnData;
-  }
   const float fX0 = static_cast<float>(
       static_cast<int32_t>((m_kPlayback.m_iCurrentFrame % m_kSheet.m_iUSubdivision) * m_kSheet.m_fFrameWidth));
   const float fY0 = static_cast<float>(
@@ -300,11 +291,6 @@ NiObject* QdParticleProcessorSpriteAnimation::CreateClone(NiCloneContext& kConte
   CopyProcessorMembers(pkClone, kContext);
   pkClone->m_kSheet = m_kSheet;
   pkClone->m_kPlayback = m_kPlayback;
+  pkClone->m_spNode = m_pkNode;
   return pkClone;
-}
-
-void QdParticleProcessorSpriteAnimation::ProcessClone(NiCloneContext& kContext) {
-  QdParticleProcessor::ProcessClone(kContext);
-  auto* pkClone = static_cast<QdParticleProcessorSpriteAnimation*>(kContext.GetClone(this));
-  if (auto* pkNodeClone = static_cast<NiNode*>(kContext.GetClone(m_pkNode))) pkClone->m_pkNode = pkNodeClone;
 }

@@ -4,7 +4,9 @@
 // after another, each for its delay, looping or stopping on the last frame,
 // and the effect may jump to random positions around where it started. The
 // sheet is described by an XML file; until one was read the processor
-// changes nothing. Each instance writes texture coordinates of its own.
+// changes nothing. A copy animates the node of its source: every instance
+// made from one template writes the template's geometry data, which they
+// share.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "client/world/effects/QdParticleProcessor.h"
 #include "engine/system/NiPoint3.h"
+#include "engine/system/NiPointer.h"
 
 class NiAVObject;
 class NiNode;
@@ -21,7 +24,8 @@ class QdParticleProcessorSpriteAnimation : public QdParticleProcessor {
   NiDeclareTypeRecord
 
       public :
-      // The node it animates: the effect it lives in (which outlives it).
+      // The node it animates: the effect it lives in (which outlives it, so
+      // it is not counted).
       explicit QdParticleProcessorSpriteAnimation(NiNode* pkNode);
 
   bool Process(QdParticle* pkParticle, float fTime, float fFrameTime) override;
@@ -41,7 +45,6 @@ class QdParticleProcessorSpriteAnimation : public QdParticleProcessor {
   static int32_t BlendModeFromName(const char* pcName);
 
   NiObject* CreateClone(NiCloneContext& kContext) override;
-  void ProcessClone(NiCloneContext& kContext) override;
 
  private:
   void ReadElement(const TiXmlElement& kElement);
@@ -93,6 +96,9 @@ class QdParticleProcessorSpriteAnimation : public QdParticleProcessor {
   };
 
   NiNode* m_pkNode;
+  // A copy's hold on the node of its source, which it keeps animating; the
+  // effect's own processor holds none (that would keep the effect forever).
+  NiPointer<NiNode> m_spNode;
   Sheet m_kSheet;
   Playback m_kPlayback;
 };

@@ -209,7 +209,7 @@ void QdStatusEffect::SetItemType(const char* pcWord, ItemScratch& kItem) {
     }
     return;
   }
-  client::Error(pcWord, "Unknown Status Effect Item Type");
+  client::MessageBox(pcWord, "Unknown Status Effect Item Type");
 }
 
 bool QdStatusEffect::ParseItemAttribute(const TiXmlElement& kElement, const char* pcName, const char* pcValue,
@@ -408,7 +408,7 @@ bool QdStatusEffect::ParseSkillTextAttribute(const char* pcName, const char* pcV
   for (int32_t i = 0; i < static_cast<int32_t>(std::size(kAvoidWords)); ++i) {
     if (Is(pcValue, kAvoidWords[i])) *pkText = {SStatusEffectSkillText::KIND_AVOID, i, pkText->bUp};
   }
-  if (pkText->iIndex == -1) client::Error("Unknown Skill Text ID", "%s", pcValue);
+  if (pkText->iIndex == -1) client::MessageBox("Unknown Skill Text ID", "%s", pcValue);
   return true;
 }
 

@@ -1,6 +1,5 @@
 #include "client/world/render/QdFSAA2.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "client/world/render/QdRenderer.h"
@@ -11,14 +10,6 @@
 #include "engine/scene/NiRenderedTexture.h"
 #include "engine/scene/NiScreenElements.h"
 #include "engine/system/NiLogger.h"
-
-namespace {
-
-uint32_t FsaaScaled(uint32_t uiSize, float fFactor) {
-  return static_cast<uint32_t>(static_cast<float>(uiSize) * fFactor);
-}
-
-}  // namespace
 
 QdFSAA2::QdFSAA2(bool bActive) : QdIPostProcessEffect(bActive) {}
 
@@ -38,12 +29,12 @@ void QdFSAA2::DestroyEffect() {
   m_spQuad = nullptr;
 }
 
-float QdFSAA2::ClampResize(float fFactor, uint32_t uiWidth, uint32_t uiHeight, uint32_t uiMaxWidth,
-                           uint32_t uiMaxHeight) {
-  if (!std::isfinite(fFactor) || uiWidth == 0 || uiHeight == 0) return 1.0f;
-  const float fLargest = std::min(static_cast<float>(uiMaxWidth) / static_cast<float>(uiWidth),
-                                  static_cast<float>(uiMaxHeight) / static_cast<float>(uiHeight));
-  return std::clamp(fFactor, 0.0f, fLargest);
+uint32_t QdFSAA2::ScaledSize(uint32_t uiSize, float fFactor) {
+  if (!std::isfinite(fFactor)) return uiSize;
+  const float fProduct = static_cast<float>(uiSize) * fFactor;
+  // Only a product within the unsigned range converts; any other gives no size.
+  if (!(fProduct > -1.0f && fProduct < 4294967296.0f)) return 0;
+  return static_cast<uint32_t>(fProduct);
 }
 
 bool QdFSAA2::CreateEffect() {
@@ -55,15 +46,13 @@ bool QdFSAA2::CreateEffect() {
   NiRenderTargetGroup* pkDefault = pkRenderer->GetDefaultRenderTargetGroup();
   const uint32_t uiWidth = pkDefault ? pkDefault->GetWidth(0) : 0;
   const uint32_t uiHeight = pkDefault ? pkDefault->GetHeight(0) : 0;
-  const D3DCAPS9& kCaps = pkRenderer->GetDeviceCaps();
-  const float fFactor =
-      ClampResize(QdTuningValue("GetFSAAResize"), uiWidth, uiHeight, kCaps.MaxTextureWidth, kCaps.MaxTextureHeight);
+  const float fFactor = QdTuningValue("GetFSAAResize");
   NiTexture::FormatPrefs kPrefs;
   kPrefs.m_ePixelLayout = 6;
   kPrefs.m_eAlphaFmt = 2;
   kPrefs.m_eMipMapped = 2;
   m_spSceneTexture =
-      NiRenderedTexture::Create(FsaaScaled(uiWidth, fFactor), FsaaScaled(uiHeight, fFactor), pkRenderer, kPrefs);
+      NiRenderedTexture::Create(ScaledSize(uiWidth, fFactor), ScaledSize(uiHeight, fFactor), pkRenderer, kPrefs);
   if (!m_spSceneTexture) return false;
   m_spSceneTarget = NiRenderTargetGroup::Create(m_spSceneTexture->GetBuffer(), pkRenderer, true, true);
   if (!m_spSceneTarget) {

@@ -24,11 +24,10 @@ class QdFSAA2 : public QdIPostProcessEffect {
 
   NiScreenElements* GetQuad() const { return m_spQuad; }
 
-  // The enlargement for a screen: the script's factor held between 0 (no
-  // texture, so no effect) and the largest texture the device makes over
-  // the screen's side (1 for a factor that is no number).
-  static float ClampResize(float fFactor, uint32_t uiWidth, uint32_t uiHeight, uint32_t uiMaxWidth,
-                           uint32_t uiMaxHeight);
+  // One side of the scene texture: the screen's side times the script's
+  // factor, truncated; the side itself for a factor that is no number, and 0
+  // (no texture, so no effect) for a product outside the unsigned range.
+  static uint32_t ScaledSize(uint32_t uiSize, float fFactor);
 
  private:
   NiPointer<NiRenderTargetGroup> m_spSceneTarget;

@@ -102,22 +102,36 @@ TEST(ProcessorTest, SheetsLoopOrStopOnTheirLastFrameAndNeedSizes) {
   EXPECT_EQ(pkFlat->GetCurrentFrame(), 0);
 }
 
-TEST(ProcessorTest, SpriteInstancesOfOneTemplateAnimateOnTheirOwn) {
+// Copies keep animating the template (held counted, while the template's own
+// processor does not hold it): every instance writes the template's geometry
+// data, which the copies share.
+TEST(ProcessorTest, SpriteInstancesOfOneTemplateWriteTheTemplatesSharedGeometry) {
   ClientServicesRecorder kServices;
   kServices.files["sprite.xml"] = vtest::ReadFile(vtest::RepoPath("client/world/effects/tests/data/sprite.xml"));
   NiPointer<QdNifParticle> spTemplate = ProcessedEffect("sprite.xml");
+  QdNifParticle* pkTemplate = spTemplate;
+  EXPECT_EQ(pkTemplate->GetRefCount(), 1u);
   NiPointer<NiObject> spFirstObject = effecttest::NamedClone(*spTemplate);
   NiPointer<NiObject> spSecondObject = effecttest::NamedClone(*spTemplate);
   auto* pkFirst = static_cast<QdNifParticle*>(static_cast<NiObject*>(spFirstObject));
   auto* pkSecond = static_cast<QdNifParticle*>(static_cast<NiObject*>(spSecondObject));
   auto* pkFirstSprite =
       static_cast<QdParticleProcessorSpriteAnimation*>(pkFirst->GetProcessor(QdParticle::PROCESSOR_SPRITE_ANIMATION));
-  EXPECT_EQ(pkFirstSprite->GetNode(), pkFirst);
+  EXPECT_EQ(pkFirstSprite->GetNode(), pkTemplate);
+  EXPECT_EQ(pkTemplate->GetRefCount(), 3u);
+  EXPECT_EQ(PlaneTexture(*pkFirst), PlaneTexture(*pkTemplate));
+  EXPECT_EQ(PlaneTexture(*pkSecond), PlaneTexture(*pkTemplate));
+  // Dropped from its cache, the template lives on in its instances.
+  spTemplate = nullptr;
+  EXPECT_EQ(pkTemplate->GetRefCount(), 2u);
   for (float fTime : {1.0f, 1.2f, 1.4f, 1.8f, 2.0f, 2.2f, 2.4f}) pkFirst->UpdateParticle(fTime, 0.2f);
+  EXPECT_EQ(pkFirstSprite->GetCurrentFrame(), 5);
+  ExpectFrameCorners(*pkTemplate, 0.25f, 0.25f, 0.5f, 0.5f);
+  ExpectFrameCorners(*pkSecond, 0.25f, 0.25f, 0.5f, 0.5f);
+  // The second instance's own frame is written over the same data.
   for (float fTime : {1.0f, 1.2f}) pkSecond->UpdateParticle(fTime, 0.2f);
-  ExpectFrameCorners(*pkFirst, 0.25f, 0.25f, 0.5f, 0.5f);
-  ExpectFrameCorners(*pkSecond, 0.25f, 0.0f, 0.5f, 0.25f);
-  ExpectFrameCorners(*spTemplate, 0.0f, 0.0f, 0.0f, 0.0f);
+  ExpectFrameCorners(*pkFirst, 0.25f, 0.0f, 0.5f, 0.25f);
+  ExpectFrameCorners(*pkTemplate, 0.25f, 0.0f, 0.5f, 0.25f);
 }
 
 TEST(ProcessorTest, FollowingANodeTakesItsTransformScaledByTheEffect) {

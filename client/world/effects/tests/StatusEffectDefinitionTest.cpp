@@ -160,13 +160,14 @@ TEST_F(StatusEffectDefinitionTest, SkillTextsTakeTheirKindAndIndexFromTheWord) {
   EXPECT_EQ(kTexts[1].iIndex, -1);
 }
 
-// Data faults are reported, never shown in a modal box while parsing.
-TEST_F(StatusEffectDefinitionTest, DataFaultsAreReportedWithoutBoxes) {
+// An unknown item word and an unknown skill-text word each show a box (caption:
+// text); the document's shape faults go to the XML report.
+TEST_F(StatusEffectDefinitionTest, UnknownWordsShowBoxesAndShapeFaultsAreReported) {
   Stone();
-  EXPECT_TRUE(m_kServices.boxes.empty());
-  // An unknown word is the caption of its report.
-  EXPECT_TRUE(ClientServicesRecorder::Has(m_kServices.errors, "GLOW: Unknown Status Effect Item Type"));
-  EXPECT_TRUE(ClientServicesRecorder::Has(m_kServices.errors, "Unknown Skill Text ID: SPEED"));
+  EXPECT_EQ(m_kServices.boxes, (std::vector<std::string>{"Unknown Skill Text ID: SPEED",
+                                                         "GLOW: Unknown Status Effect Item Type"}));
+  EXPECT_FALSE(ClientServicesRecorder::Has(m_kServices.errors, "GLOW: Unknown Status Effect Item Type"));
+  EXPECT_FALSE(ClientServicesRecorder::Has(m_kServices.errors, "Unknown Skill Text ID: SPEED"));
   EXPECT_TRUE(ClientServicesRecorder::Has(m_kServices.xmlErrors, "QdStatusEffect::ParseXml: XmlParse: Incoreect Tag 'BOGUS'"));
   EXPECT_TRUE(ClientServicesRecorder::Has(
       m_kServices.xmlErrors,

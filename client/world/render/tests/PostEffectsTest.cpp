@@ -100,17 +100,21 @@ class PostEffectsTest : public ::testing::Test {
   vtest::TempDir m_kDir;
 };
 
-TEST(FSAA2ResizeTest, TheFactorIsHeldBetweenZeroAndTheLargestTexture) {
+TEST(FSAA2ResizeTest, ASideIsTheTruncatedProductOrNoneOutsideTheUnsignedRange) {
   struct Case {
+    uint32_t uiSize;
     float fFactor;
-    float fExpected;
+    uint32_t uiExpected;
   };
-  const Case kCases[] = {{1.5f, 1.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-2.0f, 0.0f}, {std::nanf(""), 1.0f},
-                         {INFINITY, 1.0f}, {100.0f, 4.0f}, {3.0f, 3.0f}};
+  const Case kCases[] = {{1024, 1.5f, 1536},        {1023, 1.3f, 1329},       {768, 0.5f, 384},
+                         {1024, 0.0f, 0},           {1024, -0.0009f, 0},      {1024, -2.0f, 0},
+                         {1024, 100.0f, 102400},    {1024, 4194303.0f, 4294966272u},
+                         {1024, 4194304.0f, 0},     {1024, 1e30f, 0},         {1024, -1e30f, 0},
+                         {1024, std::nanf(""), 1024}, {768, INFINITY, 768},   {768, -INFINITY, 768}};
   for (const Case& kCase : kCases) {
-    EXPECT_EQ(QdFSAA2::ClampResize(kCase.fFactor, 1024, 768, 4096, 4096), kCase.fExpected) << kCase.fFactor;
+    EXPECT_EQ(QdFSAA2::ScaledSize(kCase.uiSize, kCase.fFactor), kCase.uiExpected)
+        << kCase.uiSize << " x " << kCase.fFactor;
   }
-  EXPECT_EQ(QdFSAA2::ClampResize(2.0f, 0, 0, 4096, 4096), 1.0f);
 }
 
 TEST_F(PostEffectsTest, TheAntiAliasingTargetIsTheScreenEnlargedByTheScriptsFactor) {
@@ -122,7 +126,7 @@ TEST_F(PostEffectsTest, TheAntiAliasingTargetIsTheScreenEnlargedByTheScriptsFact
   };
   const Case kCases[] = {{1024, "1.5", 1536, 1152}, {1023, "1.3", 1329, 998},
                          {1024, "0.5", 512, 384},   {1024, "0/0", 1024, 768},
-                         {1024, "100", 4096, 3072}};
+                         {1024, "4", 4096, 3072}};
   for (const Case& kCase : kCases) {
     Start(kCase.uiWidth, 768, false, 1, std::string("function GetFSAAResize() return ") + kCase.pcFactor + " end");
     QdFSAA2 kEffect(true);
@@ -142,9 +146,10 @@ TEST_F(PostEffectsTest, TheAntiAliasingTargetIsTheScreenEnlargedByTheScriptsFact
   }
 }
 
-// A factor of 0 (or below) makes no scene texture: no effect.
+// A factor of 0 (or below) makes no scene texture, nor does one past the
+// device's largest texture (4096 here: 1024 x 4.01 = 4106): no effect.
 TEST_F(PostEffectsTest, TheAntiAliasingEffectNeedsASceneTexture) {
-  for (const char* pcFactor : {"0", "-1"}) {
+  for (const char* pcFactor : {"0", "-1", "4.01", "100", "1e30"}) {
     Start(1024, 768, false, 1, std::string("function GetFSAAResize() return ") + pcFactor + " end");
     QdFSAA2 kEffect(true);
     EXPECT_FALSE(kEffect.CreateEffect()) << pcFactor;
