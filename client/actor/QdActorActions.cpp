@@ -341,8 +341,7 @@ bool QdActor::ReplayActionQueue() {
       bNothingPlayed = false;
       m_dwQueueTime = uiNow;
     } else {
-      SetDirection(kEntry.byDirection);
-      SetPosition(kEntry.kPosition);
+      ApplyDirectionRecord(kEntry.byDirection, dwTerm, kEntry.kPosition);
     }
     m_dwLastQueueTime += dwLate;
     m_kActionQueue.pop_front();
