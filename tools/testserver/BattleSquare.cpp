@@ -216,8 +216,8 @@ bool BattleSquare::SendGame(WorldStep& step, std::vector<TimedPacket>& timed) co
   Kt::Stream back;
   const CharacterHoldings held = m_kHoldings(step.character);
   if (!MakeMapLoaded(step.character, m_kLevels, spawn, 0, [](Kt::Stream&) { return true; },
-                     [&player, &enemy](Kt::Stream& packet) { WriteState(packet, player, enemy); }, entry, &held) ||
-      !MakeMapLoaded(step.character, m_kLevels, m_pkMonster, back, &held)) {
+                     [&player, &enemy](Kt::Stream& packet) { WriteState(packet, player, enemy); }, entry, held) ||
+      !MakeMapLoaded(step.character, m_kLevels, m_pkMonster, back, held)) {
     return false;
   }
   step.Send(MakeMapMove(step.character, BattleSquare::kSquareMap));

@@ -90,7 +90,7 @@ WorldAnswer DemoResult::OnNextMapMove(WorldStep& step, Kt::Stream& body) {
 void DemoResult::MoveBack(WorldStep& step) {
   Kt::Stream loaded;
   const CharacterHoldings held = m_kHoldings(step.character);
-  if (!MakeMapLoaded(step.character, m_kLevels, m_pkMonster, loaded, &held)) {
+  if (!MakeMapLoaded(step.character, m_kLevels, m_pkMonster, loaded, held)) {
     step.Log("no move back: the unit factory makes no units");
     return;
   }

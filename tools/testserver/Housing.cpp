@@ -175,7 +175,7 @@ bool Housing::MapEntry(const DemoCharacter& character, const POINT3& spawn, cons
     factory.ReleaseFlush();
     return true;
   };
-  return MakeMapLoaded(character, m_kLevels, spawn, 1, writeHouse, [](Kt::Stream&) {}, packet, &held);
+  return MakeMapLoaded(character, m_kLevels, spawn, 1, writeHouse, [](Kt::Stream&) {}, packet, held);
 }
 
 WorldAnswer Housing::OnList(WorldStep& step, Kt::Stream& body) {

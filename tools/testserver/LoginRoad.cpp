@@ -627,7 +627,7 @@ bool LoginRoad::OnSelectCharacter(Step& step, Kt::Stream& body) {
   const DemoCharacter character = m_kGuild.Entering(*found);
   const CharacterHoldings held = HoldingsOf(character);
   Kt::Stream loaded;
-  if (!MakeMapLoaded(character, m_kMap.levels, m_kMap.monster ? &*m_kMap.monster : nullptr, loaded, &held)) {
+  if (!MakeMapLoaded(character, m_kMap.levels, m_kMap.monster ? &*m_kMap.monster : nullptr, loaded, held)) {
     step.Send(Kt::Stream(kStartRefused, kNoWorldYet));
     Log(step, "character " + MB(character.name) + "; start refused, there is no world to enter (4131)");
     return true;

@@ -30,7 +30,7 @@ bool MapMoveWorld(const Kt::Stream& packet, std::string& world) {
 }
 
 bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const DemoMonster* monster,
-                   Kt::Stream& packet, const CharacterHoldings* held) {
+                   Kt::Stream& packet, const CharacterHoldings& held) {
   return MakeMapLoaded(character, levels, POINT3(kDemoSpawn[0], kDemoSpawn[1], kDemoSpawn[2]),
                        monster != nullptr ? 1u : 0u,
                        [monster](Kt::Stream& units) { return monster == nullptr || WriteMonster(*monster, units); },
@@ -38,20 +38,15 @@ bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>&
 }
 
 bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place,
-                   uint32_t otherUnits, const std::function<bool(Kt::Stream&)>& writeOthers, Kt::Stream& packet) {
-  return MakeMapLoaded(character, levels, place, otherUnits, writeOthers, [](Kt::Stream&) {}, packet);
-}
-
-bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place,
                    uint32_t otherUnits, const std::function<bool(Kt::Stream&)>& writeOthers,
                    const std::function<void(Kt::Stream&)>& writeGround, Kt::Stream& packet,
-                   const CharacterHoldings* held) {
+                   const CharacterHoldings& held) {
   packet = Kt::Stream(kMapLoaded);
   packet.Push(uint32_t{0});  // entry flags
   packet.Push(uint32_t{0});  // shine stones
   packet.Push(uint8_t{0});   // no owner
   packet.Push(1u + otherUnits);  // the units: the character first
-  if (!WriteCharacter(character, levels, packet, place, kCharacterRecordFlags, held) || !writeOthers(packet)) {
+  if (!WriteCharacter(character, levels, packet, place, kCharacterRecordFlags, &held) || !writeOthers(packet)) {
     return false;
   }
   packet.Push(uint32_t{0});  // world events

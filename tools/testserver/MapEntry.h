@@ -28,20 +28,18 @@ Kt::Stream MakeMapMove(const DemoCharacter& character, const char* map = kDemoMa
 // other packet.
 bool MapMoveWorld(const Kt::Stream& packet, std::string& world);
 // The character with the hit points of its level among the levels, and
-// what it holds when given. False when the unit factory makes no player or
-// monster units.
+// what it holds: every map entry carries it, or the client's bag empties.
+// False when the unit factory makes no player or monster units.
 bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const DemoMonster* monster,
-                   Kt::Stream& packet, const CharacterHoldings* held = nullptr);
+                   Kt::Stream& packet, const CharacterHoldings& held);
 // The notice of another map: the character at the place, then the units the
-// writer adds (their count given); false when the character or the writer
-// writes nothing.
-bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place,
-                   uint32_t otherUnits, const std::function<bool(Kt::Stream&)>& writeOthers, Kt::Stream& packet);
-// As above on a ground whose notice carries its own records after the
-// emporia gates (the battle square's state), which the writer adds.
+// writer adds (their count given), on a ground whose notice may carry its
+// own records after the emporia gates (the battle square's state), which
+// the ground writer adds; false when the character or the writer writes
+// nothing.
 bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place,
                    uint32_t otherUnits, const std::function<bool(Kt::Stream&)>& writeOthers,
                    const std::function<void(Kt::Stream&)>& writeGround, Kt::Stream& packet,
-                   const CharacterHoldings* held = nullptr);
+                   const CharacterHoldings& held);
 
 }  // namespace testserver
