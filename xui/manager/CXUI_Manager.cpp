@@ -266,13 +266,7 @@ bool CXUI_Manager::Close(const std::wstring& id) {
   return false;
 }
 
-CXUI_Wnd* CXUI_Manager::FindActive(const std::wstring& id) const {
-  const std::wstring key = Upper(id);
-  for (CXUI_Wnd* window : activeList_) {
-    if (window->ID() == key) return window;
-  }
-  return nullptr;
-}
+CXUI_Wnd* CXUI_Manager::FindActive(const std::wstring& id) const { return FindListed(Upper(id)); }
 
 CXUI_Wnd* CXUI_Manager::FindListed(const std::wstring& id) const {
   for (CXUI_Wnd* window : activeList_) {
