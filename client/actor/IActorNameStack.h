@@ -12,6 +12,8 @@
 #include "engine/system/NiColorA.h"
 #include "engine/system/NiPoint3.h"
 
+class NiNode;
+
 class IActorNameStack {
  public:
   virtual ~IActorNameStack() = default;
@@ -70,6 +72,9 @@ class IActorNameStack {
   // Moves every object under the owner's name node of now, after its model
   // changed (transformation, mounting).
   virtual void Rehang() {}
+  // Moves every object under the given node (the mount's ride-name node
+  // before the rider is linked to it).
+  virtual void HangUnder(NiNode* /*pkNode*/) {}
   virtual bool HasNameLine() const = 0;
   // The name line's world position; false without the line.
   virtual bool GetNameLinePosition(NiPoint3& kOut) const = 0;

@@ -13,10 +13,8 @@ constexpr uint32_t kRidingHiddenLimit = 0x40;
 
 NiAVObject* RidingNode(QdActor& actor, const char* pcName) { return actor.FindByName(pcName); }
 
-// The rider's names follow its name node (the pet's ride-name node while
-// riding); the pet's own are off while it is ridden.
-void RehangNames(const QdActor& kRider, const QdActor& kPet, bool bRidden) {
-  if (IActorNameStack* pkStack = kRider.GetNameStack()) pkStack->Rehang();
+// The pet's own names are off while it is ridden.
+void HidePetNames(const QdActor& kPet, bool bRidden) {
   if (IActorNameStack* pkStack = kPet.GetNameStack()) pkStack->SetHidden(bRidden);
 }
 
@@ -44,9 +42,12 @@ bool QdActor::MountPet() {
   const auto* pkPetUnit = dynamic_cast<const QdPet*>(pkPet->GetPilot()->GetUnit());
   if (pkPetUnit == nullptr || pkPetUnit->GetPetType() != kRidingPetType) return false;
   HideChatBalloon();
+  // The rider's names move to the pet's ride-name node first: a mount that
+  // fails below leaves them there, the balloon off and the pet placed.
+  if (IActorNameStack* pkStack = GetNameStack()) pkStack->HangUnder(NameRootNodeOf(*pkPet, true));
+  HidePetNames(*pkPet, true);
   pkPet->SetTranslate(GetPos(false), false);
   pkPet->SetLookingDirection(GetLookingDirection(), true);
-  // A mount that fails here leaves the balloon off and the pet placed.
   auto* pkRoot = NiDynamicCast<NiNode>(GetNIFRoot());
   NiAVObject* pkCharRoot = pkRoot != nullptr ? pkRoot->FindByName("char_root") : nullptr;
   auto* pkRidePoint = NiDynamicCast<NiNode>(RidingNode(*pkPet, "p_pt_Ride"));
@@ -61,7 +62,6 @@ bool QdActor::MountPet() {
   pkRidePoint->AttachChild(spRoot);
   m_pkMountActor = pkPet;
   pkPet->m_pkMountActor = this;
-  RehangNames(*this, *pkPet, true);
   NiAVObject::Update(0.0f, true);
   pkPet->NiAVObject::Update(0.0f, true);
   pkPilot->SetRiding(true);
@@ -93,7 +93,8 @@ bool QdActor::UnmountPet() {
   pkPet->SetPickupScript("Pet_Pickup");
   pkPet->m_pkMountActor = nullptr;
   m_pkMountActor = nullptr;
-  RehangNames(*this, *pkPet, false);
+  if (IActorNameStack* pkStack = GetNameStack()) pkStack->Rehang();
+  HidePetNames(*pkPet, false);
   const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   auto* pkPilot = pkRegistry != nullptr ? dynamic_cast<QdPilot*>(pkRegistry->FindPilot(GetPilotGuid())) : nullptr;
   if (pkPilot == nullptr) return false;

@@ -93,8 +93,9 @@ void QdActorNameStack::MoveUnder(NiPointer<T>& spObject, NiNode* pkNode) {
   if (pkNode != nullptr) pkNode->AttachChild(spObject, true);
 }
 
-void QdActorNameStack::Rehang() {
-  NiNode* pkNode = m_kOwner.GetNameRootNode();
+void QdActorNameStack::Rehang() { HangUnder(m_kOwner.GetNameRootNode()); }
+
+void QdActorNameStack::HangUnder(NiNode* pkNode) {
   MoveUnder(m_spNameText, pkNode);
   MoveUnder(m_spGuardianMark, pkNode);
   MoveUnder(m_spElementMark, pkNode);

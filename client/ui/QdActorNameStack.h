@@ -47,6 +47,7 @@ class QdActorNameStack : public IActorNameStack {
   void SetAlpha(float fAlpha) override;
   bool HasNameLine() const override { return m_spNameText != nullptr; }
   void Rehang() override;
+  void HangUnder(NiNode* pkNode) override;
   bool GetNameLinePosition(NiPoint3& kOut) const override;
   bool IsQuestDialogOpen() const override;
 

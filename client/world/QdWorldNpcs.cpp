@@ -61,6 +61,9 @@ QdPilot* QdWorld::addNpcToWorld(const tagNpcPlacement& kNpc) {
                 static_cast<uint8_t>(kNpc.iType), kNpc.bHideMinimap ? 1 : 0);
 
   bool bCreated = false;
+  // A failed NPC leaves its pilot registered. Its unit was never registered
+  // (the factory registers nothing it makes), so it goes back to the factory
+  // rather than being lost.
   QdPilot* pkPilot = CreatePilot(pkNpc, bCreated);
   if (pkPilot == nullptr) {
     ReleaseNpcUnit(pkNpc);
@@ -70,7 +73,7 @@ QdPilot* QdWorld::addNpcToWorld(const tagNpcPlacement& kNpc) {
   if (g_iUseAddUnitThread == 1) kPilots.InsertPilot(kNpc.kGuid, pkPilot);
   auto* pkActor = dynamic_cast<QdActor*>(pkPilot->GetWorldObject());
   if (pkActor == nullptr) {
-    DiscardUnplaced(pkNpc, pkPilot);
+    ReleaseNpcUnit(pkNpc);
     return nullptr;
   }
   pkActor->LookAt(kNpc.kDirection, false, false, false);

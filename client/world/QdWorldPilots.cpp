@@ -11,6 +11,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorMonster.h"
 #include "client/actor/QdActorNpc.h"
+#include "client/actor/QdObject.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientWorkerThread.h"
@@ -137,6 +138,10 @@ void QdWorld::RefreshPlayers() {
 
 void QdWorld::RefreshMonsterNames() {
   ForEachActorOfGroup(OGT_MONSTER, [](QdActor& kActor) { kActor.UpdateName(std::wstring()); });
+  // A map object's own refresh is its quest mark.
+  ForEachActorOfGroup(OGT_OBJECT, [](QdActor& kActor) {
+    if (auto* pkObject = dynamic_cast<QdObject*>(&kActor)) pkObject->UpdateQuestMark();
+  });
 }
 
 void QdWorld::RefreshNpcQuestInfo() {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/ActorManagerFiles.h"
 #include "client/actor/tests/ActorTestModel.h"
+#include "client/actor/tests/SilentNameStack.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "engine/animation/NiAnimationEventEffect.h"
@@ -269,6 +271,38 @@ TEST_F(ActorActionParticlesTest, ARidersHeadAndSetParticlesAreOnHisPet) {
   EXPECT_EQ(At(*pet, slot), "");
   EXPECT_TRUE(rider.actor->UnmountPet());
   EXPECT_EQ(rider.actor->GetHeadNode(), star);
+}
+
+// Mounting moves the rider's names to the pet's ride-name node and hides the
+// pet's before it looks for the ride point: a mount that fails there leaves
+// them moved; getting off shows the pet's again.
+TEST_F(ActorActionParticlesTest, TheRidersNamesMoveToThePetBeforeTheRidePointIsSought) {
+  NiNode* rideName = AddNamedChild(NiDynamicCast<NiNode>(pet->GetNIFRoot()), "p_ef_ridename");
+  std::map<const IActor*, SilentNameStack*> stacks;
+  ActorServices::Get().makeNameStack = [&stacks](IActor& actor) {
+    auto made = std::make_unique<SilentNameStack>();
+    stacks[&actor] = made.get();
+    return made;
+  };
+  rider.actor->UpdateName(L"");
+  pet->UpdateName(L"");
+  ASSERT_EQ(stacks.size(), 2u);
+  SilentNameStack& riderNames = *stacks.at(rider.actor);
+  SilentNameStack& petNames = *stacks.at(pet);
+
+  NiPointer<NiAVObject> ridePoint = pet->GetNIFRoot()->FindByName("p_pt_Ride");
+  ridePoint->GetParent()->DetachChild(ridePoint);
+  EXPECT_FALSE(rider.actor->MountPet());
+  EXPECT_EQ(riderNames.hungUnder, rideName);
+  EXPECT_TRUE(petNames.hidden);
+
+  NiDynamicCast<NiNode>(pet->GetNIFRoot())->AttachChild(ridePoint);
+  riderNames.hungUnder = nullptr;
+  ASSERT_TRUE(rider.actor->MountPet());
+  EXPECT_EQ(riderNames.hungUnder, rideName);
+  EXPECT_TRUE(rider.actor->UnmountPet());
+  EXPECT_FALSE(petNames.hidden);
+  ActorServices::Get().makeNameStack = nullptr;
 }
 
 // A fade-out of his animation finds the effect that hangs on his pet.

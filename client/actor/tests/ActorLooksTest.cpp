@@ -17,6 +17,7 @@
 #include "client/actor/QdActorManager.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/ActorManagerFiles.h"
+#include "client/actor/tests/SilentNameStack.h"
 #include "client/world/objects/IWorld.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiAmbientLight.h"
@@ -89,30 +90,6 @@ class LooksRecordingGauge : public IEnergyGauge {
   bool IsShowing() const override { return false; }
   void SetDrawAllowed(bool drawable) override { drawn.push_back(drawable); }
   std::vector<bool> drawn;
-};
-
-// A name stack that shows nothing.
-class SilentNameStack : public IActorNameStack {
- public:
-  float SetNameLine(const std::wstring&, float) override { return 0.0f; }
-  void SetGuardianMark(uint8_t, float, float) override {}
-  bool HasFont(const char*) const override { return true; }
-  void SetGifTitle(uint16_t, float) override {}
-  void SetDuelTitle(uint16_t, float) override {}
-  void SetCountDown(uint16_t seconds, float) override { countDowns.push_back(seconds); }
-  bool SetCustomCount(const std::wstring&, float, float) override { return true; }
-  void SetShopTitle(const std::wstring&, const Kt::GUID&) override {}
-  void SetGroupTitle(EGroup, const std::wstring&, const Kt::GUID&, bool) override {}
-  void SetHidden(bool) override {}
-  bool HasNameLine() const override { return false; }
-  float SetGuildName(const std::wstring&, const NiColorA&, float) override { return 0.0f; }
-  void SetGuildMark(uint8_t, uint8_t, float, float) override {}
-  void RemoveGuild() override {}
-  void SetAchievementTitle(const SAchievementTitle&, float) override {}
-  void RemoveAchievementTitle() override {}
-  bool GetNameLinePosition(NiPoint3&) const override { return false; }
-  bool IsQuestDialogOpen() const override { return false; }
-  std::vector<uint16_t> countDowns;
 };
 
 // A player's actor with a model: "Root" > "Bone0" holding the geometry

@@ -141,36 +141,50 @@ TEST_F(WorldNpc, ADynamicNpcStandsAtItsPoint) {
   EXPECT_FLOAT_EQ(pkPilot->GetUnit()->GetPos().z, 3.0f);
 }
 
-// Nothing of a failed NPC stays behind: no pilot, no unit.
-TEST_F(WorldNpc, AFailedPlacingLeavesNoPilotAndNoUnit) {
+// A failed NPC places nothing; a pilot made before the failure stays
+// registered, the NPC's own unit (never registered) goes back to the factory.
+TEST_F(WorldNpc, AFailedPlacingKeepsWhatItMadeRegistered) {
   struct SCase {
     const char* pcName;
     const char* pcXml;
     bool bActors;
     const char* pcLog;
+    bool bPilotKept;
+    bool bReleased;
   } kCases[] = {
-      {"no GUID", "<WORLD ID='w'><NPC NAME='954001' KID='900' SCRIPT='npc_click'/></WORLD>", true, nullptr},
+      {"no GUID", "<WORLD ID='w'><NPC NAME='954001' KID='900' SCRIPT='npc_click'/></WORLD>", true, nullptr, false, false},
       {"no name text",
        "<WORLD ID='w'><NPC NAME='954999' KID='900' SCRIPT='npc_click' GUID='5417A001-0000-0000-0000-000000000001'/>"
        "</WORLD>",
-       true, "npc Can't Get NpcName NameNo[954999]"},
+       true, "npc Can't Get NpcName NameNo[954999]", false, false},
       {"no class",
        "<WORLD ID='w'><NPC NAME='954001' KID='901' SCRIPT='npc_click' GUID='5417A001-0000-0000-0000-000000000001'/>"
        "</WORLD>",
-       true, nullptr},
+       true, nullptr, false, true},
       {"not an actor",
        "<WORLD ID='w'><NPC NAME='954001' KID='900' SCRIPT='npc_click' GUID='5417A001-0000-0000-0000-000000000001'/>"
        "</WORLD>",
-       false, nullptr},
+       false, nullptr, true, true},
   };
+  QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  kUnits.ReleaseFlush();
   for (const SCase& kCase : kCases) {
     EngineLogCapture kLog(9);
     makeActors = kCase.bActors;
     Load(kCase.pcXml);
-    EXPECT_EQ(Pilots().FindPilot(SmithGuid()), nullptr) << kCase.pcName;
-    EXPECT_EQ(Kt::TSingleton<QdTotalObjectMgr>::Instance().FindUnit(SmithGuid()), nullptr) << kCase.pcName;
+    EXPECT_EQ(world->FindObject(SmithGuid()), nullptr) << kCase.pcName;
+    EXPECT_EQ(Pilots().FindPilot(SmithGuid()) != nullptr, kCase.bPilotKept) << kCase.pcName;
+    EXPECT_EQ(kUnits.FindUnit(SmithGuid()), nullptr) << kCase.pcName;
+    EXPECT_EQ(kUnits.GetReleaseCount(), kCase.bReleased ? 1u : 0u) << kCase.pcName;
     if (kCase.pcLog != nullptr) EXPECT_TRUE(kLog.Saw(kCase.pcLog)) << kCase.pcName;
     world.reset();
+    // The kept pilot's object was never placed: nothing but the test holds it.
+    if (QdPilot* pkPilot = Pilots().FindPilot(SmithGuid())) {
+      const NiPointer<QdIWorldObject> spObject(pkPilot->GetWorldObject());
+      if (spObject != nullptr) spObject->SetPilot(nullptr);
+      Pilots().ClearAllPilots();
+    }
+    kUnits.ReleaseFlush();
   }
 }
 

@@ -268,6 +268,44 @@ TEST_F(WorldPilots, TheRefreshSweepsRebuildTheNamePlatesOfTheirGroupOnly) {
   for (SPlaced& kPlaced : akPlaced) kPlaced.spActor->SetPilot(nullptr);
 }
 
+// The monster sweep asks every placed map object, and only those, for its
+// quest mark again.
+TEST_F(WorldPilots, TheMonsterSweepRefreshesTheQuestMarksOfMapObjects) {
+  Load("<WORLD/>");
+  std::vector<const QdActor*> kAsked;
+  ActorServices& kServices = ActorServices::Get();
+  kServices.hasObjectQuest = [](int32_t) { return true; };
+  kServices.makeQuestMark = [&kAsked](QdActor& kObject) -> std::unique_ptr<IActorQuestMark> {
+    kAsked.push_back(&kObject);
+    return nullptr;
+  };
+  struct SPlaced {
+    int32_t iGroup;
+    std::unique_ptr<BorrowingPilot> spPilot;
+    NiPointer<QdObject> spObject;
+  };
+  SPlaced akPlaced[] = {{QdWorld::OGT_OBJECT, nullptr, new QdObject},
+                        {QdWorld::OGT_OBJECT, nullptr, new QdObject},
+                        {QdWorld::OGT_MONSTER, nullptr, new QdObject}};
+  uint8_t uiId = 95;
+  for (SPlaced& kPlaced : akPlaced) {
+    CUnit* pkUnit = Unit(UT_OBJECT, uiId++, 7);
+    kPlaced.spPilot = std::make_unique<BorrowingPilot>(pkUnit);
+    kPlaced.spObject->SetPilot(kPlaced.spPilot.get());
+    NiPoint3 kPosition;
+    ASSERT_TRUE(world->AddObject({pkUnit->GetID(), kPlaced.spObject, &kPosition, kPlaced.iGroup}));
+  }
+  kAsked.clear();
+  world->RefreshMonsterNames();
+  std::set<const QdActor*> kExpected{akPlaced[0].spObject, akPlaced[1].spObject};
+  EXPECT_EQ(std::set<const QdActor*>(kAsked.begin(), kAsked.end()), kExpected);
+  EXPECT_EQ(kAsked.size(), 2u);
+  world.reset();
+  for (SPlaced& kPlaced : akPlaced) kPlaced.spObject->SetPilot(nullptr);
+  kServices.hasObjectQuest = nullptr;
+  kServices.makeQuestMark = nullptr;
+}
+
 // Only the placed NPCs show their saved quest marks again.
 TEST_F(WorldPilots, TheQuestSweepAsksEveryPlacedNpcForItsQuests) {
   Load("<WORLD/>");
