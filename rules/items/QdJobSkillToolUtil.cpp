@@ -73,7 +73,10 @@ int32_t ApplyReduceRate(int32_t itemNo, int32_t amount) {
   const tagTblDefTable190* row = JobSkill_FindTool(itemNo);
   if (row == nullptr) return 0;
   // The whole part of the rate is taken first: below 10000 nothing is taken.
-  return amount - amount * (row->reduceRate / 10000);
+  // Worked in 32 bits that wrap, as the server's sum does, rather than in
+  // signed arithmetic that a large rate overflows.
+  const uint32_t uiTaken = static_cast<uint32_t>(amount) * static_cast<uint32_t>(row->reduceRate / 10000);
+  return static_cast<int32_t>(static_cast<uint32_t>(amount) - uiTaken);
 }
 
 bool CheckToolNeedSkill(CUnit* unit, int32_t toolItemNo, int32_t& code) {

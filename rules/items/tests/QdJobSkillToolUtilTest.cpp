@@ -27,7 +27,7 @@ tagTblDefTable190 JobSkillToolRowOf(int32_t toolType, int32_t jobSkillNo, int32_
 
 // Tools: 900 a main tool (gathers 3 down to 1, reduce rate 5000), 901 a sub
 // tool, 902 and 903 reduce rates 10000 and 20000, 904 needs level 5 of skill
-// 100, 905 serves skill 100 only.
+// 100, 905 serves skill 100 only, 906 has the largest reduce rate.
 class QdJobSkillToolUtilTest : public ::testing::Test {
  protected:
   QdJobSkillToolUtilTest() {
@@ -42,6 +42,7 @@ class QdJobSkillToolUtilTest : public ::testing::Test {
     tools[tagTBL_KEY<int>(904)] = JobSkillToolRowOf(10, 300);
     tools[tagTBL_KEY<int>(904)].need[1] = {kToolTestMainSkill, 5};
     tools[tagTBL_KEY<int>(905)] = JobSkillToolRowOf(30, kToolTestMainSkill);
+    tools[tagTBL_KEY<int>(906)] = JobSkillToolRowOf(10, 300, 2147483647);
     auto& skills = tabletest::At<188>(tables);
     skills[tagTBL_KEY<int>(kToolTestMainSkill)].kind = 1;
     skills[tagTBL_KEY<int>(kToolTestSubSkill)].kind = 2;
@@ -82,6 +83,8 @@ class QdJobSkillToolUtilTest : public ::testing::Test {
 TEST_F(QdJobSkillToolUtilTest, TheReduceRateCountsInWholeTenThousandthsAndMayPassZero) {
   const std::pair<int32_t, int32_t> cases[] = {{900, 10}, {902, 0}, {903, -10}, {904, 10}, {1, 0}};
   for (const auto& [itemNo, expected] : cases) EXPECT_EQ(ApplyReduceRate(itemNo, 10), expected) << itemNo;
+  // 100000 x 214748 leaves 32 bits: the taken part wraps to -36480.
+  EXPECT_EQ(ApplyReduceRate(906, 100000), 136480);
 }
 
 TEST_F(QdJobSkillToolUtilTest, RowsAndGatherCounts) {
