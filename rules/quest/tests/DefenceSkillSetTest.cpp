@@ -26,12 +26,10 @@ class DefenceSkills : public ::testing::Test {
     for (const auto& [key, list] : rows) {
       auto& entry = tabletest::At<129>(tables)[key];
       for (const SDefenceCostRow& cost : list) {
+        const std::pair<int, int32_t> words[] = {
+            {4, cost.iCost}, {9, cost.iPairSkill1}, {10, cost.iPairCost1}, {11, cost.iPairSkill2}, {12, cost.iPairCost2}};
         tagTblDefTable129Elem row;
-        row.m0[4] = cost.iCost;
-        row.m0[9] = cost.iPairSkill1;
-        row.m0[10] = cost.iPairCost1;
-        row.m0[11] = cost.iPairSkill2;
-        row.m0[12] = cost.iPairCost2;
+        for (const auto& [word, value] : words) row.m0[word] = value;
         entry.elems.push_back(row);
       }
     }
