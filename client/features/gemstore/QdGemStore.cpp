@@ -119,9 +119,11 @@ void QdGemStore::SetPageTotal(XUI::CXUI_Wnd& kStore, int32_t iPageSize, int32_t 
   UpdatePageControl(kStore.GetControl(L"FRM_PAGE"), m_kPages);
 }
 
+// A list cut short or failing a count check keeps the products read before
+// it, and the store is drawn with them.
 bool QdGemStore::RecvGemStoreList(Kt::Stream& kPacket) {
   CONT_GEM_STORE kProducts;
-  if (!SGemStoreItem::ReadMap(kPacket, kProducts)) return false;
+  SGemStoreItem::ReadMap(kPacket, kProducts);
   for (auto kIt = kProducts.begin(); kIt != kProducts.end();) {
     m_bCPStore = kIt->second.iCP != 0;
     kIt = IsClassUsable(kIt->first) ? std::next(kIt) : kProducts.erase(kIt);
@@ -138,7 +140,8 @@ bool QdGemStore::RecvGemStoreList(Kt::Stream& kPacket) {
 bool QdGemStore::RecvDefGemStoreList(Kt::Stream& kPacket) {
   CONT_DEF_GEM_STORE kProducts;
   int32_t iStoreType = 0;
-  if (!SDefGemStoreItem::ReadMap(kPacket, kProducts) || !kPacket.Pop(iStoreType)) return false;
+  SDefGemStoreItem::ReadMap(kPacket, kProducts);
+  kPacket.Pop(iStoreType);
   m_iStoreType = iStoreType;
   for (auto kIt = kProducts.begin(); kIt != kProducts.end();) {
     kIt = kIt->second.iStoreType == iStoreType ? std::next(kIt) : kProducts.erase(kIt);
