@@ -352,14 +352,7 @@ void QdGemStore::ShowCPCost(XUI::CXUI_Wnd& kStore, int32_t iCP) const {
   pkCP->VSetText(std::to_wstring(static_cast<int64_t>(iCP) * kCPShownFactor));
 }
 
-int32_t QdGemStore::ShownOrderIndex(int32_t iItemNo) const {
-  for (const auto& kProduct : m_kDefStore) {
-    if (kProduct.first.iItemNo == iItemNo && kProduct.second.iOrderIndex != -1) return kProduct.second.iOrderIndex;
-  }
-  return -1;
-}
-
-void QdGemStore::SelectEntry(int32_t iItemNo) {
+void QdGemStore::SelectEntry(int32_t iItemNo, int32_t iSlot) {
   XUI::CXUI_Wnd* pkStore = ActiveStore();
   if (pkStore == nullptr) return;
   if (IsGemStore() || IsEventStore()) {
@@ -370,9 +363,13 @@ void QdGemStore::SelectEntry(int32_t iItemNo) {
     FillJewelSlots(*pkStore, CostsOf(kFound->second), false);
     return;
   }
-  const int32_t iOrderIndex = ShownOrderIndex(iItemNo);
+  // The order index is the one drawn beside the slot.
+  const XUI::CXUI_Wnd* pkOrder = pkStore->GetControl(L"ICON_SLOT_ORDER_INDEX" + std::to_wstring(iSlot));
+  if (pkOrder == nullptr) return;
+  const int32_t iOrderIndex = SlotNumberOf(*pkOrder);
   Select(iItemNo, iOrderIndex);
-  if (iOrderIndex != -1) CheckDefGemTrade(iItemNo, iOrderIndex);
+  CheckDefGemTrade(iItemNo, iOrderIndex);
+  SetItemTree(iItemNo, iOrderIndex);
 }
 
 void QdGemStore::DeselectEntry() {

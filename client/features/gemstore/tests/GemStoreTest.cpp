@@ -250,7 +250,7 @@ TEST_F(GemStoreTest, ASelectedProductShowsItsCostsAndAPageTurnDropsTheSelection)
   ASSERT_TRUE(Offer(&QdGemStore::RecvGemStoreList, kGemList));
   player.GetInven()->SetMoney(4);
   XUI::CXUI_Wnd* window = Store(L"FRM_GEM_STORE");
-  store.SelectEntry(100);
+  store.SelectEntry(100, 0);
   EXPECT_EQ(window->GetControl(L"FRM_CP")->Text(), L"50");
   EXPECT_EQ(window->GetControl(L"FRM_CP")->FontColor(), 0xFFFF0000u);
   EXPECT_EQ(window->GetControl(L"FRM_JEWEL0")->Text(), L"0/2");
