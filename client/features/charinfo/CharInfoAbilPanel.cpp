@@ -9,6 +9,7 @@
 #include "client/features/tooltips/CalcAbilTotal.h"
 #include "client/features/charinfo/CharInfoUnits.h"
 #include "client/features/charinfo/PetOptionLines.h"
+#include "client/features/quest/PetBonusRows.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/UIConfigGlobals.h"
@@ -122,8 +123,11 @@ bool PanelGuid(const XUI::CXUI_Wnd& page, bool pet, Kt::GUID& guid) {
     guid = page.OwnerGuid();
     return true;
   }
+  // An empty pet slot gives the null GUID; only a missing player stops.
   CUnit* player = PlayerUnit();
-  return player != nullptr && player->GetInven()->GetPetSlotGuid(guid) == Kt::S_OK;
+  if (player == nullptr) return false;
+  if (player->GetInven()->GetPetSlotGuid(guid) != Kt::S_OK) guid = Kt::GUID();
+  return true;
 }
 
 void FillRows(XUI::CXUI_Wnd& page, const Kt::GUID& guid, int32_t group, const std::string& side) {
@@ -190,7 +194,8 @@ void SetCharAbilInfo(XUI::CXUI_Wnd* window, int32_t group, const std::string& si
     }
   }
   if (pet) {
-    if (side == "L") PetOptionLines::UpdatePetItemOptionLines(guid, page, group);
+    PetOptionLines::UpdatePetItemOptionLines(guid, page, group);
+    PetBonusRows::FillPetBonusRows(guid, page->Parent());
     lwConfig_SetValue("CHARINFO", "PETINFO_LEFT", group);
     return;
   }
