@@ -77,9 +77,10 @@ std::string NarrowScriptText(const char* function, int32_t argument) {
   return text != nullptr ? std::string(text) : std::string();
 }
 
-// 7223 and 7333 grow by their rate abilities before the base is taken off.
+// 7223 and 7333 grow by their rate abilities before the base is taken off,
+// for a pet as for a character.
 int64_t PlusValue(CUnit& unit, uint16_t ability) {
-  return int64_t{GetRatedAttack(&unit, ability)} - unit.GetAbil(GetBasicAbilType(ability));
+  return int64_t{ScaleByAttackRate(unit, ability)} - unit.GetAbil(GetBasicAbilType(ability));
 }
 
 std::wstring ValueColour(CUnit& unit, uint16_t ability) {
