@@ -10,6 +10,7 @@
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/trade/QdCSGachaMgr.h"
 #include "client/features/trade/QdCostumeMixMgr.h"
+#include "client/features/trade/QdGachaRoll.h"
 #include "client/features/trade/tests/TradeWindowTest.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
 #include "client/features/trade/tests/TradeInstallScope.h"
@@ -347,6 +348,18 @@ TEST_F(CostumeMixTest, TheRoulettePutsTheDrawnItemInTheReportedCellAndDropsTheSu
   EXPECT_EQ(boxes.Shown(), "roulette result " + std::to_string(iDrawnCell));
   EXPECT_EQ(pkRoulette->GetControl(L"SFRM_RELOAD_CNT")->Text(), L"2");
   EXPECT_EQ(QdCostumeMixMgr::Instance().GetRemainReloadCnt(), 2);
+}
+
+TEST_F(CostumeMixTest, AFailedRouletteAnswerEmptiesBothLists) {
+  Dispatch(17520, "00 00 00 00 01 00 00 00 " + ItemHex("22", "C3 76 00 00") + "01 00 00 00 " +
+                      GambleHex("C3 76 00 00") + "02 00 00 00");
+  const QdGachaRoll& kRoll = QdCostumeMixMgr::Instance().Roll();
+  ASSERT_EQ(kRoll.ResultItems().size(), 1u);
+  ASSERT_EQ(kRoll.RouletteItems().size(), 1u);
+  Dispatch(17520, "B6 44 00 80");
+  EXPECT_NE(boxes.Shown().find("790735/1"), std::string::npos);
+  EXPECT_TRUE(kRoll.ResultItems().empty());
+  EXPECT_TRUE(kRoll.RouletteItems().empty());
 }
 
 TEST_F(CostumeMixTest, TheReceivedItemsAreAnnouncedAndTheSlotsCleared) {
