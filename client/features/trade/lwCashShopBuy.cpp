@@ -193,7 +193,10 @@ void OpenGoodsDialog(int32_t iKind, int32_t iGoodsNo, XUI::CXUI_Wnd* pkParent) {
     return;
   }
   tagCashShopArticle kArticle;
-  if (!ArticleOf(FindChild(pkParent, L"FRM_DAY"), kArticle)) {
+  if (XUI::CXUI_Wnd* pkDay = FindChild(pkParent, L"FRM_DAY")) {
+    // A day control without an article leaves an empty one, which opens nothing.
+    ArticleOf(pkDay, kArticle);
+  } else {
     const std::optional<tagCashShopArticle> kChosen = ChosenArticle(kGoods, iKind == kOpenRenew);
     if (!kChosen) {
       CallScript("CommonMsgBoxByTextTable", kNoArticleBox, 1);
