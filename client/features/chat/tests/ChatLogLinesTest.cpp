@@ -114,19 +114,20 @@ TEST_F(ChatLogLinesTest, EmptyBoxTextLogsNothing) {
   EXPECT_EQ(ListTexts(L"ChatOut", L"LST_ALL").size(), 1u);
 }
 
-// A numbered line whose number the table lacks adds no bare "[System]" line
-// and no notice; a number the table holds is logged and noticed.
-TEST_F(ChatLogLinesTest, NumberedLineOfAMissingTextAddsNothing) {
+// A numbered line whose number the table lacks logs an empty line; a
+// number the table holds is logged and noticed.
+TEST_F(ChatLogLinesTest, NumberedLineOfAMissingTextLogsAnEmptyLine) {
   SChatLog kMissing(11);
-  chat.AddLogMessageTT(999, kMissing, true, 0, 1, 0);
-  EXPECT_TRUE(ListTexts(L"ChatOut", L"LST_ALL").empty());
-  EXPECT_EQ(manager->FindActive(L"WarnOut_0"), nullptr);
+  chat.AddLogMessageTT(999, kMissing, false, 0, 1, 0);
+  auto lines = ListTexts(L"ChatOut", L"LST_ALL");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], Label(11, 0xFFFFFFFF, L"M400161"));
   texts.SetText(998, L"known");
   SChatLog kKnown(11);
   chat.AddLogMessageTT(998, kKnown, true, 0, 1, 0);
-  const auto lines = ListTexts(L"ChatOut", L"LST_ALL");
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], Label(11, 0xFFFFFFFF, L"M400161") + L"known");
+  lines = ListTexts(L"ChatOut", L"LST_ALL");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1], Label(11, 0xFFFFFFFF, L"M400161") + L"known");
   ASSERT_NE(manager->FindActive(L"WarnOut_0"), nullptr);
 }
 
@@ -193,13 +194,14 @@ TEST_F(ChatLogLinesTest, ClosedOutputHoldsEveryLineUntilTheFrameFindsIt) {
   EXPECT_NE(lines.front().find(L"line10"), std::wstring::npos);
 }
 
-TEST_F(ChatLogLinesTest, ClosedOutputHoldsAtMostFiveHundredLines) {
+TEST_F(ChatLogLinesTest, ClosedOutputHoldsEveryLineWithoutALimit) {
   manager->Close(L"ChatOut");
   manager->VDisplay();
   for (int i = 0; i < 501; ++i) Log(2, L"line" + std::to_wstring(i));
-  EXPECT_EQ(chat.PendingLineCount(), 500u);
+  EXPECT_EQ(chat.PendingLineCount(), 501u);
   Open(L"ChatOut");
   chat.FlushPendingLines();
+  EXPECT_EQ(chat.PendingLineCount(), 0u);
   EXPECT_NE(ListTexts(L"ChatOut", L"LST_ALL").back().find(L"line500"), std::wstring::npos);
 }
 
