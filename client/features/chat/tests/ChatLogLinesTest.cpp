@@ -147,16 +147,26 @@ TEST_F(ChatLogLinesTest, NewerNoticesPushOlderOnesOneSlotOutward) {
   EXPECT_EQ(manager->FindActive(L"WarnOut_2"), nullptr);
 }
 
-TEST_F(ChatLogLinesTest, BottomNoticesStopAtTheScreenHeight) {
-  XUI::Globals().screenSize = {1024, 768};
+// A bottom notice stands at offset + height + 565 and closes once that is
+// past 1695 times its height, whatever the screen's size.
+TEST_F(ChatLogLinesTest, BottomNoticesCloseOncePastSixteenNinetyFiveHeights) {
+  XUI::Globals().screenSize = {1024, 400};
   chat.AddNotice(L"low", 0, 0, 0);
   XUI::CXUI_Wnd* pkLow = manager->FindActive(L"WarnOut_100");
   ASSERT_NE(pkLow, nullptr);
-  EXPECT_EQ(pkLow->Location().y, pkLow->Height() + 565);
-  XUI::Globals().screenSize = {1024, 400};
+  const int32_t h = pkLow->Height();
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(pkLow->Location().y, h + 565);
+  const SNoticeData kData;
   chat.ClearNotice();
   manager->VDisplay();
-  chat.AddNotice(L"off screen", 0, 0, 0);
+  // y = 1695 h exactly: still shown.
+  chat.ShowNoticeForm(100, L"low", kData, 0, 1694 * h - 565, false);
+  ASSERT_NE(manager->FindActive(L"WarnOut_100"), nullptr);
+  EXPECT_FALSE(manager->FindActive(L"WarnOut_100")->IsClosed());
+  chat.ClearNotice();
+  manager->VDisplay();
+  chat.ShowNoticeForm(100, L"low", kData, 0, 1694 * h - 564, false);
   ASSERT_NE(manager->FindActive(L"WarnOut_100"), nullptr);
   EXPECT_TRUE(manager->FindActive(L"WarnOut_100")->IsClosed());
 }
