@@ -1,28 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "base/text/WstringFormat.h"
 
 namespace {
 
+// The limit, then the text "a 7 b" cut to it.
 TEST(WstringFormatTest, FormatsWithinTheLimit) {
-  struct Case {
-    size_t maxChars;
-    const wchar_t* expected;
-    bool formatted;
+  const std::pair<size_t, std::wstring> cases[] = {
+      {0, L""},  // nothing is written
+      {1, L"a"},
+      {3, L"a 7"},
+      {5, L"a 7 b"},  // exactly the limit
+      {9, L"a 7 b"},
   };
-  const Case cases[] = {
-      {0, L"", true},               // nothing is written
-      {1, L"a", true},
-      {9, L"a 7 b", true},
-      {5, L"a 7 b", true},          // exactly the limit
-      {3, L"a 7", true},
-  };
-  for (const Case& c : cases) {
+  for (const auto& [maxChars, expected] : cases) {
     std::wstring out = L"old";
-    EXPECT_EQ(WstringFormat(out, c.maxChars, L"a %d %s", 7, L"b"), c.formatted) << c.maxChars;
-    EXPECT_EQ(out, c.expected) << c.maxChars;
+    EXPECT_TRUE(WstringFormat(out, maxChars, L"a %d %s", 7, L"b")) << maxChars;
+    EXPECT_EQ(out, expected) << maxChars;
   }
 }
 
