@@ -6,6 +6,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/util/Clock.h"
 #include "base/util/Random.h"
+#include "base/util/Wrapping.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/units/RuleLog.h"
 
@@ -133,9 +134,9 @@ bool QdJobSkillLocationItem::TryAppear(const std::string& name) {
   tagTblDefJobSkillLocationItem row;
   if (!GetLocationItem(name, itemNo) || !GetDefLocationItem(itemNo, row)) return false;
   const SJobSkillLocationTiming timing = SJobSkillLocationTiming::Of(row);
-  if (Kt::RandomInRange(0, timing.iChanceBase - 1) >= timing.iChance) return false;
-  const int32_t delay = Kt::RandomInRange(timing.iDelayLow, timing.iDelayEnd - 1);
-  const int32_t life = Kt::RandomInRange(timing.iLifeLow, timing.iLifeEnd - 1);
+  if (Kt::RandomInRange(0, Kt::WrappingSub(timing.iChanceBase, 1)) >= timing.iChance) return false;
+  const int32_t delay = Kt::RandomInRange(timing.iDelayLow, Kt::WrappingSub(timing.iDelayEnd, 1));
+  const int32_t life = Kt::RandomInRange(timing.iLifeLow, Kt::WrappingSub(timing.iLifeEnd, 1));
   return Appear(name, now, delay, life);
 }
 

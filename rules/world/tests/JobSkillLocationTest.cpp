@@ -135,7 +135,7 @@ TEST_F(JobSkillSpots, TheTimingGoesByTheRow) {
 
 TEST_F(JobSkillSpots, DrawBoundsAreTakenInEitherOrder) {
   // Base 0 rolls in [-1, 0]; delay 200..99 draws in [99, 200]; life 600..599 in [599, 600].
-  InstallRows({{1, {5, 0, 200, 100, 600, 600}}});
+  InstallRows({{1, {5, 0, 200, 100, 600, 600}}, {2, {1, 1, 5, INT32_MIN, 0, 1}}});
   ScriptedRandom draws{0, 3, 1};
   clock.SetTick(77);
   spots.Set("S", StateOf(1, false, true, 0, 0, 0));
@@ -148,6 +148,12 @@ TEST_F(JobSkillSpots, DrawBoundsAreTakenInEitherOrder) {
   EXPECT_EQ(state.iLifetime, 600);
   EXPECT_EQ(draws.Draws(), 3);
   EXPECT_FALSE(spots.TryAppear("none"));
+
+  // An end of the 32-bit minimum: one less wraps round to the maximum.
+  spots.Set("W", StateOf(2, false, true, 0, 0, 0));
+  ASSERT_TRUE(spots.TryAppear("W"));
+  ASSERT_TRUE(spots.GetState("W", state));
+  EXPECT_EQ(state.iAppearDelay, 6) << "drawn in [5, INT32_MAX]";
 }
 
 TEST_F(JobSkillSpots, AMissingLocationTableIsReportedTwice) {
