@@ -88,12 +88,16 @@ void QdClientPartyMgr::Clear(bool bNotify) {
   bool bWasMember = false;
   for (tagPartyMember*& pkMember : m_kContMember) {
     const Kt::GUID kCharGuid = pkMember->CharGuid;
-    if (QdPilotMan::Get().IsMyPlayer(kCharGuid)) {
+    const bool bMe = QdPilotMan::Get().IsMyPlayer(kCharGuid);
+    if (bMe) {
       bWasMember = true;
     } else {
       RemoveMiniMapMark(kCharGuid);
     }
-    SetPlayerPartyGuid(kCharGuid, Kt::GUID::NullData());
+    // Leaving takes only the player out of the party, so only the player's
+    // unit lets its party go; a quiet clear ends the whole party (destroyed
+    // or replaced), and no unit may keep the ended party's number.
+    if (bMe || !bNotify) SetPlayerPartyGuid(kCharGuid, Kt::GUID::NullData());
     RemovePartyColorShadow(kCharGuid);
     m_kMemberPool.Delete(pkMember);
   }
