@@ -166,7 +166,7 @@ void QdClientPartyMgr::RefreshMyPartyInfo() {
   kInfo.kPartyGuid = m_kPartyGuid;
   kInfo.kName = m_kPartyName;
   kInfo.byMemberCount = static_cast<uint8_t>(m_kContMember.size());
-  kInfo.byOption = m_kOption.State;
+  kInfo.byOption = static_cast<uint8_t>(m_kOption.MaxMember & 0xFF);
   kInfo.kMasterGuid = m_kMasterGuid;
   kInfo.kOption = m_kOption;
   for (const tagPartyMember* pkMember : m_kContMember) kInfo.kMembers.push_back(pkMember->CharGuid);

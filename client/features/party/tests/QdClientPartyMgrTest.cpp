@@ -70,6 +70,7 @@ TEST_F(PartyMgrTest, APartyReportHoldsItsMembersInArrivalOrderAndMarksTheirUnits
   ASSERT_TRUE(party->GetOtherPartyInfo(GuidOf(L'7'), mine));
   EXPECT_EQ(mine.byMemberCount, 2);
   EXPECT_EQ(mine.kName, L"P");
+  EXPECT_EQ(mine.byOption, 4) << "the low byte of the option's third value, not its final byte";
 }
 
 // The help system with two objects of the "Party" happening, recording
