@@ -8,6 +8,8 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdOption.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/community/PartyListWindows.h"
+#include "client/features/community/PartyStateWindow.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/features/help/QdHelpSystem.h"
 #include "client/features/party/PartyChat.h"
@@ -76,6 +78,8 @@ void QdClientPartyMgr::Refresh() {
 }
 
 void QdClientPartyMgr::RefreshPartyUI() {
+  PartyListWindows::RefreshPartyInfoWnd(nullptr);
+  PartyStateWindow::RefreshPartyStateWnd();
   CloseToolTip(nullptr, kPartyToolTipOwner);
   RefreshPeopleFindList(m_iPeopleFindPage);
   PartyWindows::RunRefreshScripts();
