@@ -183,14 +183,17 @@ TEST(NoteRecordsTest, GameCodeFrameIsHeaderLengthAndCode) {
   EXPECT_EQ(EncodedFields(CZRMyGameInfo()).size(), 40u);
 }
 
-TEST(NoteRecordsTest, DamagedSecondGuildMemberStopsTheList) {
+TEST(NoteRecordsTest, GuildMemberOfAnotherTagIsAppendedAsADefaultMember) {
   CZRGuildOnlineInfo guild;
   WireBuilder fields;
   fields.U32(1).U32(2).U32(3).Str(u"").U16(5).U32(2).Raw(GuildMemberFrame(1).Get());
   fields.Raw(WireBuilder().Frame(0x1234, 1, WireBuilder()).Get());
   ASSERT_TRUE(DecodeFrame(guild, 0x676F, 1, fields));
-  ASSERT_EQ(guild.m_members.size(), 1u);
+  ASSERT_EQ(guild.m_members.size(), 2u);
   EXPECT_EQ(guild.m_members[0].m_userCode, 1u);
+  EXPECT_EQ(guild.m_members[1].m_userCode, 0u);
+  EXPECT_EQ(std::u16string(guild.m_members[1].m_nickname), u"");
+  EXPECT_EQ(guild.m_members[1].m_value8, 1u);
 }
 
 TEST(NoteRecordsTest, GuildMemberFromAChannelMember) {
