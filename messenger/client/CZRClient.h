@@ -157,12 +157,11 @@ class CZRClient {
   uint32_t SendGuildChatMessage(uint64_t guildKey, uint32_t messageByte, const CZRChatMessage& message);
 
   // Sessions, chat rooms and peers.
-  uint32_t RequestChatSession(const CZRShortUserKey& userKey, uint32_t extra);
-  uint32_t RequestChatSessionEx(const CZRFriendKey& userKey, uint32_t extra);
-  uint32_t RequestMultiChatSession(uint32_t first, uint32_t second, const std::vector<CZRShortUserKey>& keys,
-                                   uint32_t extra);
-  uint32_t RequestMultiChatSessionEx(uint32_t first, uint32_t second, const std::vector<CZRFriendKey>& keys,
-                                     uint32_t extra);
+  // The session requests go out with the extra value 0.
+  uint32_t RequestChatSession(const CZRShortUserKey& userKey);
+  uint32_t RequestChatSessionEx(const CZRFriendKey& userKey);
+  uint32_t RequestMultiChatSession(uint32_t first, uint32_t second, const std::vector<CZRShortUserKey>& keys);
+  uint32_t RequestMultiChatSessionEx(uint32_t first, uint32_t second, const std::vector<CZRFriendKey>& keys);
   uint32_t RequestFileUploadSession(const CZRShortUserKey& userKey, const std::vector<CZRFilePath>& files);
   uint32_t RequestFileUploadSessionEx(const CZRFriendKey& userKey, const std::vector<CZRFilePath>& files);
   uint32_t RequestSessionToOther(uint32_t number1, uint32_t number2, const char16_t* text);

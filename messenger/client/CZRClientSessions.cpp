@@ -21,22 +21,20 @@ uint32_t MultiSend(const CZRKeyPair& sender, const CZRKeyPair* targets, uint32_t
 
 }  // namespace
 
-uint32_t CZRClient::RequestChatSession(const CZRShortUserKey& userKey, uint32_t extra) {
-  return CallZRRequest<CZRRequestChatSessionFunc>(userKey, extra);
+uint32_t CZRClient::RequestChatSession(const CZRShortUserKey& userKey) {
+  return CallZRRequest<CZRRequestChatSessionFunc>(userKey, 0u);
 }
 
-uint32_t CZRClient::RequestChatSessionEx(const CZRFriendKey& userKey, uint32_t extra) {
-  return CallZRRequest<CZRRequestChatSessionExFunc>(userKey, extra);
+uint32_t CZRClient::RequestChatSessionEx(const CZRFriendKey& userKey) {
+  return CallZRRequest<CZRRequestChatSessionExFunc>(userKey, 0u);
 }
 
-uint32_t CZRClient::RequestMultiChatSession(uint32_t first, uint32_t second, const std::vector<CZRShortUserKey>& keys,
-                                            uint32_t extra) {
-  return CallZRRequest<CZRRequestMultiChatSessionFunc>(first, second, keys, extra);
+uint32_t CZRClient::RequestMultiChatSession(uint32_t first, uint32_t second, const std::vector<CZRShortUserKey>& keys) {
+  return CallZRRequest<CZRRequestMultiChatSessionFunc>(first, second, keys, 0u);
 }
 
-uint32_t CZRClient::RequestMultiChatSessionEx(uint32_t first, uint32_t second, const std::vector<CZRFriendKey>& keys,
-                                              uint32_t extra) {
-  return CallZRRequest<CZRRequestMultiChatSessionExFunc>(first, second, keys, extra);
+uint32_t CZRClient::RequestMultiChatSessionEx(uint32_t first, uint32_t second, const std::vector<CZRFriendKey>& keys) {
+  return CallZRRequest<CZRRequestMultiChatSessionExFunc>(first, second, keys, 0u);
 }
 
 uint32_t CZRClient::RequestFileUploadSession(const CZRShortUserKey& userKey, const std::vector<CZRFilePath>& files) {

@@ -13,6 +13,7 @@
 #include "messenger/records/CZRNoteInfo.h"
 #include "messenger/records/CZRNoteInfo2.h"
 #include "messenger/records/CZRRequestNewFriendData.h"
+#include "messenger/records/CZRShortUserKey.h"
 #include "messenger/requests/ZRNoteRequests.h"
 #include "messenger/session/CZRUserRef.h"
 #include "messenger/tests/RecordTestSupport.h"
@@ -28,6 +29,14 @@ class ClientOperationsTest : public ::testing::Test {
   static CZRClient& Client() { return CZRClient::GetInstance(); }
 };
 
+CZRShortUserKey ClientSessionUserKey() {
+  CZRShortUserKey key;
+  key.m_userCode = 0x0000000500010000ull;
+  key.m_values[0] = 6;
+  key.m_values[1] = 7;
+  return key;
+}
+
 TEST_F(ClientOperationsTest, OperationsSendTheirArgumentsWhereTheirRequestsCarryThem) {
   CheckSentRequests({
       {"nickname", [] { return Client().ChangeNickname(1, 2, u"n"); }, 0x200A, WireBuilder().U32(1).U32(2).Str(u"n")},
@@ -40,6 +49,10 @@ TEST_F(ClientOperationsTest, OperationsSendTheirArgumentsWhereTheirRequestsCarry
       {"guild monitor by record",
        [] { return Client().MonitorGuildOnlineInfoExForGuild(CZRUserRef(7, 0x0000000300000004ull), 8, 1); }, 0x7004,
        WireBuilder().U64(0x0000000300000004ull).U8(1).U32(0).U32(7).U32(8)},
+      {"chat session", [] { return Client().RequestChatSession(ClientSessionUserKey()); }, 0xA001,
+       WireBuilder().U64(0x0000000500010000ull).U32(6).U32(7).U32(0)},
+      {"multi chat session", [] { return Client().RequestMultiChatSession(1, 2, {ClientSessionUserKey()}); }, 0xA002,
+       WireBuilder().U32(1).U32(2).U32(0).U32(1).U64(0x0000000500010000ull).U32(6).U32(7)},
       {"session to other", [] { return Client().RequestSessionToOther(3, 4, u"t"); }, 0xA008,
        WireBuilder().U32(1).U32(1).U32(0).U32(3).U32(4).Str(u"t").U32(0).U32(0).U32(0)},
   });
