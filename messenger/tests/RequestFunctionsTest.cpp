@@ -100,7 +100,8 @@ TEST_F(RequestFunctionsTest, UrlSelectorsSetOnlyTheirOwnMembers) {
   // Flags 1, 2, 3 are passed as 5, 6, 7 where the selector takes them; the
   // selector 4 request's first flag is fixed at 1.
   const Case cases[] = {
-      {"target value and address parameters", [](char16_t* url) { return GetUrlExSelector1(9, url, 2, u"p", 5, 6, 7, 8); },
+      {"target value and address parameters",
+       [](char16_t* url) { return GetUrlExSelector1(9, url, 2, u"p", 5, 6, 7, 8); },
        WireBuilder().U32(1).U32(9).U32(2).Str(u"p").U8(5).U8(6).U8(7).U32(8)},
       {"null address text", [](char16_t* url) { return GetUrlExSelector1(9, url, 2, nullptr, 5, 6, 7, 8); },
        WireBuilder().U32(1).U32(9).U32(2).Str(u"").U8(5).U8(6).U8(7).U32(8)},
