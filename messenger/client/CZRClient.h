@@ -167,10 +167,11 @@ class CZRClient {
   uint32_t RequestSessionToOther(uint32_t number1, uint32_t number2, const char16_t* text);
   uint32_t RequestSessionToOtherWithList(uint32_t number1, uint32_t number2, const char16_t* text,
                                          const std::vector<CZRFilePath>& files);
-  uint32_t CreateChatRoomEx(const CZRChatRoomInfoEx& room, const CZRChatRoomMemberInfo& member,
-                            const char16_t* address, uint16_t port, uint32_t last);
-  uint32_t JoinToChatRoomEx(const CZRChatRoomInfoEx& room, const CZRChatRoomMemberInfo& member,
-                            const char16_t* address, uint16_t port, uint32_t last);
+  uint32_t CreateChatRoomEx(uint32_t value1, uint32_t value2Low, uint32_t value2High, const char16_t* firstText,
+                            const char16_t* longText, uint32_t value7, uint32_t value8, uint32_t value9,
+                            const char16_t* secondText, const char16_t* address, uint16_t port, uint32_t last);
+  uint32_t JoinToChatRoomEx(uint32_t value2Low, uint32_t value2High, uint32_t value3, const char16_t* secondText,
+                            const char16_t* address, uint16_t port, uint32_t value9, uint32_t last);
   // The peer operations return the reply's first value.
   uint32_t P2PLogin(const char16_t* text);
   uint32_t P2PLogout();

@@ -54,14 +54,19 @@ uint32_t CZRClient::RequestSessionToOtherWithList(uint32_t number1, uint32_t num
   return CallZRRequest<CZRRequestSessionToOtherFunc>(kSessionToOtherWithList, 1u, number1, number2, text, 0u, files);
 }
 
-uint32_t CZRClient::CreateChatRoomEx(const CZRChatRoomInfoEx& room, const CZRChatRoomMemberInfo& member,
+uint32_t CZRClient::CreateChatRoomEx(uint32_t value1, uint32_t value2Low, uint32_t value2High,
+                                     const char16_t* firstText, const char16_t* longText, uint32_t value7,
+                                     uint32_t value8, uint32_t value9, const char16_t* secondText,
                                      const char16_t* address, uint16_t port, uint32_t last) {
-  return CallZRRequest<CZRCreateChatRoomExFunc>(room, member, address, port, last);
+  return CallZRRequest<CZRCreateChatRoomExFunc>(value1, value2Low, value2High, firstText, longText, value7, value8,
+                                                value9, secondText, address, port, last);
 }
 
-uint32_t CZRClient::JoinToChatRoomEx(const CZRChatRoomInfoEx& room, const CZRChatRoomMemberInfo& member,
-                                     const char16_t* address, uint16_t port, uint32_t last) {
-  return CallZRRequest<CZRJoinToChatRoomExFunc>(room, member, address, port, last);
+uint32_t CZRClient::JoinToChatRoomEx(uint32_t value2Low, uint32_t value2High, uint32_t value3,
+                                     const char16_t* secondText, const char16_t* address, uint16_t port,
+                                     uint32_t value9, uint32_t last) {
+  return CallZRRequest<CZRJoinToChatRoomExFunc>(value2Low, value2High, value3, secondText, address, port, value9,
+                                                last);
 }
 
 uint32_t CZRClient::P2PLogin(const char16_t* text) {
