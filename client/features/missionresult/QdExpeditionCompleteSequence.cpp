@@ -26,7 +26,9 @@ namespace {
 
 constexpr uint16_t PT_C_M_REQ_LEAVE_EXPEDITION_RESULT = 15647;
 constexpr int32_t kExpeditionTenderMusic = 1;
-constexpr int32_t kNoRewardGroup = 0;
+// A bid item comes from no reward group; the roulette takes a group only to
+// add candidates, so one that no bag table holds leaves the row's item alone.
+constexpr int32_t kBidItemGroup = -1;
 constexpr float kExpeditionSceneDistance = 650.0f;
 constexpr float kExpeditionFormWait = 2.5f;
 constexpr float kExpeditionFlyOutTime = 0.5f;
@@ -331,8 +333,7 @@ void QdExpeditionComplete::SpinTenderRoulettes() {
   for (int32_t i = 0; i < iCount; ++i) {
     QdFormRouletteWnd* pkRoulette = TenderRowRoulette(*pkRows, i);
     if (pkRoulette == nullptr) continue;
-    // A bid item names no reward group: the roulette keeps what it shows.
-    pkRoulette->SetRoulette(kNoRewardGroup, m_kRewards.kEntries[static_cast<size_t>(i)].kItem, iCount);
+    pkRoulette->SetRoulette(kBidItemGroup, m_kRewards.kEntries[static_cast<size_t>(i)].kItem, iCount);
     pkRoulette->MarkStarted();
   }
   const std::string kSound = RewardOpenSound();

@@ -103,6 +103,7 @@ class ExpeditionSequenceTest : public ResultTest {
 };
 
 TEST_F(ExpeditionSequenceTest, TheSequenceRunsFromTheTakeOverToTheHandBack) {
+  IconServices kIcons;
   ASSERT_EQ(Run("function GetRewardItemOpenSoundName() return 'open' end"), "");
   StartAt(7.0f);
   FrameAt(7.0f);
@@ -159,7 +160,10 @@ TEST_F(ExpeditionSequenceTest, TheSequenceRunsFromTheTakeOverToTheHandBack) {
   for (int i : {0, 1}) {
     ASSERT_NE(RowRoulette(i), nullptr);
     EXPECT_TRUE(RowRoulette(i)->IsStarted());
-    EXPECT_TRUE(RowRoulette(i)->Entries().empty()) << "a bid item names no reward group to spin";
+    // The row's bid item, no candidates beside it.
+    ASSERT_EQ(RowRoulette(i)->Entries().size(), 1u) << i;
+    EXPECT_EQ(RowRoulette(i)->Entries()[0].iItemNo, 789) << i;
+    EXPECT_EQ(RowRoulette(i)->Entries()[0].iCount, 1) << i;
   }
   EXPECT_EQ(std::count(resultWorld.sounds.begin(), resultWorld.sounds.end(), "open"), 1);
   FrameAt(15.53f);
