@@ -173,12 +173,8 @@ void QdBossComplete::RunState(const SView& kView, float fNow, float fElapsed, fl
       if (m_spBackgroundMaterial != nullptr) m_spBackgroundMaterial->SetAlpha(0.0f);
       XUI::CXUI_Wnd* pkMine = FormChild(L"SFRM_MY_INFO");
       XUI::CXUI_Wnd* pkOthers = FormChild(L"SFRM_OTHER_INFO");
-      // A layout without the panels has nothing to show: the screen leaves
-      // rather than hold the player.
-      if (pkMine == nullptr || pkOthers == nullptr) {
-        EnterState(13, fNow);
-        return;
-      }
+      // The panels are waited for, frame after frame.
+      if (pkMine == nullptr || pkOthers == nullptr) return;
       pkMine->VVisible(true);
       pkOthers->VVisible(true);
       FillMyInfo(m_pkForm, false);

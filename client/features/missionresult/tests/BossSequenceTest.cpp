@@ -219,6 +219,41 @@ TEST_F(BossSequenceTest, TheSequenceRunsFromTheMembersToTheWayOut) {
   EXPECT_EQ(Calls(), kBefore + "LockGlobalHotKey(false)UIOn()") << "given back once";
 }
 
+// A layout without a panel holds state 9 until both exist; one without the
+// exit still reaches state 12, the missing child skipped. (The form is the
+// manager's for every test: its children are renamed away and back.)
+TEST_F(BossSequenceTest, MissingPanelsAreWaitedForAndAMissingExitIsSkipped) {
+  StartWithBryn();
+  FrameAt(15.0f);
+  FramesTo(19.72f);
+  ASSERT_EQ(Boss().GetState(), 5);
+  XUI::CXUI_Wnd* pkForm = Boss().GetForm();
+  ASSERT_NE(pkForm, nullptr);
+  XUI::CXUI_Wnd* pkOthers = pkForm->GetControl(L"SFRM_OTHER_INFO");
+  XUI::CXUI_Wnd* pkExit = pkForm->GetControl(L"SFRM_EXIT_BG");
+  ASSERT_NE(pkOthers, nullptr);
+  ASSERT_NE(pkExit, nullptr);
+  pkOthers->SetID(L"AWAY_OTHER_INFO");
+  pkExit->SetID(L"AWAY_EXIT_BG");
+  Boss().SetState(9);
+  Boss().SetStateTime(20.0f);
+  FramesTo(21.0f);
+  const int32_t iWaiting = Boss().GetState();
+  const bool bMineShown = pkForm->GetControl(L"SFRM_MY_INFO")->VVisibleFlag();
+  FrameAt(25.0f);
+  const int32_t iStillWaiting = Boss().GetState();
+  Boss().SetState(11);
+  Boss().SetStateTime(30.0f);
+  FrameAt(30.02f);
+  const int32_t iAfterBonuses = Boss().GetState();
+  pkOthers->SetID(L"SFRM_OTHER_INFO");
+  pkExit->SetID(L"SFRM_EXIT_BG");
+  EXPECT_EQ(iWaiting, 9);
+  EXPECT_FALSE(bMineShown);
+  EXPECT_EQ(iStillWaiting, 9) << "still waiting";
+  EXPECT_EQ(iAfterBonuses, 12);
+}
+
 // Closed while the take-over's focus filter still shows (state 2), the
 // filter goes with the rest; once the cubes took it away, nothing more.
 TEST_F(BossSequenceTest, AScreenClosedBeforeTheCubesTakesItsFocusFilterAway) {
