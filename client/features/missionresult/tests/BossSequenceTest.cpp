@@ -18,6 +18,7 @@
 #include "client/script/feature/lwRenderMan.h"
 #include "client/ui/QdEnergyGauge.h"
 #include "client/world/camera/QdCameraMan.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "engine/scene/NiTriShape.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
@@ -438,6 +439,20 @@ TEST_F(BossSequenceTest, TheCubePlanesAreStretchedToTheScreensShape) {
   const NiPoint3* pkSecond = spSecond->GetModelData()->GetVertices();
   EXPECT_EQ(pkSecond[0].x, -8.0f);
   EXPECT_EQ(pkSecond[3].x, 8.0f);
+}
+
+// The cubes take the shape of the renderer's target, whatever size the
+// window manager was given.
+TEST(ResultCubeAspectTest, TheAspectIsTheRenderTargetsAndOneWithoutARenderer) {
+  const POINT2 kScreen = XUI::Globals().screenSize;
+  XUI::Globals().screenSize = POINT2(1024, 768);
+  {
+    vtest::ClientRenderer kRenderer(64, 32, false);
+    ASSERT_TRUE(kRenderer.IsReady());
+    EXPECT_FLOAT_EQ(resultscene::ScreenAspect(), 2.0f);
+  }
+  EXPECT_FLOAT_EQ(resultscene::ScreenAspect(), 1.0f);
+  XUI::Globals().screenSize = kScreen;
 }
 
 }  // namespace
