@@ -255,6 +255,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   // Item tooltips (QdClientUIScriptServicesToolTips.cpp).
   bool ShowItemToolTip(const SItemPos& kPosition, const POINT2& kAt) override;
   void ShowItemNoToolTip(int32_t iItemNo, const POINT2& kAt) override;
+  void ShowTimedItemNoToolTip(int32_t iItemNo, const POINT2& kAt, int32_t iTimeUnit, int32_t iPeriod) override;
   void ShowItemRecordToolTip(const QdBase_Item& kItem, const POINT2& kAt, bool bAsText) override;
   void ShowComparedItemToolTip(const QdBase_Item& kItem, const POINT2& kAt, bool bViewed, bool bCompare) override;
   void ShowShopItemToolTip(const QdBase_Item& kItem, const ToolTipSource& kSource, const POINT2& kAt) override;

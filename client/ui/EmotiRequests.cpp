@@ -1,6 +1,5 @@
 #include "client/ui/EmotiRequests.h"
 
-#include "base/log/InfoLogGroups.h"
 #include "base/text/TextConvert.h"
 #include "client/ui/EmotiUnlockFlags.h"
 #include "client/ui/QdEmotiMgr.h"
@@ -36,14 +35,6 @@ bool IsEmotionUnlocked(const QdPlayer& kPlayer, int32_t iID) {
   EmotiUnlockFlags kFlags;
   if (!FindEmotiItemRow(EMOTI_KIND_EMOTION, iID, iSubType) || !kFlags.Read(kPlayer, EMOTI_KIND_EMOTION)) return false;
   if (iSubType == 0) return true;
-  // The window reads the flag of the sub type, the server sets the one of
-  // the emotion: data where the two disagree is worth a line.
-  if (kFlags.IsSet(iSubType) != kFlags.IsSet(iID)) {
-    Kt::PostLogText(Kt::kInfoLogId, 5,
-                    Kt::FunctionLine(__func__, __LINE__,
-                                     L"Emotion " + std::to_wstring(iID) + L" and its sub type " +
-                                         std::to_wstring(iSubType) + L" disagree on the unlock flag"));
-  }
   return kFlags.IsSet(iID);
 }
 

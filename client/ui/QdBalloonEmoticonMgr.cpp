@@ -194,7 +194,7 @@ bool OnEmoticonNotify(Kt::Stream& kMessage) {
   if (!pkActor) return true;
   QdBalloonEmoticonMgr& kManager = QdBalloonEmoticonMgr::Instance();
   if (ucKind == 1) QdEmotiMgr::Instance().Perform(*pkActor, iID);
-  // Started while hidden too: it waits, paused, until the switch is cleared.
-  if (ucKind == 2 && kManager.IsReady()) kManager.Add(pkActor, iID);
+  // With the balloons switched off a balloon is dropped, not kept for later.
+  if (ucKind == 2 && kManager.IsReady() && !kManager.IsHidden()) kManager.Add(pkActor, iID);
   return true;
 }

@@ -70,7 +70,7 @@ end
 -- talk's end after the last.
 function Demo_MoveTalkOn()
   ODS("[Demo] the player moves the talk on\n", false, 0)
-  NextQuestDialog(GetUIWnd("FRM_QUEST_FULLSCREEN"))
+  GetQuestMan():NextQuestDialog(GetUIWnd("FRM_QUEST_FULLSCREEN"))
 end
 
 -- Each frame of the talk panel: the log tells when a page's text is typed

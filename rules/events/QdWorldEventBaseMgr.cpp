@@ -2,42 +2,31 @@
 
 #include <tinyxml.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "rules/events/QdWorldEventUtil.h"
 #include "rules/events/XmlFlag.h"
-
-namespace {
-
-// The leading integer of a text, wide enough that no value wraps; 0 for
-// none.
-int64_t WideAtoi(const char* text) { return text != nullptr ? std::strtoll(text, nullptr, 10) : 0; }
-
-}  // namespace
+#include "rules/skills/TextFunctions.h"
 
 bool QdWorldEventBaseMgr::ParseWorldEvent(const TiXmlNode* node) {
   const TiXmlElement* element = node != nullptr ? node->ToElement() : nullptr;
   if (element == nullptr || element->Value() == nullptr || std::strcmp(element->Value(), "WORLD_EVENT") != 0) {
     return false;
   }
-  const int64_t id = WideAtoi(element->Attribute("ID"));
+  const int32_t id = SafeAtoi(element->Attribute("ID"));
   if (id < 0 || id > 65535) {
     QdWorldEventUtil::AddError(Kt::vstring(L"WorldEvnet ID[") << id << L"] is wrong range, correct range is [1 ~ 65535]",
                                nullptr, node);
     return false;
   }
-  const int64_t resetTime = WideAtoi(element->Attribute("RESET_TIME"));
-  if (resetTime < 0 || resetTime > UINT32_MAX) {
-    QdWorldEventUtil::AddError(Kt::vstring(L"RESET_TIME[") << resetTime << L"] is wrong range", nullptr, node);
-    return false;
-  }
+  // Kept as a u32: a negative text wraps.
+  const uint32_t resetTime = static_cast<uint32_t>(SafeAtoi(element->Attribute("RESET_TIME")));
   const bool enable = XmlFlag(element->Attribute("ENABLE"), true);
   if (id == 0) {
     QdWorldEventUtil::AddError(L"WorldEvnet ID is empty", nullptr, node);
     return false;
   }
-  QdWorldEvent event(static_cast<uint16_t>(id), enable, static_cast<uint32_t>(resetTime));
+  QdWorldEvent event(static_cast<uint16_t>(id), enable, resetTime);
   if (!event.Parse(node)) return false;
   if (!m_kWorldEvents.emplace(static_cast<uint16_t>(id), event).second) {
     QdWorldEventUtil::AddError(Kt::vstring(L"WorldEvent ID[") << id << L"] is duplicate", nullptr, node);

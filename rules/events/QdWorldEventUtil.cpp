@@ -2,7 +2,6 @@
 
 #include <tinyxml.h>
 
-#include <mutex>
 #include <vector>
 
 #include "rules/events/QdWorldEvent.h"
@@ -57,14 +56,9 @@ const SKeyword* ByNumber(const SKeyword (&table)[N], int32_t number) {
   return nullptr;
 }
 
-// Readers may run on several loader threads: the list takes its own lock.
-struct SErrorList {
-  std::mutex lock;
-  std::vector<SWorldEventError> errors;
-};
-
-SErrorList& Errors() {
-  static SErrorList& list = *new SErrorList;
+// No lock: events are read by one thread at a time.
+std::vector<SWorldEventError>& Errors() {
+  static std::vector<SWorldEventError>& list = *new std::vector<SWorldEventError>;
   return list;
 }
 
@@ -114,9 +108,7 @@ std::string QdWorldEventUtil::GetActionTypeName(int32_t type) {
 }
 
 void QdWorldEventUtil::AddError(const SWorldEventError& error) {
-  SErrorList& list = Errors();
-  std::lock_guard<std::mutex> lock(list.lock);
-  list.errors.push_back(error);
+  Errors().push_back(error);
 }
 
 void QdWorldEventUtil::AddError(const std::wstring& message, const QdWorldEvent* event, const TiXmlNode* node) {
@@ -134,11 +126,7 @@ void QdWorldEventUtil::AddError(const std::wstring& message, const QdWorldEvent*
 
 bool QdWorldEventUtil::DisplayResult() {
   std::vector<SWorldEventError> errors;
-  {
-    SErrorList& list = Errors();
-    std::lock_guard<std::mutex> lock(list.lock);
-    errors.swap(list.errors);
-  }
+  errors.swap(Errors());
   if (errors.empty()) return true;
   tablelog::Post(tablelog::kCautionLog, 1, "QdWorldEventUtil::DisplayResult", __LINE__,
                  L"------------------ WorldEvent Error Display Start ------------------");

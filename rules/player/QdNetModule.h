@@ -3,17 +3,15 @@
 // packet 72 (the value 1, the member GUID, the packet as a byte count and
 // its bytes) to the server the identity names. While direct sending is off,
 // packets that may wait are queued (at most Limit; above it the oldest goes
-// out at once) and sent, oldest first, when direct sending comes back on or
-// the module is destroyed.
+// out at once) and sent, oldest first, when direct sending comes back on;
+// what is still queued when the module goes is dropped with it.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <string>
 #include <utility>
 
 #include "base/net/IServerProcess.h"
 #include "base/text/Stream.h"
-#include "rules/units/RuleLog.h"
 
 template <class TGuid, class TIdentity, class TStream, size_t Limit>
 class QdNetModule {
@@ -23,7 +21,7 @@ class QdNetModule {
   QdNetModule() = default;
   QdNetModule(const QdNetModule&) = delete;
   QdNetModule& operator=(const QdNetModule&) = delete;
-  virtual ~QdNetModule() { FlushAtEnd(); }
+  virtual ~QdNetModule() = default;
 
   // Whether the packet went out or was queued.
   virtual bool Send(const TStream& stream, bool sendNow, bool mayQueue) {
@@ -66,16 +64,6 @@ class QdNetModule {
     packet.Push(static_cast<uint32_t>(stream.RemainSize()));
     packet.Push(stream);
     return SendToServer(m_kIdentity, packet);
-  }
-
-  // What is still queued is sent; what cannot be is reported.
-  void FlushAtEnd() {
-    for (const TStream& stream : m_kQueue) {
-      if (SendWrapped(stream)) continue;
-      rulelog::VerifyInfo(4, "QdNetModule::~QdNetModule", __LINE__,
-                          L"Queued packet lost, Bytes[" + std::to_wstring(stream.RemainSize()) + L"]");
-    }
-    m_kQueue.clear();
   }
 
   TGuid m_kMemberGuid;

@@ -222,6 +222,7 @@ void QdPlayer::SetPos(const POINT3& pos) {
   m_kMoveInfo.iFirstTick = now;
   m_kMoveInfo.iLastTick = now;
   m_kMoveInfo.kPos = pos;
+  m_kLastPos = GetPos();
   QdControlUnit::SetPos(pos);
 }
 
@@ -424,7 +425,6 @@ bool QdPlayer::FindGuidRecord(const Kt::GUID& guid, SPlayerGuidRecord& out) cons
 }
 
 bool QdPlayer::AddGuidRecord(const Kt::GUID& guid, const SPlayerGuidRecord& record) {
-  if (m_kGuidRecords.size() >= kMaxGuidRecords) return false;
   return m_kGuidRecords.emplace(guid, record).second;
 }
 
@@ -446,7 +446,7 @@ bool QdPlayer::SetClassOrLevelRaw(uint16_t which, int32_t value) {
   switch (which) {
     case 1: m_kBasicInfo.wLevel = static_cast<uint16_t>(value); return true;
     case 2: m_kBasicInfo.iClass = value; return true;
-    default: return false;
+    default: return true;
   }
 }
 

@@ -328,6 +328,7 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   void SetValueD(int32_t value) { m_iValueD = value; }
   int32_t GetValueB() const { return m_iValueB; }
   void SetDefaultPoint(const POINT3& point) { m_kDefaultPoint = point; }
+  const POINT3& GetLastPos() const { return m_kLastPos; }
   const std::set<uint16_t>& GetChangedAbil() const { return m_kChangedAbil; }
   bool IsActive() const { return m_byActive != 0; }
 
@@ -556,6 +557,7 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   SPlayerMoveInfo m_kMoveInfo;
   SPlayerMoveInfo m_kMoveInfo2;
   int32_t m_iValueA = 0;
+  POINT3 m_kLastPos;
   Kt::GUID m_kGuid3;
   int32_t m_iValueC = 0;
   POINT3 m_kDefaultPoint;

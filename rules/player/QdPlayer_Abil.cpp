@@ -125,7 +125,7 @@ int32_t QdPlayer::UpgradeGradeOfClass() const {
 int32_t QdPlayer::GetAbil(uint16_t type) const {
   if (IsRefused64BitRead(type)) {
     rulelog::VerifyInfo(0, "QdPlayer::GetAbil", __LINE__, L" Do not use this in GetAbil(use GetAbil64) Never Ever!");
-    return 0;
+    return m_kBonusAbil.GetAbil(type);
   }
   int32_t value = 0;
   if (type == 1 || type == 2 || IsMemberAbil(type)) {
@@ -162,7 +162,8 @@ bool QdPlayer::SetAbil(uint16_t type, int32_t value, bool send, bool broadcast) 
   RecordAbilChange(type);
   CheckSetAbil(type, value);
   if (type == 1 || type == 2 || type == 8 || type == 49) return QdControlUnit::SetAbil(type, value, send, broadcast);
-  if (IsMemberAbil(type) || type == 103) {
+  // 114 is read from the saved position but written through the unit (SaveRecentPos writes the member).
+  if ((IsMemberAbil(type) && type != 114) || type == 103) {
     if (type == 103) {
       // The money's low 32 bits: its high part must survive a 32-bit write.
       const int64_t money = GetInven()->GetMoney();
@@ -211,7 +212,7 @@ bool QdPlayer::AddAbil(uint16_t type, int32_t delta, bool eraseAtZero) {
   RecordAbilChange(type);
   if (IsRefusedAdd(type)) {
     rulelog::VerifyInfo(0, "QdPlayer::AddAbil", __LINE__, L" Do not use this in AddAbil(use SetAbil)");
-    return false;
+    return true;
   }
   if (type == 101 || type == 105) {
     const int64_t sum = int64_t{GetAbil(type)} + delta;
@@ -224,5 +225,5 @@ bool QdPlayer::AddAbil(uint16_t type, int32_t delta, bool eraseAtZero) {
 
 bool QdPlayer::AddAbil64(uint16_t type, int64_t /*delta*/, bool /*eraseAtZero*/) {
   rulelog::VerifyInfo(0, "QdPlayer::AddAbil64", __LINE__, L" Invalid Abil...AbilType[" + std::to_wstring(type) + L"]");
-  return false;
+  return true;
 }

@@ -28,10 +28,15 @@ struct SAchievementExpiryPayload {
 
 }  // namespace
 
+QdAchievements& QdAchievements::operator=(const QdAchievements& other) {
+  std::memcpy(m_byFlags, other.m_byFlags, sizeof(m_byFlags));
+  m_kTimeLimits = other.m_kTimeLimits;
+  return *this;
+}
+
 void QdAchievements::Reset() {
   std::memset(m_byFlags, 0, sizeof(m_byFlags));
   m_kTimeLimits.clear();
-  m_kPoints.clear();
 }
 
 bool QdAchievements::GetFlagPos(int32_t number, bool flag, size_t& byteIndex, uint8_t& mask) {

@@ -25,8 +25,11 @@ class QdAchievements {
   using CONT_POINT = std::map<int32_t, int32_t>;
 
   QdAchievements() { Reset(); }
+  QdAchievements(const QdAchievements&) = default;
+  // Copies the flags and the time limits; the points stay this record's.
+  QdAchievements& operator=(const QdAchievements& other);
 
-  // Clears the flags, the time limits and the points.
+  // Clears the flags and the time limits; the points stay (a read replaces them).
   void Reset();
 
   // Byte and bit of flag 0 (completed) or 1 of a number; false outside 0 to 999.

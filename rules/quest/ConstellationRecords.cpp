@@ -10,7 +10,6 @@
 #include "rules/quest/IDefTable.h"
 #include "rules/quest/QuestText.h"
 #include "rules/skills/TextFunctions.h"
-#include "rules/time/GameTimeFunctions.h"
 
 namespace {
 
@@ -197,7 +196,9 @@ bool IsInTimeWindow(const SConstellationTimeWindow& window, const win32::SYSTEMT
       window.byStartHour == 0 && window.byStartMinute == 0 && window.byEndHour == 0 && window.byEndMinute == 0;
   const int64_t start = window.byStartHour * 60 + window.byStartMinute;
   const int64_t end = window.byEndHour * 60 + window.byEndMinute;
-  if (!allDay && !IsInTimeRange(start, end, now.wHour * 60 + now.wMinute)) return false;
+  // No wrap past midnight: a window whose end lies before its start never opens.
+  const int64_t current = now.wHour * 60 + now.wMinute;
+  if (!allDay && (current < start || current > end)) return false;
   // Sunday is the last bit.
   const int dayBit = now.wDayOfWeek == 0 ? 6 : now.wDayOfWeek - 1;
   return (window.byDayMask >> dayBit & 1) != 0;

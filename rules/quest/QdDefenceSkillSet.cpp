@@ -10,18 +10,10 @@ namespace {
 constexpr int32_t kFamilySteps = 20;
 constexpr uint16_t kPairCostAbil = 5020;
 
-const CONT_DEF_DEFENCE_COST* g_pkDefenceCostTable = nullptr;
-
-// The first row of the key in the installed table, or else in the guardian
-// definition table (cost word 4, pairs in words 9 to 12); false when absent.
+// The first row of the key in the guardian definition table (cost word 4,
+// pairs in words 9 to 12); false when absent.
 bool FirstDefenceRow(int32_t key, SDefenceCostRow& out) {
   if (key == 0) return false;
-  if (const CONT_DEF_DEFENCE_COST* table = g_pkDefenceCostTable) {
-    const auto found = table->find(key);
-    if (found == table->end() || found->second.empty()) return false;
-    out = found->second.front();
-    return true;
-  }
   const auto& guardians = Kt::TSingleton<CTableDataManager>::Instance().Table<129>();
   const auto found = guardians.find(key);
   if (found == guardians.end() || found->second.elems.empty()) return false;
@@ -55,10 +47,6 @@ int32_t QdDefenceSkillSet::GetNextSkill(int32_t key, int32_t skill) const {
   }
   return 0;
 }
-
-const CONT_DEF_DEFENCE_COST* GetDefenceCostTable() { return g_pkDefenceCostTable; }
-
-void SetDefenceCostTable(const CONT_DEF_DEFENCE_COST* table) { g_pkDefenceCostTable = table; }
 
 int32_t GetDefenceLearnCost(int32_t key, int32_t skill) {
   return IsPairCostSkill(skill) ? GetDefencePairCost(key, skill) : GetDefenceBaseCost(skill);

@@ -36,12 +36,8 @@ struct SDefenceCostRow {
   int32_t iPairSkill2 = 0;
   int32_t iPairCost2 = 0;
 };
-// A key to its rows; only the first row is read. Without an installed
-// table the guardian definition table of the table manager serves.
-using CONT_DEF_DEFENCE_COST = std::map<int32_t, std::vector<SDefenceCostRow>>;
-const CONT_DEF_DEFENCE_COST* GetDefenceCostTable();
-// The caller keeps the table alive while installed.
-void SetDefenceCostTable(const CONT_DEF_DEFENCE_COST* table);
+// The rows come from the guardian definition table of the table manager;
+// only a key's first row is read.
 
 // The pair cost for skills whose effect has ability 5020, else the base
 // cost keyed by the skill.

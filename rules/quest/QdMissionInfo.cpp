@@ -118,13 +118,8 @@ bool QdMissionInfo::ParseXml_ChapterComplete(const TiXmlElement* element) {
 }
 
 bool QdMissionInfo::ParseXml_Options(const TiXmlElement* ground) {
-  // The files rely on chapters emptying the mission options read before
-  // them; the loss is kept, and made visible.
-  if (!m_kMissionOptionList.empty()) {
-    rulelog::VerifyInfo(1, "QdMissionInfo::ParseXml_Options", __LINE__,
-                        Kt::vstring(L" Mission ID[") << m_kBase.iMissionID
-                                                     << L"] MISSION_COMPLETE options before CHAPTER_COMPLETE are dropped");
-  }
+  // Each chapter starts the mission-completion options afresh: those read
+  // before it are dropped.
   m_kMissionOptionList.clear();
   ContMissionOptionChapter options;
   for (const TiXmlElement* child = ground->FirstChildElement(); child != nullptr;

@@ -31,10 +31,9 @@ bool IsNormalType(int32_t type) {
 
 bool InBitRange(int32_t questId) { return questId >= 0 && questId <= QdMyQuest::kMaxQuestNo; }
 
-void PushList(Kt::Stream& stream, const QdMyQuest::VEC_QUEST& list, size_t max) {
-  const size_t count = std::min(list.size(), max);
-  stream.Push(static_cast<uint32_t>(count));
-  if (count != 0) stream.Push(list.data(), count * sizeof(int32_t));
+void PushList(Kt::Stream& stream, const QdMyQuest::VEC_QUEST& list) {
+  stream.Push(static_cast<uint32_t>(list.size()));
+  if (!list.empty()) stream.Push(list.data(), list.size() * sizeof(int32_t));
 }
 
 }  // namespace
@@ -313,14 +312,14 @@ bool QdMyQuest::SaveToDB(SByteColumn ing, const SByteColumn (&end)[4]) const {
     }
   }
   stream.Push(m_kDailyTime);
-  PushList(stream, m_kRandomQuest, kMaxDailyList);
+  PushList(stream, m_kRandomQuest);
   stream.Push(m_bRandomQuestBuilt);
   stream.Push(m_iRandomQuestValue);
   stream.Push(m_iQuestResetNo);
-  PushList(stream, m_kTacticsRandomQuest, kMaxDailyList);
+  PushList(stream, m_kTacticsRandomQuest);
   stream.Push(m_bTacticsRandomQuestBuilt);
   stream.Push(m_iTacticsRandomQuestValue);
-  PushList(stream, m_kWantedQuest, kMaxDailyList);
+  PushList(stream, m_kWantedQuest);
   stream.Push(m_bWantedQuestBuilt);
   stream.Push(m_iWantedQuestValue);
   if (stream.Size() > kIngColumnSize) return false;

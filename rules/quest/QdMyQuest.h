@@ -38,8 +38,6 @@ class QdMyQuest {
   static constexpr int32_t kMaxType6Quests = 13;
   static constexpr size_t kIngColumnSize = 350;
   static constexpr int32_t kDBVersion = 20100210;
-  // Entries of a daily list kept in the database.
-  static constexpr size_t kMaxDailyList = 10;
   static constexpr size_t kEndColumnSizes[4] = {130, 130, 260, 480};
 
   QdMyQuest() { Clear(); }

@@ -96,12 +96,8 @@ void QdPlayerPlayTime::Update() {
   m_byDenyFlag = 0;
   if (!def.IsAllow1(t)) m_byDenyFlag |= 0x01;
   if (!def.IsAllow2(t)) m_byDenyFlag |= 0x02;
-  // The bit follows the counted time both ways: a reset brings it back.
-  if (def.IsOverLimit(t)) {
-    m_byPlayFlag |= kOverLimit;
-  } else {
-    m_byPlayFlag &= ~kOverLimit;
-  }
+  // Set only: the bit stays until the next Start.
+  if (def.IsOverLimit(t)) m_byPlayFlag |= kOverLimit;
 }
 
 int64_t QdPlayerPlayTime::GetConnectTime() const { return SecondsSince(m_i64PlayStart); }

@@ -85,21 +85,12 @@ void QdPlayer_MissionReport::ReadFromPacket_MissionReport(Kt::Stream& stream) {
                           Kt::vstring(L" Critical Error!!! DataSize[") << areas - i - 1 << L"]");
       return;
     }
+    std::vector<QdPlayer_MissionData>& entries = m_kAreas[area];
+    entries.clear();
     uint32_t count = 0;
-    const bool known = area == 0 || area == 1;
-    if (!stream.PopCount(count, QdPlayer_MissionData::kWireSize)) {
-      if (known) m_kAreas[area].clear();
-      continue;
-    }
-    // Areas no key reaches are passed over; entries beyond an area's
-    // missions likewise.
-    std::vector<QdPlayer_MissionData> entries(known ? std::min(count, kAreaSize) : 0);
-    for (uint32_t n = 0; n < count; ++n) {
-      QdPlayer_MissionData entry;
-      entry.ReadFromPacket(stream);
-      if (n < entries.size()) entries[n] = entry;
-    }
-    if (known) m_kAreas[area].swap(entries);
+    if (!stream.PopCount(count, QdPlayer_MissionData::kWireSize)) continue;
+    entries.resize(count);
+    for (QdPlayer_MissionData& entry : entries) entry.ReadFromPacket(stream);
   }
 }
 

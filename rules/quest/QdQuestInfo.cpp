@@ -13,10 +13,12 @@ using QdQuestInfoVerifyUtil::AddError;
 using QdQuestInfoVerifyUtil::ET_DataError;
 
 // The non-zero numbers of a "/"-separated list.
-std::vector<int32_t> QuestNumberList(const std::wstring& text) {
-  std::vector<int32_t> numbers = questtext::SlashNumbers(text);
-  numbers.erase(std::remove(numbers.begin(), numbers.end(), 0), numbers.end());
-  return numbers;
+// Appends the non-zero numbers of a slash-separated list: a second copy of
+// the row lists them again.
+void AppendQuestNumbers(std::vector<int32_t>& list, const std::wstring& text) {
+  for (const int32_t number : questtext::SlashNumbers(text)) {
+    if (number != 0) list.push_back(number);
+  }
 }
 
 bool IsDropKind(int32_t type) {
@@ -100,24 +102,16 @@ void QdQuestInfo::BuildFromDef() {
   m_iPlaceTextNo = row.f18[0];
   m_iPlaceGroundNo = row.f18[1];
   m_kLimit.iClassMask = static_cast<uint64_t>(row.f20[1]) << 50 | static_cast<uint64_t>(row.f20[0]);
-  m_kLimitEndQuestAnd = QuestNumberList(row.f22[0]);
-  m_kLimitEndQuestOr = QuestNumberList(row.f22[1]);
-  m_kLimitNotQuest = QuestNumberList(row.f22[2]);
+  AppendQuestNumbers(m_kLimitEndQuestAnd, row.f22[0]);
+  AppendQuestNumbers(m_kLimitEndQuestOr, row.f22[1]);
+  AppendQuestNumbers(m_kLimitNotQuest, row.f22[2]);
   m_kLimit.iLimitValue2 = row.f25[0];
   m_kLimit.iLimitValue3 = row.f25[1];
-  ReadTitleTextNo(row.f25[2]);
+  // The title text number: the first of the row's fields the quest rules leave unread.
+  m_iTitleTextNo = row.f25[2];
   m_kReward.iExpRate = row.f25[8];
   m_kReward.iMoneyRate = row.f25[9];
   m_bRemoteAccept = row.f35;
-}
-
-void QdQuestInfo::ReadTitleTextNo(int32_t textNo) {
-  m_iTitleTextNo = textNo > 0 ? textNo : 0;
-  if (textNo >= 0) return;
-  QdQuestInfoVerifyUtil::SQuestInfoError error = MakeError();
-  error.Set(ET_DataError, L"QdQuestInfo::BuildFromDef", __LINE__,
-            Kt::vstring(L"QuestID[") << GetQuestID() << L"] has a negative title text[" << textNo << L"]");
-  AddError(error);
 }
 
 void QdQuestInfo::AddRemoveItem(CONT_REMOVE_ITEM& list, const tagQuestItem& item, bool reportDuplicate) {

@@ -134,7 +134,6 @@ class QdQuestInfo {
   template <class Reader>
   bool ReadChildren(const TiXmlElement* element, Reader reader);
   // A negative number is a data error and names no text.
-  void ReadTitleTextNo(int32_t textNo);
   void AddRemoveItem(CONT_REMOVE_ITEM& list, const tagQuestItem& item, bool reportDuplicate);
   void Report(const wchar_t* function, int32_t line, const Kt::vstring& message) const;
 };

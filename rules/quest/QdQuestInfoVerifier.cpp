@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "base/memory/TSingleton.h"
 #include "rules/quest/IDefTable.h"
 #include "rules/quest/QdQuestInfoUtil.h"
+#include "rules/quest/QdQuestVerifyTables.h"
 #include "rules/quest/QuestTable.h"
 
 namespace QdQuestInfoVerifyUtil {
@@ -50,10 +52,29 @@ void VerifyQuestInfo(const QdQuestInfo& quest, const SQuestVerifyTables& tables,
   verifier.Verify();
 }
 
+void VerifyQuestInfo(const QdQuestInfo& quest, int32_t maxKillCount) {
+  QdQuestInfoVerifier verifier(quest, maxKillCount);
+  verifier.Verify();
+}
+
 QdQuestInfoVerifier::QdQuestInfoVerifier(const QdQuestInfo& quest, const SQuestVerifyTables& tables,
                                          int32_t maxKillCount)
     : m_kQuest(quest), m_kTables(tables), m_iMaxKillCount(maxKillCount) {
-  for (const auto& [id, dialog] : quest.m_kDialog) {
+  CollectSelectTargets();
+}
+
+QdQuestInfoVerifier::QdQuestInfoVerifier(const QdQuestInfo& quest, int32_t maxKillCount)
+    : m_kQuest(quest),
+      m_pkManagerTables(std::make_unique<QdQuestVerifyTables>(Kt::TSingleton<CTableDataManager>::Instance())),
+      m_kTables(m_pkManagerTables->Tables()),
+      m_iMaxKillCount(maxKillCount) {
+  CollectSelectTargets();
+}
+
+QdQuestInfoVerifier::~QdQuestInfoVerifier() = default;
+
+void QdQuestInfoVerifier::CollectSelectTargets() {
+  for (const auto& [id, dialog] : m_kQuest.m_kDialog) {
     for (const tagQuestSelect& select : dialog.kSelectList) m_kSelectTargetSet.insert(GetBaseDialogID(select.iSelectID));
   }
 }
@@ -438,10 +459,9 @@ void QdQuestInfoVerifier::VerifyDialog(const tagQuestDialog& dialog) {
 }
 
 void QdQuestInfoVerifier::VerifyDialogSelect(const tagQuestSelect& select, const Kt::vstring& prefix) {
-  if (m_kQuest.HasDialog(GetBaseDialogID(select.iSelectID))) return;
-  Report(VERIFIER_FN("VerifyDialogSelect"), __LINE__,
-         Kt::vstring(prefix) << L" SELECT ID[" << select.iSelectID << L"] Type[" << select.iType
-                             << L"], Can't find DIALOG from XML");
+  // The select's base number is itself a select target, so this check passes.
+  CheckDialog(GetBaseDialogID(select.iSelectID),
+              Kt::vstring(prefix) << L" SELECT ID[" << select.iSelectID << L"] Type[" << select.iType << L"]");
 }
 
 }  // namespace QdQuestInfoVerifyUtil

@@ -4,6 +4,7 @@
 // of the loaded quest set against the quest reward table.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -14,8 +15,10 @@ class IDefTable;
 
 namespace QdQuestInfoVerifyUtil {
 
-// The definition tables a verifier reads; the server builds it from its
-// table manager.
+class QdQuestVerifyTables;
+
+// The definition tables a verifier reads (QdQuestVerifyTables takes them from
+// a table manager).
 struct SQuestVerifyTables {
   const IDefTable* pkItem = nullptr;
   const IDefTable* pkMap = nullptr;
@@ -39,12 +42,17 @@ using CONT_QUEST_INFO = std::map<int32_t, const QdQuestInfo*>;
 // active rows without a quest, rows kept to be deleted that have one.
 void VerifyXmlToDef(const CONT_QUEST_INFO& quests);
 void VerifyQuestInfo(const QdQuestInfo& quest, const SQuestVerifyTables& tables, int32_t maxKillCount);
+// Against the tables of the program's table manager.
+void VerifyQuestInfo(const QdQuestInfo& quest, int32_t maxKillCount);
 
 class QdQuestInfoVerifier {
  public:
   static constexpr int32_t kMaxQuestNo = 8000;
 
   QdQuestInfoVerifier(const QdQuestInfo& quest, const SQuestVerifyTables& tables, int32_t maxKillCount);
+  // Takes its tables from the program's table manager.
+  QdQuestInfoVerifier(const QdQuestInfo& quest, int32_t maxKillCount);
+  ~QdQuestInfoVerifier();
   void Verify();
 
   static int32_t GetBaseDialogID(int32_t selectId);
@@ -82,11 +90,13 @@ class QdQuestInfoVerifier {
 
  private:
   void Report(const wchar_t* function, int32_t line, const Kt::vstring& message);
+  void CollectSelectTargets();
   void VerifyRewardList(const tagQuestReward::CONT_SET& sets, int32_t setNo);
   void VerifyDaily();
   static bool Has(const IDefTable* table, int32_t number);
 
   const QdQuestInfo& m_kQuest;
+  std::unique_ptr<QdQuestVerifyTables> m_pkManagerTables;
   const SQuestVerifyTables& m_kTables;
   std::set<int32_t> m_kSelectTargetSet;
   int32_t m_iMaxKillCount;

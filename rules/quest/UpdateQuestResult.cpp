@@ -10,7 +10,9 @@ namespace {
 const char kFunction[] = "QdPlayer::UpdateQuestResult";
 const wchar_t kFrom[] = L"QdPlayer::UpdateQuestResult";
 
-// The daily block of kind 70, read whole before anything changes.
+// The daily block of kind 70, read into locals before anything changes; a
+// field that cannot be read keeps its empty value, and a refused list or map
+// is left empty.
 struct SDailyBlock {
   Kt::PackedTime kTime;
   QdMyQuest::VEC_QUEST kLists[3];
@@ -19,12 +21,15 @@ struct SDailyBlock {
   QdMyQuest::CONT_CLEAR_COUNT kClearCount;
   uint8_t byWantedOpen = 0;
 
-  bool Read(Kt::Stream& stream) {
-    if (!stream.Pop(kTime)) return false;
+  void Read(Kt::Stream& stream) {
+    if (!stream.Pop(kTime)) kTime = Kt::PackedTime();
     for (int i = 0; i < 3; ++i) {
-      if (!stream.Pop(kLists[i]) || !stream.Pop(byBuilt[i]) || !stream.Pop(iValues[i])) return false;
+      if (!stream.Pop(kLists[i])) kLists[i].clear();
+      if (!stream.Pop(byBuilt[i])) byBuilt[i] = 0;
+      if (!stream.Pop(iValues[i])) iValues[i] = 0;
     }
-    return QdMyQuest::PopClearCounts(stream, kClearCount) && stream.Pop(byWantedOpen);
+    if (!QdMyQuest::PopClearCounts(stream, kClearCount)) kClearCount.clear();
+    if (!stream.Pop(byWantedOpen)) byWantedOpen = 0;
   }
 
   void ApplyTo(QdMyQuest& quests) const {
@@ -108,7 +113,8 @@ void UpdateQuestResult(QdMyQuest& quests, const CONT_DEF_QUEST_REWARD* questTabl
       return;
     case questevent::kDaily: {
       SDailyBlock block;
-      if (block.Read(stream)) block.ApplyTo(quests);
+      block.Read(stream);
+      block.ApplyTo(quests);
       return;
     }
     case questevent::kClearCount: {

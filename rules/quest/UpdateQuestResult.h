@@ -19,8 +19,8 @@ constexpr int32_t kDaily = 70;
 constexpr int32_t kClearCount = 86;
 }  // namespace questevent
 
-// Quests the table does not hold, quests not in progress, counter indices
-// outside the five counters and daily blocks that do not read whole change
-// nothing.
+// Quests the table does not hold, quests not in progress and counter indices
+// outside the five counters change nothing. A daily block is always applied:
+// what it lacks becomes empty.
 void UpdateQuestResult(QdMyQuest& quests, const CONT_DEF_QUEST_REWARD* questTable, int32_t kind,
                        const Kt::Stream& data);

@@ -315,14 +315,13 @@ bool tagQuestDependAbil::Build(const std::wstring& type, const std::wstring& val
 }
 
 bool tagQuestDependGlobal::Build(const std::wstring& type, const std::wstring& value, SQuestError& error,
-                                 const char* element) {
+                                 const char* /*element*/) {
   if (type == L"COMBOCHECK") {
     const std::vector<std::wstring> items = SplitValue(value);
     iType = 54;
     iCombo = Number(items[0]);
-    // A missing increment is 0, and reported.
+    // No count check: a missing increment is 0.
     iIncValue = items.size() > 1 ? Number(items[1]) : 0;
-    if (items.size() < 2) VerifyEventArgumentCount(error, 2, items.size(), element, type, value, L"Combo / Inc value");
   } else {
     AddParseError(error, L"tagQuestDependGlobal::Build", __LINE__,
                   Kt::vstring(L"wrong GLOBAL event TYPE[") << type << L"]");

@@ -17,10 +17,14 @@
 #include "client/script/RuntimeGlobals.h"
 #include "client/ui/FitTextToWnd.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/QdWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/quest/QdMyQuest.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "rules/quest/QdQuestInfoUtil.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/TableNames.h"
+#include "rules/tables/WorldRecords.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -135,14 +139,43 @@ void FillNpcIcon(XUI::CXUI_Wnd& kItem, const QdQuestInfo& kQuest) {
   if (!SetIconFromNpcIcon(*pkIcon, kInfo.KID, kCells, kImage.kPath)) pkIcon->VVisible(false);
 }
 
-void FillItem(XUI::CXUI_Wnd& kItem, const QdQuestInfo& kQuest, const tagQuestGroup* pkGroup) {
+// A map's group: the 16-bit group of its definition row, the one the
+// transport towers sort their destinations by.
+int32_t MapGroupOf(const tagTblDefMap& kMap) { return kMap.f8[0]; }
+
+// Coloured with the present map's number when the quest's place lies in the
+// present map's group; else grey, with the first map of the quest's group
+// for the tooltip.
+void FillNearIcon(XUI::CXUI_Wnd& kItem, const QdQuestInfo& kQuest, const CONT_DEFMAP& kMaps) {
+  XUI::CXUI_Wnd* pkNear = kItem.GetControl(L"ICON_NEAR_QUEST");
+  if (pkNear == nullptr) return;
+  pkNear->SetGrayScale(true);
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  const tagTblDefMap* pkHere = pkWorld != nullptr ? QdWorld::GetMapDef(pkWorld->GetMapNo()) : nullptr;
+  if (pkHere == nullptr) return;
+  const int32_t iGroup = kQuest.m_iPlaceGroundNo;
+  if (MapGroupOf(*pkHere) == iGroup) {
+    const int32_t iMapNo = pkWorld->GetMapNo();
+    pkNear->SetGrayScale(false);
+    pkNear->SetCustomData(&iMapNo, sizeof(iMapNo));
+    return;
+  }
+  for (const auto& [kKey, kMap] : kMaps) {
+    if (MapGroupOf(kMap) != iGroup) continue;
+    const int32_t iMapNo = kKey.key;
+    pkNear->SetCustomData(&iMapNo, sizeof(iMapNo));
+    return;
+  }
+}
+
+void FillItem(XUI::CXUI_Wnd& kItem, const QdQuestInfo& kQuest, const tagQuestGroup* pkGroup, const CONT_DEFMAP& kMaps) {
   FillNames(kItem, kQuest, pkGroup);
   const int32_t iQuestNo = kQuest.GetQuestID();
   kItem.SetCustomData(&iQuestNo, sizeof(iQuestNo));
   MarkItem(&kItem, kUnmarkedCell);
   FillNpcIcon(kItem, kQuest);
   if (XUI::CXUI_Wnd* pkRemote = kItem.GetControl(L"BTN_REMOTE_ACCEPT")) pkRemote->SetGrayScale(kQuest.m_bRemoteAccept == 0);
-  if (XUI::CXUI_Wnd* pkNear = kItem.GetControl(L"ICON_NEAR_QUEST")) pkNear->SetGrayScale(true);
+  FillNearIcon(kItem, kQuest, kMaps);
 }
 
 }  // namespace
@@ -228,12 +261,13 @@ void CallQuestNfyUI(int32_t iMode, int32_t iValue, bool bScenario) {
   pkWnd->SetCustomData(&byScenario, sizeof(byScenario));
   auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkWnd->GetControl(L"QUEST_LIST"));
   if (pkList == nullptr) return;
+  const CONT_DEFMAP& kMaps = Kt::TSingleton<CTableDataManager>::Instance().Table<16>();
   SizeList(*pkList, kList.size());
   const std::map<int32_t, tagQuestGroup> kGroups = QdQuestMan::Instance().GetQuestGroups();
   XUI::tagListItem* pkItem = pkList->FirstItem();
   for (auto it = kList.begin(); it != kList.end() && pkItem != nullptr && pkItem->pWnd != nullptr;
        ++it, pkItem = pkList->NextItem(pkItem)) {
-    FillItem(*pkItem->pWnd, *it->second, GroupOf(kGroups, it->first));
+    FillItem(*pkItem->pWnd, *it->second, GroupOf(kGroups, it->first), kMaps);
   }
 }
 

@@ -25,7 +25,7 @@ int64_t AddedSeconds(const QdBase_Item& kAfter, const QdBase_Item& kBefore) {
 }  // namespace
 
 int64_t FeedDays(int64_t iSeconds) {
-  return iSeconds / kDaySeconds + (iSeconds % kDaySeconds > kRoundUpAbove ? 1 : 0);
+  return iSeconds / (iSeconds % kDaySeconds > kRoundUpAbove ? kDaySeconds + 1 : kDaySeconds);
 }
 
 XUI::CXUI_Wnd* CallResultTextWindow(const std::wstring& kText, const std::wstring& kWindowId) {

@@ -11,7 +11,8 @@ class CXUI_Wnd;
 
 namespace PetFeedResult {
 
-// Whole days of the seconds, one more when the remainder is above 86,000 s.
+// Whole days of the seconds; with a remainder above 86,000 s the division
+// is by 86,401, as the result window has always shown it.
 int64_t FeedDays(int64_t iSeconds);
 // Calls the window and centres the text in its "SFR_SDW"; null when the
 // window or "SFR_SDW" is missing.

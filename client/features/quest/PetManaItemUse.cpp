@@ -31,26 +31,18 @@ PetManaItemUse& PetManaItemUse::Instance() {
 }
 
 void PetManaItemUse::AutoUsePetMpItem(CUnit& kPet, uint16_t type, int32_t iChange) {
-  if (type != kManaAbil || iChange == 0) return;
-  if (iChange > 0 || kPet.GetID() != m_kPet) {
-    m_bOutstanding = false;
-    m_kPet = kPet.GetID();
-    if (iChange > 0) return;
-  }
-  // Without a maximum there is no ratio to judge by.
-  const int32_t iMax = kPet.GetAbil(kMaxManaAbil);
-  if (iMax <= 0) return;
-  if (static_cast<float>(kPet.GetAbil(kManaAbil)) / static_cast<float>(iMax) > kRefillRatio) return;
+  if (type != kManaAbil || iChange >= 0) return;
+  // A maximum of 0 gives no number, which is not above the ratio either.
+  const float fRatio = static_cast<float>(kPet.GetAbil(kManaAbil)) / static_cast<float>(kPet.GetAbil(kMaxManaAbil));
+  if (fRatio > kRefillRatio) return;
   QdInventory* pkInventory = kPet.GetInven();
-  std::map<int32_t, int32_t> kItems;
   if (pkInventory == nullptr) return;
+  std::map<int32_t, int32_t> kItems;
   pkInventory->GetItemCountMap(kPetBag, kItems, false);
-  if (m_bOutstanding && kItems == m_kItemsAsked) return;
-  m_bOutstanding = Request(kPet, kItems);
-  m_kItemsAsked = kItems;
+  Request(kPet, kItems);
 }
 
-bool PetManaItemUse::Request(CUnit& kPet, const std::map<int32_t, int32_t>& kItems) {
+void PetManaItemUse::Request(CUnit& kPet, const std::map<int32_t, int32_t>& kItems) {
   for (const auto& [iItemNo, iCount] : kItems) {
     SItemPos kPos;
     if (!IsManaItem(iItemNo) || kPet.GetInven()->GetFirstItem(iItemNo, kPos, true, false) != 0) continue;
@@ -58,7 +50,5 @@ bool PetManaItemUse::Request(CUnit& kPet, const std::map<int32_t, int32_t>& kIte
     kPacket.Push(kPos);
     kPacket.Push(UIScriptServices().ServerTimeStamp32());
     UIScriptServices().SendPacket(kPacket);
-    return true;
   }
-  return false;
 }

@@ -55,13 +55,12 @@ bool QdEventScriptSystem::ActivateEvent(int32_t iEventNo, float fDelay) {
     _QdMessageBox("Error", "[%s] Can't Event Script DelayTime 0.f", "QdEventScriptSystem::ActivateEvent");
     return false;
   }
-  // One timer per event number, so that a second delayed event does not
-  // strand the first; without a world no timer can hold it.
-  const std::string kName = "EVENT_END_BEGIN_EVENT_SCRIPT" + std::to_string(iEventNo);
+  // The number stays pending until its timer activates it; without a world
+  // no timer holds it, and a second delayed event replaces the first's timer.
+  m_kPending.insert(iEventNo);
   tagTimerEvent kTimer;
   kTimer.Set(fDelay, "GetEventScriptSystem():ActivateEvent(" + std::to_string(iEventNo) + ")", 1);
-  if (!QdEventTimer::Instance().AddTimer(kName.c_str(), kTimer, false)) return false;
-  m_kPending.insert(iEventNo);
+  QdEventTimer::Instance().AddTimer("EVENT_END_BEGIN_EVENT_SCRIPT", kTimer, false);
   return true;
 }
 

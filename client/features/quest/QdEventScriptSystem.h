@@ -37,9 +37,6 @@ class QdEventScriptSystem : public QdIEventScriptSystem {
   void Reload(int32_t iEventNo) override;
   void ReleaseWorld() override;
   void EnterWorld() override { m_bUpdating = false; }
-  // A world joined the render manager's scenes: its id is kept.
-  void OnWorldAdded(const std::string& kWorldID) { m_kAddedWorldID = kWorldID; }
-  const std::string& GetAddedWorldID() const { return m_kAddedWorldID; }
 
   void Update(float fAccumTime, float fFrameTime);
   // Every instance goes without end steps or packets.
@@ -54,7 +51,6 @@ class QdEventScriptSystem : public QdIEventScriptSystem {
 
   Instances m_kRunning;
   Instances m_kQueue;
-  std::string m_kAddedWorldID;
   std::set<int32_t> m_kStopRequests;
   std::set<int32_t> m_kPending;
   bool m_bUpdating = false;

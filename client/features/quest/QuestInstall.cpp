@@ -52,7 +52,6 @@
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
-#include "client/world/render/QdRenderMan.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "client/script/ScriptRegistrations.h"
 #include "rules/quest/QdMyQuest.h"
@@ -211,8 +210,6 @@ bool SnapQuestOf(int32_t iQuestNo, SnapQuestEntry& kOut) {
 
 void InstallQuest() {
   QdIEventScriptSystem::Set(&QdEventScriptSystem::Instance());
-  QdRenderMan::GetInstance().SetWorldAddedHook(
-      "event scripts", [](const std::string& kWorldID, QdRenderWorld&) { QdEventScriptSystem::Instance().OnWorldAdded(kWorldID); });
   QdClientWorldServices::InstallFrameStep(QdWorldServices::EFrameStep::EventScripts, [](float fTime, float fFrameTime) {
     QdEventScriptSystem::Instance().Update(fTime, fFrameTime);
   });

@@ -95,12 +95,9 @@ void AnswerQuestDialog(QdQuestMan& kQuestMan, XUI::CXUI_Wnd* pkWnd) {
 namespace QuestManGlobals {
 
 void Register(lua_State* L) {
-  lua_tinker::def(L, "NextQuestDialog", &NextQuestDialog);
   lua_tinker::def(L, "SendReqCloseDialog", &SendReqCloseDialog);
-  lua_tinker::def(L, "ClearRecentQuestInfo", &ClearRecentQuestInfo);
   lua_tinker::def(L, "CallLevelUpMsg", &CallLevelUpMsg);
   lua_tinker::def(L, "ReloadQuestXML", &ReloadQuestXML);
-  lua_tinker::def(L, "UpdateQuestOut", &UpdateQuestOut);
   lua_tinker::def(L, "CanQuestTalk", &CanQuestTalk);
   lua_tinker::def(L, "IsIngQuest", &IsIngQuest);
   lua_tinker::def(L, "IsEndQuest", &IsEndQuest);
@@ -142,8 +139,6 @@ bool NextQuestDialog(lwUIWnd kWnd) {
   const tagQuestDialog* pkDialog = kQuestMan.ShownDialog();
   return pkDialog != nullptr && pkDialog->kSelectList.empty();
 }
-
-void ClearRecentQuestInfo() { QdQuestMan::Instance().ClearRecentQuestInfo(); }
 
 void CallLevelUpMsg() {
   QdQuestMan& kQuestMan = QdQuestMan::Instance();
@@ -256,8 +251,6 @@ void Test_WriteQuestItemInfo() {
   if (!kFile) return;
   for (const int32_t iItemNo : kItems) kFile << iItemNo << "\r\n";
 }
-
-int32_t UpdateQuestOut(lwUIWnd kWnd) { return QdQuestMan::Instance().DrawQuestOut(kWnd.GetWnd()); }
 
 void SendReqCloseDialog() {
   QdQuestMan& kQuestMan = QdQuestMan::Instance();

@@ -16,8 +16,6 @@ void Register(lua_State* L);
 // page that offers nothing to choose.
 bool NextQuestDialog(lwUIWnd kWnd);
 void SendReqCloseDialog();
-// The talk's window closed: the conversation ends.
-void ClearRecentQuestInfo();
 // The level change's lines held during the conversation go to the chat
 // log, followed by the level-up notice; nothing when none are held.
 void CallLevelUpMsg();
@@ -44,7 +42,5 @@ void SendReqNpcTalkMapNove(lwGUID kNpc, int32_t iValue);
 // The items the change-count events of the quests depend on, in order,
 // one a line, into the working folder's "QuestDependItem.txt".
 void Test_WriteQuestItemInfo();
-// The quest-out window's rows drawn from the lines held.
-int32_t UpdateQuestOut(lwUIWnd kWnd);
 
 }  // namespace QuestManGlobals

@@ -93,7 +93,7 @@ TEST(PetJoinTest, TheSummonedPetsManaDropAsksForItsManaItem) {
     PacketCapture capture;
     windows->UpdatePetMpInfo(pet, 105, 40, -10);
     windows->UpdatePetMpInfo(pet, 105, 30, -10);
-    ASSERT_EQ(PacketCapture::Sent().size(), 1u);
+    ASSERT_EQ(PacketCapture::Sent().size(), 2u) << "each drop at half or lower asks";
     const std::vector<uint8_t>& sent = PacketCapture::Sent()[0];
     ASSERT_EQ(sent.size(), 8u);
     EXPECT_EQ(std::vector<uint8_t>(sent.begin(), sent.begin() + 4), vtest::HexBytes("A5 4A 02 04"));

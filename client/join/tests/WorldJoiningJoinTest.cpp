@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/text/GUID.h"
-#include "client/features/quest/QdEventScriptSystem.h"
 #include "client/join/ClientJoin.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdStatusEffectMan.h"
@@ -37,7 +36,6 @@ TEST(WorldJoiningJoinTest, TheEventScriptsKeepItsIdAndTheWaitingStatusEffectsGo)
 
   ASSERT_NE(kScenes.AddScene("w_join", false), nullptr);
   EXPECT_TRUE(kScenes.InvalidateSceneContainer());
-  EXPECT_EQ(QdEventScriptSystem::Instance().GetAddedWorldID(), "w_join");
   EXPECT_EQ(kEffects.ReservedCount(), 0u);
 
   kScenes.RemoveScene("w_join");

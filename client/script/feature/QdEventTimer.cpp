@@ -128,17 +128,15 @@ bool QdEventTimer::InsertTimer(const tagTimerKey& kKey, const tagTimerEvent& kTe
   return true;
 }
 
-bool QdEventTimer::FireTimer(const tagTimerKey& kKey, std::unique_lock<std::recursive_mutex>& kGuard) {
+bool QdEventTimer::FireTimer(const tagTimerKey& kKey, std::unique_lock<std::recursive_mutex>& /*held*/) {
   auto kAt = m_kTimers.find(kKey);
   if (kAt == m_kTimers.end() || kAt->second.pkEvent->paused) return false;
   const uint64_t ullSerial = kAt->second.ullSerial;
+  // A copy runs: the text may replace its own timer's event. The timer lock
+  // stays taken (re-entrant for the text's own timer calls), so the order is
+  // always the timer lock, then the script state's.
   const tagTimerEvent kRun = *kAt->second.pkEvent;
-  // The text runs with the timers let go: it takes the script state's lock,
-  // under which scripts change timers, so the two are never taken in both
-  // orders.
-  kGuard.unlock();
   const bool bRan = kRun.Execute();
-  kGuard.lock();
   // The text may have removed or replaced its own timer.
   kAt = m_kTimers.find(kKey);
   if (kAt == m_kTimers.end() || kAt->second.ullSerial != ullSerial) return false;

@@ -68,8 +68,7 @@ class QdEventTimer {
   bool InsertTimer(const tagTimerKey& kKey, const tagTimerEvent& kTemplate, bool bRunNow);
   tagTimerEvent* FindTimer(const char* pcOwner, const char* pcName);
   bool RunNow(const tagTimerKey& kKey, std::unique_lock<std::recursive_mutex>& kGuard);
-  // Runs the timer once with the lock let go meanwhile; true when it has
-  // ended and is gone.
+  // Runs the timer once, the lock held; true when it has ended and is gone.
   bool FireTimer(const tagTimerKey& kKey, std::unique_lock<std::recursive_mutex>& kGuard);
   void Erase(Table::iterator kAt);
 

@@ -177,7 +177,7 @@ TEST_F(BalloonEmoticonTest, TheNotificationStartsKindTwoWhenTheManagerIsReady) {
   Man().SetHidden(true);
   Kt::Stream switchedOff = message(2, 1);
   EXPECT_TRUE(OnEmoticonNotify(switchedOff));
-  EXPECT_NE(Man().FindPlay(actor.guid), nullptr) << "started while switched off: it waits, paused";
+  EXPECT_EQ(Man().FindPlay(actor.guid), nullptr) << "switched off: the balloon is dropped";
   Man().SetHidden(false);
   Kt::Stream emoticon = message(2, 1);
   EXPECT_TRUE(OnEmoticonNotify(emoticon));

@@ -42,7 +42,7 @@ TEST_F(WorldEventXmlTest, EventNumbers) {
       {" ID='x'", false, L"WorldEvnet ID is empty"},
       {" ID='70000'", false, L"WorldEvnet ID[70000] is wrong range, correct range is [1 ~ 65535]"},
       {" ID='-1'", false, L"WorldEvnet ID[-1] is wrong range, correct range is [1 ~ 65535]"},
-      {" ID='4294967301'", false, L"WorldEvnet ID[4294967301] is wrong range, correct range is [1 ~ 65535]"},
+      {" ID='4294967301'", false, L"WorldEvnet ID[2147483647] is wrong range, correct range is [1 ~ 65535]"},
       {" ID='65535'", true, nullptr},
   };
   for (const Case& c : cases) {
@@ -58,19 +58,26 @@ TEST_F(WorldEventXmlTest, EventNumbers) {
   EXPECT_EQ(mgr_.GetWorldEvents().begin()->first, 65535);
 }
 
-TEST_F(WorldEventXmlTest, ResetTimeOutsideItsRangeIsRefused) {
+// The reset time is an integer text kept as u32: nothing is refused, a
+// negative text wraps and a text beyond 32 bits saturates.
+TEST_F(WorldEventXmlTest, ResetTimeIsReadAsAnIntegerAndKeptUnsigned) {
+  const struct {
+    uint16_t id;
+    const char* text;
+    uint32_t resetTime;
+  } cases[] = {{3, "-1", 4294967295u}, {4, "4294967296", 2147483647u}, {6, "250", 250u}, {7, "", 0u}};
   RuleLogCapture log;
-  EXPECT_FALSE(ParseEvent(std::string("<WORLD_EVENT ID='3' RESET_TIME='4294967296'>") + kStatusCondition +
-                          "</WORLD_EVENT>"));
-  EXPECT_FALSE(ParseEvent(std::string("<WORLD_EVENT ID='3' RESET_TIME='-1'>") + kStatusCondition + "</WORLD_EVENT>"));
-  ASSERT_TRUE(ParseEvent(std::string("<WORLD_EVENT ID='3' RESET_TIME='4294967295' ENABLE=''>") + kStatusCondition +
-                         "</WORLD_EVENT>"));
-  QdWorldEvent* event = nullptr;
-  ASSERT_TRUE(mgr_.FindWorldEvent(3, event));
-  EXPECT_EQ(event->ResetTime, 4294967295u);
-  EXPECT_EQ(event->Enable, 0);
-  QdWorldEventUtil::DisplayResult();
-  EXPECT_TRUE(log.Saw(L"RESET_TIME[4294967296] is wrong range"));
+  for (const auto& c : cases) {
+    ASSERT_TRUE(ParseEvent("<WORLD_EVENT ID='" + std::to_string(c.id) + "' RESET_TIME='" + c.text + "' ENABLE=''>" +
+                           kStatusCondition + "</WORLD_EVENT>"))
+        << c.text;
+    QdWorldEvent* event = nullptr;
+    ASSERT_TRUE(mgr_.FindWorldEvent(c.id, event));
+    EXPECT_EQ(event->ResetTime, c.resetTime) << c.text;
+    EXPECT_EQ(event->Enable, 0);
+  }
+  EXPECT_TRUE(QdWorldEventUtil::DisplayResult());
+  EXPECT_FALSE(log.Saw(L"RESET_TIME"));
 }
 
 TEST_F(WorldEventXmlTest, DuplicateKeepsTheFirst) {

@@ -204,19 +204,15 @@ TEST_F(PlayerNetModule, QueuedPacketsGoOutOldestFirst) {
   EXPECT_EQ(module.GetQueueSize(), 0u);
 }
 
-TEST_F(PlayerNetModule, WhatIsQueuedAtTheEndIsSentOrReported) {
+TEST_F(PlayerNetModule, WhatIsQueuedAtTheEndIsDropped) {
   RecordingServerProcess server;
-  RuleLogCapture log;
   {
     QdPlayer player;
     player.Reset();
-    player.SendWarnMessage(1, 1);
     player.Send(Kt::Stream(uint16_t{7}), 0x9);
-    EXPECT_TRUE(server.sent.empty());
-    server.accept = false;
+    EXPECT_EQ(player.GetNetModule().GetQueueSize(), 1u);
   }
-  EXPECT_EQ(server.sent.size(), 1u) << "the queued packet was tried; the unqueued warning was dropped";
-  EXPECT_TRUE(log.Saw(L"Queued packet lost, Bytes[2]"));
+  EXPECT_TRUE(server.sent.empty());
 }
 
 }  // namespace

@@ -30,16 +30,27 @@ TEST_F(PlayerRecord, MemberAbilitiesStoreAtTheirWidth) {
     int32_t read;
   };
   const Case cases[] = {{3, 0x1FF, 0xFF},  {4, 70000, 70000},    {5, 300, 44},     {10, 70000, 4464},
-                        {21, 7, 7},        {114, 9000, 9000},    {115, 9001, 9001}, {283, 2, 2},
+                        {21, 7, 7},        {115, 9001, 9001},    {283, 2, 2},
                         {568, 65537, 1},   {1001, 12, 12},       {1005, 40000, -25536}, {7211, 5, 5},
                         {65008, 257, 1},   {65101, 65535, 65535}};
   for (const Case& c : cases) {
     EXPECT_TRUE(player.SetAbil(c.type, c.value, false, false)) << c.type;
     EXPECT_EQ(player.GetAbil(c.type), c.read) << c.type;
   }
-  EXPECT_EQ(player.GetBasicInfo().kRecentPos.iMapNo, 9000) << "114 lives in the base record";
+  EXPECT_EQ(player.GetBasicInfo().kRecentPos2.iMapNo, 9001) << "115 lives in the base record";
   EXPECT_EQ(player.GetBasicInfo().awStats[1], 4464) << "ability 10 is the second stat";
   EXPECT_EQ(player.GetAbil(813), 1);
+}
+
+// 114 is read from the saved position, which only SaveRecentPos and
+// SetRecentPos write: SetAbil hands it to the unit's own abilities.
+TEST_F(PlayerRecord, SetAbilOf114GoesToTheUnitNotToTheSavedPosition) {
+  QdPlayer player;
+  player.SetRecentPos(7000, POINT3(1.0f, 2.0f, 3.0f));
+  EXPECT_TRUE(player.SetAbil(114, 9000, false, false));
+  EXPECT_EQ(player.GetBasicInfo().kRecentPos.iMapNo, 7000);
+  EXPECT_EQ(player.GetAbil(114), 7000);
+  EXPECT_EQ(player.CUnit::GetAbil(114), 9000) << "kept by the unit";
 }
 
 TEST_F(PlayerRecord, SixtyFourBitAbilitiesAreRefusedAsThirtyTwoBitReads) {
@@ -47,7 +58,7 @@ TEST_F(PlayerRecord, SixtyFourBitAbilitiesAreRefusedAsThirtyTwoBitReads) {
   player.SetBonusAbil({{512, 40}, {7, 3}});
   ASSERT_TRUE(player.SetAbil64(512, 0x100000005LL, false, false));
   RuleLogCapture log;
-  EXPECT_EQ(player.GetAbil(512), 0) << "no bonus on a refused read";
+  EXPECT_EQ(player.GetAbil(512), 40) << "a refused read is 0 plus the bonus";
   EXPECT_TRUE(log.Saw(L" Do not use this in GetAbil(use GetAbil64) Never Ever!"));
   EXPECT_EQ(player.GetAbil64(512), 0x100000005LL);
   EXPECT_EQ(player.GetAbil(7), 3) << "other reads take the bonus";
@@ -82,14 +93,24 @@ TEST_F(PlayerRecord, AddsFollowThePlayersRules) {
   EXPECT_EQ(player.GetAbil(101), 500) << "held at the maximum";
   EXPECT_TRUE(player.AddAbil(101, -150));
   EXPECT_EQ(player.GetAbil(101), 350);
-  EXPECT_FALSE(player.AddAbil(3, 1));
-  EXPECT_EQ(player.GetAbil(3), 0);
+  for (const uint16_t refused : {1, 2, 3, 4, 5, 1001, 1005, 7211, 7213}) {
+    const int32_t before = player.GetAbil(refused);
+    EXPECT_TRUE(player.AddAbil(refused, 1)) << refused;
+    EXPECT_EQ(player.GetAbil(refused), before) << refused;
+  }
   EXPECT_TRUE(log.Saw(L" Do not use this in AddAbil(use SetAbil)"));
-  EXPECT_FALSE(player.AddAbil64(512, 5));
-  EXPECT_EQ(player.GetAbil64(512), 0);
+  ASSERT_TRUE(player.SetAbil64(567, 9, false, false));
+  for (const uint16_t type : {512, 567, 6000}) {
+    const int64_t before = player.GetAbil64(type);
+    EXPECT_TRUE(player.AddAbil64(type, 5)) << type;
+    EXPECT_EQ(player.GetAbil64(type), before) << type;
+  }
+  EXPECT_TRUE(log.Saw(L" Invalid Abil...AbilType[567]"));
   EXPECT_TRUE(player.AddAbil(6000, 4));
   EXPECT_EQ(player.GetAbil(6000), 4);
-  EXPECT_FALSE(player.SetClassOrLevelRaw(3, 9));
+  const int32_t level = player.GetAbil(1);
+  EXPECT_TRUE(player.SetClassOrLevelRaw(3, 9)) << "true for any which";
+  EXPECT_EQ(player.GetAbil(1), level);
   EXPECT_TRUE(player.SetClassOrLevelRaw(2, 9));
   EXPECT_EQ(player.GetAbil(2), 9);
 }
@@ -134,16 +155,17 @@ TEST_F(PlayerRecord, TheIntMapIsSentWhenAValueRises) {
   EXPECT_EQ(server.Inner()[0], vtest::HexBytes("DE 34  02 00 00 00  02 00 00 00 01 00 00 00  04 00 00 00 0C 00 00 00"));
 }
 
-TEST_F(PlayerRecord, OneGuidRecordAtMost) {
+TEST_F(PlayerRecord, GuidRecordsAreKeptByGuid) {
   QdPlayer player;
   EXPECT_TRUE(player.AddGuidRecord(playertest::GuidOf(1), SPlayerGuidRecord{L"a", 1, POINT3()}));
-  EXPECT_FALSE(player.AddGuidRecord(playertest::GuidOf(2), SPlayerGuidRecord{L"b", 2, POINT3()}))
-      << "a second record could not be read back";
-  SPlayerGuidRecord found;
-  EXPECT_TRUE(player.FindGuidRecord(playertest::GuidOf(1), found));
-  EXPECT_EQ(found.kText, L"a");
-  EXPECT_TRUE(player.EraseGuidRecord(playertest::GuidOf(1)));
   EXPECT_TRUE(player.AddGuidRecord(playertest::GuidOf(2), SPlayerGuidRecord{L"b", 2, POINT3()}));
+  EXPECT_FALSE(player.AddGuidRecord(playertest::GuidOf(2), SPlayerGuidRecord{L"c", 3, POINT3()})) << "GUID taken";
+  SPlayerGuidRecord found;
+  EXPECT_TRUE(player.FindGuidRecord(playertest::GuidOf(2), found));
+  EXPECT_EQ(found.kText, L"b");
+  EXPECT_TRUE(player.EraseGuidRecord(playertest::GuidOf(1)));
+  EXPECT_FALSE(player.FindGuidRecord(playertest::GuidOf(1), found));
+  EXPECT_FALSE(player.EraseGuidRecord(playertest::GuidOf(1)));
 }
 
 // A base record of class 1 at level 2 with its money, pools and name.
@@ -188,6 +210,19 @@ TEST_F(PlayerRecord, CreationReadsTheDatabaseBlob) {
   EXPECT_FALSE(player.GetSavedSlot(3, slot));
   EXPECT_EQ(player.GetInven()->GetOwnerGuid(), playertest::GuidOf(0x40));
   EXPECT_EQ(player.GetPos().z, 3.0f);
+}
+
+TEST_F(PlayerRecord, SetPosKeepsThePositionBeforeTheMove) {
+  QdPlayer player;
+  EXPECT_EQ(player.GetLastPos().x, 0.0f);
+  player.SetPos(POINT3(1.0f, 2.0f, 3.0f));
+  EXPECT_EQ(player.GetLastPos().x, 0.0f) << "the origin before the first move";
+  player.SetPos(POINT3(4.0f, 5.0f, 6.0f));
+  EXPECT_EQ(player.GetLastPos().x, 1.0f);
+  EXPECT_EQ(player.GetLastPos().y, 2.0f);
+  EXPECT_EQ(player.GetLastPos().z, 3.0f);
+  EXPECT_EQ(player.GetMoveInfo().kPos.x, 4.0f);
+  EXPECT_EQ(player.GetPos().x, 4.0f);
 }
 
 TEST_F(PlayerRecord, AShortBlobIsRefusedBeforeAnythingChanges) {

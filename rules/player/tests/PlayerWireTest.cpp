@@ -266,17 +266,26 @@ TEST_F(PlayerWire, APublicRecordRebuildsTheClassFromTheDefinitions) {
   EXPECT_EQ(read.GetState(), 4u);
 }
 
-TEST_F(PlayerWire, TwoGuidRecordsNeverReachTheWire) {
-  QdPlayer source;
-  FillWirePlayer(source);
-  EXPECT_FALSE(source.AddGuidRecord(GuidOf(0x41), SPlayerGuidRecord{}));
-  Kt::Stream stream = StreamOf(WrittenPlayer(source, 1));
+// The map takes any number of records; the reader accepts one at most
+// and so refuses a record of two.
+TEST_F(PlayerWire, TwoGuidRecordsAreWrittenAndRefusedByTheReader) {
+  QdPlayer one;
+  FillWirePlayer(one);
+  QdPlayer two;
+  FillWirePlayer(two);
+  ASSERT_TRUE(two.AddGuidRecord(GuidOf(0x41), SPlayerGuidRecord{L"ab", 3, POINT3()}));
+  const auto oneBytes = WrittenPlayer(one, 1);
+  const auto twoBytes = WrittenPlayer(two, 1);
+  Kt::Stream entry;
+  entry.Push(std::wstring(L"ab"));
+  // The second entry: GUID (16), the text, int32, three floats.
+  EXPECT_EQ(twoBytes.size(), oneBytes.size() + 16 + entry.Size() + 4 + 12);
+  Kt::Stream stream = StreamOf(twoBytes);
   QdPlayer read;
   read.ReadFromPacket(stream);
-  EXPECT_EQ(stream.RemainSize(), 0u);
   SPlayerGuidRecord record;
-  EXPECT_TRUE(read.FindGuidRecord(GuidOf(0x40), record));
-  EXPECT_EQ(record.kPos.z, 6.0f);
+  EXPECT_FALSE(read.FindGuidRecord(GuidOf(0x40), record));
+  EXPECT_FALSE(read.FindGuidRecord(GuidOf(0x41), record));
 }
 
 }  // namespace

@@ -87,9 +87,12 @@ TEST(ConstellationTest, TimeWindows) {
   const SConstellationTimeWindow day{9, 30, 18, 0, 1};
   const SConstellationTimeWindow night{22, 0, 2, 0, 1};
   const SConstellationTimeWindow allDay{0, 0, 0, 0, 64};
+  const SConstellationTimeWindow instant{9, 0, 9, 0, 1};
   const Case cases[] = {
       {day, 1, 9, 30, true},    {day, 1, 18, 0, true},    {day, 1, 18, 1, false}, {day, 0, 12, 0, false},
-      {night, 1, 23, 0, true},  {night, 1, 1, 59, true},  {night, 1, 12, 0, false},
+      {day, 1, 9, 29, false},   {day, 1, 10, 0, true},
+      {night, 1, 23, 0, false}, {night, 1, 1, 59, false}, {night, 1, 12, 0, false}, {night, 1, 22, 0, false},
+      {instant, 1, 9, 0, true}, {instant, 1, 9, 1, false}, {instant, 1, 8, 59, false},
       {allDay, 0, 3, 0, true},  {allDay, 1, 3, 0, false},
   };
   for (const Case& c : cases) {

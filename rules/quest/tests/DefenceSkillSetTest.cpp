@@ -19,7 +19,21 @@ class DefenceSkills : public ::testing::Test {
     Kt::TSingleton<CTableDataManager>::Instance().Clear();
     Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Clear();
     Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Clear();
-    SetDefenceCostTable(nullptr);
+  }
+  // Guardian definition rows per key: word 4 the cost, words 9 to 12 the pairs.
+  static void InstallCostRows(const std::map<int32_t, std::vector<SDefenceCostRow>>& rows) {
+    DefTables tables;
+    for (const auto& [key, list] : rows) {
+      auto& entry = tabletest::At<129>(tables)[key];
+      for (const SDefenceCostRow& cost : list) {
+        const std::pair<int, int32_t> words[] = {
+            {4, cost.iCost}, {9, cost.iPairSkill1}, {10, cost.iPairCost1}, {11, cost.iPairSkill2}, {12, cost.iPairCost2}};
+        tagTblDefTable129Elem row;
+        for (const auto& [word, value] : words) row.m0[word] = value;
+        entry.elems.push_back(row);
+      }
+    }
+    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
   }
   // Skill rows kFamily to kFamily + count - 1, all of the family kFamily.
   static void InstallFamily(int32_t count) {
@@ -78,12 +92,9 @@ TEST_F(DefenceSkills, TwentyLearnedAnswerZero) {
 }
 
 TEST_F(DefenceSkills, CostsComeFromTheFirstRow) {
-  CONT_DEF_DEFENCE_COST table;
-  table[9].push_back(SDefenceCostRow{30, 9001, 40, 9002, 50});
-  table[9].push_back(SDefenceCostRow{99, 9003, 99, 9004, 99});
-  table[9001].push_back(SDefenceCostRow{60, 0, 0, 0, 0});
-  EXPECT_EQ(GetDefenceBaseCost(9), 0) << "no table installed";
-  SetDefenceCostTable(&table);
+  EXPECT_EQ(GetDefenceBaseCost(9), 0) << "no rows";
+  InstallCostRows({{9, {SDefenceCostRow{30, 9001, 40, 9002, 50}, SDefenceCostRow{99, 9003, 99, 9004, 99}}},
+                   {9001, {SDefenceCostRow{60, 0, 0, 0, 0}}}});
   EXPECT_EQ(GetDefenceBaseCost(9), 30);
   EXPECT_EQ(GetDefenceBaseCost(0), 0);
   EXPECT_EQ(GetDefenceBaseCost(8), 0);
@@ -95,10 +106,7 @@ TEST_F(DefenceSkills, CostsComeFromTheFirstRow) {
 }
 
 TEST_F(DefenceSkills, TheLearnCostFollowsTheSkillsEffect) {
-  CONT_DEF_DEFENCE_COST table;
-  table[9].push_back(SDefenceCostRow{30, 9001, 40, 9002, 50});
-  table[9001].push_back(SDefenceCostRow{60, 0, 0, 0, 0});
-  SetDefenceCostTable(&table);
+  InstallCostRows({{9, {SDefenceCostRow{30, 9001, 40, 9002, 50}}}, {9001, {SDefenceCostRow{60, 0, 0, 0, 0}}}});
   CSkillDefMgr::CONT_ROW skills;
   for (const int32_t skill : {9001, 9002}) {
     tagTblDefSkill row;
@@ -123,9 +131,9 @@ TEST_F(DefenceSkills, TheLearnCostFollowsTheSkillsEffect) {
 
 namespace {
 
-// Without an installed cost table the guardian definition rows serve: word
-// 4 is the base cost, words 9 to 12 the two (skill, cost) pairs.
-TEST_F(DefenceSkills, WithoutAnInstalledTableTheGuardianRowsGiveTheCosts) {
+// The guardian definition rows of their byte form: word 4 is the base cost,
+// words 9 to 12 the two (skill, cost) pairs.
+TEST_F(DefenceSkills, TheGuardianRowsOfTheirByteFormGiveTheCosts) {
   // Key 9: cost 30, pairs (9001, 40) and (9002, 50); key 9001: cost 60;
   // key 9003: no rows.
   DefTables tables;

@@ -61,7 +61,7 @@ TEST(MissionInfoTest, ChaptersMissionOptionsAndOpenConditions) {
                           "<MISSION_OPEN EVENT_MISSION='1'><MISSION LEVEL='2' PRE_MISSION_LEVEL='1/3' "
                           "NEED_ITEM='55/66'/></MISSION_OPEN></M>"));
   // The option read before the chapters was dropped, and said so.
-  EXPECT_TRUE(log.Saw(L"MISSION_COMPLETE options before CHAPTER_COMPLETE are dropped"));
+  EXPECT_FALSE(log.Saw(L"MISSION_COMPLETE")) << "the options before the chapter are dropped silently";
   ASSERT_EQ(mission.m_kMissionOptionList.size(), 1u);
   EXPECT_EQ(mission.m_kMissionOptionList.front().iType, 4);
   EXPECT_TRUE(log.Saw(L" wrong MissionChapter event type[MC_BAD]"));

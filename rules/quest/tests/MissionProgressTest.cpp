@@ -120,21 +120,40 @@ TEST(MissionProgressTest, ReportOfItsByteForm) {
   EXPECT_FALSE(report.Update(5, 0, 0));
 }
 
-TEST(MissionProgressTest, OversizedAndForeignAreasAreRefused) {
+// Every area read is kept with every entry its count gives; a count the
+// bytes cannot cover leaves its area empty.
+TEST(MissionProgressTest, EveryAreaIsKeptAndOnlyAnUncoveredCountIsRefused) {
   vtest::Bytes bytes;
   vtest::PutU32(bytes, 3);
+  vtest::PutU32(bytes, 1);            // area 1 with one entry more than its missions
+  vtest::PutU32(bytes, 26);
+  for (uint8_t n = 0; n < 26; ++n) bytes.insert(bytes.end(), 12, n);
   vtest::PutU32(bytes, 7);            // an area no key reaches
   vtest::PutU32(bytes, 1);
   bytes.insert(bytes.end(), 12, 0x01);
+  const vtest::Bytes kept = bytes;
   vtest::PutU32(bytes, 0);            // area 0 with more entries than bytes
   vtest::PutU32(bytes, 0x40000000);   // x 12 wraps in 32 bits
   bytes.insert(bytes.end(), 12, 0x01);
   QdPlayer_MissionReport report;
   Kt::Stream stream = StreamOf(bytes);
   report.ReadFromPacket_MissionReport(stream);
-  EXPECT_EQ(report.GetAreas().count(7), 0u);
+  ASSERT_EQ(report.GetAreas().count(7), 1u);
+  EXPECT_EQ(report.GetAreas().at(7).size(), 1u);
+  ASSERT_EQ(report.GetAreas().count(1), 1u);
+  EXPECT_EQ(report.GetAreas().at(1).size(), 26u);
   ASSERT_EQ(report.GetAreas().count(0), 1u);
   EXPECT_TRUE(report.GetAreas().at(0).empty());
+
+  // Written back: area 0 with no entries, then areas 1 and 7 as read.
+  vtest::Bytes expected;
+  vtest::PutU32(expected, 3);
+  vtest::PutU32(expected, 0);
+  vtest::PutU32(expected, 0);
+  expected.insert(expected.end(), kept.begin() + 4, kept.end());
+  Kt::Stream written;
+  report.WriteToPacket(written);
+  EXPECT_EQ(written.Data(), expected);
 }
 
 TEST(MissionProgressTest, DatabaseAreas) {

@@ -161,7 +161,8 @@ TEST_F(PlayTimeTest, StartAndUpdate) {
   EXPECT_EQ(unused.GetRate1(), 100);
 }
 
-TEST_F(PlayTimeTest, OverLimitBitFollowsTheCountedTime) {
+// Update sets the bit and never clears it; the next Start starts it afresh.
+TEST_F(PlayTimeTest, OverLimitBitIsSetByUpdateAndClearedOnlyByStart) {
   Define(0, 0, 180, {});
   Kt::TimeStamp minor;
   minor.year = 2010;
@@ -174,6 +175,9 @@ TEST_F(PlayTimeTest, OverLimitBitFollowsTheCountedTime) {
   EXPECT_NE(player.GetPlayFlag() & QdPlayerPlayTime::kOverLimit, 0);
   player.SetPlayTime(10800);
   player.Update();
+  EXPECT_NE(player.GetPlayFlag() & QdPlayerPlayTime::kOverLimit, 0) << "kept under the limit";
+  play = 10800;
+  player.Start(minor, false, play, rest, Kt::PackedTime());
   EXPECT_EQ(player.GetPlayFlag() & QdPlayerPlayTime::kOverLimit, 0);
 }
 

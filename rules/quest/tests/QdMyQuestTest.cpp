@@ -194,7 +194,7 @@ TEST(QdMyQuestTest, DatabaseSaveAndLoad) {
   for (int32_t q = 11; q <= 20; ++q) ASSERT_NE(quests.AddIngQuest(q, 1), nullptr);
   quests.SetRandomQuest(QdMyQuest::VEC_QUEST(10, 1));
   quests.SetTacticsRandomQuest(QdMyQuest::VEC_QUEST(10, 2));
-  quests.SetWantedQuest(QdMyQuest::VEC_QUEST(50, 3));
+  quests.SetWantedQuest(QdMyQuest::VEC_QUEST(10, 3));
   quests.SetWantedQuestOpen(true);
   quests.AddClearCount(5);
   quests.AddEndQuest(7999, L"test");
@@ -226,16 +226,38 @@ TEST(QdMyQuestTest, DatabaseSaveAndLoad) {
   EXPECT_FALSE(loaded.IsEndQuest(7999));
 }
 
+// Saves to fresh columns and loads from them.
+void SaveAndLoadQuests(const QdMyQuest& quests, QdMyQuest& loaded) {
+  QuestDBColumns columns;
+  SByteColumn ends[4];
+  columns.Ends(ends);
+  EXPECT_TRUE(quests.SaveToDB(columns.Ing(), ends));
+  loaded.LoadFromDB(columns.Ing(), ends);
+}
+
+// The lists are saved whole; a form longer than the column is refused and
+// the column left as it was.
+TEST(QdMyQuestTest, DatabaseSaveKeepsWholeListsOrRefuses) {
+  QdMyQuest quests;
+  quests.SetWantedQuest(QdMyQuest::VEC_QUEST(12, 3));
+  QdMyQuest loaded;
+  SaveAndLoadQuests(quests, loaded);
+  EXPECT_EQ(loaded.GetWantedQuest(), QdMyQuest::VEC_QUEST(12, 3));
+
+  quests.SetWantedQuest(QdMyQuest::VEC_QUEST(80, 4));
+  QuestDBColumns refused;
+  SByteColumn ends[4];
+  refused.Ends(ends);
+  EXPECT_FALSE(quests.SaveToDB(refused.Ing(), ends));
+  EXPECT_EQ(std::count(refused.ing.begin(), refused.ing.end(), 0xEE), 350);
+}
+
 TEST(QdMyQuestTest, DatabaseSaveLeavesType6Quests) {
   QdMyQuest quests;
   ASSERT_NE(quests.AddIngQuest(30, 6), nullptr);
   ASSERT_NE(quests.AddIngQuest(31, 1), nullptr);
-  QuestDBColumns columns;
-  SByteColumn ends[4];
-  columns.Ends(ends);
-  ASSERT_TRUE(quests.SaveToDB(columns.Ing(), ends));
   QdMyQuest loaded;
-  loaded.LoadFromDB(columns.Ing(), ends);
+  SaveAndLoadQuests(quests, loaded);
   EXPECT_FALSE(loaded.IsIngQuest(30));
   EXPECT_TRUE(loaded.IsIngQuest(31));
 }

@@ -84,13 +84,15 @@ TEST(QuestEventsTest, OtherKinds) {
   EXPECT_EQ(mission.iRank, 1);
   EXPECT_TRUE(hook.messages().empty());
 
-  // A single COMBOCHECK value: the increment is 0 and the count reported.
+  // A single COMBOCHECK value: the increment is 0, with no count check.
   tagQuestDependGlobal global(0);
   EXPECT_TRUE(global.Build(L"COMBOCHECK", L"30", error, "GLOBAL"));
   EXPECT_EQ(global.iType, 54);
   EXPECT_EQ(global.iCombo, 30);
   EXPECT_EQ(global.iIncValue, 0);
-  EXPECT_TRUE(hook.Saw(L"Wrong Argument Count [TYPE='COMBOCHECK' VALUE='30']"));
+  EXPECT_TRUE(hook.messages().empty());
+  EXPECT_TRUE(global.Build(L"COMBOCHECK", L"30/2", error, "GLOBAL"));
+  EXPECT_EQ(global.iIncValue, 2);
 }
 
 }  // namespace

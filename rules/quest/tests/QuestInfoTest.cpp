@@ -58,9 +58,9 @@ TEST_F(QuestInfoTest, DefinitionRowCompletesTheQuest) {
   EXPECT_EQ(quest_.m_kReward.iExpRate, 250);
   EXPECT_EQ(quest_.GetTitleTextNo(), 700110) << "the row's name, not the document's TITLE";
   EXPECT_EQ(quest_.m_bRemoteAccept, 1);
-  // A second copy replaces the lists.
+  // A second copy of the row appends to the lists.
   quest_.BuildFromDef();
-  EXPECT_EQ(quest_.m_kLimitEndQuestAnd, (std::vector<int32_t>{12, 30}));
+  EXPECT_EQ(quest_.m_kLimitEndQuestAnd, (std::vector<int32_t>{12, 30, 12, 30}));
   quest_.Build();
   EXPECT_EQ(quest_.m_bShareable, 0);
   EXPECT_EQ(quest_.m_bExtraFlag, 1);
@@ -72,7 +72,7 @@ TEST_F(QuestInfoTest, DefinitionRowCompletesTheQuest) {
   EXPECT_EQ(quest_.GetTitleTextNo(), 0) << "no row, no title";
 }
 
-TEST_F(QuestInfoTest, ANegativeTitleTextNamesNoTextAndIsReported) {
+TEST_F(QuestInfoTest, TheTitleTextIsTakenAsTheRowHoldsIt) {
   auto& table = Kt::TSingleton<CTableDataManager>::Instance();
   DefTables slots;
   tagTblDefQuestReward row;
@@ -82,8 +82,8 @@ TEST_F(QuestInfoTest, ANegativeTitleTextNamesNoTextAndIsReported) {
   ASSERT_TRUE(tabletest::Fill(table, slots));
   QuestErrorHook hook;
   ASSERT_TRUE(Read("<ID>12</ID>"));
-  EXPECT_EQ(quest_.GetTitleTextNo(), 0);
-  EXPECT_TRUE(hook.Saw(L"QuestID[12] has a negative title text[-5]"));
+  EXPECT_EQ(quest_.GetTitleTextNo(), -5);
+  EXPECT_TRUE(hook.messages().empty());
 }
 
 TEST_F(QuestInfoTest, RefusedDocuments) {

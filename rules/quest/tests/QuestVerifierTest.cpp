@@ -90,7 +90,9 @@ TEST_F(QuestVerifierTest, ItemsMonstersAndTimes) {
   EXPECT_TRUE(monsters.Saw(L"MONSTER EVENT MonsterNo[1299], is MonsterNo[1299] Can't find from TB_DefMonster"));
 }
 
-TEST_F(QuestVerifierTest, SelectsMustNameDialogsOfTheQuest) {
+// Every select's base number is a select target, so a select whose base
+// number names no dialog is not reported.
+TEST_F(QuestVerifierTest, SelectsPassAsTheirOwnTargets) {
   QuestErrorHook hook;
   tagQuestDialog dialog(1, 5);
   dialog.AddSelect(tagQuestSelect(2, 10005, 0));
@@ -98,8 +100,7 @@ TEST_F(QuestVerifierTest, SelectsMustNameDialogsOfTheQuest) {
   quest_.m_kDialog.emplace(5, dialog);
   QdQuestInfoVerifier verifier(quest_, tables_, 100);
   verifier.VerifyDialog(quest_.m_kDialog.at(5));
-  ASSERT_EQ(hook.messages().size(), 1u);
-  EXPECT_TRUE(hook.Saw(L"DIALOG ID[5] Type[1] SELECT ID[10009] Type[1], Can't find DIALOG from XML"));
+  EXPECT_TRUE(hook.messages().empty());
   // An NPC event may still name a select target.
   QuestErrorHook npc;
   tagQuestDependNpc event(4, -1);
@@ -110,6 +111,9 @@ TEST_F(QuestVerifierTest, SelectsMustNameDialogsOfTheQuest) {
   QdQuestInfoVerifier again(quest_, tables_, 100);
   again.VerifyNpcEvent(event);
   EXPECT_TRUE(npc.messages().empty());
+  event.iDialogID = 77;
+  again.VerifyNpcEvent(event);
+  EXPECT_TRUE(npc.Saw(L"DialogID[77] ObjectNo[0], Can't find DIALOG from XML"));
 }
 
 TEST_F(QuestVerifierTest, RewardClassesKillCountAndAbilities) {

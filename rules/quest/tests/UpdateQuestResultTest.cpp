@@ -98,14 +98,50 @@ TEST_F(UpdateQuestResultTest, DailyBlockOfItsByteForm) {
   EXPECT_EQ(quests_.GetDailyTime().Day(), 5u);
 }
 
-TEST_F(UpdateQuestResultTest, ShortDailyBlockChangesNothing) {
-  quests_.SetRandomQuest({1, 2});
-  quests_.AddClearCount(9);
+void FillDailyFields(QdMyQuest& quests) {
+  Kt::PackedTime time;
+  time.SetMonth(2);
+  time.SetDay(9);
+  quests.SetDailyTime(time);
+  quests.SetRandomQuest({1, 2});
+  quests.SetRandomQuestBuilt(true);
+  quests.SetRandomQuestValue(4);
+  quests.SetTacticsRandomQuest({3});
+  quests.SetTacticsRandomQuestBuilt(true);
+  quests.SetTacticsRandomQuestValue(5);
+  quests.SetWantedQuest({6});
+  quests.SetWantedQuestBuilt(true);
+  quests.SetWantedQuestValue(7);
+  quests.AddClearCount(9);
+  quests.SetWantedQuestOpen(true);
+}
+
+TEST_F(UpdateQuestResultTest, AnEmptyDailyBlockEmptiesEveryField) {
+  FillDailyFields(quests_);
   UpdateQuestResult(quests_, &table_, questevent::kDaily, Kt::Stream());
+  EXPECT_EQ(quests_.GetDailyTime(), Kt::PackedTime());
+  EXPECT_TRUE(quests_.GetRandomQuest().empty());
+  EXPECT_FALSE(quests_.IsRandomQuestBuilt());
+  EXPECT_EQ(quests_.GetRandomQuestValue(), 0);
+  EXPECT_TRUE(quests_.GetTacticsRandomQuest().empty());
+  EXPECT_FALSE(quests_.IsTacticsRandomQuestBuilt());
+  EXPECT_EQ(quests_.GetTacticsRandomQuestValue(), 0);
+  EXPECT_TRUE(quests_.GetWantedQuest().empty());
+  EXPECT_FALSE(quests_.IsWantedQuestBuilt());
+  EXPECT_EQ(quests_.GetWantedQuestValue(), 0);
+  EXPECT_EQ(quests_.GetClearCount(9), 0);
+  EXPECT_FALSE(quests_.IsWantedQuestOpen());
+}
+
+TEST_F(UpdateQuestResultTest, ARefusedDailyListIsLeftEmptyAndTheRestWritten) {
+  FillDailyFields(quests_);
+  // A time, then a random list of 5 entries with 8 bytes left.
   Kt::Stream data = StreamOf(vtest::HexBytes("d8 14 e7 3d 05 00 00 00 0b 00 00 00"));
   UpdateQuestResult(quests_, &table_, questevent::kDaily, data);
-  EXPECT_EQ(quests_.GetRandomQuest(), (QdMyQuest::VEC_QUEST{1, 2}));
-  EXPECT_EQ(quests_.GetClearCount(9), 1);
+  EXPECT_EQ(quests_.GetDailyTime().Day(), 5u);
+  EXPECT_TRUE(quests_.GetRandomQuest().empty());
+  EXPECT_TRUE(quests_.GetWantedQuest().empty());
+  EXPECT_EQ(quests_.GetClearCount(9), 0);
 }
 
 TEST_F(UpdateQuestResultTest, UnknownKindIsLogged) {

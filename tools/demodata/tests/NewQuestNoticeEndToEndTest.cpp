@@ -4,7 +4,8 @@
 // notice shows its button for the quests that are not story quests only;
 // the button opens the list of those quests, whose one item is the guide's
 // errand by its title, its remote-accept button grey (the quest cannot be
-// taken from afar). 0 again closes both.
+// taken from afar) and its near mark in colour (the guide's map is the
+// quest's place). 0 again closes both.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,7 +33,7 @@ TEST(NewQuestNoticeEndToEndTest, ZeroListsTheGuidesErrand) {
   run.Await("[Demo] the new-quest notice shows New quests", 20000);
   run.Picture();
   run.Click(kOtherQuestsX, kOtherQuestsY).Await("[Demo] the new quests list opens", 20000);
-  run.Await("[Demo] the new quest 1001 shows The guide's errand, not from afar, elsewhere", 20000);
+  run.Await("[Demo] the new quest 1001 shows The guide's errand, not from afar, here", 20000);
   run.Settle(500).Tap(XK_0).Await("[Demo] the new-quest notice closes", 20000);
   run.Settle(500);
   ASSERT_TRUE(run.End());

@@ -64,8 +64,11 @@ TEST_F(DispatchPlayerTest, ANamedEntryKeepsItsTwelveBytesAsThePosition) {
   std::memcpy(kept.data(), &record.kPos, kept.size());
   EXPECT_EQ(kept, block);
 
-  // The list holds one entry.
-  EXPECT_FALSE(view.AddNamedEntry(PlayerGuid(8), L"Oren", 1, block));
+  // The list is keyed by GUID, with no bound: a GUID already held is refused.
+  EXPECT_TRUE(view.AddNamedEntry(PlayerGuid(8), L"Oren", 1, block));
+  EXPECT_FALSE(view.AddNamedEntry(PlayerGuid(8), L"Other", 2, block));
+  ASSERT_TRUE(player.FindGuidRecord(PlayerGuid(8), record));
+  EXPECT_EQ(record.kText, L"Oren");
   EXPECT_TRUE(view.RemoveNamedEntry(PlayerGuid(7)));
   EXPECT_FALSE(view.RemoveNamedEntry(PlayerGuid(7)));
 }

@@ -721,7 +721,11 @@ void QdEnchantShiftMgr::Tick(float fNow) {
     default: break;
   }
   if (m_iPhase < 2 || m_iPhase > ANSWERED) return;
-  if (pkWindow != nullptr) StepRoulette(*pkWindow, fNow);
+  if (pkWindow == nullptr) {
+    m_iPhase = 6;
+    return;
+  }
+  StepRoulette(*pkWindow, fNow);
   if (m_iPhase == ANSWERED && fNow - m_kRoulette.start > kRunSeconds) m_iPhase = 6;
 }
 
@@ -1065,12 +1069,12 @@ void QdEnchantShiftMgr::UpdateTargetBackground(XUI::CXUI_Wnd& kWindow) const {
 void QdEnchantShiftMgr::UpdateMaterials(XUI::CXUI_Wnd& kWindow) {
   const QdInventory* pkInventory = EnhancePlayer::Inventory();
   QdBase_Item kSource;
-  // A source gone from its place since its drop has no materials to show.
+  // A source gone from its place since its drop has no materials to show;
+  // the flags stay as they were.
   if (m_kSource.itemNo == 0 || pkInventory == nullptr || !ItemAt(*pkInventory, m_kSource.position, kSource)) {
     ShowMaterial(kWindow.GetControl(L"FRM_MT_SLOT0"), 0, 0, 0);
     ShowMaterial(kWindow.GetControl(L"FRM_MT_SLOT1"), 0, 0, 0);
     SetText(kWindow, L"FRM_COST", UIScriptServices().CoinMoneyText(0));
-    m_bMaterialsOk = false;
     return;
   }
   const CItemDef* pkTarget = ItemDef(static_cast<int32_t>(m_kTarget.itemNo));

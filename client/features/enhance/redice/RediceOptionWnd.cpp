@@ -202,11 +202,11 @@ void FillRediceOptionColumn(XUI::CXUI_Wnd& kWindow, const QdBase_Item& kItem, co
   AddChatLine(kSystemChat, Kt::vstring(TTW(kSummaryText)).Replace(L"#ATTR#", kSummary).str(), ChatLineFlags{true, 5, true});
 }
 
-// The open window closes as its close button would: not while a try runs,
-// whose end would send for a window that is gone.
+// The item use toggles the window; unlike its close button it does not wait
+// for a try to end.
 void CallRediceItemUI() {
   if (Window() != nullptr) {
-    OnCloseRediceOption();
+    XUI::CXUI_Manager::Instance().Close(kWindowId);
   } else {
     XUI::CXUI_Manager::Instance().Activate(kWindowId, false, std::wstring());
   }

@@ -85,7 +85,7 @@ void QdStyleEditMgr::Reset() {
 
 XUI::CXUI_Wnd* QdStyleEditMgr::Window() { return XUI::CXUI_Manager::Instance().FindOpen(kWindowId); }
 
-bool QdStyleEditMgr::IsOpen() const { return m_bOpen && Window() != nullptr; }
+bool QdStyleEditMgr::IsOpen() const { return m_bOpen; }
 
 bool QdStyleEditMgr::BuildMaps() {
   CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();

@@ -23,8 +23,8 @@ class QdStyleEditMgr {
   static QdStyleEditMgr& Instance();
 
   void Reset();
-  // The window is found by its id: it may be closed by paths that never
-  // call "CloseStyleUI".
+  // True from the window's opening until "CloseStyleUI": the layout's close
+  // event must call it.
   bool IsOpen() const;
   // The icon logic's hand-off of a used style item of that kind.
   void OpenStyleEditWindow(int32_t iKind);

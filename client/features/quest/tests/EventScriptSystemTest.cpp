@@ -183,11 +183,13 @@ TEST_F(EventScriptSystemTest, ADelayedStartNeedsADelayAndAWorld) {
   EXPECT_FALSE(m_kSystem.ActivateEvent(5, 0.0f));
   EXPECT_EQ(ShownBoxes(), (std::vector<std::string>{"Error: [QdEventScriptSystem::ActivateEvent] Can't Event Script "
                                                     "DelayTime 0.f"}));
-  EXPECT_FALSE(m_kSystem.ActivateEvent(5, 2.0f)) << "no world to hold the timer";
-  EXPECT_FALSE(m_kSystem.IsNowActivate()) << "nothing left pending";
+  EXPECT_FALSE(m_kSystem.IsNowActivate());
+  EXPECT_TRUE(m_kSystem.ActivateEvent(5, 2.0f)) << "true although no world holds the timer";
+  EXPECT_TRUE(m_kSystem.IsNowActivate()) << "5 stays pending";
+  EXPECT_FALSE(m_kSystem.IsNowActivated(5));
 }
 
-TEST_F(EventScriptSystemTest, EachDelayedStartHasATimerOfItsOwn) {
+TEST_F(EventScriptSystemTest, ASecondDelayedStartReplacesTheFirstsTimer) {
   QdRenderMan& kScenes = QdRenderMan::GetInstance();
   kScenes.SetSceneFactory([](const char*, bool, QdRenderMan*, bool&) -> QdIXmlObject* { return new rendertest::EmptyWorldScene; });
   kScenes.AddScene("w_events", false);
@@ -204,8 +206,9 @@ TEST_F(EventScriptSystemTest, EachDelayedStartHasATimerOfItsOwn) {
     QdEventTimer::Instance().Update(QdEventTimer::Now());
     m_kSystem.Update(fNow, 1.0f);
   }
-  EXPECT_EQ(TakeCalls(), "start 6,say SIX,end 6,start 7,end 7");
-  EXPECT_FALSE(m_kSystem.IsNowActivate());
+  EXPECT_EQ(TakeCalls(), "start 7,end 7") << "one timer of the fixed name, now 7's, due at 12";
+  EXPECT_TRUE(m_kSystem.IsNowActivate()) << "6 stays pending";
+  EXPECT_FALSE(m_kSystem.IsNowActivated(6));
   QdIEventScriptSystem::Set(nullptr);
   QdEventTimer::Instance().DelAllTimer();
   QdEventTimer::SetClock(nullptr);

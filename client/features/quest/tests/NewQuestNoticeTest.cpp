@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <tinyxml.h>
@@ -23,11 +24,15 @@
 #include "client/script/RuntimeGlobals.h"
 #include "client/ui/QdResourceIcon.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/QdWorld.h"
 #include "client/world/objects/QdWorldNpcMgr.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "testing/TempDir.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/TablePositions.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
@@ -55,6 +60,7 @@ constexpr const char* kNoticeLayout = R"(<XUI>
     <FORM ID="FRM_GROUP_NAME" W="140" H="20" FONT="TenPixels"/>
     <BUTTON ID="BTN_REMOTE_ACCEPT" W="20" H="20"/>
     <ICON ID="ICON_NPC" W="20" H="20"/>
+    <ICON ID="ICON_NEAR_QUEST" W="20" H="20"/>
   </FORM>
 </XUI>)";
 
@@ -179,6 +185,59 @@ TEST_F(NewQuestListTest, TheListHoldsAnItemForEachQuestWithItsNumberAndTitle) {
   pkItem = m_pkList->FirstItem()->pWnd;
   EXPECT_EQ(QdQuestManUtil::CustomNumber(pkItem), 1961);
   EXPECT_EQ(pkItem->GetControl(L"FRM_NAME")->Text(), L"A long roa...") << "under 140 pixels with the dots";
+}
+
+// Maps 10 (group 3), 20 and 21 (group 5), 30 (group 7); quest 1961's
+// place is group 3, 1962's group 5, and 1962 of group 9 has no map.
+TEST_F(NewQuestListTest, TheNearIconTellsWhetherTheQuestLiesInThePresentMapsGroup) {
+  struct Case {
+    int32_t iHere;  // 0: no world
+    int32_t iGroup1962;
+    bool bColour1961, bColour1962;
+    int32_t iData1961, iData1962;  // -1: unchanged
+  };
+  const Case kCases[] = {
+      {10, 5, true, false, 10, 20},  {21, 5, false, true, 10, 21}, {30, 5, false, false, 10, 20},
+      {30, 9, false, false, 10, -1}, {99, 5, false, false, -1, -1}, {0, 5, false, false, -1, -1},
+  };
+  CTableDataManager& kManager = Kt::TSingleton<CTableDataManager>::Instance();
+  for (const Case& kCase : kCases) {
+    const std::string kWhat = std::to_string(kCase.iHere) + "/" + std::to_string(kCase.iGroup1962);
+    questtest::LoadTestQuests({{1961, 1}, {1962, 1}}, {}, [&kCase](tagTblDefQuestReward& kRow) {
+      kRow.f4[4] = kPlayerLevel;
+      kRow.f20[0] = -1;
+      kRow.f18[1] = kRow.f2 == 1961 ? 3 : kCase.iGroup1962;
+    });
+    DefTables kTables;
+    tabletest::At<tablepos::kDefQuestReward>(kTables) = kManager.Table<tablepos::kDefQuestReward>();
+    for (auto [iMapNo, iGroup] : {std::pair{30, 7}, std::pair{21, 5}, std::pair{20, 5}, std::pair{10, 3}}) {
+      tagTblDefMap& kRow = tabletest::At<16>(kTables)[tagTBL_KEY<int>(iMapNo)];
+      kRow.mapNo = iMapNo;
+      kRow.f8[0] = static_cast<int16_t>(iGroup);
+    }
+    ASSERT_TRUE(tabletest::Fill(kManager, kTables));
+    std::unique_ptr<QdWorld> pkWorld;
+    if (kCase.iHere != 0) {
+      pkWorld = std::make_unique<QdWorld>();
+      pkWorld->SetMapNo(kCase.iHere);
+    }
+    const int32_t iBefore = -1;
+    for (XUI::CXUI_Wnd* pkItem : m_kItems) {
+      pkItem->GetControl(L"ICON_NEAR_QUEST")->SetGrayScale(false);
+      pkItem->GetControl(L"ICON_NEAR_QUEST")->SetCustomData(&iBefore, sizeof(iBefore));
+    }
+    NewQuestNoticeGlobals::CallQuestNfyUI(0, 0, false);
+    ASSERT_EQ(m_pkList->VGetItemCount(), 2) << kWhat;
+    XUI::CXUI_Wnd* pkIcons[2] = {m_kItems[0]->GetControl(L"ICON_NEAR_QUEST"),
+                                 m_kItems[1]->GetControl(L"ICON_NEAR_QUEST")};
+    EXPECT_EQ(QdQuestManUtil::CustomNumber(m_kItems[0]), 1961) << kWhat;
+    EXPECT_EQ(!pkIcons[0]->GrayScale(), kCase.bColour1961) << kWhat;
+    EXPECT_EQ(!pkIcons[1]->GrayScale(), kCase.bColour1962) << kWhat;
+    EXPECT_EQ(QdQuestManUtil::CustomNumber(pkIcons[0]), kCase.iData1961) << kWhat;
+    EXPECT_EQ(QdQuestManUtil::CustomNumber(pkIcons[1]), kCase.iData1962) << kWhat;
+    pkWorld.reset();
+    for (int32_t iQuestNo : {1961, 1962}) QdQuestMan::Instance().RemoveQuest(iQuestNo);
+  }
 }
 
 TEST_F(NewQuestListTest, TheChosenItemKeepsItsMarkAgainstHoversAndNamesTheDetailsQuest) {

@@ -24,12 +24,12 @@ constexpr const char* kFeedResultLayout = R"(<XUI>
   <FORM ID="SFRM_PET_FEED_RESULT" W="200" H="100"><FORM ID="SFR_SDW" W="200" H="60"/></FORM>
 </XUI>)";
 
-TEST(PetFeedDaysTest, ARemainderAbove86000SecondsCountsAsADay) {
+TEST(PetFeedDaysTest, ARemainderAbove86000SecondsDividesBy86401) {
   const struct {
     int64_t seconds;
     int64_t days;
-  } cases[] = {{0, 0},      {86000, 0},  {86001, 1},  {86340, 1},  {86399, 1},
-               {86400, 1},  {172799, 2}, {172800, 2}, {259199, 3}};
+  } cases[] = {{0, 0},      {86000, 0},  {86001, 0},  {86340, 0},  {86399, 0},   {86400, 1},
+               {172799, 1}, {172800, 2}, {259199, 2}, {259203, 3}, {-86399, 0}, {-172800, -2}};
   for (const auto& c : cases) EXPECT_EQ(PetFeedResult::FeedDays(c.seconds), c.days) << c.seconds;
 }
 
@@ -76,10 +76,11 @@ class PetFeedResultTest : public ::testing::Test {
   QdTextLookup* savedTexts = nullptr;
 };
 
-// 23 h 59 min more shows one day, where dividing by 86,401 showed none.
+// 23 h 59 min more shows no day: above 86,000 s of remainder the division
+// is by 86,401.
 TEST_F(PetFeedResultTest, TheAddedDaysAreShownWithThePetsName) {
   PetFeedResult::ShowPetFeedResult(Pet(1, 24), Pet(0, 1));
-  EXPECT_EQ(Shown(), L"Rex ate: 1 days");
+  EXPECT_EQ(Shown(), L"Rex ate: 0 days");
   {
     QdScriptState::Lock guard(QdScriptState::Instance());
     lua_State* L = guard.GetState();

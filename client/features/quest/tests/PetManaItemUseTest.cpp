@@ -1,5 +1,5 @@
 // The summoned pet's automatic mana item: half its mana or less asks for
-// the first mana item of its bag, one request at a time.
+// the first stack of every mana item number of its bag, on every drop.
 #include "client/features/quest/PetManaItemUse.h"
 
 #include <gtest/gtest.h>
@@ -66,8 +66,8 @@ TEST_F(PetManaItemUseTest, HalfTheManaOrLessAsksForTheItem) {
     int32_t mana, max;
     bool asked;
   };
-  // 0 of 0 has no ratio to judge by and asks nothing.
-  for (const Case& c : {Case{0, 0, false}, Case{10, 0, false}, Case{10, -5, false}, Case{51, 100, false},
+  // 0 of 0 is no number, which is not above half; 10 of 0 is infinite.
+  for (const Case& c : {Case{0, 0, true}, Case{10, 0, false}, Case{10, -5, true}, Case{51, 100, false},
                         Case{50, 100, true}, Case{0, 100, true}}) {
     PetManaItemUse fresh;
     services.sent.clear();
@@ -81,39 +81,22 @@ TEST_F(PetManaItemUseTest, HalfTheManaOrLessAsksForTheItem) {
   EXPECT_EQ(services.sent.back(), vtest::HexBytes("A5 4A 02 03 78 56 34 12"));
 }
 
-TEST_F(PetManaItemUseTest, OneRequestIsOutstandingUntilTheManaRisesOrTheItemsChange) {
+TEST_F(PetManaItemUseTest, EveryDropAsksForEachManaItemNumber) {
   Put(5003, 0);
   Put(5002, 5);
   Put(5001, 7);
   Mana(20, 100);
   use.AutoUsePetMpItem(pet, 105, -5);
-  ASSERT_EQ(services.sent.size(), 1u) << "two mana item numbers, one request";
-  EXPECT_EQ(services.sent[0], vtest::HexBytes("A5 4A 02 07 78 56 34 12")) << "the lower number, not the plain item";
+  ASSERT_EQ(services.sent.size(), 2u) << "two mana item numbers, two requests; not the plain item";
+  EXPECT_EQ(services.sent[0], vtest::HexBytes("A5 4A 02 07 78 56 34 12"));
+  EXPECT_EQ(services.sent[1], vtest::HexBytes("A5 4A 02 05 78 56 34 12"));
 
   use.AutoUsePetMpItem(pet, 105, -5);
+  EXPECT_EQ(services.sent.size(), 4u) << "a further drop asks again";
   use.AutoUsePetMpItem(pet, 7023, -5);
-  EXPECT_EQ(services.sent.size(), 1u) << "a further drop waits for the answer";
-
   use.AutoUsePetMpItem(pet, 105, 30);
-  EXPECT_EQ(services.sent.size(), 1u) << "a rise asks nothing";
-  use.AutoUsePetMpItem(pet, 105, -5);
-  EXPECT_EQ(services.sent.size(), 2u) << "after a rise";
-
-  pet.GetInven()->ClearContainer(2);
-  Put(5002, 5);
-  use.AutoUsePetMpItem(pet, 105, -5);
-  ASSERT_EQ(services.sent.size(), 3u) << "the items changed";
-  EXPECT_EQ(services.sent[2], vtest::HexBytes("A5 4A 02 05 78 56 34 12"));
-
-  FakeUnit other{UT_PET, L"Max"};
-  other.SetAbil(105, 1, false, false);
-  other.SetAbil(7023, 100, false, false);
-  QdBase_Item item;
-  item.SetItemNo(5002);
-  item.SetCount(1);
-  other.GetInven()->SetItemDirect(item, SItemPos(2, 5));
-  use.AutoUsePetMpItem(other, 105, -1);
-  EXPECT_EQ(services.sent.size(), 4u) << "another pet";
+  use.AutoUsePetMpItem(pet, 105, 0);
+  EXPECT_EQ(services.sent.size(), 4u) << "another ability, a rise or no change ask nothing";
 }
 
 TEST_F(PetManaItemUseTest, WithoutAManaItemNothingIsAsked) {

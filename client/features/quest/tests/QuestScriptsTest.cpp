@@ -39,7 +39,11 @@ class QuestScriptsTest : public ScriptFixture {
 };
 
 TEST_F(QuestScriptsTest, TheConversationsClickAndCloseReachTheManagerWithNoDialogOpen) {
-  EXPECT_TRUE(Is("type(NextQuestDialog) == 'function' and type(OnItemSelected_From_QuestInfo) == 'function'"));
+  EXPECT_TRUE(Is("type(OnItemSelected_From_QuestInfo) == 'function'"));
+  for (const char* pcName : {"NextQuestDialog", "ClearRecentQuestInfo", "UpdateQuestOut"}) {
+    EXPECT_TRUE(Is(std::string("type(") + pcName + ") == 'nil' and type(GetQuestMan()." + pcName + ") == 'function'"))
+        << pcName << " is a method of the quest manager only";
+  }
   Run("SendReqCloseDialog()");
   EXPECT_TRUE(PacketCapture::Sent().empty()) << "no dialog: nothing to answer";
   EXPECT_EQ(Alerts(), "");
@@ -48,8 +52,7 @@ TEST_F(QuestScriptsTest, TheConversationsClickAndCloseReachTheManagerWithNoDialo
 TEST_F(QuestScriptsTest, TheQuestListAndMiniListNamesReachTheManager) {
   for (const char* pcName : {"Show_IngQuestInterface", "OnQuestItemSelected_From_MyQuestList",
                              "OnCheckBoxClick_From_MyQuestList", "OnShowMiniQuestList", "SaveMiniIngQuestSnapInfo",
-                             "LoadMiniIngQuestSnapInfo", "CallQuestMiniIngToolTip", "ClearRecentQuestInfo", "CallLevelUpMsg",
-                             "UpdateQuestOut"}) {
+                             "LoadMiniIngQuestSnapInfo", "CallQuestMiniIngToolTip", "CallLevelUpMsg"}) {
     EXPECT_TRUE(Is(std::string("type(") + pcName + ") == 'function'")) << pcName;
   }
   EXPECT_TRUE(Is("Get_MiniQuestList_ShowCount() == 0"));

@@ -140,7 +140,7 @@ TEST_F(IntroMovieTest, TheClassChoosesTheMovieAndAbility114CanSkipIt) {
     g_kIntroEnded.clear();
     std::remove(Record("Vaelorn").c_str());
     SetClass(kCase.iClass);
-    Player().SetAbil(114, kCase.iAbil114, false, false);
+    Player().SetRecentPos(kCase.iAbil114, POINT3{});
     Movies().PlayIntro(m_kGuid);
     SCOPED_TRACE(kCase.iClass);
     if (kCase.pcMovie == nullptr) {

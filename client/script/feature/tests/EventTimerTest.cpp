@@ -178,31 +178,35 @@ TEST_F(EventTimerTest, AGlobalTimerFiredAtOnceUsesUpARun) {
   EXPECT_FALSE(QdEventTimer::Instance().IsGlobalTimer("f")) << "its last run";
 }
 
-// A timer's text takes the script state's lock, under which scripts change
-// timers: it runs with the timers let go, so that another thread (here one
-// asking for the count) is never held behind it.
-TEST_F(EventTimerTest, ATimerRunsWithTheTimersLetGo) {
-  bool bOtherGotThrough = false;
-  std::thread kOther;
-  // Joined after the run: a thread held behind the run would never end in it.
-  const auto kAskFromAnotherThread = [&bOtherGotThrough, &kOther] {
-    std::packaged_task<size_t()> kAsk([] { return QdEventTimer::Instance().GetCount(); });
-    std::future<size_t> kAnswer = kAsk.get_future();
-    kOther = std::thread(std::move(kAsk));
-    bOtherGotThrough = kAnswer.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+// A timer runs with the timer lock taken, so the lock order is the timer
+// lock, then the script state's: another thread asking the timers waits
+// for the run to end (the timer's own calls get through, re-entrant).
+TEST_F(EventTimerTest, ATimerRunsWithTheTimersHeld) {
+  struct Case {
+    const char* name;
+    bool runNow;
   };
-  tagTimerEvent kAsk;
-  kAsk.SetAction(1.0f, kAskFromAnotherThread, 1);
-  ASSERT_TRUE(QdEventTimer::Instance().AddGlobalTimer("ask", kAsk, false));
-  TickAt(1.0f);
-  kOther.join();
-  EXPECT_TRUE(bOtherGotThrough) << "by the tick";
-  bOtherGotThrough = false;
-  kAsk.SetAction(10.0f, kAskFromAnotherThread, 2);
-  ASSERT_TRUE(QdEventTimer::Instance().AddGlobalTimer("now", kAsk, false));
-  EXPECT_TRUE(QdEventTimer::Instance().RunGlobalTimerNow("now"));
-  kOther.join();
-  EXPECT_TRUE(bOtherGotThrough) << "fired at once";
+  for (const Case& c : {Case{"tick", false}, Case{"now", true}}) {
+    bool bHeldDuringRun = false;
+    size_t uOwnCount = 0;
+    std::thread kOther;
+    std::future<size_t> kAnswer;
+    const auto kAskFromAnotherThread = [&] {
+      uOwnCount = QdEventTimer::Instance().GetCount();
+      std::packaged_task<size_t()> kAsk([] { return QdEventTimer::Instance().GetCount(); });
+      kAnswer = kAsk.get_future();
+      kOther = std::thread(std::move(kAsk));
+      bHeldDuringRun = kAnswer.wait_for(std::chrono::milliseconds(200)) == std::future_status::timeout;
+    };
+    tagTimerEvent kAsk;
+    kAsk.SetAction(1.0f, kAskFromAnotherThread, 1);
+    ASSERT_TRUE(QdEventTimer::Instance().AddGlobalTimer(c.name, kAsk, c.runNow));
+    if (!c.runNow) TickAt(1.0f);
+    kOther.join();
+    EXPECT_EQ(uOwnCount, 1u) << c.name << ": the run's own call gets through";
+    EXPECT_TRUE(bHeldDuringRun) << c.name;
+    EXPECT_EQ(kAnswer.get(), 0u) << c.name << ": answered once the run had ended";
+  }
 }
 
 TEST_F(EventTimerTest, DeletedTimersRunOnceMoreWhenDue) {

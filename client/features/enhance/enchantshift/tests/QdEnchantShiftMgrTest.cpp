@@ -419,30 +419,48 @@ TEST_F(EnchantShiftRunTest, TheResultSoundsByKind) {
     player.GetInven()->Clear();
     mgr().Reset(true);
     chat.lines.clear();
-    Begin(false);
+    Begin(true);
+    for (int32_t slot = 0; slot < Mgr::SLOT_COUNT; ++slot) Show(*window_, slot, L"IMG_CLOSE", false);
     Answer(c.answer);
     mgr().Tick(5.2f);
     mgr().Tick(5.3f);
     EXPECT_EQ(mgr().Step(), Mgr::DONE_STEP) << c.answer;
-    EXPECT_EQ(Sounds(), (std::vector<std::wstring>{c.sound})) << "no window, no display: " << c.answer;
+    ASSERT_FALSE(Sounds().empty()) << c.answer;
+    EXPECT_EQ(Sounds().back(), c.sound) << c.answer;
   }
 }
 
-TEST_F(EnchantShiftRunTest, AWindowClosedMidRunStillSendsAndTellsTheAnswer) {
-  Begin(true);
-  XUI::CXUI_Manager::Instance().CloseAll();
-  XUI::CXUI_Manager::Instance().VDisplay();
-  mgr().Tick(1.7f);
-  mgr().Tick(1.8f);
-  EXPECT_EQ(Sent().size(), 1u) << "the request goes without the window";
-  Answer("53 45 00 00 00 00 9A 4C 00 80");
-  mgr().Tick(5.2f);
-  mgr().Tick(5.3f);
-  EXPECT_EQ(chat.lines.back(), L"11 Failed");
+TEST_F(EnchantShiftRunTest, AWindowGoneMidRunEndsTheRunAtOnce) {
+  struct Case {
+    const char* what;
+    float closedAt;
+    size_t requests;
+  };
+  for (const Case& c : {Case{"while the bar fills", 1.2f, 0u}, Case{"after the request", 1.9f, 1u}}) {
+    player.GetInven()->Clear();
+    mgr().Reset(true);
+    chat.lines.clear();
+    Sent().clear();
+    Begin(true);
+    mgr().Tick(1.1f);
+    if (c.closedAt > 1.8f) {
+      mgr().Tick(1.7f);
+      mgr().Tick(1.8f);
+    }
+    XUI::CXUI_Manager::Instance().CloseAll();
+    XUI::CXUI_Manager::Instance().VDisplay();
+    mgr().Tick(c.closedAt);
+    EXPECT_EQ(mgr().Phase(), 6) << c.what;
+    mgr().Tick(c.closedAt + 0.1f);
+    EXPECT_EQ(mgr().Step(), Mgr::DONE_STEP) << c.what;
+    EXPECT_EQ(Sent().size(), c.requests) << c.what;
+    for (const std::wstring& line : chat.lines) EXPECT_NE(line.substr(0, 3), L"11 ") << "no result yet: " << c.what;
+  }
 }
 
 TEST_F(EnchantShiftRunTest, NoResultEndsTheRunWithoutSoundOrLine) {
-  Begin(false);
+  Begin(true);
+  chat.lines.clear();
   mgr().RateUp(4).itemNo = kRateUp;
   // Done, kind 9: no result.
   Answer("53 45 00 00 00 00 9B 4C 00 80 09 00 00 00");
@@ -455,14 +473,14 @@ TEST_F(EnchantShiftRunTest, NoResultEndsTheRunWithoutSoundOrLine) {
   // A refusal ends the run as soon as the answer is in.
   player.GetInven()->Clear();
   mgr().Reset(true);
-  Begin(false);
+  Begin(true);
   Answer("53 45 85 4C 00 80");
   mgr().Tick(2.0f);
   EXPECT_EQ(mgr().Step(), Mgr::DONE_STEP);
 }
 
 TEST_F(EnchantShiftRunTest, ARateUpOnTheResultKeepsTheSource) {
-  Begin(false);
+  Begin(true);
   mgr().RateUp(3).itemNo = kRateUp;
   Answer("53 45 00 00 00 00 9B 4C 00 80 02 00 00 00");
   mgr().Tick(5.2f);
@@ -473,6 +491,7 @@ TEST_F(EnchantShiftRunTest, ARateUpOnTheResultKeepsTheSource) {
 TEST_F(EnchantShiftRunTest, TheWindowsTickRunsOnTheApplicationClock) {
   enhancetest::ViewRecorder clock("none");
   enhancetest::ViewRecorder::Now() = 3.0f;
+  ASSERT_NE(Open(), nullptr);
   mgr().StoreStep(Mgr::RUN_STEP);
   CallScript("UpdateEnchantShift");
   EXPECT_EQ(mgr().Phase(), 2);

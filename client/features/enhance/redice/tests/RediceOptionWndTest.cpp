@@ -103,19 +103,34 @@ TEST_F(RediceOptionTest, ATryAnimatesThenSpendsTheSmallerRediceItem) {
   EXPECT_FALSE(Ok()->IsEnable());
   Frame(1.52f);
   EXPECT_TRUE(Sent().empty()) << "0.53 s have not passed";
-  CallScript("OnCloseRediceOption");
-  EXPECT_NE(Window(), nullptr) << "closing is refused while trying";
   Texts({{5809, L"[5809]"}});
   chat.lines.clear();
-  RediceOptionWnd::CallRediceItemUI();
+  CallScript("OnCloseRediceOption");
   XUI::CXUI_Manager::Instance().VDisplay();
-  EXPECT_NE(Window(), nullptr) << "a redice item used meanwhile does not close it either";
+  EXPECT_NE(Window(), nullptr) << "closing is refused while trying";
   EXPECT_TRUE(Warned(chat.lines, 5809));
   Frame(1.54f);
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0], vtest::HexBytes("63 45 02 07 01 03"));
   EXPECT_EQ(RediceOptionWnd::Step(), RediceOptionWnd::IDLE);
   EXPECT_FALSE(Ok()->IsEnable()) << "until the answer";
+}
+
+TEST_F(RediceOptionTest, UsingARediceItemTogglesTheWindowEvenWhileTrying) {
+  HoldPet(3, 520);
+  HoldItem(4101, 7, 2);
+  ASSERT_TRUE(RediceOptionWnd::RegRediceItem(SItemPos(1, 3)));
+  ASSERT_TRUE(CallScriptBool("DoActionRediceOption"));
+  ASSERT_EQ(RediceOptionWnd::Step(), RediceOptionWnd::TRYING);
+  Texts({{5809, L"[5809]"}});
+  chat.lines.clear();
+  RediceOptionWnd::CallRediceItemUI();
+  XUI::CXUI_Manager::Instance().VDisplay();
+  EXPECT_EQ(Window(), nullptr) << "the item use closes the window, try or not";
+  EXPECT_FALSE(Warned(chat.lines, 5809));
+  RediceOptionWnd::CallRediceItemUI();
+  XUI::CXUI_Manager::Instance().VDisplay();
+  EXPECT_NE(Window(), nullptr) << "and opens it again";
 }
 
 TEST_F(RediceOptionTest, TheAnswerShowsSuccessThenLetsTheSameItemBeTriedAgain) {

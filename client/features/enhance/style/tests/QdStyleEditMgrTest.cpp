@@ -245,13 +245,15 @@ TEST_F(StyleEditTest, TheConfirmationUsesEachChoiceStillInTheBags) {
   EXPECT_EQ(Window(), nullptr);
 }
 
-TEST_F(StyleEditTest, ConfirmingNothingClosesAndAWindowClosedElsewhereIsNotOpen) {
+TEST_F(StyleEditTest, ConfirmingNothingClosesAndTheWindowStaysRememberedUntilCloseStyleUI) {
   QdStyleEditMgr::Instance().OpenStyleEditWindow(2);
   ASSERT_NE(Window(), nullptr);
   CallScript("SetChangeStyleConfirm", lwUIWnd(Window()->GetControl(L"BTN_OK")));
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Window(), nullptr);
-  EXPECT_FALSE(QdStyleEditMgr::Instance().IsOpen()) << "closed without \"CloseStyleUI\"";
+  EXPECT_TRUE(QdStyleEditMgr::Instance().IsOpen()) << "closed without \"CloseStyleUI\": still remembered";
+  CallScript("CloseStyleUI");
+  EXPECT_FALSE(QdStyleEditMgr::Instance().IsOpen());
 }
 
 // The image takes the icon's sheet, cell and a 40-pixel cell size; an item
