@@ -4,6 +4,7 @@
 
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
+#include "base/util/Clock.h"
 #include "base/util/Saturate.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
@@ -21,6 +22,7 @@
 #include "rules/player/QdPlayer.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_AniBar.h"
 
 namespace {
 
@@ -379,18 +381,37 @@ void QdPvPGame::RecvMemberJoined(Kt::Stream& packet) {
   Kt::GUID character;
   SPvPRoomUser joined;
   if (!packet.Pop(character) || !joined.ReadFromPacket(packet)) return;
-  const bool known = members_.count(character) != 0;
-  members_[character] = joined;
-  if (!known) AddChatLine(kPvPLogMode, FormatTTW(400397, 0, joined.user.kName));
+  auto known = members_.find(character);
+  if (known == members_.end()) {
+    AddChatLine(kPvPLogMode, FormatTTW(400397, 0, joined.user.kName));
+  } else {
+    // His old seat empties before the new record names his seat.
+    ResetSlot(FindSlotControl(known->second), false, known->second.team);
+  }
+  SPvPRoomUser& member = members_[character];
+  member = joined;
+  RefreshSlot(character, member);
+  RefreshStartButton();
 }
 
 void QdPvPGame::RecvMemberLeft(Kt::Stream& packet) {
   Kt::GUID character;
-  if (!packet.Pop(character)) return;
-  if (const SPvPRoomUser* leaver = FindMember(character)) {
-    AddChatLine(kPvPLogMode, FormatTTW(400398, 0, leaver->user.kName));
-    members_.erase(character);
+  uint8_t hasNewMaster = 0;
+  packet.Pop(character);
+  packet.Pop(hasNewMaster);
+  if (auto leaver = members_.find(character); leaver != members_.end()) {
+    AddChatLine(kPvPLogMode, FormatTTW(400398, 0, leaver->second.user.kName));
+    if (XUI::CXUI_Wnd* seat = FindSlotControl(leaver->second)) {
+      const int32_t team = leaver->second.team;
+      const int32_t index = SlotIndexOf(seat);
+      ResetSlot(seat, false, team);
+      if (GetStatus() == 5) PackSlots(index, index, team);
+    }
+    members_.erase(leaver);
   }
+  Kt::GUID newMaster;
+  if (hasNewMaster == 1 && packet.Pop(newMaster)) ChangeMaster(newMaster, Kt::GUID());
+  RefreshStartButton();
 }
 
 bool QdPvPGame::IsSlowMotionDie(QdActor* actor) {
@@ -405,7 +426,16 @@ bool QdPvPGame::IsSlowMotionDie(QdActor* actor) {
 
 bool QdPvPGame::CallRebirthUI() {
   if (GetStatus() != 5) return false;
-  if (GetPvPType() != 4) return PvPWindows().Call(L"FRM_PVP_RESPONSE", false, L"") != nullptr;
+  if (GetPvPType() != 4) {
+    XUI::CXUI_Wnd* response = PvPWindows().Call(L"FRM_PVP_RESPONSE", false, L"");
+    if (response == nullptr) return false;
+    auto* timer = dynamic_cast<XUI::CXUI_AniBar*>(response->GetControl(L"BAR_TIMER"));
+    if (timer != nullptr) {
+      timer->SetStartTime(Kt::TimeGetTime());
+      timer->SetDuration(IsLoveMode() ? 8000 : 5000);
+    }
+    return true;
+  }
   for (const auto& [character, member] : members_) QdObserverMode::Instance().AddTarget(character);
   return false;
 }

@@ -135,8 +135,6 @@ bool QdPvPGame::AmIMaster() const {
 }
 
 void QdPvPGame::GameStart(uint8_t pvpType) {
-  // Only a joined room can start.
-  if (GetStatus() != 2) return;
   // The ranked lobby's master draws the ground for the members there are.
   if (AmIMaster() && lobbyId_ == 3) {
     myRoom_.ground = static_cast<uint32_t>(

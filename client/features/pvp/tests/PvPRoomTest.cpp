@@ -195,7 +195,8 @@ TEST_F(PvPRoomTest, AValueItsFieldCannotHoldRefusesTheRoomAndTheLobbyStartsNothi
   EXPECT_TRUE(Game()->CreateRoom(Form(L"Duel", L""))) << "the values as they were";
   sent_.clear();
   Game()->GameStart(1);
-  EXPECT_TRUE(sent_.empty()) << "no room joined";
+  ASSERT_EQ(sent_.size(), 1u) << "the start is asked for outside a joined room too";
+  EXPECT_EQ(sent_[0].substr(0, 4), "FD77");
 }
 
 TEST_F(PvPRoomTest, AJoinedRoomShowsItsWindowsAndStartsWithItsRecord) {
