@@ -124,7 +124,6 @@ bool QdPvPGame::Update(float, float) {
     GetRemainTime(seconds);
     ShowRemainTime(seconds);
   }
-  IPvPWorld::Current().RedrawStrongholdLinks(strongholdLinks_);
   return true;
 }
 

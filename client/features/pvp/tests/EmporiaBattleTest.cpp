@@ -450,6 +450,13 @@ TEST_F(EmporiaBattleTest, TheRebirthCountsTheCycleAndTheAutomaticChoiceFallsBack
   }
   EXPECT_TRUE(Battle()->IsFullBattleArea(2));
   EXPECT_FALSE(Battle()->IsFullBattleArea(7));
+  // With the window's four places open, a free place is drawn and the one
+  // after it asked for.
+  Battle()->OnRebirth(0);
+  Run("RandomMoveBattleArea()");
+  const std::string drawn = Calls();
+  EXPECT_TRUE(drawn == "area 4" || drawn == "area 5") << drawn;
+  XUI::CXUI_Manager::Instance().Close(L"FRM_SELECT_LOCATION");
   sent_.clear();
   Run("RandomMoveBattleArea()");
   EXPECT_EQ(Calls(), "");

@@ -613,7 +613,7 @@ TEST_F(PvPGameTest, ASlotChangeShowsItsAnimationCellByCellThenTheSlotAgain) {
   QdPvPGame::StepSlotChange(animation);
   EXPECT_TRUE(slot->VIsVisible()) << "the last cell brings the slot back";
   EXPECT_FALSE(animation->VIsVisible());
-  EXPECT_EQ(animation->UVInfo().Index, 1);
+  EXPECT_EQ(animation->UVInfo().Index, 2) << "back at the first cell, then one step on";
 }
 
 TEST_F(PvPGameTest, AJoiningMemberReadsHisWholeRecord) {
