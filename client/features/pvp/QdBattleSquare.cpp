@@ -443,8 +443,8 @@ void QdBattleSquare::OnMemberPositions(Kt::Stream& kPacket) {
   m_kMemberPos = std::move(kPositions);
 }
 
-// Team-mates always show; an enemy shows near a team-mate or when its own
-// value marks it.
+// Team-mates always show; an enemy shows near a team-mate, or whenever any
+// entry carries a value.
 void QdBattleSquare::FilterPositions(MemberPosMap& kPositions) const {
   const int32_t iMyTeam = MyTeam();
   if (iMyTeam == 0) {
@@ -452,10 +452,10 @@ void QdBattleSquare::FilterPositions(MemberPosMap& kPositions) const {
     return;
   }
   const auto IsVisible = [&](const SBSMemberPos& kEnemy) {
-    if (kEnemy.sValue != 0) return true;
     for (const auto& kEntry : kPositions) {
-      const SBSMemberPos& kMate = kEntry.second;
-      if (kMate.byTeam == iMyTeam && Distance(kEnemy.afPos, kMate.afPos) < kSightDistance) return true;
+      const SBSMemberPos& kOther = kEntry.second;
+      if (kOther.byTeam == iMyTeam && Distance(kEnemy.afPos, kOther.afPos) < kSightDistance) return true;
+      if (kOther.sValue != 0) return true;
     }
     return false;
   };

@@ -349,12 +349,12 @@ Bytes Position(uint8_t byGuid, const Bytes& kX, uint8_t byTeam, uint8_t byValue)
   return Cat({GuidBytes(byGuid), kX, Bytes(8, 0), {byTeam, byValue, 0}});
 }
 
-TEST_F(BattleSquareTest, PositionsShowTeamMatesAndOnlyEnemiesNearThemOrMarked) {
+TEST_F(BattleSquareTest, PositionsShowTeamMatesAndEnemiesNearThemOrWhileAnyIsMarked) {
   const Bytes kZero = {0, 0, 0, 0};
   const Bytes k100 = {0x00, 0x00, 0xC8, 0x42};
   const Bytes k1000 = {0x00, 0x00, 0x7A, 0x44};
-  // Al at 0; enemy 3 marked far away; enemy 4 unmarked far away after the
-  // marked one; enemy 5 unmarked near Al.
+  // Al at 0; enemy 3 marked far away; enemy 4 unmarked far away; enemy 5
+  // unmarked near Al. A value on any entry keeps every enemy.
   const Bytes kPositions = Packet(17625, Cat({{0x04, 0, 0, 0},
                                               Position(1, kZero, 1, 0),
                                               Position(3, k1000, 2, 1),
@@ -368,7 +368,14 @@ TEST_F(BattleSquareTest, PositionsShowTeamMatesAndOnlyEnemiesNearThemOrMarked) {
   Receive(kPositions);
   std::vector<int> kShown;
   for (const auto& kEntry : Square().GetMemberPositions()) kShown.push_back(TargetRecorder::FirstByte(kEntry.first));
-  EXPECT_EQ(kShown, (std::vector<int>{1, 3, 5}));
+  EXPECT_EQ(kShown, (std::vector<int>{1, 3, 4, 5}));
+
+  // Without any value only the enemy near Al shows.
+  Receive(Packet(17625, Cat({{0x03, 0, 0, 0}, Position(1, kZero, 1, 0), Position(4, k1000, 2, 0),
+                             Position(5, k100, 2, 0)})));
+  kShown.clear();
+  for (const auto& kEntry : Square().GetMemberPositions()) kShown.push_back(TargetRecorder::FirstByte(kEntry.first));
+  EXPECT_EQ(kShown, (std::vector<int>{1, 5}));
 }
 
 TEST_F(BattleSquareTest, MarksReplaceTheirListsAndPointMarksTruncateTowardZero) {

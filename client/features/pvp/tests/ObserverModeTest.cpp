@@ -114,7 +114,7 @@ TEST_F(ObserverModeTest, ALeavingPlayerMovesTheWatchOnAtOnce) {
   EXPECT_EQ(Asked(), "D");
 }
 
-TEST_F(ObserverModeTest, TheEndGivesTheInputBackOnceAndAStartAfterItTakesItAgain) {
+TEST_F(ObserverModeTest, TheEndGivesTheInputBackAndAStartWhileLeavingOnlyWatches) {
   Receive(30000, Guid('A'));
   Receive(30000, Guid('A'));
   EXPECT_EQ(Mode().GetState(), QdObserverMode::FOLLOW_PENDING);
@@ -128,7 +128,7 @@ TEST_F(ObserverModeTest, TheEndGivesTheInputBackOnceAndAStartAfterItTakesItAgain
   QdPilotMan::Get().UnlockPlayerInput({7, false});
 
   Receive(30000, Guid('B'));
-  EXPECT_TRUE(QdPilotMan::Get().IsInputLocked()) << "a start while leaving locks again";
+  EXPECT_FALSE(QdPilotMan::Get().IsInputLocked()) << "a start while leaving takes no locks";
   EXPECT_EQ(Mode().GetState(), QdObserverMode::FOLLOW_PENDING);
 }
 
