@@ -47,6 +47,8 @@ class ObserverModeTest : public ::testing::Test {
   }
   void TearDown() override {
     Mode().End();
+    // Without a world the mode stays leaving; the next test starts afresh.
+    Mode() = QdObserverMode();
   }
   static QdObserverMode& Mode() { return QdObserverMode::Instance(); }
   static void Receive(uint16_t type, const std::string& hex) { EXPECT_TRUE(ReceiveHex(type, hex)) << type; }
