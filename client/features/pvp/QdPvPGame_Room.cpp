@@ -123,7 +123,8 @@ bool QdPvPGame::CreateRoom(XUI::CXUI_Wnd* form) {
   return true;
 }
 
-// The lobbies' level windows are not in the tables: the window of a lobby
+// No table holds the lobbies' level spans around the player's level (the
+// mode schedule carries only a level limit to show): the window of a lobby
 // without one.
 int32_t QdPvPGame::GetRankingModeLevel() const { return 100; }
 
