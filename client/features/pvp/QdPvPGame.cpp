@@ -267,17 +267,14 @@ bool QdPvPGame::StartGame(Kt::Stream& packet) {
 
 void QdPvPGame::RecvRoundEnd(Kt::Stream& packet) {
   if (GetStatus() == 6) return;
-  uint8_t timeOver = 0;
-  int32_t winner = 0;
-  uint8_t gameEnd = 0;
-  // A short body is dropped whole: no team is credited with a round it
-  // did not win. So is a winner past every text number of the teams.
-  if (!packet.Pop(timeOver) || !packet.Pop(winner) || !packet.Pop(gameEnd)) return;
-  const int64_t winnerText = int64_t{kWinnerTexts} + winner;
-  if (!Kt::FitsInt32(winnerText)) return;
   SetStatus(6);
   ShowRemainTime(0);
   SetPvPInputLock(true);
+  // The match handlers go on with what a short body leaves at 0.
+  uint8_t timeOver = 0;
+  int32_t winner = 0;
+  uint8_t gameEnd = 0;
+  static_cast<void>(packet.Pop(timeOver) && packet.Pop(winner) && packet.Pop(gameEnd));
   if (winner >= 0 && winner < static_cast<int32_t>(roundWins_.size())) ++roundWins_[winner];
   ShowRoundWin(winner);
   if (IsLoveMode()) QdUISound::lwPlaySoundByID("Couple_Marriage02");
@@ -285,23 +282,26 @@ void QdPvPGame::RecvRoundEnd(Kt::Stream& packet) {
     ActivateGameEndWindow(timeOver == 1);
     return;
   }
-  const std::wstring text = std::to_wstring(currentRound_) + TTW(400354) + TTW(static_cast<int32_t>(winnerText));
+  // A winner past every text number of the teams names no team.
+  const int64_t winnerText = int64_t{kWinnerTexts} + winner;
+  const std::wstring team = Kt::FitsInt32(winnerText) ? TTW(static_cast<int32_t>(winnerText)) : std::wstring();
+  const std::wstring text = std::to_wstring(currentRound_) + TTW(400354) + team;
   CallScript("CallPvPMessage", MB(text).c_str());
 }
 
 void QdPvPGame::RecvGameEnd(Kt::Stream& packet) {
   if (GetStatus() == 7) return;
+  SetStatus(7);
+  results_.clear();
   int32_t winner = 0;
   uint32_t count = 0;
-  if (!packet.Pop(winner) || !packet.Pop(count)) return;
-  std::vector<SPvPResultUser> results;
-  for (uint32_t i = 0; i < count; ++i) {
-    SPvPResultUser user;
-    if (!user.ReadFromPacket(packet)) return;
-    results.push_back(std::move(user));
+  if (packet.Pop(winner) && packet.PopCount(count, 1)) {
+    for (uint32_t i = 0; i < count; ++i) {
+      SPvPResultUser user;
+      if (!user.ReadFromPacket(packet)) break;
+      results_.push_back(std::move(user));
+    }
   }
-  SetStatus(7);
-  results_ = std::move(results);
   winnerTeam_ = winner;
   // An end window shows first; its script asks for the result.
   if (XUI::CXUI_Wnd* window = ActiveGameEndWindow()) {
@@ -321,8 +321,8 @@ void QdPvPGame::RecvKill(Kt::Stream& packet) {
   int32_t victimPoints = 0;
   Kt::GUID killerId;
   int32_t killerPoints = 0;
-  // A short kill names nobody: it is dropped.
-  if (!packet.Pop(victimId) || !packet.Pop(victimPoints) || !packet.Pop(killerId) || !packet.Pop(killerPoints)) return;
+  // A short kill goes on with the null id and 0 points for what is missing.
+  static_cast<void>(packet.Pop(victimId) && packet.Pop(victimPoints) && packet.Pop(killerId) && packet.Pop(killerPoints));
   if (SPvPRoomUser* victim = FindMember(victimId)) {
     victim->score.AddDeath(victimPoints);
     if (GetPvPType() == 4) victim->flags |= SPvPRoomUser::kOut;

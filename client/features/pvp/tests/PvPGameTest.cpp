@@ -298,18 +298,24 @@ TEST_F(PvPGameTest, StrongholdsStartAtOnceInTheFirstRound) {
   EXPECT_EQ(Calls(), "base | count2 2");
 }
 
-TEST_F(PvPGameTest, ARoundEndThatDoesNotReadWholeOrNamesNoTeamCountsNoRound) {
-  new QdPvPGame;
-  Receive(30505, "0100 10270000 01");
-  Receive(30506, "00 0100");
-  EXPECT_EQ(Game()->GetStatus(), 5) << "a short round end is dropped";
-  EXPECT_EQ(Game()->GetRoundWins(0) + Game()->GetRoundWins(1) + Game()->GetRoundWins(2), 0);
-  // 400385 + winner past 32 bits names no text: dropped whole.
-  Receive(30506, "00 FFE3F97F 00");
-  EXPECT_EQ(Game()->GetStatus(), 5) << "a winner past every text number is dropped";
-  Receive(30506, "00 07000000 00");
-  EXPECT_EQ(Game()->GetStatus(), 6);
-  EXPECT_EQ(Game()->GetRoundWins(0) + Game()->GetRoundWins(1) + Game()->GetRoundWins(2), 0);
+// The match handlers do not test their reads: what a short body lacks
+// stays 0 and the round ends all the same.
+TEST_F(PvPGameTest, ARoundEndGoesOnWithWhatAShortBodyLeavesAtZero) {
+  struct Case {
+    const char* body;
+    int32_t wins[3];
+  };
+  for (const Case& c : {Case{"00 0100", {1, 0, 0}}, Case{"00 FFE3F97F 00", {0, 0, 0}}, Case{"00 07000000 00", {0, 0, 0}},
+                        Case{"00 02000000 00", {0, 0, 1}}}) {
+    delete g_pkContents;
+    new QdPvPGame;
+    Receive(30505, "0100 10270000 01");
+    Receive(30506, c.body);
+    EXPECT_EQ(Game()->GetStatus(), 6) << c.body;
+    for (int32_t team = 0; team < 3; ++team) EXPECT_EQ(Game()->GetRoundWins(team), c.wins[team]) << c.body << " " << team;
+    Receive(30506, "00 01000000 00");
+    EXPECT_EQ(Game()->GetRoundWins(1), c.wins[1]) << "an ended round reads nothing more";
+  }
 }
 
 TEST_F(PvPGameTest, TheGameEndWindowKeepsTheWinnerUntilItsScriptAsks) {
@@ -318,7 +324,14 @@ TEST_F(PvPGameTest, TheGameEndWindowKeepsTheWinnerUntilItsScriptAsks) {
   Receive(30506, "01 02000000 01");
   EXPECT_EQ(CustomValue(L"FRM_PVP_TIMEOVER"), -1);
   Receive(30514, "02000000 01000000");
-  EXPECT_EQ(Game()->GetStatus(), 6) << "a result list that does not read whole is dropped";
+  EXPECT_EQ(Game()->GetStatus(), 7) << "a result list that does not fit is not read";
+  EXPECT_EQ(CustomValue(L"FRM_PVP_TIMEOVER"), 2);
+  EXPECT_TRUE(Game()->GetResults().empty());
+
+  delete g_pkContents;
+  new QdPvPGame;
+  Receive(30505, "0100 10270000 01");
+  Receive(30506, "01 02000000 01");
   Receive(30514,
           "02000000 01000000 00112233445566778899AABBCCDDEEFF 03000100FA000000FBFFFFFF 01 00 0000 0000 0000 "
           "00000000 00000000");
@@ -650,9 +663,10 @@ TEST_F(PvPGameTest, AKillInTheOutTypeKeepsTheVictimOutUntilTheNextRound) {
   Receive(30505, "0400 10270000 01");
 
   Receive(30570, GuidHex('1') + "0A000000" + GuidHex('3'));
-  EXPECT_EQ(Game()->FindMember(GuidNo('3'))->score.kills, 0) << "a short kill is dropped";
+  EXPECT_EQ(Game()->FindMember(GuidNo('3'))->score.kills, 1) << "a short kill counts with 0 points";
+  EXPECT_EQ(Game()->FindMember(GuidNo('3'))->score.points, 0);
   Receive(30570, GuidHex('1') + "0A000000" + GuidHex('3') + "14000000");
-  EXPECT_EQ(Game()->FindMember(GuidNo('1'))->score.deaths, 1);
+  EXPECT_EQ(Game()->FindMember(GuidNo('1'))->score.deaths, 2);
   EXPECT_EQ(Game()->FindMember(GuidNo('3'))->score.points, 20);
   EXPECT_NE(Game()->FindMember(GuidNo('1'))->flags & SPvPRoomUser::kOut, 0);
 
