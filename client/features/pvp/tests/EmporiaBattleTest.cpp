@@ -463,6 +463,15 @@ TEST_F(EmporiaBattleTest, TheRebirthCountsTheCycleAndTheAutomaticChoiceFallsBack
   EXPECT_EQ(sent_, std::vector<std::string>{"747701000000"});
 }
 
+TEST_F(EmporiaBattleTest, AShortEndStillShowsTheResultWithNoUsers) {
+  Start();
+  Calls();
+  ASSERT_TRUE(ReceiveHex(30506, "01 " + U32(2)));
+  EXPECT_EQ(Battle()->GetStatus(), 6);
+  EXPECT_EQ(Calls(), "enter");
+  EXPECT_TRUE(Battle()->GetUserList().empty()) << "the old users are gone";
+}
+
 TEST_F(EmporiaBattleTest, TheEndRanksTheTeamsMarksTheBestAndLeavesAfterTheResult) {
   Start();
   std::vector<std::string> users{User('1', 'p', 2, 1, 50)};
