@@ -734,18 +734,13 @@ void QdBattleSquare::RotateNotice() {
   if (pkInfo != nullptr) pkInfo->VSetText(kText);
 }
 
-// Nothing of a game end that does not read whole is taken.
+// A game end cut short goes on with what it read; a list stops at a count
+// that does not fit.
 void QdBattleSquare::OnGameEnd(Kt::Stream& kPacket) {
   m_kNotices.Disable();
-  SBSTeamInfo kRed = m_kRed;
-  SBSTeamInfo kBlue = m_kBlue;
   std::vector<std::pair<int32_t, int32_t>> kRewards;
-  if (!kRed.ReadFromPacket(kPacket) || !kBlue.ReadFromPacket(kPacket) || !ReadGameRewards(kPacket, kRewards) ||
-      !SkipPlayerItems(kPacket)) {
-    return;
-  }
-  m_kRed = std::move(kRed);
-  m_kBlue = std::move(kBlue);
+  static_cast<void>(m_kRed.ReadFromPacket(kPacket) && m_kBlue.ReadFromPacket(kPacket) &&
+                    ReadGameRewards(kPacket, kRewards) && SkipPlayerItems(kPacket));
   const int32_t iMyTeam = MyTeam();
   const bool bWon = (iMyTeam == kRedTeam && m_kRed.GetPoint() > m_kBlue.GetPoint()) ||
                     (iMyTeam == kBlueTeam && m_kBlue.GetPoint() > m_kRed.GetPoint());

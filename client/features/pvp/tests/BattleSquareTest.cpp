@@ -996,11 +996,11 @@ TEST_F(BattleSquareTest, TheGameEndTellsTheScriptsTheOutcomeAndTheRewards) {
     QdPilotMan::Get().RemovePilot(GuidOf(c.byPlayer));
     m_bPilot = false;
   }
-  // A game end cut short is dropped whole.
+  // A game end cut short goes on with what it read.
   const Bytes kWhole = Packet(17614, Cat({EndTeams(1, 2), kGameRewards}));
   Receive(Bytes(kWhole.begin(), kWhole.end() - 1));
-  EXPECT_EQ(Calls(), "");
-  EXPECT_EQ(Square().GetRed().GetPoint(), 70);
+  EXPECT_EQ(Calls(), "clear | reward 1 20001 2 3 | reward 2 20002 1 3 | reward 3 20003 5 3 | end false false 0 0 0");
+  EXPECT_EQ(Square().GetRed().GetPoint(), 1);
 }
 
 // A penalty row: ground attribute, map, 4 unread bytes, grade, effect,
