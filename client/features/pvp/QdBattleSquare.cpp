@@ -364,9 +364,10 @@ void QdBattleSquare::OnJoinTeam() {
 
 void QdBattleSquare::OnTeamRosters(Kt::Stream& kPacket) {
   if (!IsWorldLoaded()) return;
+  // Read over the stored teams; a body cut short keeps what it read.
   SBSTeamInfo kRed = m_kRed;
   SBSTeamInfo kBlue = m_kBlue;
-  if (!kRed.ReadFromPacket(kPacket) || !kBlue.ReadFromPacket(kPacket)) return;
+  static_cast<void>(kRed.ReadFromPacket(kPacket) && kBlue.ReadFromPacket(kPacket));
   std::swap(m_kRed, kRed);
   std::swap(m_kBlue, kBlue);
   SyncObserverTargets(kRed, m_kRed);
@@ -396,9 +397,12 @@ void QdBattleSquare::SyncObserverTargets(const SBSTeamInfo& kOld, const SBSTeamI
 void QdBattleSquare::OnChannelState(Kt::Stream& kPacket) {
   uint32_t uiCount = 0;
   if (!kPacket.PopCount(uiCount, SBSChannelInfo::kWireSize)) return;
-  std::vector<SBSChannelInfo> kReceived(uiCount);
-  for (SBSChannelInfo& kChannel : kReceived) {
-    if (!kChannel.ReadFromPacket(kPacket)) return;
+  // The channels read before a record cut short are taken.
+  std::vector<SBSChannelInfo> kReceived;
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    SBSChannelInfo kChannel;
+    if (!kChannel.ReadFromPacket(kPacket)) break;
+    kReceived.push_back(kChannel);
   }
   uint8_t byAnnounce = 0;
   kPacket.Pop(byAnnounce);
@@ -583,11 +587,8 @@ void QdBattleSquare::SendChannelListRequest() const { SendBattleSquarePacket(PT_
 void QdBattleSquare::OnPoints(Kt::Stream& kPacket) {
   SBSMember kBefore;
   GetMyMember(kBefore);
-  SBSTeamInfo kRed = m_kRed;
-  SBSTeamInfo kBlue = m_kBlue;
-  if (!kRed.ReadPoints(kPacket) || !kBlue.ReadPoints(kPacket)) return;
-  m_kRed = std::move(kRed);
-  m_kBlue = std::move(kBlue);
+  // A body cut short keeps the points read so far.
+  static_cast<void>(m_kRed.ReadPoints(kPacket) && m_kBlue.ReadPoints(kPacket));
   SBSMember kAfter;
   GetMyMember(kAfter);
   UpdateMedals(kAfter.usMedal);

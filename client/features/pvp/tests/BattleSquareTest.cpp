@@ -303,7 +303,7 @@ TEST_F(BattleSquareTest, JoiningATeamClosesTheListsAndShowsBothPoints) {
   EXPECT_EQ(PointText(L"FRM_BS_TEAM_BLUE_POINT"), L"80");
 }
 
-TEST_F(BattleSquareTest, RostersKeepTheSpectatorTargetsAndACutRosterChangesNothing) {
+TEST_F(BattleSquareTest, RostersKeepTheSpectatorTargetsAndACutRosterKeepsWhatItRead) {
   BecomeAl();
   ReceiveTeams(RedWithAl(), BlueWithBo());
   EXPECT_EQ(m_kTargets.heard, (std::vector<std::string>{"add 2"}));
@@ -313,17 +313,17 @@ TEST_F(BattleSquareTest, RostersKeepTheSpectatorTargetsAndACutRosterChangesNothi
   EXPECT_EQ(Square().TeamOf(Kt::GUID()), 0);
   EXPECT_EQ(Square().MyTeam(), 1);
 
-  // Blue arrives cut short: red's new points are not taken either.
+  // Blue arrives cut short: red (now without Al) is taken, and blue keeps
+  // what it read (no members), so both leave the spectator targets.
   const Bytes kBlue = EmptyTeam(2);
   const Bytes kRed = Cat({{0x01, 0, 0, 0, 0x10, 0, 0, 0}, Bytes(kBlue.begin() + 8, kBlue.end())});
-  ReceiveTeams(kRed, Bytes(kBlue.begin(), kBlue.end() - 1));
-  EXPECT_EQ(Square().GetRed().GetPoint(), 500);
-  EXPECT_TRUE(Square().GetBlue().HasMember(GuidOf(2)));
-
   m_kTargets.heard.clear();
-  ReceiveTeams(RedWithAl(), EmptyTeam(2));
-  EXPECT_EQ(m_kTargets.heard, (std::vector<std::string>{"remove 2"}));
+  ReceiveTeams(kRed, Bytes(kBlue.begin(), kBlue.end() - 1));
+  EXPECT_EQ(Square().GetRed().GetPoint(), 16);
+  EXPECT_FALSE(Square().GetBlue().HasMember(GuidOf(2)));
+  EXPECT_EQ(m_kTargets.heard, (std::vector<std::string>{"remove 1", "remove 2"}));
   EXPECT_EQ(Square().TeamOf(GuidOf(2)), 0);
+  ReceiveTeams(RedWithAl(), EmptyTeam(2));
 
   // Without a world the rosters are not read.
   m_pkWorld.reset();
@@ -331,11 +331,11 @@ TEST_F(BattleSquareTest, RostersKeepTheSpectatorTargetsAndACutRosterChangesNothi
   EXPECT_EQ(Square().TeamOf(GuidOf(1)), 1);
 }
 
-TEST_F(BattleSquareTest, PointUpdatesApplyToBothTeamsOrNeither) {
+TEST_F(BattleSquareTest, PointUpdatesKeepWhatACutBodyRead) {
   ReceiveTeams(RedWithAl(), BlueWithBo());
   const Bytes kBlue = {0x63, 0, 0, 0, 0x01, 0, 0, 0, 0, 0, 0, 0};
   Receive(Packet(17622, Cat({RedPointsUpdate(), Bytes(kBlue.begin(), kBlue.end() - 1)})));
-  EXPECT_EQ(Square().GetRed().GetPoint(), 500);
+  EXPECT_EQ(Square().GetRed().GetPoint(), 600) << "red read whole";
   Receive(Packet(17622, Cat({RedPointsUpdate(), kBlue})));
   EXPECT_EQ(Square().GetRed().GetPoint(), 600);
   EXPECT_EQ(Square().GetBlue().GetPoint(), 99);
