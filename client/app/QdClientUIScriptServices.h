@@ -234,6 +234,8 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   const QdClassPetDef* PetClassDef(int32_t iClassNo, int32_t iLevel) override;
   int32_t PetClassMaxLevel(int32_t iClassNo) override;
   const CAbilObject* MonsterDef(int32_t iMonsterNo) override;
+  // The monster definition's icon ability; 0 without a definition.
+  int32_t MonsterIconResource(int32_t iMonsterNo) override;
   std::wstring ItemName(int32_t iItemNo) override;
   bool MakeItemName(int32_t iItemNo, const SEnchantInfo& kEnchant, std::wstring& kName) override;
   bool CanPlusUpgrade(const QdBase_Item& kItem) override;
@@ -255,6 +257,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   // Item tooltips (QdClientUIScriptServicesToolTips.cpp).
   bool ShowItemToolTip(const SItemPos& kPosition, const POINT2& kAt) override;
   void ShowItemNoToolTip(int32_t iItemNo, const POINT2& kAt) override;
+  void ShowTimedItemNoToolTip(int32_t iItemNo, const POINT2& kAt, int32_t iTimeUnit, int32_t iPeriod) override;
   void ShowItemRecordToolTip(const QdBase_Item& kItem, const POINT2& kAt, bool bAsText) override;
   void ShowComparedItemToolTip(const QdBase_Item& kItem, const POINT2& kAt, bool bViewed, bool bCompare) override;
   void ShowShopItemToolTip(const QdBase_Item& kItem, const ToolTipSource& kSource, const POINT2& kAt) override;

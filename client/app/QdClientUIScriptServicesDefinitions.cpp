@@ -13,6 +13,8 @@ QdControlDefMgr& UIDefinitions() { return Kt::TSingleton<QdControlDefMgr>::Insta
 
 // The class ability that holds the experience a level starts at.
 constexpr uint16_t kClassExperienceAbil = 512;
+// The ability of a definition that names its icon resource.
+constexpr uint16_t kIconAbil = 50001;
 
 }  // namespace
 
@@ -45,6 +47,11 @@ int32_t QdClientUIScriptServices::PetClassMaxLevel(int32_t iClassNo) {
 
 const CAbilObject* QdClientUIScriptServices::MonsterDef(int32_t iMonsterNo) {
   return UIDefinitions().GetMonsterDefMgr().GetDef(iMonsterNo);
+}
+
+int32_t QdClientUIScriptServices::MonsterIconResource(int32_t iMonsterNo) {
+  const CAbilObject* pkDef = MonsterDef(iMonsterNo);
+  return pkDef != nullptr ? pkDef->GetAbil(kIconAbil) : 0;
 }
 
 std::wstring QdClientUIScriptServices::ItemName(int32_t iItemNo) {

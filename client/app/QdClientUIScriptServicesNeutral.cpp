@@ -39,7 +39,7 @@ std::vector<std::string> QdClientUIScriptServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, MissionNo), NEUTRAL_SERVICE(P, T, PartyMemberCount),
       NEUTRAL_SERVICE(P, T, DefenceStageCashItem),
       NEUTRAL_SERVICE(P, T, ShowSimpleItemToolTip), NEUTRAL_SERVICE(P, T, ShowComparedItemToolTip),
-      NEUTRAL_SERVICE(P, T, DungeonTrigger), NEUTRAL_SERVICE(P, T, MonsterIconResource),
+      NEUTRAL_SERVICE(P, T, DungeonTrigger),
       NEUTRAL_SERVICE(P, T, AddConstellationPartyItem), NEUTRAL_SERVICE(P, T, ItemName),
       NEUTRAL_SERVICE(P, T, MakeItemName),
       NEUTRAL_SERVICE(P, T, ServerElapsedTime32), NEUTRAL_SERVICE(P, T, AddChatLog), NEUTRAL_SERVICE(P, T, MapInfo),

@@ -31,7 +31,12 @@ bool QdClientUIScriptServices::ShowItemToolTip(const SItemPos& kPosition, const 
 }
 
 void QdClientUIScriptServices::ShowItemNoToolTip(int32_t iItemNo, const POINT2& kAt) {
-  CallItemToolTipByNo(iItemNo, kAt, false, false, 0, 0, 0);
+  ShowTimedItemNoToolTip(iItemNo, kAt, 0, 0);
+}
+
+void QdClientUIScriptServices::ShowTimedItemNoToolTip(int32_t iItemNo, const POINT2& kAt, int32_t iTimeUnit,
+                                                      int32_t iPeriod) {
+  CallItemToolTipByNo(iItemNo, kAt, false, false, 0, iTimeUnit, iPeriod);
 }
 
 void QdClientUIScriptServices::ShowSimpleItemToolTip(int32_t iItemNo, const POINT2& kAt) {

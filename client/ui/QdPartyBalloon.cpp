@@ -108,7 +108,8 @@ int32_t QdPartyBalloon::Draw(QdRenderer* pkRenderer, NiCamera* pkCamera) {
   if (!pkCamera->ProjectWorldPoint(pkAnchor->GetWorldTranslate() + NiPoint3(0, 0, 12), sx, sy, 1e-5f)) return 0;
   const float px = static_cast<float>(kScreen.x) * sx, py = static_cast<float>(kScreen.y) * (1 - sy);
   const POINT2 kText = m_spText->GetSize();
-  const auto x = static_cast<int32_t>(px - static_cast<float>(kText.x + 96) / 2);
+  // Half the plate in whole pixels: an odd width puts the extra pixel right.
+  const auto x = static_cast<int32_t>(px - static_cast<float>((kText.x + 96) / 2));
   const auto y = static_cast<int32_t>(py - static_cast<float>(kText.y + 57));
 
   m_spPlate->RemoveAllScreenRects();

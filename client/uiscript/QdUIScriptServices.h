@@ -233,6 +233,10 @@ class QdUIScriptServices {
   virtual bool ShowItemToolTip(const SItemPos& /*position*/, const POINT2& /*at*/) { return false; }
   // The item tooltip of an item number alone, at the screen point.
   virtual void ShowItemNoToolTip(int32_t /*itemNo*/, const POINT2& /*at*/) {}
+  // The same for an item limited to a period of the time unit; a unit below
+  // 0 or a period of 0 is no limit.
+  virtual void ShowTimedItemNoToolTip(int32_t /*itemNo*/, const POINT2& /*at*/, int32_t /*timeUnit*/,
+                                      int32_t /*period*/) {}
   // The state of a quest in the player's quest list; 0 when it is not
   // there or without the player.
   virtual int32_t QuestState(int32_t /*questNo*/) { return 0; }

@@ -18,7 +18,8 @@ struct UIScriptLayerState {
   bool connectedInfoShowsMap = false;
   // The last caption of each pilot bar kind.
   std::map<int32_t, std::wstring> pilotBarCaptions;
-  // Read and written only by the script global IgnoreChannelUI.
+  // Set by the script global IgnoreChannelUI; the next channel list reads
+  // and clears it.
   bool ignoreChannelUI = false;
   // The inventory kind the bag window shows (icon group 200), and the
   // request that its slots recompute their cannot-equip marks.

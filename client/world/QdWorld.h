@@ -423,6 +423,8 @@ class QdWorld : public QdIScene,
   bool FindTriggerLoc(const char* pcName, NiPoint3& kOut) const;
   void AddDrawActorFilter(const Kt::GUID& kGuid) { m_kContDrawActorFilter.insert(kGuid); }
   void ClearDrawActorFilter() { m_kContDrawActorFilter.clear(); }
+  void AddTalkObject(const Kt::GUID& kGuid) override { m_kContTalkObject.insert(kGuid); }
+  const std::set<Kt::GUID>& GetTalkObjects() const { return m_kContTalkObject; }
 
   // The frame.
   bool UpdateWorld(float fAccumTime, float fFrameTime);
@@ -1093,6 +1095,7 @@ class QdWorld : public QdIScene,
   std::set<int32_t> m_kContHideActorClassNo;
   std::set<int32_t> m_kContHideActorType;
   std::set<Kt::GUID> m_kContDrawActorFilter;
+  std::set<Kt::GUID> m_kContTalkObject;
 
   TriggerMap m_kContTrigger;
   QdWorldSmallArea m_kSmallArea;

@@ -128,6 +128,8 @@ function Demo_MoveChannel(button, channel)
   button:SetCustomDataAsShort(Demo_Realm)
   ChannelWnd(button):SelectItem(button, true)
   button:SetCustomDataAsShort(channel)
+  -- What goes out is the selected channel: the button's becomes it.
+  ChannelWnd(button):SelectItem(button, false)
   ODS("[Demo] the player moves to channel " .. channel .. "\n", false, 0)
   ChannelWnd(button):SendChannel()
 end

@@ -202,7 +202,8 @@ uint32_t CCoreCenter::RegistWorker(std::unique_ptr<CWorker_Base> worker, const t
 
 uint32_t CCoreCenter::RegistTimer(const tagRegistTimerDesc& desc) {
   Kt::CAutoLock guard(m_kWorkerLock, true);
-  // A timer without a callback would call nothing at its first expiry.
+  // A timer without a callback would call through a null pointer on the
+  // timer thread at its first expiry.
   if (desc.OnTimer == nullptr) return REGIST_RESULT_TIMER_FAILED;
   Kt::GUID timerGuid = desc.TimerGuid;
   if (timerGuid.IsNull() && !timerGuid.Generate()) return REGIST_RESULT_TIMER_FAILED;

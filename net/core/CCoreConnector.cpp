@@ -15,9 +15,14 @@ bool CCoreConnector::Activate() { return StartThread(); }
 
 bool CCoreConnector::Deactivate() {
   m_bStop = true;
-  // Wakes the waiting dequeue.
+  // Deactivating wakes the waiting dequeue and fails a dequeue about to
+  // start, where a pulse reaching the thread just before its wait would be
+  // lost and the stop would wait for ever. The queue is made active again
+  // afterwards, so later requests are still taken (and never carried out).
   msg_queue()->deactivate();
-  return ACE_Thread_Manager::instance()->wait_task(this) == 0;
+  const bool ended = ACE_Thread_Manager::instance()->wait_task(this) == 0;
+  msg_queue()->activate();
+  return ended;
 }
 
 bool CCoreConnector::Connect(const tagAddress& addr, SESSION_KEY& key, Kt::GUID& requestGuid) {

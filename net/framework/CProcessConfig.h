@@ -192,8 +192,8 @@ class CProcessConfig {
   const CONT_SERVER_SESSION* SessionListOf(int16_t type) const;
   size_t SendToEveryServerOfType(int16_t type, const Kt::Stream& stream) const;
   void AddConnectSlots();
-  bool DetachFromTable(Tesk::CSession_Base* session, SERVER_IDENTITY* identity);
-  bool DetachFromSessionLists(Tesk::CSession_Base* session);
+  void DetachFromTable(Tesk::CSession_Base* session, SERVER_IDENTITY* identity);
+  void DetachFromSessionLists(Tesk::CSession_Base* session);
 
   Kt::GUID m_kLogConnectorGuid;
   Kt::GUID m_kSwitchConnectorGuid;

@@ -117,9 +117,10 @@ Kt::HRESULT CProcessConfig::Recv_PT_A_ENCRYPT_KEY(Tesk::CSession_Base* session, 
     SendGreeting(session, nullptr);
     return Kt::S_OK;
   }
-  // A session that cannot encipher must not stay open, whatever the reason.
+  // Only a key block the session refused ends it; an unreadable packet
+  // leaves the session as it was.
   const int reason = readable ? 2 : 1;
-  session->VTerminate();
+  if (readable) session->VTerminate();
   Kt::PostVerifyInfoGroup(0, Kt::FunctionLine("CProcessConfig::Recv_PT_A_ENCRYPT_KEY", __LINE__,
                                               L"Incoreect EncodeKey Session Terminate Error[" +
                                                   std::to_wstring(reason) + L"]"));
@@ -167,29 +168,27 @@ Kt::HRESULT CProcessConfig::Locked_OnDisconnectServer(Tesk::CSession_Base* sessi
   Kt::CAutoLock guard(m_kLock, true);
   if (session == nullptr) return Kt::E_FAIL;
   const Tesk::SESSION_KEY key = session->Key;
-  bool detached = false;
   for (tagConnectSlot* slot : {&m_kImmigrationSlot, &m_kContentsSlot, &m_kCenterSlot, &m_kPublicCenterSlot}) {
-    detached = ClearSession(key, *slot) || detached;
+    ClearSession(key, *slot);
   }
   // A consent server also lists peers outside its table: every process
-  // looks everywhere, so no closed session stays behind.
-  detached = DetachFromTable(session, identity) || detached;
-  detached = DetachFromSessionLists(session) || detached;
+  // looks everywhere, so no closed session stays behind. Only the consent
+  // path reports success; the others answer E_FAIL whatever they detached.
+  DetachFromTable(session, identity);
+  DetachFromSessionLists(session);
   for (CONT_CONNECT_SLOT* slots : {&m_kSwitchSlots, &m_kLoginSlots, &m_kLogSlots}) {
-    for (auto& entry : *slots) detached = ClearSession(key, entry.second) || detached;
+    for (auto& entry : *slots) ClearSession(key, entry.second);
   }
-  return detached ? Kt::S_OK : Kt::E_FAIL;
+  return m_kIdentity.nServerType == kConsent ? Kt::S_OK : Kt::E_FAIL;
 }
 
-bool CProcessConfig::DetachFromTable(Tesk::CSession_Base* session, SERVER_IDENTITY* identity) {
-  bool detached = false;
+void CProcessConfig::DetachFromTable(Tesk::CSession_Base* session, SERVER_IDENTITY* identity) {
   for (auto& entry : m_kServerTable) {
     TBL_SERVERLIST& record = entry.second;
     if (record.pkSession != session) continue;
     record.pkSession = nullptr;
     record.dwState = 0;
     if (identity != nullptr) *identity = record.kIdentity;
-    detached = true;
     const SERVER_IDENTITY& server = record.kIdentity;
     Kt::PostLogText(Kt::kInfoLogId, 6,
                     Kt::FunctionLine("CProcessConfig::Locked_OnDisconnectServer", __LINE__,
@@ -198,16 +197,13 @@ bool CProcessConfig::DetachFromTable(Tesk::CSession_Base* session, SERVER_IDENTI
                                          std::to_wstring(server.nServerNo) + L"] ServerType[" +
                                          std::to_wstring(server.nServerType) + L"]"));
   }
-  return detached;
 }
 
-bool CProcessConfig::DetachFromSessionLists(Tesk::CSession_Base* session) {
-  bool detached = false;
+void CProcessConfig::DetachFromSessionLists(Tesk::CSession_Base* session) {
   for (CONT_SERVER_SESSION* list :
        {&m_kSwitchSessions, &m_kMapSessions, &m_kCenterSessions, &m_kConsentSessions, &m_kImmigrationSessions}) {
-    detached = RemoveSessionFrom(*list, session) || detached;
+    RemoveSessionFrom(*list, session);
   }
-  return detached;
 }
 
 Kt::HRESULT CProcessConfig::Locked_SetSwitchSessionKey(Tesk::CSession_Base* session) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "net/core/CCoreCenter.h"
+#include "net/core/CCoreConnector.h"
 #include "net/core/CSession_Base.h"
 #include "net/core/RegistCodes.h"
 #include "net/core/SessionTypes.h"
@@ -64,6 +65,19 @@ TEST(CoreCenterTest, ACentreNotInitialisedQueuesNothing) {
   SESSION_KEY key;
   Kt::GUID request;
   EXPECT_FALSE(idle->Connect(tagAddress("127.0.0.1", 1), key, request));
+}
+
+TEST(CoreCenterTest, AStoppedConnectorStillQueuesRequests) {
+  static CCoreCenter* const idle = new CCoreCenter;
+  CCoreConnector connector(*idle);
+  ASSERT_TRUE(connector.Activate());
+  EXPECT_TRUE(connector.Deactivate());
+  SESSION_KEY key;
+  key.WorkerGuid.Generate();
+  Kt::GUID request;
+  EXPECT_TRUE(connector.Connect(tagAddress("127.0.0.1", 9), key, request));
+  EXPECT_FALSE(request.IsNull());
+  EXPECT_FALSE(key.SessionGuid.IsNull());
 }
 
 TEST(CoreCenterTest, RegistrationResults) {

@@ -16,7 +16,6 @@ double SPvPRankingUser::GetWinRate() const {
 }
 
 bool SPvPRankingUser::RanksAbove(const SPvPRankingUser& other) const {
-  if (IsEmpty() != other.IsEmpty()) return other.IsEmpty();
   if (iPoints != other.iPoints) return iPoints > other.iPoints;
   const double rate = GetWinRate(), otherRate = other.GetWinRate();
   if (rate != otherRate) return rate > otherRate;
@@ -57,14 +56,13 @@ bool SPvPRankingUser::ReadFromPacket(Kt::Stream& stream) {
 }
 
 void QdPvPRanking::Init(std::vector<SPvPRankingUser>& candidates) {
+  // Only the index is cleared: slots past the last candidate keep what they held.
   m_kIndex.clear();
-  m_kSlots.fill(SPvPRankingUser());
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const SPvPRankingUser& a, const SPvPRankingUser& b) { return a.RanksAbove(b); });
   size_t slot = 0;
   for (const SPvPRankingUser& candidate : candidates) {
     if (slot >= kSlots) break;
-    if (candidate.IsEmpty()) continue;
     if (!m_kIndex.emplace(candidate.kCharGuid, slot).second) {
       rulelog::VerifyInfo(0, "QdPvPRanking::Init", __LINE__,
                           L"Overapping CharacterGuid<" + candidate.kCharGuid.str() + L">");
@@ -77,11 +75,11 @@ void QdPvPRanking::Init(std::vector<SPvPRankingUser>& candidates) {
 
 void QdPvPRanking::Place(size_t slot, const SPvPRankingUser& user) {
   m_kSlots[slot] = user;
-  if (!user.IsEmpty()) m_kIndex[user.kCharGuid] = slot;
+  m_kIndex[user.kCharGuid] = slot;
 }
 
+// Entries only move up: one whose new values would rank it lower stays at its slot.
 bool QdPvPRanking::Update(const SPvPRankingUser& user) {
-  if (user.IsEmpty()) return false;
   size_t slot = 0;
   const auto found = m_kIndex.find(user.kCharGuid);
   if (found != m_kIndex.end()) {
@@ -90,15 +88,11 @@ bool QdPvPRanking::Update(const SPvPRankingUser& user) {
   } else {
     if (!user.RanksAbove(m_kSlots[kSlots - 1])) return false;
     slot = kSlots - 1;
-    if (!m_kSlots[slot].IsEmpty()) m_kIndex.erase(m_kSlots[slot].kCharGuid);
+    m_kIndex.erase(m_kSlots[slot].kCharGuid);
   }
   while (slot > 0 && user.RanksAbove(m_kSlots[slot - 1])) {
     Place(slot, m_kSlots[slot - 1]);
     --slot;
-  }
-  while (slot + 1 < kSlots && m_kSlots[slot + 1].RanksAbove(user)) {
-    Place(slot, m_kSlots[slot + 1]);
-    ++slot;
   }
   Place(slot, user);
   Stamp();
@@ -119,7 +113,7 @@ bool QdPvPRanking::ReadFromPacket(Kt::Stream& stream) {
     SPvPRankingUser user;
     if (!user.ReadFromPacket(stream)) return false;
     m_kSlots[slot] = user;
-    if (!user.IsEmpty()) m_kIndex.emplace(user.kCharGuid, slot);
+    m_kIndex.emplace(user.kCharGuid, slot);  // of several empty slots only the first is indexed
   }
   return true;
 }
@@ -132,7 +126,7 @@ bool QdPvPRanking::GetByRank(uint32_t rank, SPvPRankingUser& out) const {
 
 uint32_t QdPvPRanking::Find(const Kt::GUID& charGuid, SPvPRankingUser* out) const {
   const auto found = m_kIndex.find(charGuid);
-  if (charGuid.IsNull() || found == m_kIndex.end()) return 0;
+  if (found == m_kIndex.end()) return 0;
   if (out != nullptr) *out = m_kSlots[found->second];
   return static_cast<uint32_t>(found->second + 1);
 }

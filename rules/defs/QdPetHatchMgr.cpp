@@ -19,7 +19,7 @@ constexpr uint8_t kPetTypeByClass = 2;
 
 bool QdPetHatchMgr::Build(const QdClassPetDefMgr& pets, const CONT_DEF_PET_HATCH& hatches,
                           const CONT_DEF_PET_BONUSSTATUS& bonusStatus) {
-  Clear();
+  // Actions and statuses of an earlier build stay.
   bool result = true;
   for (const auto& [hatchNo, raw] : hatches) {
     const SPetHatchRow row = UnpackPetHatchRow(raw);

@@ -24,7 +24,7 @@ bool tagPetBonusStatus::Apply(QdBase_Item& item) const {
   SEnchantInfo info = item.EnchantInfo();
   for (int slot = 1; slot <= 4; ++slot) {
     if (info.GetExtraOptionType(slot) != 0) continue;
-    info.SetExtraOption(slot, static_cast<uint32_t>(*type), static_cast<uint32_t>(std::min(*level, kMaxLevel)));
+    info.SetExtraOption(slot, static_cast<uint32_t>(*type), static_cast<uint32_t>(*level));
     item.SetEnchantInfo(info);
     return true;
   }

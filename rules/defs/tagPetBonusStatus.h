@@ -10,11 +10,9 @@ class QdBase_Item;
 struct SPetBonusStatusRow;
 
 struct tagPetBonusStatus {
-  static constexpr int32_t kMaxLevel = 15;  // a bonus slot holds 4 bits
-
   int32_t iRate = 0;  // percent, at most 100
   TWeightedList<int32_t> kTypes;
-  TWeightedList<int32_t> kLevels;  // levels 1 to 31
+  TWeightedList<int32_t> kLevels;  // levels 1 to 31; a bonus slot keeps the low 4 bits
 
   static tagPetBonusStatus FromRow(const SPetBonusStatusRow& row);
   // False when the chance fails, a list is empty or no slot is free (the

@@ -172,15 +172,9 @@ Kt::HRESULT QdEmporiaBattleBoard::Build(const std::vector<int64_t>& attackTimes,
   return Kt::S_OK;
 }
 
+// The earlier participants always go (their seats are emptied); a slot
+// that names no match leaves the board with no participants at all.
 Kt::HRESULT QdEmporiaBattleBoard::SetGuilds(const CONT_SLOT_GUILD& guilds) {
-  for (const auto& [slot, guild] : guilds) {
-    if (slot < 0) return Kt::E_FAIL;
-    if (slot >= static_cast<int32_t>(SEmporiaMatch::kDefenceBase)) {
-      if (FindMatch(static_cast<uint32_t>(slot)) == nullptr) return Kt::E_FAIL;
-    } else if (slot > 0 && static_cast<size_t>((slot - 1) / 2) >= m_kAttack.size()) {
-      return Kt::E_FAIL;
-    }
-  }
   const auto isParticipant = [this](const SEmporiaBattleGuild* seat) {
     return seat != nullptr && seat != &m_kPlaceholder;
   };
@@ -191,6 +185,14 @@ Kt::HRESULT QdEmporiaBattleBoard::SetGuilds(const CONT_SLOT_GUILD& guilds) {
     }
   }
   m_kParticipants.clear();
+  for (const auto& [slot, guild] : guilds) {
+    if (slot < 0) return Kt::E_FAIL;
+    if (slot >= static_cast<int32_t>(SEmporiaMatch::kDefenceBase)) {
+      if (FindMatch(static_cast<uint32_t>(slot)) == nullptr) return Kt::E_FAIL;
+    } else if (slot > 0 && static_cast<size_t>((slot - 1) / 2) >= m_kAttack.size()) {
+      return Kt::E_FAIL;
+    }
+  }
   m_kParticipants.reserve(guilds.size());
   for (const auto& [slot, guild] : guilds) {
     m_kParticipants.push_back(guild);

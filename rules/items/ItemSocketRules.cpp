@@ -1,8 +1,10 @@
 #include "rules/items/ItemSocketRules.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "base/memory/TSingleton.h"
+#include "base/util/Wrapping.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/ItemCreation.h"
 #include "rules/items/QdBase_Item.h"
@@ -104,12 +106,12 @@ int32_t GetSocketValue1(const QdBase_Item& item, int32_t socketNo) {
 
 int64_t GetSocketNeedMoney(const QdBase_Item& item, int32_t socketNo) {
   SSocketRow row;
-  return FindSocketRow(item, socketNo, true, row) ? std::max<int64_t>(row.i64NeedMoney, 0) : 0;
+  return FindSocketRow(item, socketNo, true, row) ? row.i64NeedMoney : 0;
 }
 
 int64_t GetSocketNeedMoney32(const QdBase_Item& item, int32_t socketNo) {
   SSocketRow row;
-  return FindSocketRow(item, socketNo, true, row) ? static_cast<uint32_t>(row.i64NeedMoney) : 0;
+  return FindSocketRow(item, socketNo, true, row) ? static_cast<int64_t>(static_cast<int32_t>(row.i64NeedMoney)) : 0;
 }
 
 int32_t GetSocketNeedSoulCount(const QdBase_Item& item, int32_t socketNo) {
@@ -127,9 +129,12 @@ bool GetProportionalCost(const CUnit* /*unit*/, const CItemDef* def, int32_t& va
   value = std::max(value, 0);
   cost = 0;
   if (def == nullptr) return false;
-  const int64_t rate = def->GetAbil(631);
+  const int32_t rate = def->GetAbil(631);
   const int32_t limit = def->GetAbil(629);
   value = std::min(value, limit);
-  if (limit > 0) cost = std::max<int64_t>((int64_t{limit} - value) * rate / limit, 0);
+  if (limit == 0) return true;
+  // A 32-bit cost: the difference and the product wrap round, the quotient truncates toward zero.
+  const int32_t product = Kt::WrappingMul(Kt::WrappingSub(limit, value), rate);
+  cost = (product == INT32_MIN && limit == -1) ? INT32_MIN : product / limit;
   return true;
 }

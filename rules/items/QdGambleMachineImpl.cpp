@@ -97,6 +97,14 @@ bool ReadGambleMixRules(Kt::Stream& stream, QdGambleMachineImpl::CONT_MIX_RULE& 
   return true;
 }
 
+template <class Container, class Reader>
+bool ReadFresh(Kt::Stream& stream, Container& into, Reader read) {
+  Container fresh;
+  const bool whole = read(stream, fresh);
+  into.swap(fresh);
+  return whole;
+}
+
 }  // namespace
 
 void QdGambleMachineImpl::WriteToPacket(Kt::Stream& stream) const {
@@ -118,15 +126,17 @@ void QdGambleMachineImpl::WriteToPacket(Kt::Stream& stream) const {
   stream.Push(m_kGradePoints);
 }
 
+// Each map is read into a fresh container that replaces the machine's map,
+// also when its read stopped early; every map is replaced.
 bool QdGambleMachineImpl::ReadFromPacket(Kt::Stream& stream) {
-  QdGambleMachineImpl read;
-  if (!ReadGambleGroups(stream, read.m_kGroups1) || !ReadGambleGroups(stream, read.m_kGroups2) ||
-      !TableWire::PopContainer(stream, read.m_kCosts) || !ReadGambleBundles(stream, read.m_kBundles) ||
-      !ReadGambleMixRules(stream, read.m_kMixRules) || !TableWire::PopContainer(stream, read.m_kGradePoints)) {
-    return false;
-  }
-  *this = std::move(read);
-  return true;
+  const auto popMap = [](Kt::Stream& from, auto& map) { return TableWire::PopContainerKeeping(from, map); };
+  bool whole = ReadFresh(stream, m_kGroups1, ReadGambleGroups);
+  whole = ReadFresh(stream, m_kGroups2, ReadGambleGroups) && whole;
+  whole = ReadFresh(stream, m_kCosts, popMap) && whole;
+  whole = ReadFresh(stream, m_kBundles, ReadGambleBundles) && whole;
+  whole = ReadFresh(stream, m_kMixRules, ReadGambleMixRules) && whole;
+  whole = ReadFresh(stream, m_kGradePoints, popMap) && whole;
+  return whole;
 }
 
 Kt::HRESULT QdGambleMachineImpl::Gamble(uint8_t groupKey, CONT_ITEM& items, int32_t family, uint8_t& grade,

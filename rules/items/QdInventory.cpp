@@ -16,15 +16,19 @@ namespace {
 constexpr uint64_t kMapEntrySize = 20;
 
 // A repeated key stops the map; what was read stays.
-void ReadCoolTimes(Kt::Stream& stream, CONT_ITEM_COOLTIME& out) {
+// False when the count is refused or an entry is cut short: the record's
+// read stops there. A key already present stops this map alone.
+bool ReadCoolTimes(Kt::Stream& stream, CONT_ITEM_COOLTIME& out) {
   out.clear();
   uint32_t count = 0;
-  if (!stream.PopCount(count, kMapEntrySize)) return;
+  if (!stream.PopCount(count, kMapEntrySize)) return false;
   for (uint32_t i = 0; i < count; ++i) {
     int32_t key = 0;
     SItemCoolTime entry;
-    if (!stream.Pop(key) || !stream.Pop(entry) || !out.emplace(key, entry).second) return;
+    if (!stream.Pop(key) || !stream.Pop(entry)) return false;
+    if (!out.emplace(key, entry).second) return true;
   }
+  return true;
 }
 
 void WriteCoolTimes(Kt::Stream& stream, const CONT_ITEM_COOLTIME& times) {
@@ -193,7 +197,7 @@ void QdInventory::WriteToPacket(Kt::Stream& stream, uint16_t flags) const {
   stream.Push(m_kExpCardGuid);
 }
 
-void QdInventory::ReadItemPart(Kt::Stream& stream) {
+bool QdInventory::ReadItemPart(Kt::Stream& stream) {
   Clear();
   for (uint8_t type : RecordOrder()) {
     QdBaseItemContainer* container = nullptr;
@@ -204,21 +208,21 @@ void QdInventory::ReadItemPart(Kt::Stream& stream) {
   stream.Pop(m_iMoney);
   stream.Pop(m_iSecondBalance);
   uint32_t count = 0;
-  if (!stream.PopCount(count, kMapEntrySize)) return;
+  if (!stream.PopCount(count, kMapEntrySize)) return false;
   for (uint32_t i = 0; i < count; ++i) {
     Kt::GUID guid;
     Kt::PackedTime date;
-    if (!stream.Pop(guid) || !stream.Pop(date)) return;
+    if (!stream.Pop(guid) || !stream.Pop(date)) return false;
     m_kUnbind.emplace(guid, date);
   }
+  return true;
 }
 
-// Each part is read from where the stream stands; a failed part leaves what
-// was read so far, and the following parts are still read.
+// The read stops at the first count refused or entry cut short: what was read
+// stays, what follows is left as it was. The answer reports nothing.
 bool QdInventory::ReadFromPacket(Kt::Stream& stream, uint16_t flags) {
-  if ((flags & kWithoutItems) == 0) ReadItemPart(stream);
-  ReadCoolTimes(stream, m_kItemCoolTime);
-  ReadCoolTimes(stream, m_kGroupCoolTime);
+  if ((flags & kWithoutItems) == 0 && !ReadItemPart(stream)) return true;
+  if (!ReadCoolTimes(stream, m_kItemCoolTime) || !ReadCoolTimes(stream, m_kGroupCoolTime)) return true;
   stream.Pop(m_kExpCardGuid);
   return true;
 }

@@ -228,7 +228,8 @@ class QdInventory : public CAbilObject {
 
  private:
   void ForEachContainer(const std::function<void(QdBaseItemContainer&)>& visit);
-  void ReadItemPart(Kt::Stream& stream);
+  // False when the read stopped at a count refused or an entry cut short.
+  bool ReadItemPart(Kt::Stream& stream);
   bool GetSlotTable(uint8_t (&out)[kSlotTableSize], bool extended) const;
   // Visits the items of one type in position order, leaving out expired
   // ones when asked; E_FAIL for a type without container.

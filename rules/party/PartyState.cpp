@@ -15,8 +15,10 @@ void ClearPartyState(QdPlayer* player, bool keepParty) {
   if (player == nullptr || !player->HasPartyGuid()) return;
   const QdClassDefMgr& classes = Kt::TSingleton<QdControlDefMgr>::Instance().GetClassDefMgr();
   for (int32_t classNo = 1; classNo <= kLastPartyClass; ++classNo) {
+    // The classes with a party effect come first; the first without one ends them.
     const int32_t effect = classes.GetAbil(tagTypeValue{classNo, 1}, kPartyEffectAbil);
-    if (effect != 0) player->DeleteEffect(effect, false);
+    if (effect == 0) break;
+    player->DeleteEffect(effect, false);
   }
   if (!keepParty) player->SetPartyGuid(Kt::GUID());
 }

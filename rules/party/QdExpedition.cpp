@@ -122,9 +122,10 @@ bool QdExpedition<T>::ChangeMaster(const Kt::GUID& guid) {
     LogEmpty(true, 820);
     return false;
   }
+  // A name in no team party and not on standby gets a random choice; with
+  // nothing picked the master becomes null.
   tagPartyMember pick;
-  const bool named = !guid.IsNull() && GetMemberInfo(guid, pick);
-  if (!named && !GetRand(pick)) return false;
+  if (guid.IsNull() || !GetMemberInfo(guid, pick)) GetRand(pick);
   m_kMaster = pick.CharGuid;
   return true;
 }
@@ -136,10 +137,12 @@ bool QdExpedition<T>::GetRand(tagPartyMember& out) const {
     LogEmpty(false, 850);
     return false;
   }
-  if (m_kMembers.empty()) return false;
-  auto pick = m_kMembers.begin();
-  std::advance(pick, Kt::RandomBelow(static_cast<int32_t>(m_kMembers.size())));
-  return GetMemberInfo(pick->first, out);
+  const int32_t k = Kt::RandomBelow(static_cast<int32_t>(m_kMembers.size()));
+  int32_t at = 0;
+  for (const auto& [charGuid, member] : m_kMembers) {
+    if (at++ == k) GetMemberInfo(charGuid, out);
+  }
+  return true;
 }
 
 template <class T>
@@ -197,6 +200,9 @@ void QdExpedition<T>::WriteToPacket(Kt::Stream& stream) const {
   for (const auto& [guid, member] : m_kMembers) member.WriteToPacket(stream);
 }
 
+// A part that stops early ends only that part: the standby list is
+// replaced by what was read of it and the fields after it are read all the
+// same. The answer tells whether everything was read.
 template <class T>
 bool QdExpedition<T>::ReadFromPacket(Kt::Stream& stream) {
   Kt::CAutoLock lock(m_kLock);
@@ -213,8 +219,7 @@ bool QdExpedition<T>::ReadFromPacket(Kt::Stream& stream) {
     whole = false;
   }
   m_kStandby.swap(standby);
-  if (!whole) return false;
-  whole = stream.Pop(m_kGuid);
+  whole = stream.Pop(m_kGuid) && whole;
   whole = stream.Pop(m_kMaster) && whole;
   whole = stream.Pop(m_kName) && whole;
   whole = m_kOption.ReadFromPacket(stream) && whole;
@@ -253,9 +258,8 @@ bool QdExpedition<T>::ReadFromPacket_Client(Kt::Stream& stream) {
   for (uint32_t i = 0; i < count; ++i) {
     tagExpeditionMember member;
     if (!member.ReadFromPacket(stream)) return false;
-    // The form is the server's current view: a held entry takes its values,
-    // or a member's changed team or state would never show.
-    m_kMembers[member.CharGuid] = member;
+    // Only new entries are added; one already held keeps its values.
+    m_kMembers.emplace(member.CharGuid, member);
   }
   return whole;
 }

@@ -41,7 +41,8 @@ int32_t QdGlobalExpedition::AddJoinRequest(const Kt::GUID& charGuid) {
   Kt::CAutoLock lock(Lock());
   if (charGuid.IsNull()) return ER_FULL;
   if (IsMember(charGuid)) return ER_ALREADY_MEMBER;
-  if (GetMemberCount() >= kMaxMembers) return ER_FULL;
+  // Only a count of exactly eight refuses: one reached past it through a team join does not.
+  if (GetMemberCount() == kMaxMembers) return ER_FULL;
   return m_kJoinRequests.emplace(charGuid, Kt::TimeGetTime() + kRequestMs).second ? ER_DONE : ER_REQUEST_PENDING;
 }
 
@@ -55,13 +56,11 @@ int32_t QdGlobalExpedition::JoinTeam(const tagPartyMember& member, int32_t team,
   QdGlobalParty* found = FindParty(m_kTeams[static_cast<size_t>(team - 1)]);
   if (found == nullptr) return ER_NOT_FOUND;
   if (found->GetMemberCount() > 3) return ER_FULL;
+  // The member-list entry takes the team before the add, and keeps it when the add refuses.
+  const auto entry = m_kMembers.find(member.CharGuid);
+  if (entry != m_kMembers.end()) entry->second.Team = static_cast<uint16_t>(team);
   party = found;
-  const int32_t result = AddToParty(member, found);
-  if (result == ER_DONE) {
-    const auto entry = m_kMembers.find(member.CharGuid);
-    if (entry != m_kMembers.end()) entry->second.Team = static_cast<uint16_t>(team);
-  }
-  return result;
+  return AddToParty(member, found);
 }
 
 bool QdGlobalExpedition::CanJoinTeam(int32_t team) const {
@@ -89,7 +88,7 @@ void QdGlobalExpedition::WriteSummary(Kt::Stream& stream) const { WriteExpeditio
 
 void QdGlobalExpedition::ExpireJoinRequests(uint32_t now) {
   for (auto request = m_kJoinRequests.begin(); request != m_kJoinRequests.end();) {
-    if (static_cast<int32_t>(now - request->second) > 0) {
+    if (request->second < now) {
       request = m_kJoinRequests.erase(request);
     } else {
       ++request;

@@ -338,7 +338,7 @@ bool QdParty::ReadFromPacket(Kt::Stream& stream) {
   }
   whole = stream.Pop(m_kName) && whole;
   whole = stream.Pop(m_kMaster) && whole;
-  whole = m_kOption.ReadFromPacket(stream) && whole;
+  whole = m_kOption.ReadFields(stream) && whole;
   whole = stream.Pop(m_byInExpedition) && whole;
   return stream.Pop(m_byExtraFlag) && whole;
 }

@@ -42,6 +42,11 @@ void SPartyOption::WriteToPacket(Kt::Stream& stream) const {
 }
 
 bool SPartyOption::ReadFromPacket(Kt::Stream& stream) {
+  ReadFields(stream);
+  return stream.RemainSize() == 0;
+}
+
+bool SPartyOption::ReadFields(Kt::Stream& stream) {
   bool whole = stream.Pop(Option);
   whole = stream.Pop(Level) && whole;
   whole = stream.Pop(Title) && whole;

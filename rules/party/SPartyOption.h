@@ -8,11 +8,13 @@
 
 #include "base/text/Stream.h"
 
-// The option word with one part replaced by the value's bits of that part;
-// unchanged when the value has nothing in the part.
+// The option word with one part set from a value already in the part's
+// position: value OR the other parts of the word. A value of 0 or equal to
+// the other parts' mask changes nothing; the value's bits outside the part
+// are OR-ed in as they are (the servers keep the same rule).
 inline uint32_t WithOptionPart(uint32_t word, uint32_t value, uint32_t mask) {
-  const uint32_t part = value & mask;
-  return part == 0 ? word : part | (word & ~mask);
+  const uint32_t others = ~mask;
+  return value == 0 || value == others ? word : value | (word & others);
 }
 
 struct SPartyOption {
@@ -33,8 +35,7 @@ struct SPartyOption {
   uint32_t GetExp() const { return Option & kExpMask; }
   uint32_t GetItem() const { return Option & kItemMask; }
   uint32_t GetPublicTitle() const { return Option & kPublicTitleMask; }
-  // Each takes the value already in its part's bits; bits outside the part
-  // are dropped, and a value with nothing in the part changes nothing.
+  // Each takes the value already in its part's bits (see WithOptionPart).
   void SetExp(uint32_t value) { Option = WithOptionPart(Option, value, kExpMask); }
   void SetItem(uint32_t value) { Option = WithOptionPart(Option, value, kItemMask); }
   void SetPublicTitle(uint32_t value) { Option = WithOptionPart(Option, value, kPublicTitleMask); }
@@ -42,8 +43,12 @@ struct SPartyOption {
   void DelState(uint8_t bits) { State = static_cast<uint8_t>(State & ~bits); }
 
   void WriteToPacket(Kt::Stream& stream) const;
-  // Every field in turn, a failed one left as it was; whether all were read.
+  // Every field in turn, a failed one left as it was; whether the stream
+  // has no unread byte left afterwards.
   bool ReadFromPacket(Kt::Stream& stream);
+  // The same reads for a record the option sits inside: whether every
+  // field was read.
+  bool ReadFields(Kt::Stream& stream);
 
   bool operator==(const SPartyOption& other) const;
 

@@ -5,7 +5,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/text/TimeStamp.h"
-#include "base/util/Saturate.h"
+#include "base/util/Wrapping.h"
 #include "rules/realm/IDBResult.h"
 #include "rules/tables/TableWire.h"
 #include "rules/time/QdGameClock.h"
@@ -97,7 +97,7 @@ void QdAchievements::SetPoint(int32_t category, int32_t points) {
 
 void QdAchievements::AddPoint(int32_t category, int32_t points) {
   if (!IsPointCategory(category)) return;
-  SetPoint(category, Kt::SaturateToInt32(int64_t{GetPoint(category)} + points));
+  SetPoint(category, Kt::WrappingAdd(GetPoint(category), points));
   RecalcTotalPoint();
 }
 
@@ -107,9 +107,9 @@ int32_t QdAchievements::GetPoint(int32_t category) const {
 }
 
 void QdAchievements::RecalcTotalPoint() {
-  int64_t total = 0;
-  for (int32_t category = 1; category <= kLastCategory; ++category) total += GetPoint(category);
-  m_kPoints[kTotalCategory] = Kt::SaturateToInt32(total);
+  int32_t total = 0;
+  for (int32_t category = 1; category <= kLastCategory; ++category) total = Kt::WrappingAdd(total, GetPoint(category));
+  SetPoint(kTotalCategory, total);
 }
 
 void QdAchievements::WriteToPacket(Kt::Stream& stream) const {
@@ -118,9 +118,8 @@ void QdAchievements::WriteToPacket(Kt::Stream& stream) const {
   stream.Push(m_kPoints);
 }
 
+// Entries read are added; a key already held keeps its value.
 bool QdAchievements::ReadFromPacket(Kt::Stream& stream) {
-  m_kTimeLimits.clear();
-  m_kPoints.clear();
   if (!stream.Pop(m_byFlags, sizeof(m_byFlags))) return false;
   return TableWire::PopContainer(stream, m_kTimeLimits) && TableWire::PopContainer(stream, m_kPoints);
 }

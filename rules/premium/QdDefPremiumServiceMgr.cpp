@@ -45,7 +45,7 @@ SPremiumServiceTypePtr MakeKind(const SPremiumTypeRow& row) {
 }  // namespace
 
 bool QdDefPremiumServiceMgr::Build(const CONT_DEF_PREMIUM_SERVICE& services, const CONT_DEF_PREMIUM_TYPE& types) {
-  Clear();
+  // Definitions and kinds of an earlier build stay.
   for (const auto& [key, row] : services) {
     const auto [it, created] = m_kDef.try_emplace(row.f1);
     SPremiumServiceDef& def = it->second;

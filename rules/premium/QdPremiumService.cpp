@@ -47,17 +47,10 @@ int64_t QdPremiumService::GetRemainSec() const {
 }
 
 int32_t QdPremiumService::Set(int32_t serviceNo, Kt::Stream& custom) {
-  Kt::TimeStamp start;
-  Kt::TimeStamp end;
-  CONT_PREMIUM_SERVICE_TYPE shared;
-  CONT_PREMIUM_SERVICE_TYPE own;
+  // Kinds are added to the ones held; a caller replacing a service clears first.
   const QdDefPremiumServiceMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetPremiumServiceMgr();
-  if (!defs.GetPremiumService(serviceNo, start, end, shared, own)) return -1;
+  if (!defs.GetPremiumService(serviceNo, m_kStartDate, m_kEndDate, m_kShared, m_kCustom)) return -1;
   m_iServiceNo = serviceNo;
-  m_kStartDate = start;
-  m_kEndDate = end;
-  m_kShared.swap(shared);
-  m_kCustom.swap(own);
   ReadCustomData(custom);
   return 0;
 }
@@ -131,13 +124,9 @@ void QdPremiumService::ReadCustomData(Kt::Stream& stream) {
     length = std::min(length, stream.RemainSize());
     const auto found = m_kCustom.find(typeId);
     if (found != m_kCustom.end()) {
-      // The kind sees its own bytes only, so a kind that reads more or less
-      // cannot shift the kinds after it.
-      Kt::Stream data;
-      data.Data().resize(length);
-      if (length != 0) stream.Pop(data.Data().data(), length);
-      data.PosAdjust();
-      found->second->ReadFromPacket(data, length);
+      // The kind reads what it reads from this stream; the length only
+      // skips the data of kinds not held.
+      found->second->ReadFromPacket(stream, length);
     } else {
       stream.RdPos(stream.RdPos() + length);
     }

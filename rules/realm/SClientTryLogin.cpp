@@ -89,23 +89,15 @@ bool SClientTryLogin::SetVersion(const wchar_t* version1, const wchar_t* version
 
 void SClientTryLogin::WipePassword() { Kt::WipeText(m_kPassword); }
 
-bool SClientTryLogin::Normalize() {
+void SClientTryLogin::Normalize() {
   m_szVersion1[kVersionLength - 1] = u'\0';
   m_szVersion2[kVersionLength - 1] = u'\0';
   std::wstring id = m_kID;
   id.erase(std::remove(id.begin(), id.end(), L' '), id.end());
   SetID(id);
   const bool vietnam = ServiceRegion() == kRegionVietnam;
-  bool accepted = true;
-  if (m_kID.size() > (vietnam ? 50u : 20u)) {
-    SetID(kTooLong);
-    accepted = false;
-  }
-  if (m_kPassword.size() > (vietnam ? 64u : 20u)) {
-    SetPassword(kTooLong);
-    accepted = false;
-  }
-  return accepted;
+  if (m_kID.size() > (vietnam ? 50u : 20u)) SetID(kTooLong);
+  if (m_kPassword.size() > (vietnam ? 64u : 20u)) SetPassword(kTooLong);
 }
 
 void SClientTryLogin::WriteToPacket(Kt::Stream& stream) const {

@@ -26,9 +26,9 @@ class SClientTryLogin {
   // Overwrites the password's characters and empties it.
   void WipePassword();
   // The receiving side's corrector: terminates the versions, drops blanks
-  // from the ID and sets its case. An ID or password over its limit becomes
-  // "too_long" and the record is refused (false).
-  bool Normalize();
+  // from the ID and sets its case. It refuses nothing: an ID or password
+  // over its limit becomes "too_long".
+  void Normalize();
 
   void WriteToPacket(Kt::Stream& stream) const;
   // A field that cannot be read keeps its value; the versions are always

@@ -189,15 +189,17 @@ uint64_t CGameTime::GetLocalTimeOfDay(uint64_t unit) { return TimeOfDay(GetLocal
 
 uint64_t CGameTime::GetGameTimeOfDay(uint64_t unit) { return TimeOfDay(GetGameTimeUnits(unit), unit); }
 
+// A short record reads on and leaves zeros (the speed keeps its value).
+// A base that is no date, or a speed that is no number, refuses the whole
+// record: either would make every later game time garbage.
 Kt::HRESULT CGameTime::ReadFromPacket(Kt::Stream& stream) {
-  if (stream.RemainSize() < kRecordSize) return Kt::E_FAIL;
   ACE_Time_Value localBase;
   ACE_Time_Value gameBase;
   const bool localDate = PopImage(stream, localBase);
   const bool gameDate = PopImage(stream, gameBase);
   uint32_t elapsed = 0;
   uint32_t wrapCount = 0;
-  float speed = 0.0f;
+  float speed = m_fTimeSpeed;
   stream.Pop(elapsed);
   stream.Pop(wrapCount);
   stream.Pop(speed);
@@ -205,7 +207,7 @@ Kt::HRESULT CGameTime::ReadFromPacket(Kt::Stream& stream) {
     LogLine(4, "CGameTime::ReadFromPacket", __LINE__, L"a clock record's time is no date: refused");
     return Kt::E_FAIL;
   }
-  if (!std::isfinite(speed) || speed <= 0.0f) return Kt::E_FAIL;
+  if (!std::isfinite(speed)) return Kt::E_FAIL;
   m_fTimeSpeed = speed;
   return SyncTime(localBase, gameBase, elapsed, wrapCount);
 }

@@ -88,8 +88,11 @@ bool AddToPackedTime(Kt::PackedTime& time, int64_t ticks) {
 bool GetNextCycleTime(uint64_t& out, const win32::SYSTEMTIME& time, uint32_t cycleType, uint64_t unit) {
   if (cycleType < 7) {
     SystemTimeToTimeUnits(time, out, unit);
-    const uint32_t days = (cycleType + 7 - time.wDayOfWeek % 7) % 7;
-    out += days * DayInUnits(unit);
+    // The cycle's own day count, shared with the servers: day of week less
+    // the type, and 7 less that when negative (not the days to the weekday).
+    int64_t days = int64_t{time.wDayOfWeek} - cycleType;
+    if (days < 0) days = 7 - days;
+    out += static_cast<uint64_t>(days) * DayInUnits(unit);
     return true;
   }
   if (cycleType == kCycleDaily) {

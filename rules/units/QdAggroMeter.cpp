@@ -5,7 +5,6 @@
 
 #include "base/memory/CAutoLock.h"
 #include "base/util/Clock.h"
-#include "base/util/Saturate.h"
 #include "rules/units/RuleLog.h"
 
 namespace {
@@ -14,8 +13,6 @@ constexpr float kFirstFeedBonus = 0.15f;
 constexpr float kSecondRate = 0.5f;
 constexpr float kGroupRate = 0.3f;
 
-uint32_t AggroSaturatedAdd(uint32_t a, uint32_t b) { return a > UINT32_MAX - b ? UINT32_MAX : a + b; }
-
 // The float truncated into 0 .. 0xFFFFFFFF.
 uint32_t AggroToUint32(float value) {
   if (!(value > 0.0f)) return 0;
@@ -23,7 +20,10 @@ uint32_t AggroToUint32(float value) {
   return static_cast<uint32_t>(value);
 }
 
-void AggroAddTotal(int32_t& total, uint32_t amount) { total = Kt::SaturateToInt32(int64_t{total} + amount); }
+// The meter's totals and feed counts are plain 32-bit sums that wrap round.
+void AggroAddTotal(int32_t& total, uint32_t amount) {
+  total = static_cast<int32_t>(static_cast<uint32_t>(total) + amount);
+}
 
 bool AggroBefore(const tagAggro* a, const tagAggro* b) {
   if (a->dwAggro != b->dwAggro) return a->dwAggro > b->dwAggro;
@@ -92,14 +92,14 @@ void QdAggroMeter::Credit(int32_t kind, const tagAggro::Key& key, uint32_t amoun
   if (amount == 0 || key.kTarget.IsNull()) return;
   tagAggro* record = nullptr;
   if (!GetOrNewAggro(key, record)) return;
-  const uint32_t increment = std::max(AggroToUint32(static_cast<float>(AggroSaturatedAdd(amount, bonus)) * rate), 1u);
+  const uint32_t increment = std::max(AggroToUint32(static_cast<float>(amount + bonus) * rate), 1u);
   if (kindAmount != 0) {
     uint32_t& sum = kind == kKind1 ? record->dwSum1 : record->dwSum2;
     uint32_t& count = kind == kKind1 ? record->dwCount1 : record->dwCount2;
-    sum = AggroSaturatedAdd(sum, kindAmount);
-    count = AggroSaturatedAdd(count, 1);
+    sum += kindAmount;
+    ++count;
   }
-  record->dwAggro = AggroSaturatedAdd(record->dwAggro, increment);
+  record->dwAggro += increment;
   record->dwLastUpdate = Kt::TimeGetTime();
 }
 

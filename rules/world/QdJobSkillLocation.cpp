@@ -6,6 +6,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/util/Clock.h"
 #include "base/util/Random.h"
+#include "base/util/Wrapping.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/units/RuleLog.h"
 
@@ -51,10 +52,6 @@ SJobSkillLocationTiming SJobSkillLocationTiming::Of(const tagTblDefJobSkillLocat
   int32_t values[6];
   std::memcpy(values, reinterpret_cast<const uint8_t*>(&row) + sizeof(int32_t), sizeof(values));
   return SJobSkillLocationTiming{values[0], values[1], values[2], values[3], values[4], values[5]};
-}
-
-bool SJobSkillLocationTiming::IsValid() const {
-  return iChanceBase > 0 && iDelayLow >= 0 && iDelayLow < iDelayEnd && iLifeLow >= 0 && iLifeLow < iLifeEnd;
 }
 
 bool QdJobSkillLocationItem::Set(const std::string& name, const SJobSkillLocationState& state) {
@@ -137,15 +134,19 @@ bool QdJobSkillLocationItem::TryAppear(const std::string& name) {
   tagTblDefJobSkillLocationItem row;
   if (!GetLocationItem(name, itemNo) || !GetDefLocationItem(itemNo, row)) return false;
   const SJobSkillLocationTiming timing = SJobSkillLocationTiming::Of(row);
-  if (!timing.IsValid()) return false;
-  if (Kt::RandomInRange(0, timing.iChanceBase - 1) >= timing.iChance) return false;
-  const int32_t delay = Kt::RandomInRange(timing.iDelayLow, timing.iDelayEnd - 1);
-  const int32_t life = Kt::RandomInRange(timing.iLifeLow, timing.iLifeEnd - 1);
+  if (Kt::RandomInRange(0, Kt::WrappingSub(timing.iChanceBase, 1)) >= timing.iChance) return false;
+  const int32_t delay = Kt::RandomInRange(timing.iDelayLow, Kt::WrappingSub(timing.iDelayEnd, 1));
+  const int32_t life = Kt::RandomInRange(timing.iLifeLow, Kt::WrappingSub(timing.iLifeEnd, 1));
   return Appear(name, now, delay, life);
 }
 
 bool QdJobSkillLocationItem::GetDefLocationItem(int32_t itemNo, tagTblDefJobSkillLocationItem& out) {
   const auto& rows = Kt::TSingleton<CTableDataManager>::Instance().Table<187>();
+  if (rows.empty()) {
+    rulelog::VerifyInfo(0, "QdJobSkillLocationItem::GetDefLocationItem", __LINE__,
+                        L"CONT_DEF_JOBSKILL_LOCATIONITEM is NULL");
+    return false;
+  }
   const auto found = rows.find(tagTBL_KEY<int>(itemNo));
   if (found == rows.end()) return false;
   out = found->second;
@@ -163,14 +164,13 @@ void QdJobSkillLocationItem::WriteToPacket(Kt::Stream& stream) const {
 bool QdJobSkillLocationItem::ReadFromPacket(Kt::Stream& stream) {
   uint32_t count = 0;
   if (!stream.PopCount(count, kNameMin + SJobSkillLocationState::kWireSize)) return false;
-  CONT_STATE read;
   for (uint32_t i = 0; i < count; ++i) {
     std::string name;
     SJobSkillLocationState state;
+    // The spots read so far stay; a set cut short is still reported.
     if (!stream.Pop(name) || !state.ReadFromPacket(stream)) return false;
-    read.emplace(name, state);
+    m_kStates.emplace(name, state);
   }
-  for (const auto& [name, state] : read) m_kStates.emplace(name, state);
   return true;
 }
 
@@ -251,15 +251,14 @@ bool QdJobSkillGathering::ReadFromPacket(Kt::Stream& stream) {
     if (!stream.Pop(name)) return false;
     CONT_PLAYER players;
     uint32_t playerCount = 0;
-    bool whole = stream.PopCount(playerCount, kGatherEntryMin);
-    for (uint32_t j = 0; whole && j < playerCount; ++j) {
+    bool reading = stream.PopCount(playerCount, kGatherEntryMin);
+    for (uint32_t j = 0; reading && j < playerCount; ++j) {
       Kt::GUID guid;
       SJobSkillGatherInfo info;
-      whole = stream.Pop(guid) && info.ReadFromPacket(stream) && players.emplace(guid, info).second;
+      reading = stream.Pop(guid) && info.ReadFromPacket(stream) && players.emplace(guid, info).second;
     }
-    // A spot keeps what was read of it; a player read twice ends the read.
-    m_kSpots[name] = players;
-    if (!whole) return false;
+    // A spot's map that stops early keeps what was read; the spots go on.
+    m_kSpots.emplace(name, players);
   }
   return true;
 }

@@ -42,8 +42,6 @@ struct SJobSkillLocationTiming {
   int32_t iLifeEnd = 0;
 
   static SJobSkillLocationTiming Of(const tagTblDefJobSkillLocationItem& row);
-  // A base above 0 and bounds in order with a non-negative low bound.
-  bool IsValid() const;
 };
 
 class QdJobSkillLocationItem {
@@ -64,8 +62,8 @@ class QdJobSkillLocationItem {
   void CopyTo(QdJobSkillLocationItem& other) const;
   // Runs the timing of the timed spots; the changed ones go to the output.
   void Update(QdJobSkillLocationItem& changed);
-  // One appearance attempt; a row whose draw bounds make no sense never lets
-  // the spot come up.
+  // One appearance attempt: chance / base, then delay and lifetime drawn
+  // between the row's bounds (taken in either order).
   bool TryAppear(const std::string& name);
   static bool GetDefLocationItem(int32_t itemNo, tagTblDefJobSkillLocationItem& out);
   void Clear() { m_kStates.clear(); }
@@ -74,7 +72,8 @@ class QdJobSkillLocationItem {
 
   void WriteToPacket(Kt::Stream& stream) const;
   // Adds the spots read: a name read twice, or already held, keeps its
-  // first state; nothing is taken from a set cut short.
+  // first state; a set cut short keeps the spots read before the cut and
+  // answers false.
   bool ReadFromPacket(Kt::Stream& stream);
 
  private:

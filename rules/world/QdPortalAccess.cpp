@@ -20,7 +20,7 @@ namespace {
 constexpr int32_t kRefusedAttr = 0x68E6;
 constexpr uint8_t kFailedQuestState = 4;
 constexpr int32_t kModeCount = 3;
-constexpr int32_t kClassSplit = 50;
+constexpr int32_t kSecondClassMaskShift = 50;
 
 int32_t Number(const char* text) { return text != nullptr ? std::atoi(text) : 0; }
 
@@ -53,11 +53,10 @@ int32_t MapAttribute(const tagTblDefMap& row) {
 }
 
 // The present minute of the week by the game clock.
-uint32_t MinuteOfWeek() {
+uint16_t MinuteOfWeek() {
   win32::SYSTEMTIME now{};
   Kt::TSingleton<QdGameClock>::Instance().GetLocalTime(&now);
-  return (static_cast<uint32_t>(now.wDayOfWeek) * 1440 + static_cast<uint32_t>(now.wHour) * 60 + now.wMinute) %
-         SPortalTimeWindow::kWeekMinutes;
+  return static_cast<uint16_t>(now.wDayOfWeek * 1440 + now.wHour * 60 + now.wMinute);
 }
 
 struct SMoneyPayload {
@@ -94,35 +93,38 @@ SPortalEffectCond ReadEffect(const TiXmlElement& element) {
 
 // One window, or seven for every day; none without a validity.
 void ReadTime(const TiXmlElement& element, std::vector<SPortalTimeWindow>& windows) {
-  uint32_t start = 0, validity = 0;
+  uint16_t start = 0, validity = 0;
   bool everyDay = false;
   for (const TiXmlAttribute* attr = element.FirstAttribute(); attr != nullptr; attr = attr->Next()) {
     const auto value = static_cast<uint16_t>(Number(attr->Value()));
     if (Is(attr->Name(), "DAYOFWEEK")) {
       if (value < 7) {
-        start += value * 1440u;
+        start = static_cast<uint16_t>(start + value * 1440);
       } else {
         everyDay = true;
       }
     } else if (Is(attr->Name(), "HOUR")) {
-      start += std::min<uint32_t>(value, 23) * 60;
+      start = static_cast<uint16_t>(start + std::min<uint16_t>(value, 23) * 60);
     } else if (Is(attr->Name(), "MIN")) {
-      start += value > 59 ? 60 : value;
+      start = static_cast<uint16_t>(start + (value > 59 ? 60 : value));
     } else if (Is(attr->Name(), "VALIDITY_MIN")) {
       validity = value;
     }
   }
   if (validity == 0) return;
-  for (uint32_t day = 0; day < (everyDay ? 7u : 1u); ++day) {
-    windows.push_back(SPortalTimeWindow{(start + day * 1440) % SPortalTimeWindow::kWeekMinutes, validity});
+  const auto end = static_cast<uint16_t>(start + validity);
+  for (uint16_t day = 0; day < (everyDay ? 7 : 1); ++day) {
+    windows.push_back(SPortalTimeWindow{static_cast<uint16_t>(start + day * 1440),
+                                        static_cast<uint16_t>(end + day * 1440)});
   }
 }
 
-void ReadItemAttr(const TiXmlAttribute& attr, SPortalItemCond& cond) {
+// USEITEM takes INV, NO and COUNT, USEMONEY takes MONEY; both the rest.
+void ReadItemAttr(const TiXmlAttribute& attr, bool money, SPortalItemCond& cond) {
   const int32_t value = Number(attr.Value());
-  if (Is(attr.Name(), "INV")) cond.iInvType = value;
-  if (Is(attr.Name(), "NO")) cond.iItemNo = value;
-  if (Is(attr.Name(), "COUNT") || Is(attr.Name(), "MONEY")) cond.iCount = value;
+  if (!money && Is(attr.Name(), "INV")) cond.iInvType = value;
+  if (!money && Is(attr.Name(), "NO")) cond.iItemNo = value;
+  if (Is(attr.Name(), money ? "MONEY" : "COUNT")) cond.iCount = value;
   if (Is(attr.Name(), "CONSUME")) cond.bConsume = value != 0;
   if (Is(attr.Name(), "PARTY")) cond.bMasterOnly = value != 0;
   if (Is(attr.Name(), "GROUP")) cond.iGroup = value;
@@ -131,17 +133,10 @@ void ReadItemAttr(const TiXmlAttribute& attr, SPortalItemCond& cond) {
 }  // namespace
 
 bool SPortalQuestCond::AllowsClass(int32_t classNo) const {
-  if (classNo <= 0) return false;
-  if (classNo < kClassSplit) return (i64ClassMask >> classNo & 1) != 0;
-  const int32_t bit = classNo - kClassSplit;
-  return bit < 64 && (i64ClassMask2 >> bit & 1) != 0;
+  return classNo > 0 && classNo < 64 && (i64ClassMask >> classNo & 1) != 0;
 }
 
-bool SPortalTimeWindow::Covers(uint32_t minuteOfWeek) const {
-  if (iMinutes >= kWeekMinutes) return true;
-  const uint32_t offset = (minuteOfWeek % kWeekMinutes + kWeekMinutes - iStart % kWeekMinutes) % kWeekMinutes;
-  return offset < iMinutes;
-}
+bool SPortalTimeWindow::Covers(uint16_t minuteOfWeek) const { return iStart <= minuteOfWeek && minuteOfWeek < iEnd; }
 
 bool SPortalQuestTarget::operator<(const SPortalQuestTarget& other) const {
   if (iQuestNo != other.iQuestNo) return iQuestNo < other.iQuestNo;
@@ -247,12 +242,13 @@ void QdPortalAccess::ReadCondition(const TiXmlElement& element, const CONT_QUEST
   }
   if (Is(name, "USEITEM") || Is(name, "USEMONEY")) {
     SPortalItemCond cond;
+    const bool money = Is(name, "USEMONEY");
     for (const TiXmlAttribute* attr = element.FirstAttribute(); attr != nullptr; attr = attr->Next()) {
-      if (Is(name, "USEMONEY")) {
+      if (money) {
         cond.iItemNo = -1;
         cond.iInvType = 0;
       }
-      ReadItemAttr(*attr, cond);
+      ReadItemAttr(*attr, money, cond);
     }
     if (cond.IsEmpty()) return;
     m_kItems.push_back(cond);
@@ -271,8 +267,7 @@ void QdPortalAccess::ReadCondition(const TiXmlElement& element, const CONT_QUEST
     if (row != quests.end()) {
       const int64_t first = row->second.f20[0];
       const int64_t second = row->second.f20[1];
-      cond.i64ClassMask = static_cast<uint64_t>(first);
-      cond.i64ClassMask2 = static_cast<uint64_t>(second);
+      cond.i64ClassMask = static_cast<uint64_t>(first) | static_cast<uint64_t>(second) << kSecondClassMaskShift;
     }
     m_kQuests.push_back(cond);
     m_kQuestGroups.insert(cond.iGroup);
@@ -313,7 +308,7 @@ int32_t QdPortalAccess::CheckItem(CUnit& player, const SPortalItemCond& cond, CO
 }
 
 bool QdPortalAccess::IsInTime() const {
-  const uint32_t minute = MinuteOfWeek();
+  const uint16_t minute = MinuteOfWeek();
   return std::any_of(m_kTimes.begin(), m_kTimes.end(), [&](const SPortalTimeWindow& w) { return w.Covers(minute); });
 }
 
@@ -333,9 +328,11 @@ int32_t QdPortalAccess::CheckLevel(int32_t level, bool master, int32_t& bound) c
   return level > bound ? PA_LEVEL_HIGH : PA_OK;
 }
 
+// Only an item failure empties the order list; orders collected before a
+// failing effect condition stay.
 bool QdPortalAccess::Refuse(CUnit& /*player*/, int32_t result, CONT_ITEM_MODIFY_ORDER* orders) {
   m_iLastResult = result;
-  if (orders != nullptr) orders->clear();
+  if (orders != nullptr && result == PA_ITEM) orders->clear();
   return false;
 }
 

@@ -40,9 +40,9 @@ struct SPortalQuestCond {
   int16_t sQuestNo = 0;
   uint8_t byCheck = 0;
   bool bMasterOnly = false;
-  // Bit c allows class c below 50; bit c of the second class c + 50.
+  // Bit c allows class c: the quest row's first mask OR its second shifted
+  // left by 50 bits, so classes 64 and above are never allowed.
   uint64_t i64ClassMask = 0;
-  uint64_t i64ClassMask2 = 0;
 
   bool AllowsClass(int32_t classNo) const;
 };
@@ -61,15 +61,13 @@ struct SPortalEffectCond {
 };
 
 // Minutes of the week (day of week x 1440 + hour x 60 + minute, day 0
-// Sunday) from the start for a number of minutes, running on past the end
-// of the week into its first minutes.
+// Sunday) from the start up to the end, exclusive, in 16-bit arithmetic: a
+// window past the week's last minute does not go on into its first.
 struct SPortalTimeWindow {
-  static constexpr uint32_t kWeekMinutes = 10080;
+  uint16_t iStart = 0;
+  uint16_t iEnd = 0;
 
-  uint32_t iStart = 0;
-  uint32_t iMinutes = 0;
-
-  bool Covers(uint32_t minuteOfWeek) const;
+  bool Covers(uint16_t minuteOfWeek) const;
   bool operator<(const SPortalTimeWindow& other) const { return iStart < other.iStart; }
 };
 

@@ -407,9 +407,10 @@ void LoginRoad::Refuse(Step& step, Kt::Stream&& answer, const std::string& why) 
 bool LoginRoad::OnTryLogin(Step& step, Kt::Stream& body) {
   SClientTryLogin record;
   if (!ReadTryLogin(body, record) || !SkipLoginTexts(body)) return false;
-  const bool sane = record.Normalize();
+  // Over-long IDs and passwords come back as "too_long", which names no account's.
+  record.Normalize();
   const size_t account = FindAccount(record.GetID());
-  const bool accepted = sane && account < m_kAccounts.size() && m_kAccounts[account].playable &&
+  const bool accepted = account < m_kAccounts.size() && m_kAccounts[account].playable &&
                         m_kAccounts[account].password == record.GetPassword();
   record.WipePassword();
   if (!accepted) {

@@ -87,6 +87,7 @@
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/CMonsterDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/quest/QdMyQuest.h"
@@ -171,6 +172,27 @@ TEST_F(UIScriptServicesTest, MapAbilitiesComeFromTheMapDefinitions) {
   EXPECT_EQ(Eval("IsMapFillRestExp(9999999)"), "false");
   EXPECT_EQ(m_kServices.MapAbil(9010100, 0x10000), 0) << "no ability number past 16 bits";
   kMaps.Build({}, {});
+}
+
+TEST_F(UIScriptServicesTest, AMonstersIconIsItsDefinitionsIconAbility) {
+  CMonsterDefMgr& kMonsters = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr();
+  CMonsterDefMgr::CONT_ROW kRows;
+  CMonsterDefMgr::CONT_ABIL_ROW kAbils;
+  tagTblDefMonster kRow;
+  kRow.monsterNo = 3001;
+  kRow.nameNo = 3001;
+  kRow.abilRows[0] = 3001;
+  kRows[tagTBL_KEY<int>(3001)] = kRow;
+  kAbils[tagTBL_KEY<int>(3001)] = AbilRowOf<tagTblDefMonsterAbil>(3001, {{50001, 77}});
+  CONT_DEFSTRINGS kStrings;
+  tagTblDefStrings kName;
+  kName.textNo = 3001;
+  kName.text = L"Slime";
+  kStrings[tagTBL_KEY<int>(3001)] = kName;
+  ASSERT_TRUE(kMonsters.Build(kRows, kAbils, kStrings));
+  EXPECT_EQ(m_kServices.MonsterIconResource(3001), 77);
+  EXPECT_EQ(m_kServices.MonsterIconResource(3002), 0) << "no definition";
+  kMonsters.Clear();
 }
 
 // A pilot of a new unit of the kind, registered with the pilots; null when

@@ -1,6 +1,7 @@
 #include "client/features/chat/ChatCodes.h"
 
 #include <cwctype>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct ChatColorCode {
 
 // Tried in this order; a match takes the code's first letter only.
 constexpr ChatColorCode kChatColorCodes[] = {
-    {L'R', L"{C=0xffff0000/}"}, {L'G', L"{C=0xff00ff00/}"}, {L'B', L"{C=0xff0000ff/}"}, {L'Y', L"{C=0xffffff00/}"},
+    {L'R', L"{C=0xffff0000/}"}, {L'G', L"{C=0xff00ff00/}"}, {L'B', L"{C=0xff00000ff/}"}, {L'Y', L"{C=0xffffff00/}"},
     {L'O', L"{C=0xffff8000/}"}, {L'P', L"{C=0xffff0080/}"}, {L'V', L"{C=0xff8000ff/}"}, {L'W', L"{C=0xffffffff/}"},
 };
 
@@ -98,10 +99,15 @@ bool CodeToMarkup(const std::wstring& kCode, std::wstring& kOut, const std::wstr
   if (!std::iswdigit(static_cast<wint_t>(kCode[0]))) return false;
   size_t digits = 0;
   while (digits < kCode.size() && std::iswdigit(static_cast<wint_t>(kCode[digits]))) ++digits;
-  // More digits than a number holds name no entry.
-  if (digits > 9) return false;
+  // A number past the table's 32-bit keys names no entry (and could not be
+  // read into one).
+  int64_t iKey = 0;
+  for (size_t i = 0; i < digits; ++i) {
+    iKey = iKey * 10 + (kCode[i] - L'0');
+    if (iKey > std::numeric_limits<int32_t>::max()) return false;
+  }
   int32_t iCharacter = 0;
-  if (!QdFontSwitchTable::Instance().GetTransKey(std::stoi(kCode.substr(0, digits)), iCharacter)) return false;
+  if (!QdFontSwitchTable::Instance().GetTransKey(static_cast<int32_t>(iKey), iCharacter)) return false;
   kOut = L"{T=__sf/C=__sc/}{C=0xffffffff/T=" + kFontName + L"/}" + static_cast<wchar_t>(iCharacter) +
          L"{T=__rf/C=__rc/}" + kCode.substr(digits);
   return true;

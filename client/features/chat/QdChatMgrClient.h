@@ -35,10 +35,9 @@ class QdChatMgrClient : public QdIXmlObject {
   static constexpr uint8_t MODE_SYSTEM = 11;
   static constexpr uint8_t MODE_WARNING = 12;
   static constexpr uint32_t NOTICE_SLOT_BOTTOM = 100;
-  // At most this many lines wait while the system output window is missing,
-  // and at most the larger number while the chat output window is.
+  // At most this many lines wait while the system output window is missing;
+  // while the chat output window is, every line waits.
   static constexpr size_t PENDING_LINE_LIMIT = 30;
-  static constexpr size_t PENDING_LINE_HARD_LIMIT = 500;
   static constexpr int32_t LOG_LIST_LIMIT = 30;
 
   // Flood check bits of SpamChkFlag.
@@ -146,15 +145,17 @@ class QdChatMgrClient : public QdIXmlObject {
   // server's answer. Refused with a warning: the player's own name, a full
   // list, a listed name.
   void Regist_ChatBlockUser(const std::wstring& kName);
-  // Asks the server to unblock a listed name (21602); the entry goes once
-  // the request went out.
+  // Removes a listed name at once and asks the server to unblock it
+  // (21602).
   void UnRegist_ChatBlockUser(const std::wstring& kName);
   void RemoveChatBlockUser(const std::wstring& kName);
   // Fills LST_BLOCK_LIST of the window, names in order.
   void UpdateChatBlockList(XUI::CXUI_Wnd* pkWnd);
-  // Asks the server to flip the mask's bits of a listed name (21603); the
-  // list follows once the request went out. An unlisted name is refused
-  // with a warning.
+  // A listed name's flags become flags XOR mask, also written to flags;
+  // false for an unlisted name.
+  bool ToggleBlockFlags(const std::wstring& kName, uint8_t mask, uint8_t& flags);
+  // Flips the mask's bits of a listed name and asks the server to do the
+  // same (21603). An unlisted name is refused with a warning.
   void ModifyChatBlockMode(const std::wstring& kName, uint8_t mask);
 
   // Sends a chat line of the mode (50003) with its links; the target names

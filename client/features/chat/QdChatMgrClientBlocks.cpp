@@ -60,19 +60,28 @@ void QdChatMgrClient::SetChatBlockList(const std::map<std::wstring, uint8_t>& kL
   m_kBlockList = kList;
 }
 
-void QdChatMgrClient::ModifyChatBlockMode(const std::wstring& kName, uint8_t mask) {
+bool QdChatMgrClient::ToggleBlockFlags(const std::wstring& kName, uint8_t mask, uint8_t& flags) {
   Kt::CAutoLock kLock(m_kLock);
   auto it = m_kBlockList.find(kName);
-  if (it == m_kBlockList.end()) {
+  if (it == m_kBlockList.end()) return false;
+  it->second = static_cast<uint8_t>(it->second ^ mask);
+  flags = it->second;
+  return true;
+}
+
+void QdChatMgrClient::ModifyChatBlockMode(const std::wstring& kName, uint8_t mask) {
+  Kt::CAutoLock kLock(m_kLock);
+  uint8_t flags = 0;
+  if (!ToggleBlockFlags(kName, mask, flags)) {
     SChatLog kLine(MODE_WARNING);
     AddLogMessage(kLine, TTW(kNotBlockedText), true, 1, 1, 0, 0);
     return;
   }
-  const uint8_t flags = static_cast<uint8_t>(it->second ^ mask);
+  // The local flags have changed whether or not the request goes out.
   Kt::Stream kPacket(kBlockFlagsPacket);
   kPacket.Push(kName);
   kPacket.Push(flags);
-  if (g_kNetwork.SendPacket(kPacket)) it->second = flags;
+  g_kNetwork.SendPacket(kPacket);
 }
 
 void QdChatMgrClient::Regist_ChatBlockUser(const std::wstring& kName) {
@@ -111,9 +120,10 @@ void QdChatMgrClient::UnRegist_ChatBlockUser(const std::wstring& kName) {
     AddLogMessage(kLine, TTW(kNotBlockedText), true, 1, 1, 0, 0);
     return;
   }
+  RemoveChatBlockUser(kName);
   Kt::Stream kPacket(kUnblockRequestPacket);
   kPacket.Push(kName);
-  if (g_kNetwork.SendPacket(kPacket)) RemoveChatBlockUser(kName);
+  g_kNetwork.SendPacket(kPacket);
 }
 
 void QdChatMgrClient::RemoveChatBlockUser(const std::wstring& kName) {

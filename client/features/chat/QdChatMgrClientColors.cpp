@@ -1,8 +1,7 @@
-#include <atomic>
-
 #include "client/features/chat/QdChatMgrClient.h"
+
+#include "client/app/QdError.h"
 #include "client/script/InterfaceText.h"
-#include "engine/system/NiLogger.h"
 
 namespace {
 
@@ -29,12 +28,9 @@ constexpr ChatModeColorRow kChatModeColors[QdChatMgrClient::MODE_COUNT] = {
     {0xFF000000, 0xFF000000}, {0xFF000000, 0xFF000000}, {0xFF000000, 0xFF000000}, {0xFFFFF440, 0xFFFFF440},
 };
 
-// A mode out of the tables comes from a packet or a caller's number: told
-// once in the log rather than stopping the player with a box each time.
-void ReportColorRangeOver(const char* pcFunction) {
-  static std::atomic<bool> bTold{false};
-  if (!bTold.exchange(true)) NiLogger(8, "[%s] color array range over", pcFunction);
-}
+// A mode out of the tables: a box captioned with the asking function, on
+// every such call.
+void ReportColorRangeOver(const char* pcFunction) { _QdMessageBox(pcFunction, "color array range over"); }
 
 int32_t ChatModeTextNo(uint8_t mode, bool bWhisperPartnerForm) {
   switch (mode) {

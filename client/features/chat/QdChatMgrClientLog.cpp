@@ -59,10 +59,8 @@ void QdChatMgrClient::AddLogMessage(SChatLog& kLine, const std::wstring& kText, 
 void QdChatMgrClient::AddLogMessageTT(int32_t iTextNo, SChatLog& kLine, bool bShowNotice, int32_t iLevel,
                                       uint8_t ucPosFlag, uint8_t ucWndFlag1) {
   Kt::CAutoLock kLock(m_kLock);
-  // A number the table lacks (the table reports it) gives no line: an empty
-  // line would show as a bare mode label.
+  // A number the table lacks gives an empty text, logged as it is.
   const std::wstring& kText = TTW(iTextNo);
-  if (kText.empty()) return;
   AddLogMessage(kLine, kText, false, iLevel, ucPosFlag, ucWndFlag1, 0);
   if (bShowNotice && kLine.HoldKey() == 0) AddNotice(kLine.text, iLevel, ucPosFlag, ucWndFlag1);
 }

@@ -10,13 +10,10 @@ namespace {
 
 constexpr int32_t kTopSlotBaseY = 214;
 constexpr int32_t kBottomSlotBaseY = 565;
+// A bottom notice closes once its y passes this many times its height.
+constexpr int32_t kBottomStackHeights = 1695;
 
 std::wstring NoticeFormIdOf(uint32_t slot) { return L"WarnOut_" + std::to_wstring(slot); }
-
-// The screen's height bounds the downward stack of bottom notices.
-int32_t NoticeScreenHeight() {
-  return XUI::Globals().screenSize.y;
-}
 
 }  // namespace
 
@@ -77,7 +74,7 @@ void QdChatMgrClient::ShowNoticeForm(uint32_t slot, const std::wstring& kText, c
     pkForm->VSetLocation(kAt.x, kTopSlotBaseY - iOffset - iHeight, true);
   } else {
     const int32_t y = iOffset + iHeight + kBottomSlotBaseY;
-    if (y > NoticeScreenHeight()) {
+    if (y > kBottomStackHeights * iHeight) {
       pkForm->Close(false);
       return;
     }

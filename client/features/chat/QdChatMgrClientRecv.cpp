@@ -1,6 +1,7 @@
 #include "base/memory/CAutoLock.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "base/text/WstringFormat.h"
 #include "base/text/vstring.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
@@ -15,7 +16,6 @@
 #include "client/world/QdWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "engine/system/NiLogger.h"
-#include "platform/crt/Format.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/tables/DefString.h"
 #include "xui/text/StyleMarkup.h"
@@ -27,7 +27,7 @@ constexpr uint8_t kBalloonOnlyMode = 32;
 constexpr uint8_t kHouseChatMode = 33;
 constexpr uint8_t kBlockChatMask = 1;
 constexpr int32_t kBalloonMs = 4000;
-constexpr int32_t kNoticeTextUnits = 260;
+constexpr size_t kNoticeTextUnits = 260;
 // Grounds where the emporia and guild notices stay in the chat log.
 constexpr int32_t kQuietNoticeGround = 32;
 // 0xFFFFFF99, the colour of the notice that a partner cannot be reached.
@@ -81,15 +81,16 @@ std::wstring WithPlaceholder(int32_t iTextNo, const wchar_t* pcKey, const std::w
   return kText;
 }
 
-// A numbered text filled with values; false (logged) when the text does not
-// take them: texts come from the packs, numbers from the packet.
+// A numbered text filled with values, at most 260 characters; false
+// (logged) when the text does not take them: texts come from the packs,
+// numbers from the packet, and a text's "%s" would otherwise read a number
+// as text.
 template <class... Args>
 bool FormatTextNo(std::wstring& kOut, int32_t iTextNo, const Args&... args) {
-  if (!crt::TryFormat(kOut, TTW(iTextNo).c_str(), args...)) {
+  if (!WstringFormat(kOut, kNoticeTextUnits, TTW(iTextNo).c_str(), args...)) {
     NiLogger(8, "QdChatMgrClient::RecvChat: text %d does not take its values", iTextNo);
     return false;
   }
-  if (kOut.size() > kNoticeTextUnits) kOut.resize(kNoticeTextUnits);
   return true;
 }
 

@@ -174,7 +174,6 @@ void QdChatMgrClient::RouteChatLine(const SChatLog& kLine, bool bNoDuplicate, bo
   WriteChatTextLog(kLine);
   const bool bNative = NativeWindowOpen();
   if (!bNative && QdChatMgrUtil::FindOpenWindow(L"ChatOut") == nullptr) {
-    if (m_kPendingLines.size() >= PENDING_LINE_HARD_LIMIT) m_kPendingLines.pop_front();
     m_kPendingLines.push_back(kLine);
     return;
   }

@@ -205,7 +205,7 @@ void OnClickHomeBiddingOK(lwUIWnd kWnd) {
   if (i64Gold > kMaxGold || (i64Gold > 0 && i64Gold * kCopperPerGold > pkPlayer->GetAbil64(kAbilMoney))) {
     return ShowBox(201048);
   }
-  if (!IsPayable(i64Gold) || i64Gold < MinimumBid(kHouse.currentPrice)) return ShowBox(201050);
+  if (i64Gold < MinimumBid(kHouse.currentPrice)) return ShowBox(201050);
   CloseHomeWindow(kBiddingId);
   Kt::Stream kPacket(kBid);
   kAddr.WriteToPacket(kPacket);

@@ -240,7 +240,7 @@ bool OnCallMyHomeSideJobRemainText(lwUIWnd kWnd, int32_t iKind) {
 
 // The side job's price: the house's base value, and that value at the
 // side-job table's rate. The side-job table (each side job's rate and the
-// setting window's comment value) has no place in the table dump, so
+// setting window's comment value) is placed nowhere in the table dump, so
 // every rate reads 0 and the comment keeps its mark.
 bool OnCheckSideJobList(lwUIWnd kWnd, int32_t /*iNumber*/) {
   XUI::CXUI_Wnd* pkWnd = kWnd.GetWnd();

@@ -34,8 +34,6 @@ constexpr int64_t kReliveWeeks = 4;
 
 void ShowBox(int32_t iTextNo) { CallScript("CommonMsgBoxByTextTable", iTextNo, 1); }
 
-bool IsApartment(const SHouseInfo& kHouse) { return QdHomeListMgr::Instance().IsAptTown(kHouse.town); }
-
 std::wstring DateText(const Kt::PackedTime& kTime) {
   return FormatTTW(405109, 0, static_cast<int32_t>(kTime.Month()), static_cast<int32_t>(kTime.Day()),
                    static_cast<int32_t>(kTime.Hour()), static_cast<int32_t>(kTime.Minute()));
@@ -44,7 +42,7 @@ std::wstring DateText(const Kt::PackedTime& kTime) {
 void OpenHomeTaxPayment(const SHouseInfo& kHouse) {
   XUI::CXUI_Wnd* pkPayment = ActivateHomeWindow(kPaymentId);
   if (pkPayment == nullptr) return;
-  SetChildText(pkPayment->GetControl(L"FRM_UI"), L"FRM_NOTICE2", TTW(IsApartment(kHouse) ? 201810 : 405108));
+  SetChildText(pkPayment->GetControl(L"FRM_UI"), L"FRM_NOTICE2", TTW(MyhomeAptWindows::IsMyhomeApt() ? 201810 : 405108));
   SetChildText(pkPayment, L"FRM_DAY_PAYMENT_VALUE", DateText(kHouse.taxDate));
   const int64_t i64Ahead = HomeTexts::SecondsUntil(kHouse.taxDate);
   SetChildText(pkPayment, L"FRM_DELAY_VALUE",
@@ -137,7 +135,7 @@ int64_t AmountOwed(const SHouseInfo& kHouse) {
 
 bool OnCallUIHomePayTax(const SHouseInfo& kHouse) {
   const int64_t i64Overdue = -HomeTexts::SecondsUntil(kHouse.taxDate);
-  if (i64Overdue > 0 && IsApartment(kHouse) && CountWeeks(i64Overdue, false) >= kReliveWeeks) {
+  if (i64Overdue > 0 && MyhomeAptWindows::IsMyhomeApt() && CountWeeks(i64Overdue, false) >= kReliveWeeks) {
     MyhomeAptWindows::OpenMyhomeAptRelive(kHouse);
     return false;
   }

@@ -10,7 +10,6 @@
 #include "base/text/vstring.h"
 #include "base/util/FileTime.h"
 #include "client/features/chat/QdChatMgrClient.h"
-#include "client/net/DispatchLog.h"
 #include "client/net/ports/SChatLog.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
@@ -23,16 +22,14 @@ namespace {
 constexpr uint32_t kSuccess = 0;
 constexpr uint32_t kFailSilently = 0x80004005;
 constexpr uint32_t kWarnOnly = 0x80004479;
-// The game's result codes, whose texts lie at a fixed distance.
-constexpr uint32_t kFirstGameCode = 0x80004000;
-constexpr uint32_t kLastGameCode = 0x80004FFF;
+// Every other code's text lies at a fixed distance, in 32-bit arithmetic.
 constexpr uint32_t kCodeToText = 0x7FFD3134;
 constexpr int64_t kTicksPerSecond = 10000000;
 constexpr uint8_t kHouseChatMode = 14;
 
 void ShowBox(int32_t iText) { CallScript("CommonMsgBoxByTextTable", iText, 1); }
 
-// The box of a failure code; 0 for none.
+// The box of a failure code.
 int32_t BoxOf(uint32_t uiCode) {
   switch (uiCode) {
     case 0x80004468: return 405114;
@@ -43,8 +40,7 @@ int32_t BoxOf(uint32_t uiCode) {
     default: break;
   }
   if (uiCode >= 0x8000447B && uiCode <= 0x80004484) return 201783 + static_cast<int32_t>(uiCode - 0x8000447B);
-  if (uiCode >= kFirstGameCode && uiCode <= kLastGameCode) return static_cast<int32_t>(uiCode - kCodeToText);
-  return 0;
+  return static_cast<int32_t>(uiCode - kCodeToText);
 }
 
 }  // namespace
@@ -79,8 +75,9 @@ std::wstring WithMarks(int32_t iTextNo, const std::wstring& kMark1, const std::w
 }
 
 bool CheckResultOf(Kt::Stream& kPacket) {
-  uint32_t uiResult = 9;
-  kPacket.Pop(uiResult);
+  // An answer too short for its result names no outcome to show.
+  uint32_t uiResult = 0;
+  if (!kPacket.Pop(uiResult)) return false;
   return CheckMyHomeResult(uiResult);
 }
 
@@ -91,12 +88,7 @@ bool CheckMyHomeResult(uint32_t uiCode) {
     QdChatMgrClient::Instance().AddWarnData(TTW(201726), 1, 0);
     return false;
   }
-  const int32_t iBox = BoxOf(uiCode);
-  if (iBox == 0) {
-    DispatchDebugLine("housing reply with the unknown result 0x%08X: no message", uiCode);
-    return false;
-  }
-  ShowBox(iBox);
+  ShowBox(BoxOf(uiCode));
   return false;
 }
 

@@ -24,7 +24,7 @@ enum ETimePart : int32_t {
 // The text with "#MARK1#" and "#MARK2#" replaced.
 std::wstring WithMarks(int32_t iTextNo, const std::wstring& kMark1, const std::wstring& kMark2 = std::wstring());
 // Reads an answer's 32-bit result and judges it; an answer too short for it
-// fails with the code 9.
+// fails without a message.
 bool CheckResultOf(Kt::Stream& kPacket);
 // True only for success; a failure shows its box or warning line, and a
 // code no text stands for is logged.

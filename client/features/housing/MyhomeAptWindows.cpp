@@ -67,9 +67,12 @@ void SendMyhomeBuy(lwUIWnd) {
 
 void OnCallMyhomeSellCommonMessageBox(lwUIWnd kWnd) {
   kWnd.Close();
+  // Only a player known to hold no apartment is told so; the server judges
+  // the rest.
   const CUnit* pkPlayer = HomeChecks::PlayerUnit();
-  if (pkPlayer == nullptr) return;
-  if (!QdHomeRenew::IsAptTown(static_cast<int16_t>(pkPlayer->GetHomeAddress().Town))) return ShowBox(201740);
+  if (pkPlayer != nullptr && !QdHomeRenew::IsAptTown(static_cast<int16_t>(pkPlayer->GetHomeAddress().Town))) {
+    return ShowBox(201740);
+  }
   QdHomeRenew::AskSellApartment();
 }
 
@@ -85,8 +88,6 @@ void EnterMyhomeApt() {
     pkScene->RegistPositionBoundWnd(L"SFRM_MSG_COMMON", L"CloseUI");
   }
 }
-
-bool IsMyhomeApt() { return QdHomeRenew::IsAptTown(QdHomeListMgr::Instance().CurrentHouse().town); }
 
 bool IsInsideHome() {
   const QdWorld* pkWorld = QdWorld::GetWorld();
@@ -108,6 +109,8 @@ void OnMyhomeAptRelive(lwUIWnd kWnd) {
 bool SendMyhomeAptRelive_Packet() { return HomeTax::SendTaxPayment(kReliveId, true); }
 
 }  // namespace
+
+bool IsMyhomeApt() { return QdHomeRenew::IsAptTown(QdHomeListMgr::Instance().CurrentHouse().town); }
 
 void ShowMyhomePrice(int32_t iPrice) {
   XUI::CXUI_Wnd* pkBuy = FindOpenHomeWindow(kBuyId);

@@ -16,6 +16,8 @@ void OnBuyAnswer(uint32_t uiResult);
 // The total, the surcharge and the overdue tax in coins, while the tax
 // date has passed.
 void OpenMyhomeAptRelive(const SHouseInfo& kHouse);
+// The house list's current house lies in an apartment town.
+bool IsMyhomeApt();
 
 void Register(lua_State* L);
 

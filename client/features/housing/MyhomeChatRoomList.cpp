@@ -1,7 +1,5 @@
 #include "client/features/housing/MyhomeChatRoomList.h"
 
-#include <algorithm>
-#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "platform/crt/Integer.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/widgets/CXUI_CheckButton.h"
@@ -238,11 +237,10 @@ bool TakeText(XUI::CXUI_Edit& kEdit, int32_t iEmptyBox, std::wstring& kOut) {
   return false;
 }
 
-// The limit's text as a number, held to the limits the drop-down offers.
+// The limit's text as a decimal number; a text that is not one reads 0.
 uint32_t MemberLimitOf(XUI::CXUI_Wnd* pkBody) {
   const XUI::CXUI_Wnd* pkText = ChildOf(pkBody, L"SFRM_TEXT2");
-  const int64_t i64Read = pkText != nullptr ? std::wcstoll(pkText->Text().c_str(), nullptr, 10) : 0;
-  return static_cast<uint32_t>(std::clamp<int64_t>(i64Read, kMinMembers, kMaxMembers));
+  return static_cast<uint32_t>(pkText != nullptr ? crt::_wtoi(pkText->Text().c_str()) : 0);
 }
 
 void MyhomeChatMakeOK(lwUIWnd kWnd) {

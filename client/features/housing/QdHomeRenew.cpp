@@ -49,7 +49,8 @@ void RecvPrice(Kt::Stream& kPacket) {
 // The buy answer's two refusals have texts of their own, so its result is
 // read here and not judged at once.
 void RecvBuyAnswer(Kt::Stream& kPacket) {
-  uint32_t uiResult = 9;
+  // Too short an answer is the failure that shows nothing.
+  uint32_t uiResult = 0x80004005;
   kPacket.Pop(uiResult);
   MyhomeAptWindows::OnBuyAnswer(uiResult);
 }

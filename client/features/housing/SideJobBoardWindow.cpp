@@ -35,6 +35,7 @@ constexpr uint16_t kHomeListRequest = 17219;
 constexpr uint8_t kListSideJobs = 2;
 constexpr uint16_t kMoveToHouse = 17289;
 constexpr uint16_t kAbilMoney = 513;
+constexpr int64_t kLeastMoveMoney = 50;
 constexpr int32_t kAllTownsText = 201002;
 constexpr int32_t kConfirmBoxType = 27;
 constexpr std::array<int32_t, QdHomeListMgr::kSideJobCategoryCount> kTypeTexts{201032, 201638, 201639, 201640,
@@ -87,20 +88,18 @@ void OnClickSideJobBoardTownNumber(lwUIWnd kWnd) {
   if (!kDrop.IsOpen()) return;
   const int16_t sAll = 0;
   kDrop.AddRow(TTW(kAllTownsText), &sAll, sizeof(sAll));
-  // Towns with houses that the filter takes.
-  for (int16_t sTown : Houses().TownsWithHouses()) {
-    if (Houses().OpenTowns().count(sTown) != 0) kDrop.AddRow(HomeTexts::GetTownName(sTown), &sTown, sizeof(sTown));
-  }
+  for (int16_t sTown : Houses().TownsWithHouses()) kDrop.AddRow(HomeTexts::GetTownName(sTown), &sTown, sizeof(sTown));
   kDrop.Place(kWnd.GetWnd());
 }
 
 void OnClickSideJobBoardTownItem(lwUIWnd kWnd) {
   XUI::CXUI_Wnd* pkRow = kWnd.GetWnd();
   int16_t sTown = 0;
-  if (pkRow == nullptr || !pkRow->CopyCustomDataTo(&sTown, sizeof(sTown)) || !Houses().SetSideJobTown(sTown)) return;
+  if (pkRow == nullptr || !pkRow->CopyCustomDataTo(&sTown, sizeof(sTown))) return;
+  // The label takes the choice; the rows change only when the filter does.
   XUI::CXUI_Wnd* pkBoard = FindOpenHomeWindow(kBoardId);
   SetChildText(pkBoard, L"SFRM_TOWN_ADDR", pkRow->Text());
-  RefreshBoard(pkBoard);
+  if (Houses().SetSideJobTown(sTown)) RefreshBoard(pkBoard);
 }
 
 void OnClickSideJobBoardListViewType(lwUIWnd kWnd) {
@@ -115,12 +114,10 @@ void OnClickSideJobBoardListViewType(lwUIWnd kWnd) {
 void OnClickSideJobBoardListViewTypeItem(lwUIWnd kWnd) {
   XUI::CXUI_Wnd* pkRow = kWnd.GetWnd();
   int32_t iType = 0;
-  if (pkRow == nullptr || !pkRow->CopyCustomDataTo(&iType, sizeof(iType)) || !Houses().SetSideJobCategory(iType)) {
-    return;
-  }
+  if (pkRow == nullptr || !pkRow->CopyCustomDataTo(&iType, sizeof(iType))) return;
   XUI::CXUI_Wnd* pkBoard = FindOpenHomeWindow(kBoardId);
   SetChildText(pkBoard, L"SFRM_ALIGN_CATE", pkRow->Text());
-  RefreshBoard(pkBoard);
+  if (Houses().SetSideJobCategory(iType)) RefreshBoard(pkBoard);
 }
 
 void OnClickBeginPage(lwUIWnd kWnd) {
@@ -143,9 +140,10 @@ void OnClickSideJobBoardMoveHome(lwUIWnd kWnd) {
   SHomeAddr kAddr;
   if (pkRow == nullptr || !GetAddrData(*pkRow, kAddr) || kAddr.Town == 0 || kAddr.House == 0) return ShowBox(99);
   const CUnit* pkPlayer = HomeChecks::PlayerUnit();
-  // The purse is checked against the cost the question names.
+  // The purse is held to the fixed least move price; the question names
+  // the configured cost.
+  if (pkPlayer == nullptr || pkPlayer->GetAbil64(kAbilMoney) < kLeastMoveMoney) return ShowBox(201647);
   const int64_t i64Cost = ClientSwitches().iSideJobBoardMoveCost;
-  if (pkPlayer == nullptr || pkPlayer->GetAbil64(kAbilMoney) < i64Cost) return ShowBox(201647);
   Kt::vstring kText(TTW(201645));
   kText.Replace(L"#MARK1#", HomeTexts::GetTownName(static_cast<int16_t>(kAddr.Town)));
   kText.Replace(L"#MARK2#", std::to_wstring(kAddr.House));

@@ -4,10 +4,13 @@ namespace {
 
 constexpr wchar_t kReservedMark[] = L"GM";
 
+// Only the first "GM" counts: the name is reserved when it stands at the
+// start or is the last two characters.
 bool IsReservedName(const std::wstring& kName) {
   const size_t uiMark = sizeof(kReservedMark) / sizeof(kReservedMark[0]) - 1;
-  if (kName.size() < uiMark) return false;
-  return kName.compare(0, uiMark, kReservedMark) == 0 || kName.compare(kName.size() - uiMark, uiMark, kReservedMark) == 0;
+  const size_t uiAt = kName.find(kReservedMark);
+  if (uiAt == std::wstring::npos) return false;
+  return uiAt == 0 || uiAt == kName.size() - uiMark;
 }
 
 }  // namespace

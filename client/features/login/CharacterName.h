@@ -1,7 +1,8 @@
 #pragma once
-// The rules a character's name must pass before it is sent, at creation and
-// at a rename alike: not empty, not refused by the word or character
-// filters, not starting or ending with "GM", at most 11 UTF-16 units.
+// The rules a created character's name must pass before it is sent: not
+// empty, not refused by the word or character filters, its first "GM"
+// neither at the start nor the last two characters, at most 11 UTF-16
+// units.
 #include <cstddef>
 #include <cstdint>
 #include <string>

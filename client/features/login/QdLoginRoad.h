@@ -84,8 +84,6 @@ class QdLoginRoad {
   static std::wstring GetRealmDisplayName(const std::wstring& kRealmName);
   bool IsManyRealmMode() const { return m_bManyRealm; }
   float GetTurnStartTime() const { return m_fTurnStartTime; }
-  // The scripts' "IgnoreChannelUI": the next channel list connects at once.
-  void SetIgnoreChannelUI(bool bIgnore) { m_bIgnoreChannelUI = bIgnore; }
 
   // The methods of "ChannelWnd" on its window.
   void BackToRealmSelect();
@@ -127,6 +125,5 @@ class QdLoginRoad {
   SLoginRoadHooks m_kHooks;
   QdRealmManager m_kRealms;
   bool m_bManyRealm = false;
-  bool m_bIgnoreChannelUI = false;
   float m_fTurnStartTime = 0.0f;
 };

@@ -14,6 +14,7 @@
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_AniBar.h"
@@ -101,14 +102,16 @@ void QdLoginRoad::OnRecvChannelList(Kt::Stream& kPacket) {
   QdRealm::CONT_CHANNEL kChannels;
   if (m_kRealms.GetRealm(g_kNetwork.GetSelectedRealm(), kRealm) == 0) kRealm.GetChannelCont(kChannels);
   if (kChannels.empty()) return;
-  if (m_kHooks.channelListShown) m_kHooks.channelListShown(static_cast<uint16_t>(g_kNetwork.GetSelectedRealm()));
-  if (g_kNetwork.IsChannelChanging() || m_bIgnoreChannelUI) {
-    m_bIgnoreChannelUI = false;
+  // The scripts' "IgnoreChannelUI" asks that the next list connect at once.
+  bool& bIgnoreChannelUI = UIScriptLayer().ignoreChannelUI;
+  if (g_kNetwork.IsChannelChanging() || bIgnoreChannelUI) {
+    bIgnoreChannelUI = false;
     g_kNetwork.SendToLoginServer(MakeConnectChannelPacket(static_cast<uint16_t>(g_kNetwork.GetSelectedRealm()),
                                                           static_cast<uint16_t>(g_kNetwork.GetSelectedChannel())));
     return;
   }
   const bool bRealmWindowMissing = !loginui::ActiveWindow(m_bManyRealm ? L"FRM_MANY_REALM" : L"FRM_DEFAULT_REALM");
+  if (m_kHooks.channelListShown) m_kHooks.channelListShown(static_cast<uint16_t>(g_kNetwork.GetSelectedRealm()));
   XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().Call(L"FRM_DEFAULT_CHANNEL", false, std::wstring());
   if (!pkWindow) return;
   if (ShowChannelButtons(pkWindow, true) && bRealmWindowMissing) {
@@ -220,17 +223,19 @@ void QdLoginRoad::SendChannel(XUI::CXUI_Wnd* pkSelf) {
       !kChannel.IsAlive()) {
     return;
   }
-  // The channel checked is the one sent.
-  g_kNetwork.SetSelectedChannel(static_cast<int16_t>(usChannel));
-  if (g_kNetwork.SendToLoginServer(MakeConnectChannelPacket(usRealm, usChannel))) {
+  // The checked channel only has to be open: what goes out is the
+  // selection, which the cards' proposal and SelectItem keep.
+  const int16_t sSelected = g_kNetwork.GetSelectedChannel();
+  const uint16_t usSelected = static_cast<uint16_t>(sSelected);
+  if (g_kNetwork.SendToLoginServer(MakeConnectChannelPacket(usRealm, usSelected))) {
     SaveConnectServer();
     return;
   }
-  if (g_kNetwork.GetConnectedChannel() == static_cast<int16_t>(usChannel)) {
+  if (g_kNetwork.GetConnectedChannel() == sSelected) {
     AddWarnData(TTW(kSameChannelText), 1, false);
     return;
   }
-  g_kNetwork.SendToSwitchServer(MakeChannelMovePacket(usRealm, usChannel));
+  g_kNetwork.SendToSwitchServer(MakeChannelMovePacket(usRealm, usSelected));
 }
 
 void QdLoginRoad::LoginToChannel(XUI::CXUI_Wnd* pkSelf) {

@@ -173,23 +173,20 @@ bool QdSelectStage::RemoveWaitingSlot(const Kt::GUID& kGuid) {
 }
 
 bool QdSelectStage::MoveWaitingSlotToSpawn(const Kt::GUID& kGuid) {
-  bool bMoved = false;
   for (auto kIt = m_kWaitingSlots.begin(); kIt != m_kWaitingSlots.end(); ++kIt) {
     if (kIt->second.kGuid != kGuid) continue;
     const int32_t iSlotNumber = FirstFreeSlotNumber(m_kSpawnSlots);
-    if (iSlotNumber > SlotNumberLimit()) break;
     SSelectCharKey kKey = kIt->second;
     kKey.iSlot = iSlotNumber - 1;
     if (!m_kSpawnSlots.emplace(kKey.iSlot, kKey).second) break;
     PlaceSpawnActor(kGuid);
     g_kNetwork.SendToSwitchServer(MakeCharacterSlotPacket(kGuid, iSlotNumber));
     m_kWaitingSlots.erase(kIt);
-    bMoved = true;
     break;
   }
   OnCallDeleteWait();
   UpdateSelectedGuid();
-  return bMoved;
+  return false;
 }
 
 void QdSelectStage::FillFromCharacterList(const std::vector<SReadyCharacter>& kCharacters) {

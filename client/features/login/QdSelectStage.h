@@ -90,8 +90,8 @@ class QdSelectStage {
   // Rebuilds the waiting list; false when the GUID was not waiting.
   bool RemoveWaitingSlot(const Kt::GUID& kGuid);
   // A renamed character goes from the waiting slots to the lowest free
-  // spawn slot within 8 plus the extended slots, is placed and the server
-  // is told its slot (21201). True when it moved.
+  // spawn slot, is placed and the server is told its slot (21201). The
+  // result is always false.
   bool MoveWaitingSlotToSpawn(const Kt::GUID& kGuid);
 
   // The characters of a character list: each goes to the waiting slots
@@ -186,8 +186,6 @@ class QdSelectStage {
   // colours); the sub-set's first item put on it, 0 when none.
   const QdBaseItemSet* PreviewSet(int32_t iCategory, int32_t iSetNumber) const;
   int32_t PutOnPreview(int32_t iCategory, const QdBaseItem* pkSubSet);
-  // The highest slot number a character may take.
-  int32_t SlotNumberLimit() const { return kBaseSlots + m_iEnabledExtendSlots; }
 
   std::vector<std::unique_ptr<QdBaseItemSet>> m_kBaseItemSets;
   CONT_SLOT m_kSpawnSlots;

@@ -66,7 +66,7 @@ void QdSelectStage::RecvCheckNameResult(int32_t iResult, const std::wstring& kNa
     AddWarningLine(50514);
     return;
   }
-  XUI::CXUI_Wnd* pkRequest = XUI::CXUI_Manager::Instance().Activate(L"SFRM_COMBINE_REQUEST", false, std::wstring());
+  XUI::CXUI_Wnd* pkRequest = loginui::ActiveWindow(L"SFRM_COMBINE_REQUEST");
   XUI::CXUI_Wnd* pkAfter = loginui::Child(pkRequest, L"FRM_CARD_AFTER");
   XUI::CXUI_Wnd* pkBefore = loginui::Child(pkRequest, L"FRM_CARD_BEFORE");
   XUI::CXUI_Wnd* pkRenameOK = loginui::Child(pkRequest, L"BTN_RENAME_OK");

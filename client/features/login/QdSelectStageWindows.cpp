@@ -256,10 +256,9 @@ void QdSelectStage::OnInputCombineChangeName(XUI::CXUI_Wnd* pkEdit) {
     ShowNameRefusal(pkEdit, kEmptyNameText);
     return;
   }
-  // A new name passes the rules of a created one.
-  const int32_t iRefusal = CharacterNameRefusal(kName, m_pkWorld && m_pkWorld->IsNameFiltered(kName));
-  if (iRefusal != 0) {
-    ShowNameRefusal(pkEdit, iRefusal);
+  // Only the filters refuse here; the server checks the rest (4123).
+  if (m_pkWorld && m_pkWorld->IsNameFiltered(kName)) {
+    ShowNameRefusal(pkEdit, kNameRefusedText);
     return;
   }
   g_kNetwork.SendPacket(MakeCheckNamePacket(kName));

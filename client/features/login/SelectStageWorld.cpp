@@ -20,6 +20,7 @@
 #include "rules/items/CItemDef.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/tables/CTableDataManager.h"
 
 namespace {
 
@@ -154,6 +155,16 @@ void SelectStageWorld::ClearTestParts(const Kt::GUID& kActor) {
 
 void SelectStageWorld::SetElement(const Kt::GUID& kActor, int32_t iElement) {
   if (QdPilot* pkPilot = PilotOf(kActor)) pkPilot->SetAbil(kAbilElement, iElement);
+}
+
+// A row of the table: a value the stage does not read, the default
+// category, the sequence number, the set number, then the icon path.
+const CONT_BASE_ITEM_ROW* SelectStageWorld::BaseItemTable() const {
+  m_kBaseItems.clear();
+  for (const auto& [kKey, kRow] : Kt::TSingleton<CTableDataManager>::Instance().Table<35>()) {
+    m_kBaseItems[kKey.key] = SBaseItemRow{kRow.f1[1], kRow.f1[2], kRow.f1[3], kRow.f5};
+  }
+  return &m_kBaseItems;
 }
 
 bool SelectStageWorld::ItemCategory(int32_t iItemNo, int32_t& iCategory, int32_t& iGenderMask) const {

@@ -1,7 +1,7 @@
 #pragma once
 // The selection stage's view of the current world, its pilots and actors.
-// Colouring the hair of the character under creation and the base item
-// table have no owner in the client yet and answer as without a world.
+// The base item table is the game tables' default equipment of character
+// creation.
 #include "client/features/login/ISelectStageWorld.h"
 
 class QdPlayer;
@@ -28,7 +28,11 @@ class SelectStageWorld : public ISelectStageWorld {
   void ClearTestParts(const Kt::GUID& kActor) override;
   float WorldTime() const override;
   bool ItemCategory(int32_t iItemNo, int32_t& iCategory, int32_t& iGenderMask) const override;
-  const CONT_BASE_ITEM_ROW* BaseItemTable() const override { return nullptr; }
+  const CONT_BASE_ITEM_ROW* BaseItemTable() const override;
   bool ProjectToScreen(const SpawnPosition& kPosition, int32_t& iX, int32_t& iY) const override;
   bool JumpingEvent(int32_t& iEventNo, int32_t& iClass) const override;
+
+ private:
+  // The rows as last read from the game tables.
+  mutable CONT_BASE_ITEM_ROW m_kBaseItems;
 };

@@ -33,8 +33,6 @@ void ScriptSetDisConnectFlush() { Road().SetDisConnectFlush(); }
 bool ScriptDisconnectLoginServer() { return Road().DisconnectLoginServer(); }
 int32_t ScriptGetCurrentChennelName() { return g_kNetwork.GetConnectedChannel(); }
 void ScriptCannotConnectLogin() { Road().OnLoginConnectFailed(); }
-// The next channel list connects at once.
-void ScriptIgnoreChannelUI() { Road().SetIgnoreChannelUI(true); }
 
 }  // namespace
 
@@ -62,7 +60,6 @@ void lwUILogin::RegisterScripts(lua_State* L) {
   lua_tinker::def(L, "DisconnectLoginServer", &ScriptDisconnectLoginServer);
   lua_tinker::def(L, "GetCurrentChennelName", &ScriptGetCurrentChennelName);
   lua_tinker::def(L, "CannotConnectLogin", &ScriptCannotConnectLogin);
-  lua_tinker::def(L, "IgnoreChannelUI", &ScriptIgnoreChannelUI);
 }
 
 void lwUILogin::LoginToChannel() { Road().LoginToChannel(m_pkWnd); }

@@ -202,7 +202,7 @@ void QdClientPartyMgr::RecvPartyJoined(Kt::Stream& kPacket) {
       return;
     }
   }
-  if (!kPacket.Pop(kName) || !kPacket.Pop(kMaster) || !kOption.ReadFromPacket(kPacket)) {
+  if (!kPacket.Pop(kName) || !kPacket.Pop(kMaster) || !kOption.ReadFields(kPacket)) {
     Dropped(15006);
     return;
   }
@@ -315,7 +315,7 @@ void QdClientPartyMgr::RecvMemberState(Kt::Stream& kPacket) {
 void QdClientPartyMgr::RecvChangeOption(Kt::Stream& kPacket) {
   uint8_t byResult = 0;
   SPartyOption kOption;
-  if (!kPacket.Pop(byResult) || (byResult == 1 && !kOption.ReadFromPacket(kPacket))) {
+  if (!kPacket.Pop(byResult) || (byResult == 1 && !kOption.ReadFields(kPacket))) {
     Dropped(15021);
     return;
   }

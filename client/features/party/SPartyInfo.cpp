@@ -3,7 +3,7 @@
 bool SPartyInfo::ReadFromPacket(Kt::Stream& stream) {
   SPartyInfo read;
   if (!stream.Pop(read.kPartyGuid) || !stream.Pop(read.kName) || !stream.Pop(read.byMemberCount) ||
-      !stream.Pop(read.byOption) || !stream.Pop(read.kMasterGuid) || !read.kOption.ReadFromPacket(stream)) {
+      !stream.Pop(read.byOption) || !stream.Pop(read.kMasterGuid) || !read.kOption.ReadFields(stream)) {
     return false;
   }
   read.kMembers = kMembers;

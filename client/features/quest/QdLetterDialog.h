@@ -1,9 +1,12 @@
 #pragma once
 // A game-authored letter, a text of the text table split into pages at each
 // "%%", shown a page at a time in "FRM_LETTER_1" with a page counter.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
+
+#include "platform/crt/Format.h"
 
 class QdLetterDialog {
  public:
@@ -17,6 +20,18 @@ class QdLetterDialog {
 
   int32_t GetCurPage() const { return m_iCurPage; }
   int32_t GetLastPage() const { return m_iLastPage; }
+
+  // Letter and quest list texts are formatted into a buffer of this many
+  // wide characters.
+  static constexpr size_t kLetterTextUnits = 1024;
+
+  // Formats into `buffer` through the project formatter: the characters
+  // written, or -1 (and an empty buffer) when a conversion does not fit its
+  // argument or the text does not fit the buffer.
+  template <class... Args>
+  static int FormatLetterText(wchar_t (&buffer)[kLetterTextUnits], const wchar_t* format, const Args&... args) {
+    return crt::swprintf_s(buffer, format, args...);
+  }
 
   // The non-empty pieces between "%%" separators, numbered from 0.
   static std::map<int32_t, std::wstring> SplitTextPages(const std::wstring& kText);

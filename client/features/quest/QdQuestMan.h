@@ -25,6 +25,7 @@
 #include "client/features/quest/QdWarningDialog.h"
 #include "client/features/quest/tagNPCQuestInfo.h"
 
+class IWorld;
 class QdMyQuest;
 class QdQuestInfo;
 class QdRealmQuestEvent;
@@ -288,6 +289,7 @@ class QdQuestMan : public QdIXmlObject,
   // The speaker of a dialog that names none: the NPC's pilot, else its name
   // as met.
   std::wstring SpeakerOf(const Kt::GUID& kNpc) const;
+  static void AddTalkObjects(IWorld& kWorld, const Kt::GUID& kNpc);
 
   tagNextQuestTalk m_kNextTalk;
   bool m_bEventScriptDialog = false;

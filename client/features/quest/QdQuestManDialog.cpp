@@ -5,6 +5,8 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/SChatLog.h"
+#include "client/features/help/QdHelpSystem.h"
+#include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/objects/IWorld.h"
@@ -82,6 +84,7 @@ void QdQuestMan::CallQuestDialog(const Kt::GUID& kNpc, int32_t iQuestNo, int32_t
     CloseQuestWindows();
     return;
   }
+  AddTalkObjects(*IWorld::GetCurrent(), kNpc);
   CloseWindows({L"SFRM_NEW_QUEST", L"FORM_MY_QUEST_LIST"});
   if (iQuestNo == m_iLastDialogQuest && iDialogId == m_iLastDialogNo) {
     TurnDialogPage();
@@ -99,6 +102,19 @@ void QdQuestMan::CallQuestDialog(const Kt::GUID& kNpc, int32_t iQuestNo, int32_t
   } else {
     SetDialog(kInfo, pkQuest, pkDialog);
   }
+}
+
+// The player's actor, its helper and companion when they have a GUID, and
+// the NPC.
+void QdQuestMan::AddTalkObjects(IWorld& kWorld, const Kt::GUID& kNpc) {
+  const IPilotRegistry* pkPilots = IPilotRegistry::GetCurrent();
+  const IActionPilot* pkPlayer = pkPilots != nullptr ? pkPilots->GetPlayerPilot() : nullptr;
+  const IActionActor* pkActor = pkPlayer != nullptr ? pkPlayer->GetActor() : nullptr;
+  if (pkActor != nullptr) kWorld.AddTalkObject(pkActor->GetPilotGuid());
+  if (!g_kHelpSystem.GetHelperGuid().IsNull()) kWorld.AddTalkObject(g_kHelpSystem.GetHelperGuid());
+  const IActionActor* pkCompanion = pkActor != nullptr ? pkActor->GetSubPlayer() : nullptr;
+  if (pkCompanion != nullptr && !pkCompanion->GetPilotGuid().IsNull()) kWorld.AddTalkObject(pkCompanion->GetPilotGuid());
+  kWorld.AddTalkObject(kNpc);
 }
 
 std::wstring QdQuestMan::SpeakerOf(const Kt::GUID& kNpc) const {

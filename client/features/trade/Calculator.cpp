@@ -19,6 +19,7 @@
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/UIShopRequests.h"
+#include "rules/items/CItemDef.h"
 #include "rules/items/MoneyParts.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr const wchar_t* kCalculatorWindow = L"SFRM_CALCULATOR";
 constexpr int32_t kNoHugeAmountWarning = 400195;
+constexpr int32_t kNoSellPriceWarning = 400195;
 
 XUI::CXUI_Wnd* ActiveCalculator(tagCalculatorInfo& kInfo) {
   XUI::CXUI_Wnd* pkWnd = FindActiveWindow(kCalculatorWindow);
@@ -59,12 +61,23 @@ std::map<int32_t, CalculatorAction>& OtherActions() {
   return s_kActions;
 }
 
+// A store buys at the item's own price only an item that has one.
+void SellAtItemPrice(const tagCalculatorInfo& kInfo, int32_t iNumber) {
+  const CItemDef* pkDef = ItemDefOf(kInfo.iItemNo);
+  if (pkDef == nullptr || pkDef->GetPrice() <= 0) {
+    AddWarnDataTT(kNoSellPriceWarning, 0);
+    return;
+  }
+  SendShopSell(kInfo.kItemPos, kInfo.iItemNo, iNumber, false);
+}
+
 // The kinds whose features are built; the others confirm nothing yet.
 void RunConfirmAction(const tagCalculatorInfo& kInfo, int32_t iNumber) {
   if (kInfo.iKind == 5) lwMarket::SendBuyRequest(kInfo.kSecondGuid, kInfo.kFirstGuid, iNumber);
   if (kInfo.iKind == 9) SendVendorBuy(kInfo.kSecondGuid, kInfo.kFirstGuid, iNumber);
   if (kInfo.iKind == 1) SendShopBuy(kInfo.kFirstGuid, kInfo.iItemNo, iNumber);
-  if (kInfo.iKind == 2 || kInfo.iKind == 7) SendShopSell(kInfo.kItemPos, kInfo.iItemNo, iNumber, kInfo.iKind == 7);
+  if (kInfo.iKind == 2) SellAtItemPrice(kInfo, iNumber);
+  if (kInfo.iKind == 7) SendShopSell(kInfo.kItemPos, kInfo.iItemNo, iNumber, true);
   if (kInfo.iKind == 4) SendItemSellRequest(kInfo.kItemPos, kInfo.iItemNo, kInfo.kFirstGuid, iNumber);
   const auto kFound = OtherActions().find(kInfo.iKind);
   if (kFound != OtherActions().end()) kFound->second(kInfo, iNumber);

@@ -55,10 +55,6 @@ std::wstring CashChargePage::Address() const {
   }
   if (iRegion == kKeyedRegion) return kAddress + kLauncherKey;
   if (iRegion != kSignedRegion) return kAddress;
-  if (kSecret.empty()) {
-    DispatchDebugLine("[OpenCashChargeURL] no charge secret is configured: the signed page opens nothing\n");
-    return std::wstring();
-  }
   return kAddress + L"APPID=525&USERNAME=" + PercentEncoded(kAccount) + L"&GAME=qv&SERVER_ID=0&TS=" +
          std::to_wstring(i64Time) + L"&TOKEN=" + UNI(Token());
 }

@@ -1,5 +1,7 @@
 #include "client/features/trade/CoinAmount.h"
 
+#include "platform/crt/Integer.h"
+
 std::optional<int64_t> DecimalAmount(const std::wstring& kText) {
   int64_t i64Value = 0;
   for (wchar_t ch : kText) {
@@ -23,8 +25,20 @@ std::optional<int64_t> Shift(std::optional<int64_t> kTotal, std::optional<int64_
   return i64Value;
 }
 
+// The runtime's reading of one coin, none when it is negative.
+std::optional<int64_t> TypedCoin(const std::wstring& kText) {
+  const int64_t i64Value = crt::_wtoi64(kText.c_str());
+  if (i64Value < 0) return std::nullopt;
+  return i64Value;
+}
+
 }  // namespace
 
 std::optional<int64_t> CoinAmount(const std::wstring& kGold, const std::wstring& kSilver, const std::wstring& kCopper) {
   return Shift(Shift(DecimalAmount(kGold), DecimalAmount(kSilver)), DecimalAmount(kCopper));
+}
+
+std::optional<int64_t> TypedCoinAmount(const std::wstring& kGold, const std::wstring& kSilver,
+                                       const std::wstring& kCopper) {
+  return Shift(Shift(TypedCoin(kGold), TypedCoin(kSilver)), TypedCoin(kCopper));
 }

@@ -138,7 +138,7 @@ void QdCSGachaMgr::OnStartAnswer(Kt::Stream& kPacket) {
 }
 
 void QdCSGachaMgr::OnRoulette(Kt::Stream& kPacket) {
-  m_kRoll.ClearResultItems();
+  m_kRoll.ClearItems();
   if (!ReadResult(kPacket, "roulette") || !m_kRoll.ReadRoulette(kPacket) || RegionNow() == 1) return;
   CallScriptBool("CallRoulette");
   m_kRoll.ShowRoulette(L"FRM_ROULETTE", false);
@@ -159,7 +159,7 @@ bool QdCSGachaMgr::ReqStartRoulette() const {
   QdInventory* pkInventory = pkPlayer != nullptr ? pkPlayer->GetInven() : nullptr;
   if (pkInventory == nullptr) return false;
   SItemPos kPos;
-  if (pkInventory->GetTotalCountInBags(kCoinItemNo) <= 0 || pkInventory->GetFirstItem(kCoinItemNo, kPos, true, true) != 0) {
+  if (pkInventory->GetTotalCountInBags(kCoinItemNo) <= 0 || pkInventory->GetFirstItem(kCoinItemNo, kPos, true, false) != 0) {
     ShowBox(550005);
     return false;
   }
@@ -182,9 +182,9 @@ void QdCSGachaMgr::CallBuyCoinUI() {
   tagCashShopArticle kChosen;
   for (const auto& [kKey, kArticle] : kGoods.kArticles) {
     kChosen = kArticle;
-    if (kArticle.iPeriod != 0 && kArticle.RenewPrice() != 0) break;
+    if (kArticle.iPeriod != 0 && kArticle.HasRenewPrice()) break;
   }
-  lwCashShop::OpenBuyDialog(kGoods, kChosen);
+  lwCashShop::OpenCoinBuyDialog(kGoods, kChosen);
 }
 
 bool QdCSGachaMgr::ReqReloadRoulette() {

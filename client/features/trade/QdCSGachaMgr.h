@@ -47,6 +47,7 @@ class QdCSGachaMgr {
   static bool ReqReloadRoulette();
   static bool ReqGetResultItem();
   int32_t GetRemainReloadCnt() const { return m_kRoll.RemainReloadCnt(); }
+  const QdGachaRoll& Roll() const { return m_kRoll; }
   bool DecRemainReloadCnt();
   static void UpdateCoinCount(XUI::CXUI_Wnd* pkWindow);
   QdGachaPages& Pages() { return m_kPages; }

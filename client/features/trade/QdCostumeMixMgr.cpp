@@ -162,7 +162,7 @@ void QdCostumeMixMgr::OnMixAnswer(Kt::Stream& kPacket) {
 }
 
 void QdCostumeMixMgr::OnRoulette(Kt::Stream& kPacket) {
-  m_kRoll.ClearResultItems();
+  m_kRoll.ClearItems();
   if (!QdCSGachaMgr::ReadResult(kPacket, "roulette") || !m_kRoll.ReadRoulette(kPacket)) return;
   if (CurrentRegion() == 1) return SendPacket(kTakeRequest);
   CallScriptBool("CostumeMix_CallRoulette");

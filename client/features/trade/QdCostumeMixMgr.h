@@ -43,6 +43,7 @@ class QdCostumeMixMgr {
   bool GetGradeCount(int32_t iPoint, SGradeCount& kOut) const;
   bool ShowSubUIPreviewRoulletTbl(int32_t iPoint) const;
   int32_t GetRemainReloadCnt() const { return m_kRoll.RemainReloadCnt(); }
+  const QdGachaRoll& Roll() const { return m_kRoll; }
   bool DecRemainReloadCnt();
 
   // The inventory icon's custom data holds the item's position.

@@ -15,8 +15,10 @@
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/CItemDef.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/items/QdGambleMachine.h"
 #include "rules/items/QdInventory.h"
+#include "rules/items/SEnchantInfo.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -53,7 +55,10 @@ bool QdCostumeMixMgr::CallSlotItemToolTip(int32_t iSlot) const {
   QdBase_Item kItem;
   if (pkPlayer->GetInven()->GetItem(Slot(iSlot).pos, kItem) != 0) return false;
   const POINT3INT kMouse = XUI::Globals().mousePos;
-  UIScriptServices().ShowItemNoToolTip(kItem.ItemNo(), POINT2(kMouse.x, kMouse.y));
+  const SEnchantInfo& kEnchant = kItem.EnchantInfo();
+  UIScriptServices().ShowTimedItemNoToolTip(kItem.ItemNo(), POINT2(kMouse.x, kMouse.y),
+                                            static_cast<int32_t>(kEnchant.GetUseTimeUnit()),
+                                            static_cast<int32_t>(kEnchant.GetUseTimePeriod()));
   return true;
 }
 

@@ -24,6 +24,12 @@ class QdGachaRoll {
 
   const std::vector<QdBase_Item>& ResultItems() const { return m_kResultItems; }
   void ClearResultItems() { m_kResultItems.clear(); }
+  // A roulette answer replaces both lists, a failed one too.
+  void ClearItems() {
+    m_kResultItems.clear();
+    m_kRouletteItems.clear();
+  }
+  const std::vector<tagGambleItem>& RouletteItems() const { return m_kRouletteItems; }
   int32_t ResultCell() const { return m_iResultCell; }
   int32_t RemainReloadCnt() const { return m_iRemainReloadCnt; }
   void SetRemainReloadCnt(int32_t iCount) { m_iRemainReloadCnt = iCount; }

@@ -106,13 +106,14 @@ std::optional<std::wstring> ReadTitle(XUI::CXUI_Wnd* pkForm, size_t uLimit) {
   return FilteredText(kTitle, kTitleFilter);
 }
 
-// The payment flag and the coins; a coin text that is not a plain number
-// gives none.
+// The payment flag and the coins; a negative coin or an amount beyond 64
+// bits gives none.
 std::optional<int64_t> ReadMoney(XUI::CXUI_Wnd* pkForm, uint8_t& byPayment) {
   if (const XUI::CXUI_CheckButton* pkAsk = FindCheckButton(pkForm, L"CBTN_REQ_MONEY")) {
     byPayment = pkAsk->GetCheckState() ? 1 : 0;
   }
-  return CoinAmount(EditText(pkForm, L"EDT_COIN0"), EditText(pkForm, L"EDT_COIN1"), EditText(pkForm, L"EDT_COIN2"));
+  return TypedCoinAmount(EditText(pkForm, L"EDT_COIN0"), EditText(pkForm, L"EDT_COIN1"),
+                         EditText(pkForm, L"EDT_COIN2"));
 }
 
 // The title with the letter's number in brackets, within 24 units.

@@ -92,7 +92,6 @@ class QdMarket {
   uint8_t m_byCurTab = 0;
   bool m_bSearchWait = false;
   float m_fSearchBlockUntil = 0.0f;
-  uint8_t m_byBuyFromSearch = 0;
   bool m_bRequestWait = false;
   Kt::GUID m_kPendingGuid;
   int32_t m_iPrevGrade = 0;

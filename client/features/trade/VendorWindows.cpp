@@ -132,16 +132,17 @@ void OpenVendorBuyDialog(const Kt::GUID& kOwner, const Kt::GUID& kArticle, int32
   if (XUI::CXUI_Wnd* pkBuy = FindChild(pkDialog, L"BTN_BUY")) pkBuy->SetCustomData(&iCount, sizeof(iCount));
 }
 
-// Only pieces of the chosen article are bought, at most as many as it has.
+// The request carries its count in 16 bits: a count outside them would be
+// sent as another number.
 void SendVendorBuy(const Kt::GUID& kOwner, const Kt::GUID& kArticle, int32_t iCount) {
   const tagShopArticle& kSelected = QdVendor::Instance().SelectedArticle();
   if (kSelected.kItem.IsEmpty()) {
     ShowTradeText(kNoVendorArticleText);
     return;
   }
-  if (kArticle != kSelected.kItemGuid || iCount <= 0 || iCount > kSelected.wCount) {
-    NiLogger(8, "vendor purchase refused: %d of %s, the chosen article %s has %u\n", iCount, MB(kArticle.str()).c_str(),
-             MB(kSelected.kItemGuid.str()).c_str(), unsigned{kSelected.wCount});
+  if (iCount <= 0 || iCount > UINT16_MAX) {
+    NiLogger(8, "vendor purchase refused: %d of %s is no count a request carries\n", iCount,
+             MB(kArticle.str()).c_str());
     return;
   }
   tagShopBuyRequest kRequest;

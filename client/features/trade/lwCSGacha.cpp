@@ -38,19 +38,19 @@ int32_t GetCurrentRareItemPage() { return Pages().CurrentRarePage(); }
 void SetCurrentRareItemPage(int32_t iPage) { Pages().SetCurrentRarePage(iPage); }
 int32_t GetMaxRareItemPage() { return Pages().MaxRarePage(); }
 bool CallRareGroupTooltip(int32_t iGroup) { return Pages().CallRareGroupTooltip(iGroup); }
-// The tooltip of the item a cell or preview icon holds; item 0 for a
-// window without one.
-bool ShowItemTooltip(const XUI::CXUI_Wnd* pkWnd, int32_t iItemNo) {
+// The tooltip of the item a cell or preview icon holds, for its period;
+// item 0 for a window without one.
+bool ShowItemTooltip(const XUI::CXUI_Wnd* pkWnd, int32_t iItemNo, int32_t iTimeUnit, int32_t iPeriod) {
   if (pkWnd == nullptr) return false;
   const POINT3INT kAt = pkWnd->TotalLocation();
-  UIScriptServices().ShowItemNoToolTip(iItemNo, POINT2(kAt.x, kAt.y));
+  UIScriptServices().ShowTimedItemNoToolTip(iItemNo, POINT2(kAt.x, kAt.y), iTimeUnit, iPeriod);
   return true;
 }
 
 bool CallItemToolTip(lwUIWnd kCell) {
   tagGambleItem kItem;
-  if (!QdGachaRoulette::ReadCell(kCell.GetWnd(), kItem)) kItem.iItemNo = 0;
-  return ShowItemTooltip(kCell.GetWnd(), kItem.iItemNo);
+  if (!QdGachaRoulette::ReadCell(kCell.GetWnd(), kItem)) kItem = tagGambleItem();
+  return ShowItemTooltip(kCell.GetWnd(), kItem.iItemNo, kItem.byTimeUnit, kItem.sPeriod);
 }
 
 bool CallEquipItemToolTip(lwUIWnd kIcon) {
@@ -58,7 +58,8 @@ bool CallEquipItemToolTip(lwUIWnd kIcon) {
   std::array<uint8_t, tagCashShopPreviewEntry::kBytes> kBytes{};
   const bool bEntry = pkIcon != nullptr && pkIcon->GetCustomDataSize() == kBytes.size() &&
                       pkIcon->CopyCustomDataTo(kBytes.data(), kBytes.size());
-  return ShowItemTooltip(pkIcon, bEntry ? tagCashShopPreviewEntry::FromBytes(kBytes).iItemNo : 0);
+  const tagCashShopPreviewEntry kEntry = bEntry ? tagCashShopPreviewEntry::FromBytes(kBytes) : tagCashShopPreviewEntry();
+  return ShowItemTooltip(pkIcon, kEntry.iItemNo, kEntry.byTimeUnit, kEntry.wPeriod);
 }
 
 bool SetPreviewEquipItem(lwUIWnd kCell) { return Gacha().Preview().PreviewCell(kCell.GetWnd()); }

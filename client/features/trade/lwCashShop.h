@@ -94,6 +94,9 @@ class lwCashShop {
   // article: its price against the balance the article pays from, and the
   // goods number for the confirm.
   static void OpenBuyDialog(const tagCashShopGoods& kGoods, const tagCashShopArticle& kArticle, int32_t iKind = 1);
+  // The buy dialog of the gacha's coin: in every region the article's own
+  // balance pays, and the totals show the cash.
+  static void OpenCoinBuyDialog(const tagCashShopGoods& kGoods, const tagCashShopArticle& kArticle);
   // Leaving: the input lock goes, the chat returns to the house's mode or
   // the ordinary one with its windows laid out again, the party windows are
   // redrawn and the server is told.

@@ -193,7 +193,10 @@ void OpenGoodsDialog(int32_t iKind, int32_t iGoodsNo, XUI::CXUI_Wnd* pkParent) {
     return;
   }
   tagCashShopArticle kArticle;
-  if (!ArticleOf(FindChild(pkParent, L"FRM_DAY"), kArticle)) {
+  if (XUI::CXUI_Wnd* pkDay = FindChild(pkParent, L"FRM_DAY")) {
+    // A day control without an article leaves an empty one, which opens nothing.
+    ArticleOf(pkDay, kArticle);
+  } else {
     const std::optional<tagCashShopArticle> kChosen = ChosenArticle(kGoods, iKind == kOpenRenew);
     if (!kChosen) {
       CallScript("CommonMsgBoxByTextTable", kNoArticleBox, 1);
@@ -439,14 +442,28 @@ void ConfirmBasketBuy(int32_t iKind, const Balances& kFunds) {
 
 }  // namespace
 
-void lwCashShop::OpenBuyDialog(const tagCashShopGoods& kGoods, const tagCashShopArticle& kArticle, int32_t iKind) {
+namespace {
+
+// A coin is paid from the balance its article names, whatever the region.
+bool CoinCovers(const Balances& kFunds, int64_t i64Price) {
+  int64_t i64Balance = 0;
+  return CoversPrice(kFunds, i64Price, i64Balance);
+}
+
+void ShowCoinTotals(XUI::CXUI_Wnd* pkDialog, const Balances& kFunds, int64_t i64Price) {
+  SetChildText(pkDialog, L"FRM_COST", std::to_wstring(i64Price));
+  SetChildText(pkDialog, L"FRM_CASH", std::to_wstring(kFunds.i64Cash));
+  SetChildText(pkDialog, L"FRM_TOTAL", std::to_wstring(kFunds.i64Cash - i64Price));
+}
+
+void FillBuyDialog(const tagCashShopGoods& kGoods, const tagCashShopArticle& kArticle, int32_t iKind, bool bCoin) {
   if (kArticle.iPeriod <= 0 && kArticle.byTimeUnit == 0) return;
   QdCashShop& kShop = QdCashShop::Instance();
   kShop.SetBuyType(kArticle.byMileage != 0 ? 1 : 0);
   const int64_t i64Price = iKind == kOpenRenew ? kArticle.RenewPrice() : kArticle.BuyPrice();
   const Balances kFunds = PlayerBalances();
   int64_t i64Balance = 0;
-  if (!OpeningCovers(kFunds, i64Price, iKind == kOpenGift, i64Balance)) return;
+  if (bCoin ? !CoinCovers(kFunds, i64Price) : !OpeningCovers(kFunds, i64Price, iKind == kOpenGift, i64Balance)) return;
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
   XUI::CXUI_Wnd* pkDialog = pkManager != nullptr ? pkManager->Activate(DialogOf(iKind), true, L"") : nullptr;
   if (pkDialog == nullptr) return;
@@ -462,8 +479,22 @@ void lwCashShop::OpenBuyDialog(const tagCashShopGoods& kGoods, const tagCashShop
   }
   SetFitTextToWnd(pkDialog->GetControl(L"FRM_NAME"), kGoods.kName, L"...", 0);
   lwCashShop::SetMileageUseVisible(!lwCashShop::IsCashBuyType(), pkDialog);
-  ShowDialogTotals(pkDialog, kFunds, i64Price, i64Balance);
+  if (bCoin) {
+    ShowCoinTotals(pkDialog, kFunds, i64Price);
+  } else {
+    ShowDialogTotals(pkDialog, kFunds, i64Price, i64Balance);
+  }
   DrawDialogGoods(pkDialog, kGoods);
+}
+
+}  // namespace
+
+void lwCashShop::OpenBuyDialog(const tagCashShopGoods& kGoods, const tagCashShopArticle& kArticle, int32_t iKind) {
+  FillBuyDialog(kGoods, kArticle, iKind, false);
+}
+
+void lwCashShop::OpenCoinBuyDialog(const tagCashShopGoods& kGoods, const tagCashShopArticle& kArticle) {
+  FillBuyDialog(kGoods, kArticle, kOpenBuy, true);
 }
 
 void lwCashShop::BuyCashItemOnClick(lwUIWnd kWnd, int32_t iKind, int32_t iGoodsNo) {

@@ -76,23 +76,20 @@ void lwCashShop::ApplyShopTypeLayout(int32_t iType) {
   ShowChild(pkShop, L"SFRM_COSTUME_MIX", iType == 3);
 }
 
-// The gacha and the costume mix keep no list, so the lists are hidden
-// before they take over and shown again once the cash shop or the mileage
-// mall holds the type.
+// The layout runs while the previous type is held, so the list kind it sets
+// takes only when leaving the cash shop or the mileage mall; coming back,
+// the first tab's click refills the list.
 bool lwCashShop::SetShopType(int32_t iType) {
   QdCashShop& kShop = QdCashShop::Instance();
   const bool bNormal = iType == 0 || iType == 1;
-  if (bNormal) kShop.SetShopType(iType);
   ApplyShopTypeLayout(iType);
+  if (bNormal) kShop.SetBuyType(iType);
   if (iType < 0 || iType > 3) {
     ReportUnknownType();
     return false;
   }
-  if (!bNormal) {
-    kShop.SetShopType(iType);
-    return true;
-  }
-  kShop.SetBuyType(iType);
+  kShop.SetShopType(iType);
+  if (!bNormal) return true;
   XUI::CXUI_Wnd* pkShop = FindActiveWindow(kShopWindow);
   if (pkShop == nullptr || pkShop->IsClosed()) return true;
   if (XUI::CXUI_Wnd* pkInfo = FindChild(pkShop, L"SFRM_INFO")) {

@@ -111,16 +111,13 @@ void lwMarket::OnEnterShop(Kt::Stream& kPacket) {
   DrawShopItemList();
 }
 
-// The flag was set when the purchase was sent from the search list, so a
-// tab changed before the answer cannot send it to the visited shop.
+// The tab shown when the answer comes decides the list it is applied to.
 void lwMarket::OnBuyResult(Kt::Stream& kPacket) {
-  QdMarket& kMarket = QdMarket::Instance();
-  if (kMarket.m_byBuyFromSearch != 1) {
+  if (QdMarket::Instance().m_byCurTab != TAB_SEARCH) {
     QdMarketShopMgr::Instance().OnRecvBuyResult(kPacket);
     DrawShopItemList();
     return;
   }
-  kMarket.m_byBuyFromSearch = 0;
   tagShopBuyResult kResult;
   if (!kResult.ReadFromPacket(kPacket) || !ShowShopResultMsg(kResult.byResult)) return;
   SendSearchRequest();
@@ -144,8 +141,6 @@ void lwMarket::SendBuyRequest(const Kt::GUID& kShopGuid, const Kt::GUID& kArticl
   kRequest.kOwnerGuid = kShopGuid;
   kRequest.kItemGuid = kArticleGuid;
   kRequest.wCount = static_cast<uint16_t>(iCount);
-  // The answer goes to the list the purchase was made from.
-  QdMarket::Instance().m_byBuyFromSearch = QdMarket::Instance().m_byCurTab == TAB_SEARCH ? 1 : 0;
   Kt::Stream kPacket;
   kRequest.WriteToPacket(kPacket);
   g_kNetwork.SendPacket(kPacket);
@@ -182,6 +177,5 @@ void lwMarket::ClearOpenMarket() {
   QdMarket& kMarket = QdMarket::Instance();
   kMarket.Clear();
   kMarket.m_bSearchWait = false;
-  kMarket.m_byBuyFromSearch = 0;
   kMarket.m_bRequestWait = false;
 }

@@ -108,7 +108,7 @@ bool lwMarket::BuildMoneyArticle(XUI::CXUI_Wnd* pkForm, int32_t iKind, tagShopRe
   CUnit* pkPlayer = LocalPlayerUnit();
   const std::optional<CurrencyKind> kCurrency = CurrencyOf(iKind);
   if (pkPlayer == nullptr || !kCurrency) return false;
-  // Amounts past 16 bits and prices past 64 bits are refused, not cut.
+  // Prices past 64 bits are refused, not wrapped.
   const std::optional<int64_t> kAmount = EditAmount(pkForm, L"EDT_SELL_VALUE");
   std::optional<int64_t> kPrice = EditAmount(pkForm, L"EDT_SELL_COST");
   int64_t i64Price = 0;
@@ -118,17 +118,19 @@ bool lwMarket::BuildMoneyArticle(XUI::CXUI_Wnd* pkForm, int32_t iKind, tagShopRe
     ShowFormatted(403264, kCurrency->iFirstText);
     return false;
   }
-  if (!kAmount || *kAmount == 0 || *kAmount > UINT16_MAX) {
+  // The amount travels in 16 bits: a larger one is cut to them.
+  const uint16_t wAmount = kAmount ? static_cast<uint16_t>(*kAmount) : 0;
+  if (wAmount == 0) {
     ShowFormatted(403264, kCurrency->iSecondText);
     return false;
   }
-  const int64_t i64Needed = iKind == 2 ? *kAmount * kCopperPerGold : *kAmount;
+  const int64_t i64Needed = iKind == 2 ? int64_t{wAmount} * kCopperPerGold : wAmount;
   if (pkPlayer->GetAbil64(kCurrency->wBalanceAbil) < i64Needed) {
     ShowFormatted(403265, kCurrency->iFirstText);
     return false;
   }
   kArticle.i64Price = i64Price;
-  kArticle.wCount = static_cast<uint16_t>(*kAmount);
+  kArticle.wCount = wAmount;
   kOut.kItemGuid.Generate();
   kOut.byMoneyType = kCurrency->byMoneyType;
   kOut.i64Price = i64Price;

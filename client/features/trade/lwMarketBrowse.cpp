@@ -277,6 +277,7 @@ void MarketAction(lwUIWnd kButton) {
   switch (QdMarket::Instance().m_byCurTab) {
     case lwMarket::TAB_SHOP_LIST: RequestEnterShop(); break;
     case lwMarket::TAB_SHOP_ITEMS: lwMarketBuy::CallBuyUIForSelectedLine(); break;
+    case lwMarket::TAB_SALE_REG: lwMarketReg::DelRegListItem(lwUIWnd(FindChild(MarketWindow(), L"FRM_SALE_REG"))); break;
     default: break;
   }
   if (XUI::CXUI_Wnd* pkButton = kButton.GetWnd()) pkButton->SetEnable(false);

@@ -116,15 +116,13 @@ bool SetPrice(lwUIWnd kWnd) {
   return kVendor.SelectArticle(kItem);
 }
 
-// The count checked against the money is the count sent.
+// The button's count is weighed against the money; the purchase asks for
+// the chosen article's pieces.
 void VendorBuyOK(lwUIWnd kButton) {
   const XUI::CXUI_Wnd* pkButton = kButton.GetWnd();
   if (pkButton == nullptr) return;
   int32_t iCount = 0;
-  if (pkButton->GetCustomDataSize() != sizeof(iCount) || !pkButton->CopyCustomDataTo(&iCount, sizeof(iCount))) {
-    NiLogger(8, "vendor purchase refused: the buy button holds %zu bytes, not a count\n", pkButton->GetCustomDataSize());
-    return;
-  }
+  if (pkButton->GetCustomDataSize() == sizeof(iCount)) pkButton->CopyCustomDataTo(&iCount, sizeof(iCount));
   const XUI::CXUI_Wnd* pkDialog = pkButton->Parent();
   Kt::GUID kArticle;
   if (pkDialog == nullptr || pkDialog->OwnerGuid().IsNull() || !pkDialog->CopyCustomDataTo(&kArticle, sizeof(kArticle))) {
@@ -148,7 +146,7 @@ void VendorBuyOK(lwUIWnd kButton) {
     ShowTradeText(20023);
     return;
   }
-  SendVendorBuy(pkDialog->OwnerGuid(), kArticle, iCount);
+  SendVendorBuy(pkDialog->OwnerGuid(), kArticle, kSelected.wCount);
 }
 
 bool CheckVendorRemainTime() {

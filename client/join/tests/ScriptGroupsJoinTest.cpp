@@ -81,9 +81,9 @@ bool HasNoMethods(const PublishedNames& kNames, const std::string& kClass) {
 }
 
 TEST(ScriptGroupsJoinTest, AGroupReplacesOnlyWhatTheTableOfGroupsLetsALaterGroupReplace) {
-  // The login's channel flag and the character window's pet page, each over
-  // the window layer's function of that name.
-  std::map<std::string, int> kReplaced = {{"IgnoreChannelUI", 0}, {"CallPetUI", 0}};
+  // The character window's pet page, over the window layer's function of
+  // that name.
+  std::map<std::string, int> kReplaced = {{"CallPetUI", 0}};
   JoinClientParts();
   QdScripting::Configure(QdScriptSettings());
   QdScriptState& kHolder = QdScriptState::Instance();

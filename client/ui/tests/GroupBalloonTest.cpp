@@ -54,7 +54,7 @@ TEST_F(GroupBalloonTest, ThePlateStretchesOneSliceAcrossTheTitle) {
   EXPECT_FALSE(balloon->SetNewTitle(L"Go", party, true)) << "nothing changed";
   const POINT2 text = balloon->Text()->GetSize();
   ASSERT_EQ(Draw(*balloon), 1u);
-  const int32_t x = static_cast<int32_t>(64.0f - (text.x + 96) / 2.0f), y = 88 - (text.y + 57);
+  const int32_t x = 64 - (text.x + 96) / 2, y = 88 - (text.y + 57);
   const win32::RECT& area = balloon->GetScreenRect();
   EXPECT_EQ(area.left, x);
   EXPECT_EQ(area.top, y);

@@ -67,7 +67,7 @@ TEST_F(VendorBalloonTest, TheShopPlateCarriesTheShopIconAndHidesOnItsOwnGrounds)
   EXPECT_FALSE(balloon->SetNewTitle(L"Cheap", owner.guid)) << "nothing changed";
   EXPECT_GT(DrawnByManager(), 0u);
   const POINT2 text = balloon->Text()->GetSize();
-  const int32_t x = static_cast<int32_t>(64.0f - (text.x + 96) / 2.0f), y = 88 - (text.y + 57);
+  const int32_t x = 64 - (text.x + 96) / 2, y = 88 - (text.y + 57);
   const NiScreenTexture::ScreenRect& icon = balloon->Icon()->GetScreenRect(0);
   EXPECT_EQ(icon.m_sPixLeft, x + 26);
   EXPECT_EQ(icon.m_sPixTop, y + 12);
@@ -99,6 +99,17 @@ TEST_F(VendorBalloonTest, ThePlateIsTheTitlePlusNinetySixWideAndShowsWithinSeven
   EXPECT_EQ(plate.right - plate.left, size.x + 96);
   EXPECT_EQ(plate.bottom - plate.top, 57);
   EXPECT_EQ(plate.top, 88 - (size.y + 57));
+  // The plate's left edge moves by half its width in whole pixels, also
+  // for a title of odd width.
+  bool bOddSeen = false;
+  for (const wchar_t* pcTitle : {L"Cheap", L"Cheapo", L"Cheap!", L"I", L"Il", L"Ill", L"W", L"WW"}) {
+    balloon->SetNewTitle(pcTitle, owner.guid);
+    ASSERT_GT(DrawnByManager(), 0u);
+    const int32_t iWidth = balloon->Text()->GetSize().x;
+    bOddSeen = bOddSeen || iWidth % 2 != 0;
+    EXPECT_EQ(balloon->GetScreenRect().left, 64 - (iWidth + 96) / 2) << iWidth;
+  }
+  EXPECT_TRUE(bOddSeen) << "no title of odd width was tried";
   const struct {
     float distance;
     bool drawn;

@@ -80,4 +80,7 @@ class IWorld {
   // local player say (once the local player is set, or its conditions
   // changed).
   virtual void RefreshNpcEventVisibility() {}
+  // The objects taking part in the current conversation: the player's
+  // actor, its helper and companion and the NPC talked to.
+  virtual void AddTalkObject(const Kt::GUID& /*guid*/) {}
 };

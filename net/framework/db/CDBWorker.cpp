@@ -46,6 +46,8 @@ CDBWorker::CDBWorker(const tagInitDBDesc& desc, const std::wstring& connectionSt
 
 CDBWorker::~CDBWorker() {
   VDeactivate();
+  // What was never run goes with the worker, unanswered.
+  DrainQueued(*this, [](const tagDB_QUERY_TRAN& /*left*/) {});
 }
 
 void CDBWorker::RecordKeys(const tagDB_QUERY_TRAN& tran) {
@@ -76,7 +78,6 @@ Kt::HRESULT CDBWorker::VPutQuery(tagDB_QUERY_TRAN* tran) {
   RecordKeys(*tran);
   if (putq(tran, nullptr) == -1) {
     RemoveKeys(*tran);
-    ReportNotQueued(*tran);
     delete tran;
     return Kt::E_FAIL;
   }
@@ -87,8 +88,6 @@ Kt::HRESULT CDBWorker::VPutQuery(tagDB_QUERY_TRAN* tran) {
 bool CDBWorker::VActivate(int /*threads*/) {
   if (thr_count() != 0) return true;
   m_bStop = false;
-  // A stop leaves the queue deactivated.
-  msg_queue()->activate();
   // Windows raises these threads to its highest normal priority; on Linux
   // that needs privileges, so they inherit the process's scheduling.
   return activate(THR_NEW_LWP | THR_JOINABLE | THR_INHERIT_SCHED, 1) == 0;
@@ -96,16 +95,8 @@ bool CDBWorker::VActivate(int /*threads*/) {
 
 bool CDBWorker::VDeactivate() {
   m_bStop = true;
-  const bool ended = EndThread(*this);
-  // Nothing runs what is left: answer it and let its keys go, so that no
-  // later transaction waits for them. Only the dispatcher's thread, which
-  // has ended, queues here.
-  DrainQueued(*this, [this](const tagDB_QUERY_TRAN& left) {
-    RemoveKeys(left);
-    ReportNotQueued(left);
-  });
-  msg_queue()->deactivate();
-  return ended;
+  // Transactions still queued stay there, unprocessed, with their keys.
+  return EndThread(*this);
 }
 
 size_t CDBWorker::VGetQueueSize() const {

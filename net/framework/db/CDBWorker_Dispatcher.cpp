@@ -133,14 +133,12 @@ Kt::HRESULT CDBWorker_Dispatcher::VProcessQuery(tagDB_QUERY_TRAN* tran) {
       return Kt::S_OK;
     }
     if (holders == 0) break;
-    // The keys are spread over workers: wait until all but one let go.
-    if (m_bStop) {
-      ReportNotQueued(*owned);
-      return Kt::S_OK;
-    }
+    // The keys are spread over workers: wait until all but one let go. The
+    // workers run until this thread has ended, so the wait ends.
     std::this_thread::sleep_for(kSplitKeyWait);
   }
   CDBWorker* pick = LeastLoadedWorker();
+  // A dispatcher whose workers were never made has nowhere to hand work.
   if (pick == nullptr) {
     ReportNotQueued(*owned);
     return Kt::S_OK;

@@ -1,6 +1,6 @@
 // A map server and its centre on the real core over 127.0.0.1: the centre
 // sends its key block, the map answers with its greeting and is attached;
-// a key the map cannot take ends the connection.
+// a key block the map refuses ends the connection.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -207,22 +207,41 @@ TEST_F(ServerLoopbackTest, KeyExchangeGreetingAndAttach) {
   EXPECT_FALSE(centre_.Locked_SendToServer(kMap, Kt::Stream(4321)));
 }
 
-TEST_F(ServerLoopbackTest, KeysTheMapCannotTakeEndTheConnection) {
-  for (CentreKey key : {CentreKey::Truncated, CentreKey::Refused}) {
-    {
-      std::lock_guard<std::mutex> guard(Loopback().lock);
-      Loopback().key = key;
-      Loopback().mapDisconnects = 0;
-      Loopback().centreDisconnects = 0;
-      Loopback().centreReceived.clear();
-    }
-    ASSERT_TRUE(map_.Locked_ConnectCenter());
-    ASSERT_TRUE(WaitUntil([] { return Sessions(); }));
-    EXPECT_FALSE(MapAttached());
-    EXPECT_TRUE(map_.CenterSlot().kConnectGuid.IsNull());
+TEST_F(ServerLoopbackTest, AKeyTheMapRefusesEndsTheConnection) {
+  {
     std::lock_guard<std::mutex> guard(Loopback().lock);
+    Loopback().key = CentreKey::Refused;
+  }
+  ASSERT_TRUE(map_.Locked_ConnectCenter());
+  ASSERT_TRUE(WaitUntil([] { return Sessions(); }));
+  EXPECT_FALSE(MapAttached());
+  EXPECT_TRUE(map_.CenterSlot().kConnectGuid.IsNull());
+  std::lock_guard<std::mutex> guard(Loopback().lock);
+  EXPECT_TRUE(Loopback().centreReceived.empty());
+}
+
+TEST_F(ServerLoopbackTest, AKeyPacketCutShortLeavesTheConnectionOpenAndUngreeted) {
+  {
+    std::lock_guard<std::mutex> guard(Loopback().lock);
+    Loopback().key = CentreKey::Truncated;
+  }
+  ASSERT_TRUE(map_.Locked_ConnectCenter());
+  // The map has read the key packet once its type is recorded: both happen
+  // under the loopback's lock.
+  ASSERT_TRUE(WaitUntil([] {
+    std::lock_guard<std::mutex> guard(Loopback().lock);
+    return !Loopback().mapReceivedTypes.empty();
+  }));
+  EXPECT_FALSE(map_.CenterSlot().kConnectGuid.IsNull());
+  {
+    std::lock_guard<std::mutex> guard(Loopback().lock);
+    EXPECT_EQ(Loopback().mapDisconnects, 0);
     EXPECT_TRUE(Loopback().centreReceived.empty());
   }
+  EXPECT_FALSE(MapAttached());
+  ASSERT_TRUE(nettest::Center().Terminate(map_.CenterSlot().kSessionKey));
+  ASSERT_TRUE(WaitUntil([] { return Sessions(); }));
+  EXPECT_TRUE(map_.CenterSlot().kConnectGuid.IsNull());
 }
 
 }  // namespace

@@ -60,16 +60,17 @@ TEST(ServerSessionTest, KeyPacketIsAnsweredWithTheGreeting) {
   EXPECT_EQ(session.terminated, 0);
 }
 
-TEST(ServerSessionTest, EveryKeyFailureEndsTheSession) {
+TEST(ServerSessionTest, OnlyARefusedKeyEndsTheSession) {
   struct Case {
     const char* body;
     bool accepts;
     const wchar_t* reason;
+    int terminated;
   };
   const Case cases[] = {
-      {"75 00 00 00", true, L"Error[2]"},              // a block of the wrong size, refused
-      {"76 00 00 00 01 02 03 04 05 06 07 08", true, L"Error[1]"},  // cut short: cannot be read
-      {"", true, L"Error[1]"},
+      {"75 00 00 00", true, L"Error[2]", 1},              // a block of the wrong size, refused
+      {"76 00 00 00 01 02 03 04 05 06 07 08", true, L"Error[1]", 0},  // cut short: left open
+      {"", true, L"Error[1]", 0},
   };
   for (const Case& c : cases) {
     vtest::Bytes bytes = vtest::HexBytes(c.body);
@@ -80,7 +81,7 @@ TEST(ServerSessionTest, EveryKeyFailureEndsTheSession) {
     Kt::Stream body = KeyBody(bytes);
     CProcessConfig config;
     EXPECT_EQ(config.Recv_PT_A_ENCRYPT_KEY(&session, body), Kt::E_FAIL) << c.body;
-    EXPECT_EQ(session.terminated, 1) << c.body;
+    EXPECT_EQ(session.terminated, c.terminated) << c.body;
     EXPECT_TRUE(session.sent.empty());
     EXPECT_TRUE(log.Saw(std::wstring(L"[CProcessConfig::Recv_PT_A_ENCRYPT_KEY]-[")));
     EXPECT_TRUE(log.Saw(std::wstring(L"Incoreect EncodeKey Session Terminate ") + c.reason)) << c.body;
@@ -129,7 +130,7 @@ TEST(ServerSessionTest, GreetingsAttachKnownServersOnce) {
   EXPECT_EQ(centre.GetSessionList(CProcessConfig::kLog, maps), Kt::E_FAIL);
 }
 
-TEST(ServerSessionTest, DisconnectDetachesAndSaysWhetherItDid) {
+TEST(ServerSessionTest, DisconnectDetachesAndAnswersFailOutsideConsent) {
   CProcessConfig centre;
   MakeServer(centre, CProcessConfig::kCenter, {L"/SERVER_NO=1"});
   const SERVER_IDENTITY map{1, 1, 2, 2};
@@ -141,7 +142,7 @@ TEST(ServerSessionTest, DisconnectDetachesAndSaysWhetherItDid) {
 
   vtest::LogCapture log({Kt::kInfoLogId});
   SERVER_IDENTITY gone;
-  EXPECT_EQ(centre.Locked_OnDisconnectServer(&session, &gone), Kt::S_OK);
+  EXPECT_EQ(centre.Locked_OnDisconnectServer(&session, &gone), Kt::E_FAIL);
   EXPECT_EQ(gone, map);
   EXPECT_TRUE(log.Saw(L"] ServerSession Clear Realm[1] Channel[1] ServerNo[2] ServerType[2]"));
   TBL_SERVERLIST found;
@@ -188,7 +189,7 @@ TEST(ServerSessionTest, DisconnectMakesTheSlotOfTheSessionIdle) {
   FakeServerSession session;
   map.CenterSlot().kSessionKey = session.Key;
   map.CenterSlot().kConnectGuid = Kt::GUID::Create();
-  EXPECT_EQ(map.Locked_OnDisconnectServer(&session, nullptr), Kt::S_OK);
+  EXPECT_EQ(map.Locked_OnDisconnectServer(&session, nullptr), Kt::E_FAIL);
   EXPECT_TRUE(map.CenterSlot().kConnectGuid.IsNull());
 
   vtest::LogCapture log({Kt::kInfoLogId, Kt::kCautionLogId});

@@ -153,8 +153,9 @@ TEST_F(PvPRanking, TheOrder) {
   tie2.i64Tie2 = 1;
   EXPECT_TRUE(tie1.RanksAbove(tie2));
   EXPECT_TRUE(UserOf(2, 5).RanksAbove(UserOf(1, 5))) << "the larger GUID";
-  EXPECT_TRUE(UserOf(1, 0, 99).RanksAbove(SPvPRankingUser())) << "an empty slot always loses";
-  EXPECT_FALSE(SPvPRankingUser().RanksAbove(UserOf(1, -5, 99)));
+  // An empty slot is compared by its values like any other entry.
+  EXPECT_FALSE(UserOf(1, 0, 99).RanksAbove(SPvPRankingUser())) << "level 0 is the lower level";
+  EXPECT_TRUE(SPvPRankingUser().RanksAbove(UserOf(1, -5, 99)));
 }
 
 TEST_F(PvPRanking, InitKeepsTheBestHundredDistinctPlayers) {
@@ -179,12 +180,12 @@ TEST_F(PvPRanking, InitKeepsTheBestHundredDistinctPlayers) {
   EXPECT_EQ(out.iPoints, 9) << "the better entry stays";
   EXPECT_EQ(ranking.Find(CountingUnitGuid(2), nullptr), 2u);
   ASSERT_TRUE(ranking.GetByRank(3, out));
-  EXPECT_TRUE(out.IsEmpty()) << "slots left over are emptied";
+  EXPECT_EQ(out.iPoints, 147) << "slots past the candidates keep what they held";
   EXPECT_EQ(ranking.Find(Kt::GUID(), nullptr), 0u);
   EXPECT_EQ(ranking.Find(CountingUnitGuid(140), nullptr), 0u);
 }
 
-TEST_F(PvPRanking, UpdatesMoveBothWays) {
+TEST_F(PvPRanking, UpdatesOnlyMoveEntriesUp) {
   QdPvPRanking ranking;
   std::vector<SPvPRankingUser> players;
   for (uint8_t i = 1; i <= 100; ++i) players.push_back(UserOf(i, 1000 - i));
@@ -204,11 +205,14 @@ TEST_F(PvPRanking, UpdatesMoveBothWays) {
   EXPECT_NE(ranking.GetUpdateTime(), stamped);
 
   EXPECT_TRUE(ranking.Update(UserOf(200, 0)));
-  EXPECT_EQ(ranking.Find(CountingUnitGuid(200), nullptr), 100u) << "falling points move down";
-  EXPECT_EQ(ranking.Find(CountingUnitGuid(1), nullptr), 1u);
+  SPvPRankingUser held;
+  EXPECT_EQ(ranking.Find(CountingUnitGuid(200), &held), 1u) << "falling points stay at their slot";
+  EXPECT_EQ(held.iPoints, 0);
+  EXPECT_EQ(ranking.Find(CountingUnitGuid(1), nullptr), 2u);
+  // Player 50 (rank 51) rises past 49 .. 5 (995, the smaller GUID) and stops below 4 (996).
   EXPECT_TRUE(ranking.Update(UserOf(50, 995)));
-  EXPECT_EQ(ranking.Find(CountingUnitGuid(50), nullptr), 5u);
-  EXPECT_EQ(ranking.Find(CountingUnitGuid(5), nullptr), 6u);
+  EXPECT_EQ(ranking.Find(CountingUnitGuid(50), nullptr), 6u);
+  EXPECT_EQ(ranking.Find(CountingUnitGuid(5), nullptr), 7u);
   EXPECT_FALSE(ranking.Update(SPvPRankingUser()));
 }
 
@@ -243,7 +247,7 @@ TEST_F(PvPRanking, TheHolderSendsOnlyANewerRanking) {
   QdPvPRankingMgr client;
   ASSERT_TRUE(client.ReadFromPacket(form));
   EXPECT_EQ(client.Find(CountingUnitGuid(2), nullptr), 1u);
-  EXPECT_EQ(client.Find(Kt::GUID(), nullptr), 0u) << "empty slots are not indexed";
+  EXPECT_EQ(client.Find(Kt::GUID(), nullptr), 3u) << "of the empty slots only the first is indexed";
   EXPECT_EQ(client.GetUpdateTime(), manager.GetUpdateTime());
   SPvPRankingUser out;
   EXPECT_TRUE(client.GetByRank(2, out));

@@ -139,7 +139,7 @@ TEST_F(QdPetHatchMgrTest, PetsAreDrawnByWeightWithTheirBonusesAndPeriod) {
 
   {
     // Draw 29: the first pet, made anew at level 2; its bonus always
-    // applies, and level 16 is stored as 15; the period drawn is 7.
+    // applies, and level 16 is stored by its low 4 bits as 0; the period drawn is 7.
     ScriptedRandom draws{29, 0, 3};
     QdBase_Item item;
     ASSERT_TRUE(mgr.PopPet(1, item));
@@ -147,7 +147,7 @@ TEST_F(QdPetHatchMgrTest, PetsAreDrawnByWeightWithTheirBonusesAndPeriod) {
     EXPECT_EQ(PetKeyOf(item).iClass, 61);
     EXPECT_EQ(PetKeyOf(item).nLv, 2);
     EXPECT_EQ(item.EnchantInfo().GetExtraOptionType(1), 5u);
-    EXPECT_EQ(item.EnchantInfo().GetExtraOptionLevel(1), 15u);
+    EXPECT_EQ(item.EnchantInfo().GetExtraOptionLevel(1), 0u);
     EXPECT_GT(item.GetUseTimeLeft(), 0);
   }
   {
@@ -162,7 +162,7 @@ TEST_F(QdPetHatchMgrTest, PetsAreDrawnByWeightWithTheirBonusesAndPeriod) {
   EXPECT_FALSE(mgr.PopPet(2, item));
 }
 
-TEST_F(QdPetHatchMgrTest, FaultyRowsEmptyActionsAndRebuilds) {
+TEST_F(QdPetHatchMgrTest, FaultyRowsEmptyActionsAndRebuildsKeepTheLast) {
   hatches_[1] = HatchRowOf(1, {{61, 2, 10, {1}}}, {});
   hatches_[2] = HatchRowOf(2, {{61, 2, 10, {2}}, {62, 1, 10, {}}}, {});
   hatches_[3] = HatchRowOf(3, {{61, 1, 10, {99}}}, {});
@@ -188,13 +188,17 @@ TEST_F(QdPetHatchMgrTest, FaultyRowsEmptyActionsAndRebuilds) {
     EXPECT_TRUE(log.Saw(L"Craete Failed PetItem<0> PetClass<62> Level<1>"));
   }
 
-  // A rebuild replaces what the last one made.
+  // A rebuild empties nothing: hatch 1 stays, and hatch 2 keeps the first
+  // build's action and statuses although its row changed.
   hatches_.erase(1);
   hatches_.erase(3);
   hatches_.erase(5);
+  hatches_[2] = HatchRowOf(2, {{61, 1, 10, {}}}, {});
   ASSERT_TRUE(Build(mgr));
-  EXPECT_FALSE(mgr.PopPet(1, item));
-  EXPECT_EQ(mgr.GetBonus().at(tagTypeValue{61, 2})[0].iRate, 0);
+  EXPECT_EQ(mgr.GetActions().size(), 3u);
+  EXPECT_EQ(mgr.GetActions().at(1).GetChoices().Entries().size(), 1u);
+  EXPECT_EQ(mgr.GetActions().at(2).GetChoices().Entries().size(), 2u);
+  EXPECT_EQ(mgr.GetBonus().at(tagTypeValue{61, 2})[0].iRate, 100);
 }
 
 TEST_F(QdPetHatchMgrTest, RerollingClearsTheBonusSlotsOfACopy) {

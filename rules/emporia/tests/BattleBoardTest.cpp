@@ -68,7 +68,7 @@ TEST(BattleBoard, TheDefenceChain) {
   EXPECT_EQ(board.FindMatch(100), nullptr);
 }
 
-TEST(BattleBoard, GuildsAreSeatedBySlotAndCheckedFirst) {
+TEST(BattleBoard, GuildsAreSeatedBySlotAndAFailureLeavesNone) {
   QdEmporiaBattleBoard board;
   ASSERT_EQ(board.Build({3, 2, 1}, {5}), Kt::S_OK);
   ASSERT_EQ(board.SetGuilds({{3, GuildOf(0x30)}, {4, GuildOf(0x40)}, {100, GuildOf(0x50)}, {0, GuildOf(0x60)}}),
@@ -80,7 +80,10 @@ TEST(BattleBoard, GuildsAreSeatedBySlotAndCheckedFirst) {
   EXPECT_TRUE(board.IsParticipant(CountingUnitGuid(0x60)));
 
   EXPECT_EQ(board.SetGuilds({{5, GuildOf(0x70)}, {7, GuildOf(0x80)}}), Kt::E_FAIL);
-  EXPECT_TRUE(board.IsParticipant(CountingUnitGuid(0x30))) << "nothing changes when a slot fails";
+  EXPECT_FALSE(board.IsParticipant(CountingUnitGuid(0x30))) << "a failing call leaves no participants";
+  EXPECT_FALSE(board.IsParticipant(CountingUnitGuid(0x70)));
+  EXPECT_EQ(first->pkAttacker, nullptr);
+  ASSERT_EQ(board.SetGuilds({{3, GuildOf(0x30)}}), Kt::S_OK);
   EXPECT_TRUE(first->IsSideGuild(SEmporiaMatch::kAttackerSide, CountingUnitGuid(0x30)));
 
   ASSERT_EQ(board.SetGuilds({{5, GuildOf(0x70)}}), Kt::S_OK);

@@ -108,9 +108,11 @@ TEST_F(ItemSocketRulesTest, CostsFromTheSocketTable) {
   EXPECT_EQ(GetSocketNeedMoney(item, 1), (int64_t{1} << 32) + 5);
   EXPECT_EQ(GetSocketNeedMoney32(item, 1), 5);
   EXPECT_EQ(GetSocketNeedSoulCount(item, 2), 3);
-  // Money is never negative, also in its 32-bit form.
-  EXPECT_EQ(GetSocketNeedMoney(item, 2), 0);
-  EXPECT_EQ(GetSocketNeedMoney32(item, 3), int64_t{1} << 31);
+  // Negative money is answered as it stands; the 32-bit form is sign-extended.
+  EXPECT_EQ(GetSocketNeedMoney(item, 2), -9);
+  EXPECT_EQ(GetSocketNeedMoney32(item, 2), -9);
+  EXPECT_EQ(GetSocketNeedMoney(item, 3), int64_t{1} << 31);
+  EXPECT_EQ(GetSocketNeedMoney32(item, 3), INT32_MIN);
   EXPECT_EQ(GetSocketNeedMoney(item, 4), 0);
 
   // Not equippable: only the soul count is read.
@@ -139,15 +141,17 @@ TEST_F(ItemSocketRulesTest, ProportionalCosts) {
   EXPECT_FALSE(GetProportionalCost(nullptr, nullptr, value, cost));
   EXPECT_EQ(cost, 0);
 
-  // A negative rate costs nothing; a large one does not overflow.
-  AddItem(4, 2, 1, {{629, 2000000000}, {631, -5}});
-  AddItem(5, 2, 1, {{629, 2000000000}, {631, 2000000000}});
+  // 32-bit arithmetic: a negative rate gives a negative cost, a large
+  // product wraps round (100000 x 100000 = 1410065408 in 32 bits).
+  AddItem(4, 2, 1, {{629, 100}, {631, -50}});
+  AddItem(5, 2, 1, {{629, 100000}, {631, 100000}});
   Hub().GetItemDefMgr().Build(items_, abils_);
-  value = 0;
+  value = 30;
   ASSERT_TRUE(GetProportionalCost(nullptr, Hub().GetItemDefMgr().GetDef(4), value, cost));
-  EXPECT_EQ(cost, 0);
+  EXPECT_EQ(cost, -35);
+  value = 0;
   ASSERT_TRUE(GetProportionalCost(nullptr, Hub().GetItemDefMgr().GetDef(5), value, cost));
-  EXPECT_EQ(cost, 2000000000);
+  EXPECT_EQ(cost, 14100);
 }
 
 }  // namespace

@@ -240,17 +240,21 @@ TEST_F(QdGambleMachineTest, MixRulesAndTheirLookups) {
   EXPECT_EQ(machine_.GambleMixup(10, items, display, 1, grade), E_GAMBLE_NO_GROUP);
   EXPECT_EQ(machine_.GambleMixup(6, items, display, 1, grade), E_GAMBLE_NO_MIX_RULE);
 
-  // A record cut short changes nothing; what was read whole writes back
-  // the same, padding zeroed.
+  // A record cut inside the grade points: every map is replaced by what
+  // was read of it, so the grade points are now empty; the rest writes
+  // back the same, padding zeroed.
   Kt::Stream cut = GambleStreamOf(vtest::Bytes(whole.begin(), whole.end() - 1));
   EXPECT_FALSE(machine_.ReadFromPacket(cut));
   EXPECT_EQ(machine_.GetMaxMixCount(), 10);
+  EXPECT_EQ(machine_.GetGradePoint(1), 0);
   Kt::Stream out;
   machine_.WriteToPacket(out);
   // Rule 5's first group: after the family-2 count (4), the costs (9), the
   // bundles (4 + 28), the rule count (4), the rule's head (12) and its key.
   const size_t pad = whole.size() - rest.size() + 4 + 9 + 4 + 28 + 4 + 12 + 1;
   for (size_t i = pad; i < pad + 3; ++i) whole[i] = 0;
+  whole.resize(whole.size() - 12);
+  whole.insert(whole.end(), 4, 0);  // no grade points
   EXPECT_EQ(vtest::Bytes(out.Data().begin(), out.Data().end()), whole);
 }
 

@@ -84,6 +84,22 @@ TEST(QdInventory, RecordsReadWholeOrNotAtAll) {
   Kt::Stream rich = StreamOf(vtest::HexBytes(EmptyContainersHex() + "00a0724e18090000" + tail.substr(16)));
   ASSERT_TRUE(inventory.ReadFromPacket(rich, 0));
   EXPECT_EQ(inventory.GetMoney(), 10000000000000);
+  // An unbind count beyond the bytes stops the record's read: the money
+  // before it is read, the cool times and the card after it stay as they were.
+  Kt::Stream stopped = StreamOf(vtest::HexBytes(EmptyContainersHex() + "0300000000000000 07000000 ffffff7f"));
+  EXPECT_TRUE(inventory.ReadFromPacket(stopped, 0));
+  EXPECT_EQ(inventory.GetMoney(), 3);
+  EXPECT_TRUE(inventory.GetUnbindMap().empty());
+  EXPECT_EQ(inventory.GetItemCoolTimes().count(3), 1u);
+  EXPECT_EQ(inventory.GetUsingExpCard().Data4[7], 9);
+  // So does a cool-time count beyond the bytes: the group cool times and the
+  // card are not read.
+  Kt::Stream stoppedLater =
+      StreamOf(vtest::HexBytes(EmptyContainersHex() + "0300000000000000 07000000 00000000 02000000 03000000"));
+  EXPECT_TRUE(inventory.ReadFromPacket(stoppedLater, 0));
+  EXPECT_TRUE(inventory.GetItemCoolTimes().empty());
+  EXPECT_EQ(inventory.GetGroupCoolTimes().count(4), 1u);
+  EXPECT_EQ(inventory.GetUsingExpCard().Data4[7], 9);
   // A count beyond the bytes leaves that container empty; the record was
   // cleared first, and what cannot be read stays cleared.
   inventory.SetMoney(99);

@@ -76,8 +76,8 @@ TEST(ExpeditionOption, SettersKeepToTheirPart) {
   option.SetPublic(0xFFFFFF);
   EXPECT_EQ(option.Option, 0x01030003u) << "values with nothing in the part change nothing";
   option.SetItem(0x12010000);
-  EXPECT_EQ(option.Option, 0x01010003u) << "foreign bits are dropped";
-  EXPECT_EQ(option.GetPublic(), 0x1000000u);
+  EXPECT_EQ(option.Option, 0x13010003u) << "the value's bits outside the part are OR-ed in";
+  EXPECT_EQ(option.GetPublic(), 0x13000000u);
 }
 
 TEST(ExpeditionMember, TheHandMadeRecordReadsAndWritesBack) {
@@ -165,14 +165,18 @@ TEST(Expedition, AddingToAnEmptyPartyMakesTheMemberItsMaster) {
   EXPECT_EQ(f.expedition.AddToParty(MemberOf(2), nullptr), 9);
 }
 
-TEST(Expedition, TheMasterIsNamedOrDrawnAndNeverNobody) {
+TEST(Expedition, TheMasterIsNamedOrDrawn) {
   RuleLogCapture log;
   GlobalFixture f;
   EXPECT_FALSE(f.expedition.ChangeMaster(GuidOf(1)));
   EXPECT_TRUE(log.Saw(L"[QdExpedition<class QdGlobalParty>::ChangeMaster]-[820] Cannot Expedition ChangeMaster"));
   f.AddTeam(0xA0, 2, 1);
-  EXPECT_FALSE(f.expedition.ChangeMaster(Kt::GUID())) << "members in teams but none in the member list";
-  EXPECT_TRUE(f.expedition.GetMasterGuid().IsNull());
+  f.expedition.ChangeMaster(GuidOf(2));
+  EXPECT_TRUE(f.expedition.ChangeMaster(Kt::GUID())) << "members in teams but none in the member list";
+  EXPECT_TRUE(f.expedition.GetMasterGuid().IsNull()) << "nothing drawn: the master becomes null";
+  tagPartyMember kept = MemberOf(7);
+  EXPECT_TRUE(f.expedition.GetRand(kept));
+  EXPECT_EQ(kept.CharGuid, GuidOf(7)) << "an empty member list picks nothing";
   EXPECT_TRUE(f.expedition.ChangeMaster(GuidOf(2)));
   EXPECT_EQ(f.expedition.GetMasterGuid(), GuidOf(2));
   tagExpeditionMember out;
@@ -224,8 +228,8 @@ TEST(Expedition, FullFormsMergeTheMemberList) {
   f.expedition.WriteToPacket_Client(client);
   ASSERT_TRUE(copy.ReadFromPacket_Client(client));
   ASSERT_TRUE(copy.GetExpeditionMember(GuidOf(1), out));
-  EXPECT_EQ(out.Team, 3) << "the client form updates an entry held";
-  EXPECT_FALSE(out.Active);
+  EXPECT_EQ(out.Team, 5) << "the client form keeps an entry held";
+  EXPECT_TRUE(out.Active);
   EXPECT_TRUE(copy.GetExpeditionMember(GuidOf(2), out)) << "and adds the new ones";
 }
 
@@ -249,6 +253,22 @@ TEST(Expedition, MemberCountsAreBoundedByTheBytesLeft) {
   expedition.AddStandby(MemberOf(1));
   EXPECT_FALSE(expedition.ReadFromPacket(refused));
   EXPECT_FALSE(expedition.IsStandby(GuidOf(1))) << "a refused count empties the standby list";
+
+  // The fields after a refused standby count are read all the same.
+  vtest::Bytes rest;
+  vtest::PutU32(rest, 1000);
+  rest.insert(rest.end(), 32, 0);  // Guid, Master
+  vtest::PutU32(rest, 1);
+  rest.push_back('E');
+  rest.push_back(0);
+  rest.insert(rest.end(), SExpeditionOption::kWireSize, 0);
+  vtest::PutU32(rest, 7);  // MaxMember
+  rest.insert(rest.end(), 4 + 16, 0);
+  vtest::PutU32(rest, 0);  // no members
+  Kt::Stream goesOn = StreamOf(rest);
+  EXPECT_FALSE(expedition.ReadFromPacket(goesOn));
+  EXPECT_EQ(expedition.GetName(), L"E");
+  EXPECT_EQ(expedition.GetMaxMember(), 7);
 }
 
 TEST(GlobalExpedition, JoinRequestsAndTheirExpiryAcrossTheWrap) {
@@ -266,24 +286,22 @@ TEST(GlobalExpedition, JoinRequestsAndTheirExpiryAcrossTheWrap) {
   EXPECT_EQ(expiry, 0xFFFFFFFFu - 30000 + 60000) << "the first request's time, past the wrap";
   f.expedition.ExpireJoinRequests(expiry);
   EXPECT_TRUE(f.expedition.HasJoinRequest(GuidOf(1))) << "equal is kept";
-  f.expedition.ExpireJoinRequests(0xFFFFFFF0u);
-  EXPECT_TRUE(f.expedition.HasJoinRequest(GuidOf(1))) << "before the wrap is earlier";
   f.expedition.ExpireJoinRequests(expiry + 1);
   EXPECT_FALSE(f.expedition.HasJoinRequest(GuidOf(1)));
   EXPECT_TRUE(f.expedition.HasJoinRequest(GuidOf(2)));
-  f.expedition.ExpireJoinRequests(expiry + 20);
-  EXPECT_FALSE(f.expedition.HasJoinRequest(GuidOf(2)));
+  f.expedition.ExpireJoinRequests(0xFFFFFFF0u);
+  EXPECT_FALSE(f.expedition.HasJoinRequest(GuidOf(2))) << "the comparison is unsigned: a tick before the wrap is later";
   EXPECT_EQ(f.expedition.RemoveJoinRequest(GuidOf(2)), 9);
 }
 
-TEST(GlobalExpedition, RequestsAreRefusedForMembersAndAtEightOrMore) {
+TEST(GlobalExpedition, RequestsAreRefusedForMembersAndAtExactlyEight) {
   GlobalFixture f;
   f.AddTeam(0xA0, 4, 1);
   EXPECT_EQ(f.expedition.AddJoinRequest(GuidOf(1)), 24);
   f.AddTeam(0xB0, 4, 10);
   EXPECT_EQ(f.expedition.AddJoinRequest(GuidOf(50)), 13);
   f.expedition.AddStandby(MemberOf(40));
-  EXPECT_EQ(f.expedition.AddJoinRequest(GuidOf(50)), 13) << "nine members";
+  EXPECT_EQ(f.expedition.AddJoinRequest(GuidOf(50)), 1) << "nine members: not refused for the count";
 }
 
 TEST(GlobalExpedition, JoiningNeedsARequestAndConsumesIt) {
@@ -297,7 +315,7 @@ TEST(GlobalExpedition, JoiningNeedsARequestAndConsumesIt) {
   EXPECT_FALSE(f.expedition.HasJoinRequest(GuidOf(50)));
 }
 
-TEST(GlobalExpedition, JoiningATeamChecksItsNumberAndSetsTheTeamOnSuccess) {
+TEST(GlobalExpedition, JoiningATeamChecksItsNumberAndSetsTheTeamBeforeTheAdd) {
   GlobalFixture f;
   f.AddTeam(0xA0, 1, 1);
   f.AddTeam(0xB0, 1, 10);
@@ -314,7 +332,7 @@ TEST(GlobalExpedition, JoiningATeamChecksItsNumberAndSetsTheTeamOnSuccess) {
   EXPECT_EQ(f.expedition.JoinTeam(MemberOf(51), 4, party), 13);
   EXPECT_EQ(f.expedition.JoinTeam(MemberOf(50), 2, party), 11);
   ASSERT_TRUE(f.expedition.GetExpeditionMember(GuidOf(50), out));
-  EXPECT_EQ(out.Team, 4) << "a refused join leaves the team as it was";
+  EXPECT_EQ(out.Team, 2) << "the entry takes the team before the add, and keeps it when the add refuses";
 
   GlobalFixture few;
   few.AddTeam(0xA0, 1, 1);

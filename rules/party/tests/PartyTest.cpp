@@ -37,14 +37,20 @@ TEST(PartyOption, ADefaultRecordIsItsHandMadeForm) {
   EXPECT_TRUE(read == SPartyOption());
 }
 
-TEST(PartyOption, AReadInsideALargerRecordAnswersWhetherItsFieldsWereRead) {
+TEST(PartyOption, AReadAnswersWhetherTheStreamEnded) {
   vtest::Bytes bytes = vtest::Fixture("rules/party/tests/data/party_option_default.hex");
   bytes.push_back(0x77);
   Kt::Stream in = StreamOf(bytes);
   SPartyOption read;
-  EXPECT_TRUE(read.ReadFromPacket(in)) << "a byte of the next field remains";
+  read.Clear();
+  EXPECT_FALSE(read.ReadFromPacket(in)) << "a byte of the next field remains";
+  EXPECT_TRUE(read == SPartyOption()) << "the fields were read all the same";
+  // Cut after the continent: the last three fields fail and stay, the stream has ended.
+  SPartyOption cutRead;
+  cutRead.MaxMember = 9;
   Kt::Stream cut = StreamOf(vtest::Bytes(bytes.begin(), bytes.begin() + 20));
-  EXPECT_FALSE(read.ReadFromPacket(cut));
+  EXPECT_TRUE(cutRead.ReadFromPacket(cut));
+  EXPECT_EQ(cutRead.MaxMember, 9);
 }
 
 TEST(PartyOption, SettersKeepToTheirPart) {
@@ -58,9 +64,12 @@ TEST(PartyOption, SettersKeepToTheirPart) {
   EXPECT_EQ(option.GetItem(), 0x10000u);
   EXPECT_EQ(option.GetPublicTitle(), 0x1000000u);
   option.SetExp(0xFF000005);
-  EXPECT_EQ(option.Option, 0x01010005u) << "foreign bits of the value stay out of the other parts";
+  EXPECT_EQ(option.Option, 0xFF010005u) << "the value's bits outside the part are OR-ed in";
   option.SetPublicTitle(0x02FFFFFF);
-  EXPECT_EQ(option.Option, 0x02010005u);
+  EXPECT_EQ(option.Option, 0x02FFFFFFu);
+  SPartyOption other;
+  other.SetExp(0x10000);
+  EXPECT_EQ(other.Option, 0x01030000u) << "a value with nothing in the part clears it";
   const SPartyOption made(1, 0x30000, 0x1000000);
   EXPECT_EQ(made.Option, 0x01030001u);
   EXPECT_EQ(made.Level, 0);
@@ -409,7 +418,7 @@ class PartyState : public ::testing::Test {
   static QdControlDefMgr& defs() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
 };
 
-TEST_F(PartyState, EveryClassWithAnEffectIsVisited) {
+TEST_F(PartyState, TheClassesAreWalkedUpToTheFirstWithoutAnEffect) {
   QdPlayer player;
   player.AddEffect(700, 0, nullptr, nullptr, 0);
   player.AddEffect(701, 0, nullptr, nullptr, 0);
@@ -418,7 +427,7 @@ TEST_F(PartyState, EveryClassWithAnEffectIsVisited) {
   player.SetPartyGuid(GuidOf(0x50));
   ClearPartyState(&player, true);
   EXPECT_EQ(player.FindEffect(700), nullptr);
-  EXPECT_EQ(player.FindEffect(701), nullptr) << "class 2 names none and is skipped";
+  EXPECT_NE(player.FindEffect(701), nullptr) << "class 2 names none: the walk stops before class 3";
   EXPECT_TRUE(player.HasPartyGuid()) << "kept";
   ClearPartyState(&player, false);
   EXPECT_FALSE(player.HasPartyGuid());

@@ -104,10 +104,17 @@ TEST_F(PremiumServiceTest, DefinitionsAndGrants) {
   EXPECT_NE(custom.at(6), Defs().GetDef(3)->Services.at(6));  // a clone of the player's own
   EXPECT_FALSE(Defs().GetPremiumService(5, start, end, shared, custom));
 
-  // A rebuild forgets services the tables no longer hold.
+  // A rebuild empties nothing: a service the tables no longer hold stays,
+  // a held one keeps its fields and kinds, and a new kind is added to it.
   services_.erase(2);
+  services_[1] = PremiumServiceRowOf(3, 7, {11, 13});
   ASSERT_TRUE(Defs().Build(services_, types_));
-  EXPECT_EQ(Defs().GetDef(4), nullptr);
+  ASSERT_NE(Defs().GetDef(4), nullptr);
+  EXPECT_EQ(Defs().GetDef(4)->Services.size(), 2u);
+  const SPremiumServiceDef* held = Defs().GetDef(3);
+  EXPECT_EQ(held->UseDays, 30);
+  ASSERT_EQ(held->Services.size(), 3u);
+  EXPECT_EQ(dynamic_cast<S_PST_AddExperience&>(*held->Services.at(1)).Rate, 150);
 }
 
 // Kinds 6 {16, 17} and 7 {10: 2024-02-29 00:00}, service 3, both dates
@@ -145,14 +152,15 @@ TEST_F(PremiumServiceTest, TheRecordTravelsWhole) {
   EXPECT_EQ(record.GetCustomService<S_PST_ShareRentalSafeExpand>()->Opened.size(), 2u);
 }
 
-TEST_F(PremiumServiceTest, EachKindReadsExactlyItsOwnBytes) {
-  // Kind 6 says 16 bytes but its set takes 12; an unknown kind 9 is
-  // skipped; kind 7 still reads from its own start, and a last length
-  // beyond the bytes left ends at the end.
+TEST_F(PremiumServiceTest, EachKindReadsFromTheRecordStream) {
+  // Kind 6 says 16 bytes but its set takes 12: the next type id follows
+  // those 12, the length is not used to re-align; an unknown kind 9 is
+  // skipped by its length, and a last length beyond the bytes left ends at
+  // the end.
   const vtest::Bytes block = vtest::HexBytes(
-      "06 00 00 00 10 00 00 00  02 00 00 00 10 00 00 00 11 00 00 00 ff ff ff ff"
-      "09 00 00 00 02 00 00 00  ab cd"
+      "06 00 00 00 10 00 00 00  02 00 00 00 10 00 00 00 11 00 00 00"
       "07 00 00 00 0c 00 00 00  01 00 00 00 0b 00 00 00 98 74 00 00"
+      "09 00 00 00 02 00 00 00  ab cd"
       "0a 00 00 00 ff 00 00 00  01 00");
   QdPremiumService record;
   Kt::Stream custom = PremiumStreamOf(block);
@@ -177,13 +185,16 @@ TEST_F(PremiumServiceTest, EachKindReadsExactlyItsOwnBytes) {
   EXPECT_EQ(empty.GetCustomService<S_PST_QuestOnceMore>()->UseTime.size(), 1u);
 }
 
-TEST_F(PremiumServiceTest, ServicesReplaceEachOtherAndUnknownOnesKeepTheirNumber) {
+TEST_F(PremiumServiceTest, ServicesAddTheirKindsAndUnknownOnesKeepTheirNumber) {
   QdPremiumService record;
   Kt::Stream none;
   ASSERT_EQ(record.Set(3, none), 0);
   EXPECT_TRUE(record.IsPremium(true));
   ASSERT_EQ(record.Set(4, none), 0);
-  EXPECT_EQ(record.GetService<S_PST_ShareRentalSafeExpand>(), nullptr);  // service 3's kinds are gone
+  EXPECT_NE(record.GetService<S_PST_ShareRentalSafeExpand>(), nullptr) << "Set adds to the kinds held";
+  record.Clear();
+  ASSERT_EQ(record.Set(4, none), 0);
+  EXPECT_EQ(record.GetService<S_PST_ShareRentalSafeExpand>(), nullptr) << "cleared first, service 3's kinds are gone";
   int32_t rate = 0;
   ASSERT_TRUE(record.GetStoreSellPremiumRate(rate));
   EXPECT_EQ(rate, 300);
@@ -323,6 +334,7 @@ TEST_F(PremiumServiceTest, TheStoreSellKindIsFoundByItsTypeNumber) {
   // searched for it.
   auto* def = const_cast<SPremiumServiceDef*>(Defs().GetDef(4));
   def->Services[5] = CreatePremiumServiceType(1);
+  record.Clear();
   ASSERT_EQ(record.Set(4, none), 0);
   EXPECT_EQ(record.GetStoreSellPremium(), nullptr);
   int32_t rate = 7;

@@ -66,11 +66,15 @@ TEST(QdAchievements, PointsKeepTheirTotal) {
   record.RecalcTotalPoint();
   EXPECT_EQ(record.GetPoint(0), 75);
   EXPECT_EQ(record.GetPoint(4), 0);
+  // Sums are plain 32-bit sums: past the maximum they wrap round.
   record.AddPoint(2, INT32_MAX);
-  EXPECT_EQ(record.GetPoint(0), INT32_MAX);
+  EXPECT_EQ(record.GetPoint(2), INT32_MAX);
+  EXPECT_EQ(record.GetPoint(0), INT32_MIN + 74);
+  record.AddPoint(2, 2);
+  EXPECT_EQ(record.GetPoint(2), INT32_MIN + 1);
 }
 
-TEST(QdAchievements, TheRecordTravelsWholeAndAReadReplacesEverything) {
+TEST(QdAchievements, TheRecordTravelsWholeAndAReadAddsToWhatIsHeld) {
   // Achievement 0 complete with its reward, 999 complete; limit of 7 at
   // 2024-02-29 00:00 (packed 0x00007498); points {0: 50, 3: 50}.
   vtest::Bytes bytes(250, 0);
@@ -92,16 +96,23 @@ TEST(QdAchievements, TheRecordTravelsWholeAndAReadReplacesEverything) {
 
   QdAchievements read;
   read.SetTimeLimit(8, AchievementTimeOf(2024, 1, 1, 0, 0));
+  read.SetTimeLimit(7, AchievementTimeOf(2024, 1, 2, 0, 0));
   read.SetPoint(5, 9);
   Kt::Stream in;
   in.Push(bytes.data(), bytes.size());
   ASSERT_TRUE(read.ReadFromPacket(in));
   EXPECT_TRUE(read.IsComplete(999));
   int32_t limit = 0;
+  int32_t heldSeven = 0;
+  {
+    QdAchievements held;
+    held.SetTimeLimit(7, AchievementTimeOf(2024, 1, 2, 0, 0));
+    ASSERT_TRUE(held.GetTimeLimit(7, heldSeven));
+  }
   ASSERT_TRUE(read.GetTimeLimit(7, limit));
-  EXPECT_EQ(limit, 0x7498);
-  EXPECT_FALSE(read.GetTimeLimit(8, limit));  // nothing stale stays
-  EXPECT_EQ(read.GetPoint(5), 0);
+  EXPECT_EQ(limit, heldSeven) << "a key already held keeps its value";
+  EXPECT_TRUE(read.GetTimeLimit(8, limit)) << "nothing is emptied";
+  EXPECT_EQ(read.GetPoint(5), 9);
   EXPECT_EQ(read.GetPoint(0), 50);
 
   // Assignment takes the flags and the limits; the points stay the target's.
@@ -115,6 +126,7 @@ TEST(QdAchievements, TheRecordTravelsWholeAndAReadReplacesEverything) {
   read.Reset();
   EXPECT_FALSE(read.IsComplete(999) || read.GetTimeLimit(7, limit));
   EXPECT_EQ(read.GetPoint(3), 50);
+  EXPECT_TRUE(copy.GetTimeLimit(8, limit)) << "the limit held before the read went along";
 
   Kt::Stream cut;
   cut.Push(bytes.data(), bytes.size() - 1);

@@ -66,24 +66,23 @@ TEST(LoginRecordsTest, NormalizeByRegion) {
     std::wstring password;
     std::wstring outId;
     std::wstring outPassword;
-    bool accepted;
   };
   const Case cases[] = {
-      {"KOREA", L"a b c", L"pw", L"ABC", L"pw", true},
-      {"JAPAN", L"A B c", L"pw", L"abc", L"pw", true},
-      {"KOREA", std::wstring(20, L'a'), std::wstring(20, L'p'), std::wstring(20, L'A'), std::wstring(20, L'p'), true},
-      {"KOREA", std::wstring(21, L'a'), L"pw", L"TOO_LONG", L"pw", false},
-      {"KOREA", L"id", std::wstring(21, L'p'), L"ID", L"too_long", false},
-      {"VIETNAM", std::wstring(50, L'a'), std::wstring(64, L'p'), std::wstring(50, L'A'), std::wstring(64, L'p'), true},
-      {"VIETNAM", std::wstring(51, L'a'), std::wstring(65, L'p'), L"TOO_LONG", L"too_long", false},
+      {"KOREA", L"a b c", L"pw", L"ABC", L"pw"},
+      {"JAPAN", L"A B c", L"pw", L"abc", L"pw"},
+      {"KOREA", std::wstring(20, L'a'), std::wstring(20, L'p'), std::wstring(20, L'A'), std::wstring(20, L'p')},
+      {"KOREA", std::wstring(21, L'a'), L"pw", L"TOO_LONG", L"pw"},
+      {"KOREA", L"id", std::wstring(21, L'p'), L"ID", L"too_long"},
+      {"VIETNAM", std::wstring(50, L'a'), std::wstring(64, L'p'), std::wstring(50, L'A'), std::wstring(64, L'p')},
+      {"VIETNAM", std::wstring(51, L'a'), std::wstring(65, L'p'), L"TOO_LONG", L"too_long"},
   };
   for (const Case& c : cases) {
     vtest::ServiceRegionScope region(c.region);
     SClientTryLogin login;
     login.SetID(c.id);
     login.SetPassword(c.password);
-    EXPECT_EQ(login.Normalize(), c.accepted) << c.region << " " << c.id.size();
-    EXPECT_EQ(login.GetID(), c.outId);
+    login.Normalize();  // refuses nothing: over-long values are replaced
+    EXPECT_EQ(login.GetID(), c.outId) << c.region << " " << c.id.size();
     EXPECT_EQ(login.GetPassword(), c.outPassword);
   }
 }

@@ -106,18 +106,27 @@ TEST_F(CGameTimeTest, ClockRecordFromTheDescription) {
   EXPECT_EQ(out.Data(), Record("88 13 00 00  00 00 00 00  00 00 80 3f").Data());
 }
 
-TEST_F(CGameTimeTest, ShortRecordsAndBadSpeedsAreRefused) {
+TEST_F(CGameTimeTest, AShortRecordReadsOnAndOnlySpeedsThatAreNoNumberAreRefused) {
+  clock_.SetTick(20000);
+  // The speed lacks a byte: its pop fails and the clock keeps its speed; the sync still runs.
   Kt::Stream shortRecord = Record("88 13 00 00  00 00 00 00  00 00 80");
-  EXPECT_EQ(time_.ReadFromPacket(shortRecord), Kt::E_FAIL);
-  const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 0.0f,
-                       -1.0f};
-  for (float speed : bad) {
+  EXPECT_EQ(time_.ReadFromPacket(shortRecord), CGameTime::kFirstSynced);
+  EXPECT_EQ(time_.GetTimeSpeed(), 1.0f);
+  EXPECT_EQ(time_.GetElapsedMilliseconds(), 5000u);
+
+  for (float speed : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
     Kt::Stream in = Record("88 13 00 00  00 00 00 00");
     in.Push(speed);
     EXPECT_EQ(time_.ReadFromPacket(in), Kt::E_FAIL) << speed;
+    EXPECT_EQ(time_.GetTimeSpeed(), 1.0f);
   }
-  EXPECT_EQ(time_.GetTimeSpeed(), 1.0f);
-  EXPECT_EQ(time_.GetSyncState(), CGameTime::kInStep);
+  // A stopped or backward game clock is a clock the server may send.
+  for (float speed : {0.0f, -1.0f}) {
+    Kt::Stream in = Record("88 13 00 00  00 00 00 00");
+    in.Push(speed);
+    EXPECT_NE(time_.ReadFromPacket(in), Kt::E_FAIL) << speed;
+    EXPECT_EQ(time_.GetTimeSpeed(), speed);
+  }
 }
 
 // A time image of the given seconds (eight bytes, as hex), 0 us.

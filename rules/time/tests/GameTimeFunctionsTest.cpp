@@ -18,18 +18,20 @@ win32::SYSTEMTIME DayAt(uint16_t y, uint16_t mo, uint16_t d, uint16_t dow, uint1
 
 constexpr uint64_t kSecond = Kt::kTicksPerSecond;
 
-TEST(GameTimeFunctions, NextWeekday) {
-  // 2024-03-04 is a Monday (1).
-  const win32::SYSTEMTIME monday = DayAt(2024, 3, 4, 1, 12);
+TEST(GameTimeFunctions, WeekdayCyclesCountTheirOwnDays) {
+  // k = day of week - type, 7 - k when negative: not the days to the next
+  // such weekday. 2024-03-04 is a Monday (1), 2024-03-08 a Friday (5).
   struct Case {
-    uint32_t type;
     uint16_t day;
+    uint16_t dayOfWeek;
+    uint32_t type;
+    uint16_t next;
   };
-  const Case cases[] = {{3, 6}, {1, 4}, {0, 10}, {6, 9}, {2, 5}};
+  const Case cases[] = {{4, 1, 3, 13}, {4, 1, 1, 4}, {4, 1, 0, 5}, {4, 1, 6, 16}, {4, 1, 2, 12}, {8, 5, 3, 10}};
   for (const Case& c : cases) {
-    win32::SYSTEMTIME t = monday;
+    win32::SYSTEMTIME t = DayAt(2024, 3, c.day, c.dayOfWeek, 12);
     ASSERT_TRUE(GetNextCycleTime(t, c.type, kSecond)) << c.type;
-    EXPECT_EQ(t.wDay, c.day) << c.type;
+    EXPECT_EQ(t.wDay, c.next) << c.day << " type " << c.type;
     EXPECT_EQ(t.wHour, 12);
   }
 }

@@ -133,11 +133,12 @@ TEST_F(QdGameClockTest, SyncMessageWithAndWithoutTheRealmRecord) {
   EXPECT_EQ(game_.SyncTime(withoutRealm), CGameTime::kInStep);
   EXPECT_EQ(game_.GetRealmTime().byFlag, 1);
 
-  // Sync fields that are refused (speed 0 at bytes 56 to 59): the flag and
-  // the realm record are read all the same.
+  // Sync fields that are refused (speed NaN at bytes 56 to 59): the flag
+  // and the realm record are read all the same.
   Kt::Stream refused;
   sender.WriteSyncTime(0, refused);
-  std::fill(refused.Data().begin() + 56, refused.Data().begin() + 60, uint8_t{0});
+  const uint8_t nan[] = {0x00, 0x00, 0xC0, 0x7F};
+  std::copy(nan, nan + 4, refused.Data().begin() + 56);
   EXPECT_EQ(game_.SyncTime(refused), Kt::E_FAIL);
   EXPECT_EQ(refused.RemainSize(), 0u);
 }

@@ -111,13 +111,18 @@ TEST(QdAggroMeter, BadFeedsChangeNothing) {
   EXPECT_FALSE(meter.IsInList(AggroGuidOf(1)));
 }
 
-TEST(QdAggroMeter, SumsHoldAtTheirMaximum) {
+TEST(QdAggroMeter, SumsWrapRoundAsThirtyTwoBitSums) {
   QdAggroMeter meter(AggroGuidOf(9), 1000);
+  // First feed: bonus 150; 0xFFFFFFF0 + 150 wraps to 134.
   ASSERT_TRUE(meter.AddVal(1, AggroKeyOf(1), 0xFFFFFFF0u));
+  EXPECT_EQ(RecordOf(meter, 1).dwAggro, 134u);
+  EXPECT_EQ(meter.GetTotal1(), -16);
+  // Second feed: the amount as a float is 2^32, held at 0xFFFFFFFF; the sums wrap.
   ASSERT_TRUE(meter.AddVal(1, AggroKeyOf(1), 0xFFFFFFF0u));
-  EXPECT_EQ(RecordOf(meter, 1).dwAggro, 0xFFFFFFFFu);
-  EXPECT_EQ(RecordOf(meter, 1).dwSum1, 0xFFFFFFFFu);
-  EXPECT_EQ(meter.GetTotal1(), INT32_MAX);
+  EXPECT_EQ(RecordOf(meter, 1).dwAggro, 133u);
+  EXPECT_EQ(RecordOf(meter, 1).dwSum1, 0xFFFFFFE0u);
+  EXPECT_EQ(RecordOf(meter, 1).dwCount1, 2u);
+  EXPECT_EQ(meter.GetTotal1(), -32);
 }
 
 TEST(QdAggroMeter, SelectionsFollowTheirOrderAndKeepTies) {

@@ -11,6 +11,7 @@
 #include "base/util/ClockService.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/units/tests/RuleLogCapture.h"
 #include "rules/units/tests/ScriptedRandom.h"
 #include "rules/units/tests/StreamOf.h"
 #include "rules/units/tests/UnitTestSupport.h"
@@ -92,8 +93,8 @@ TEST_F(JobSkillSpots, AStateSetAddsSpotsAndKeepsTheOnesHeld) {
   vtest::Bytes cut(fixture.begin(), fixture.end() - 1);
   QdJobSkillLocationItem other;
   Kt::Stream short_in = StreamOf(cut);
-  EXPECT_FALSE(other.ReadFromPacket(short_in)) << "two spots need 52 bytes";
-  EXPECT_EQ(other.Size(), 0u);
+  EXPECT_FALSE(other.ReadFromPacket(short_in)) << "the second state is cut short";
+  EXPECT_EQ(other.Size(), 1u) << "the spot read before the cut stays";
 }
 
 TEST_F(JobSkillSpots, UntimedSpotsNeverChange) {
@@ -132,19 +133,57 @@ TEST_F(JobSkillSpots, TheTimingGoesByTheRow) {
   EXPECT_EQ(state.dwChangeTick, 0u) << "going away leaves the tick";
 }
 
-TEST_F(JobSkillSpots, RowsWithBadDrawBoundsNeverLetASpotComeUp) {
-  InstallRows({{1, {5, 0, 100, 200, 500, 600}},
-               {2, {5, 10, 200, 100, 500, 600}},
-               {3, {5, 10, 100, 200, 600, 600}},
-               {4, {5, 10, -5, 200, 500, 600}}});
-  ScriptedRandom draws{0};
-  for (int32_t item = 1; item <= 4; ++item) {
-    const std::string name = "S" + std::to_string(item);
-    spots.Set(name, StateOf(item, false, true, 0, 0, 0));
-    EXPECT_FALSE(spots.TryAppear(name)) << item;
-  }
-  EXPECT_EQ(draws.Draws(), 0);
+TEST_F(JobSkillSpots, DrawBoundsAreTakenInEitherOrder) {
+  // Base 0 rolls in [-1, 0]; delay 200..99 draws in [99, 200]; life 600..599 in [599, 600].
+  InstallRows({{1, {5, 0, 200, 100, 600, 600}}, {2, {1, 1, 5, INT32_MIN, 0, 1}}});
+  ScriptedRandom draws{0, 3, 1};
+  clock.SetTick(77);
+  spots.Set("S", StateOf(1, false, true, 0, 0, 0));
+  ASSERT_TRUE(spots.TryAppear("S"));
+  SJobSkillLocationState state;
+  ASSERT_TRUE(spots.GetState("S", state));
+  EXPECT_TRUE(state.bPresent);
+  EXPECT_EQ(state.dwChangeTick, 77u);
+  EXPECT_EQ(state.iAppearDelay, 102);
+  EXPECT_EQ(state.iLifetime, 600);
+  EXPECT_EQ(draws.Draws(), 3);
   EXPECT_FALSE(spots.TryAppear("none"));
+
+  // An end of the 32-bit minimum: one less wraps round to the maximum.
+  spots.Set("W", StateOf(2, false, true, 0, 0, 0));
+  ASSERT_TRUE(spots.TryAppear("W"));
+  ASSERT_TRUE(spots.GetState("W", state));
+  EXPECT_EQ(state.iAppearDelay, 6) << "drawn in [5, INT32_MAX]";
+}
+
+TEST_F(JobSkillSpots, AMissingLocationTableIsReportedTwice) {
+  RuleLogCapture log;
+  tagTblDefJobSkillLocationItem row;
+  EXPECT_FALSE(QdJobSkillLocationItem::GetDefLocationItem(1, row));
+  ASSERT_TRUE(AwaitRuleLog(log));
+  EXPECT_TRUE(log.SawTimes(L"CONT_DEF_JOBSKILL_LOCATIONITEM is NULL", 2));
+
+  InstallRows({{7, {1, 1, 100, 101, 500, 501}}});
+  RuleLogCapture quiet;
+  EXPECT_FALSE(QdJobSkillLocationItem::GetDefLocationItem(8, row)) << "a number not in the table";
+  ASSERT_TRUE(QdJobSkillLocationItem::GetDefLocationItem(7, row));
+  ASSERT_TRUE(AwaitRuleLog(quiet));
+  EXPECT_EQ(quiet.Count(L"CONT_DEF_JOBSKILL_LOCATIONITEM is NULL"), 0);
+}
+
+TEST_F(JobSkillSpots, ASetCutInsideASpotKeepsTheSpotsBeforeIt) {
+  // Count 2; the second state lacks its last byte (53 bytes after the count pass the check of 52).
+  const std::string stateA = "07 00 00 00 02 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00";
+  const std::string stateB = "08 00 00 00 00 00 00 00 01 01 00 00 00 00 00 00 00 00 00 00 00";
+  const vtest::Bytes bytes =
+      vtest::HexBytes("02 00 00 00 01 00 00 00 41 " + stateA + " 01 00 00 00 42 " + stateB);
+  ASSERT_EQ(bytes.size(), 57u);
+  Kt::Stream in = StreamOf(bytes);
+  EXPECT_FALSE(spots.ReadFromPacket(in));
+  int32_t item = 0;
+  ASSERT_TRUE(spots.GetLocationItem("A", item));
+  EXPECT_EQ(item, 7);
+  EXPECT_FALSE(spots.IsTimed("B"));
 }
 
 TEST_F(JobSkillSpots, CopiesKeepTheStatesHeld) {
@@ -185,6 +224,34 @@ TEST(JobSkillGathering, GatheringsFinishAfterTheirDuration) {
   EXPECT_TRUE(copy.Remove("A", CountingUnitGuid(2)));
   EXPECT_FALSE(copy.Remove("A", CountingUnitGuid(2)));
   EXPECT_FALSE(copy.Remove("B", CountingUnitGuid(1)));
+}
+
+TEST(JobSkillGathering, AStoppedPlayerMapKeepsItsSpotAndTheReadGoesOn) {
+  // Spot "A": player 01.. twice (the second stops A's map); spot "B": one player.
+  const std::string guid1 = "01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
+  const std::string guid2 = "02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
+  const std::string info = "00 00 00 00 10 00 00 00 ";
+  const std::string values = " 01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00";
+  const std::string entry1 = guid1 + " " + info + guid1 + values;
+  const std::string entry2 = guid2 + " " + info + guid2 + values;
+  const vtest::Bytes fixture = vtest::HexBytes("02 00 00 00 01 00 00 00 41 02 00 00 00 " + entry1 + " " + entry1 +
+                                               " 01 00 00 00 42 01 00 00 00 " + entry2);
+  QdJobSkillGathering gathering;
+  Kt::Stream in = StreamOf(fixture);
+  EXPECT_TRUE(gathering.ReadFromPacket(in));
+  EXPECT_EQ(gathering.Size(), 2u);
+  SJobSkillGatherInfo got;
+  Kt::GUID first, second;
+  {
+    Kt::Stream g = StreamOf(vtest::HexBytes(guid1 + " " + guid2));
+    ASSERT_TRUE(g.Pop(first));
+    ASSERT_TRUE(g.Pop(second));
+  }
+  ASSERT_TRUE(gathering.Get("A", first, got));
+  EXPECT_EQ(got.dwDuration, 16u);
+  EXPECT_EQ(got.iValueD, 4);
+  ASSERT_TRUE(gathering.Get("B", second, got)) << "the spot after the stopped map is still read";
+  EXPECT_EQ(got.iValueA, 1);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ class PortalAccess : public ::testing::Test {
     AddGround(13, 0x1);
     AddGround(14, 0x400);
     tagTblDefQuestReward quest;
-    quest.f20[0] = int64_t{1} << 1;   // class 1
+    quest.f20[0] = int64_t{1} << 1 | int64_t{1} << 55;  // classes 1 and 55
     quest.f20[1] = int64_t{1} << 1;   // class 51
     quests[tagTBL_KEY<int>(300)] = quest;
     SetClock(2024, 1, 3, 12, 0);  // a Wednesday
@@ -203,7 +203,7 @@ TEST_F(PortalAccess, TimeWindowsAreReadAsWritten) {
   ASSERT_EQ(windows.size(), 2u);
   EXPECT_EQ(windows[0].iStart, 1440u + 23 * 60 + 60) << "hour 30 counts as 23, minute 75 as an hour";
   EXPECT_EQ(windows[1].iStart, 4080u);
-  EXPECT_EQ(windows[1].iMinutes, 60u);
+  EXPECT_EQ(windows[1].iEnd, 4140u);
 
   QdPortalAccess daily;
   ASSERT_TRUE(Build(daily, "<T PARAM='10'><ACCESS><TIME DAYOFWEEK='7' HOUR='20' VALIDITY_MIN='60'/></ACCESS></T>"));
@@ -217,13 +217,13 @@ TEST_F(PortalAccess, TimeWindowsAreReadAsWritten) {
   EXPECT_TRUE(daily.IsAccess(&player, true, nullptr));
 }
 
-TEST_F(PortalAccess, AWindowAtTheEndOfTheWeekRunsIntoItsStart) {
+TEST_F(PortalAccess, AWindowAtTheEndOfTheWeekDoesNotRunIntoItsStart) {
   QdPortalAccess access;
   ASSERT_TRUE(Build(access, "<T PARAM='10'><ACCESS><TIME DAYOFWEEK='6' HOUR='23' MIN='30' VALIDITY_MIN='60'/>"
                             "</ACCESS></T>"));
+  ASSERT_EQ(access.GetTimeWindows().size(), 1u);
+  EXPECT_EQ(access.GetTimeWindows()[0].iEnd, 10110u) << "minute 10050 + 60, past the week";
   SetClock(2024, 1, 7, 0, 15);  // Sunday
-  EXPECT_TRUE(access.IsAccess(&player, true, nullptr));
-  SetClock(2024, 1, 7, 0, 30);
   EXPECT_FALSE(access.IsAccess(&player, true, nullptr));
   SetClock(2024, 1, 6, 23, 45);  // Saturday
   EXPECT_TRUE(access.IsAccess(&player, true, nullptr));
@@ -239,11 +239,13 @@ TEST_F(PortalAccess, QuestGroupsAndTheClassMasks) {
   player.quests.AddEndQuest(300, L"test");
   EXPECT_TRUE(access.IsAccess(&player, true, nullptr));
   player.CUnit::SetAbil(2, 51, false, false);
-  EXPECT_TRUE(access.IsAccess(&player, true, nullptr)) << "class 51 is bit 1 of the second mask";
+  EXPECT_TRUE(access.IsAccess(&player, true, nullptr)) << "the second mask shifted by 50: bit 51";
+  player.CUnit::SetAbil(2, 55, false, false);
+  EXPECT_TRUE(access.IsAccess(&player, true, nullptr)) << "bit 55 of the first mask also counts";
   player.CUnit::SetAbil(2, 2, false, false);
   EXPECT_FALSE(access.IsAccess(&player, true, nullptr));
-  player.CUnit::SetAbil(2, 114, false, false);
-  EXPECT_FALSE(access.IsAccess(&player, true, nullptr));
+  player.CUnit::SetAbil(2, 64, false, false);
+  EXPECT_FALSE(access.IsAccess(&player, true, nullptr)) << "classes of 64 and above are never met";
 }
 
 TEST_F(PortalAccess, AnItemConditionWithoutKindIsMoney) {
@@ -271,6 +273,18 @@ TEST_F(PortalAccess, AnItemConditionWithoutKindIsMoney) {
   EXPECT_EQ(dropped.GetItemConds()[0].iItemNo, -1);
 }
 
+TEST_F(PortalAccess, ItemAndMoneyConditionsReadOnlyTheirOwnAttributes) {
+  QdPortalAccess access;
+  ASSERT_TRUE(Build(access, "<T PARAM='10'><ACCESS><USEITEM NO='60' MONEY='7'/>"
+                            "<USEMONEY MONEY='9' NO='60' INV='3' COUNT='4'/></ACCESS></T>"));
+  ASSERT_EQ(access.GetItemConds().size(), 2u);
+  EXPECT_EQ(access.GetItemConds()[0].iCount, 1) << "USEITEM has no MONEY";
+  EXPECT_EQ(access.GetItemConds()[0].iInvType, 3);
+  EXPECT_EQ(access.GetItemConds()[1].iCount, 9) << "USEMONEY has no COUNT";
+  EXPECT_EQ(access.GetItemConds()[1].iItemNo, -1) << "nor NO";
+  EXPECT_EQ(access.GetItemConds()[1].iInvType, 0) << "nor INV: it stays a money condition";
+}
+
 TEST_F(PortalAccess, TwoItemsOfAGroupConsumeOnlyTheFirstMet) {
   PutItem(60, 3, 3, 0);
   QdPortalAccess access;
@@ -289,7 +303,8 @@ TEST_F(PortalAccess, EffectConditionsWarnWithTheMissingEffects) {
   CONT_ITEM_MODIFY_ORDER orders;
   EXPECT_FALSE(access.IsAccess(&player, true, &orders));
   EXPECT_EQ(access.GetLastResult(), QdPortalAccess::PA_EFFECT);
-  EXPECT_TRUE(orders.empty()) << "a refusal empties the orders";
+  EXPECT_EQ(orders.size(), 1u) << "orders collected before a failing effect condition stay";
+  orders.clear();
   ASSERT_EQ(player.argBytes.size(), 1u);
   EXPECT_EQ(player.warnings.back().text, 70);
   EXPECT_EQ(player.argBytes[0], vtest::HexBytes("02 00 00 00 64 00 00 00 c8 00 00 00 3e 60 0a 00"));

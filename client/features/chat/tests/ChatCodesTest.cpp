@@ -22,12 +22,14 @@ TEST(ChatCodesTest, HashCodesBecomeMarkup) {
   const std::pair<std::wstring, std::wstring> cases[] = {
       {L"#Rhello world", L"{C=0xffff0000/}hello world"},
       {L"#GRgrey", L"{C=0xff00ff00/}Rgrey"},
-      {L"#Bblue", L"{C=0xff0000ff/}blue"},
+      {L"#Bblue", L"{C=0xff00000ff/}blue"},  // nine hex digits, as the table has it
       {L"a#Xb#Rc", L"a#Xb{C=0xffff0000/}c"},
       {L"#12", kIcon},
       {L"#12abc", kIcon + L"abc"},
       {L"#99 #", L"#99 #"},
-      {L"#99999999999", L"#99999999999"},
+      {L"#99999999999", L"#99999999999"},  // past the 32-bit keys
+      {L"#2147483648", L"#2147483648"},
+      {L"#0000000012x", kIcon + L"x"},  // ten digits, the number 12
       {L"plain", L"plain"},
       {L"", L""},
       {L"#?x", L"#?x"},
@@ -92,7 +94,7 @@ class ChatBlockListTest : public chattest::ChatTest {
   uint8_t savedFlags = 0;
 };
 
-TEST_F(ChatBlockListTest, FlagsChangeOnceTheRequestWentOut) {
+TEST_F(ChatBlockListTest, FlagsChangeBeforeTheRequestGoesOut) {
   EXPECT_TRUE(chat.AddBlockUser(L"Ab", 1));
   EXPECT_FALSE(chat.AddBlockUser(L"Ab", 2));
   EXPECT_TRUE(chat.IsBlocked(L"Ab", 1));
@@ -107,10 +109,18 @@ TEST_F(ChatBlockListTest, FlagsChangeOnceTheRequestWentOut) {
   ASSERT_EQ(BlockPackets().size(), 2u);
   EXPECT_EQ(BlockPackets()[1], vtest::HexBytes("63 54 02 00 00 00 41 00 62 00 01"));
   EXPECT_TRUE(chat.IsBlocked(L"Ab", 1));
+  // A request that cannot go out leaves the flags changed all the same.
   BlockSendWorks() = false;
   chat.ModifyChatBlockMode(L"Ab", 3);
-  EXPECT_TRUE(chat.IsBlocked(L"Ab", 1));
-  EXPECT_FALSE(chat.IsBlocked(L"Ab", 2));
+  EXPECT_FALSE(chat.IsBlocked(L"Ab", 1));
+  EXPECT_TRUE(chat.IsBlocked(L"Ab", 2));
+  uint8_t flags = 0;
+  EXPECT_TRUE(chat.ToggleBlockFlags(L"Ab", 1, flags));
+  EXPECT_EQ(flags, 3);
+  flags = 9;
+  EXPECT_FALSE(chat.ToggleBlockFlags(L"nobody", 1, flags));
+  EXPECT_EQ(flags, 9);
+  EXPECT_EQ(BlockPackets().size(), 2u);
 }
 
 // The arriving player's list takes the place of every earlier entry.

@@ -114,19 +114,20 @@ TEST_F(ChatLogLinesTest, EmptyBoxTextLogsNothing) {
   EXPECT_EQ(ListTexts(L"ChatOut", L"LST_ALL").size(), 1u);
 }
 
-// A numbered line whose number the table lacks adds no bare "[System]" line
-// and no notice; a number the table holds is logged and noticed.
-TEST_F(ChatLogLinesTest, NumberedLineOfAMissingTextAddsNothing) {
+// A numbered line whose number the table lacks logs an empty line; a
+// number the table holds is logged and noticed.
+TEST_F(ChatLogLinesTest, NumberedLineOfAMissingTextLogsAnEmptyLine) {
   SChatLog kMissing(11);
-  chat.AddLogMessageTT(999, kMissing, true, 0, 1, 0);
-  EXPECT_TRUE(ListTexts(L"ChatOut", L"LST_ALL").empty());
-  EXPECT_EQ(manager->FindActive(L"WarnOut_0"), nullptr);
+  chat.AddLogMessageTT(999, kMissing, false, 0, 1, 0);
+  auto lines = ListTexts(L"ChatOut", L"LST_ALL");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], Label(11, 0xFFFFFFFF, L"M400161"));
   texts.SetText(998, L"known");
   SChatLog kKnown(11);
   chat.AddLogMessageTT(998, kKnown, true, 0, 1, 0);
-  const auto lines = ListTexts(L"ChatOut", L"LST_ALL");
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], Label(11, 0xFFFFFFFF, L"M400161") + L"known");
+  lines = ListTexts(L"ChatOut", L"LST_ALL");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1], Label(11, 0xFFFFFFFF, L"M400161") + L"known");
   ASSERT_NE(manager->FindActive(L"WarnOut_0"), nullptr);
 }
 
@@ -146,16 +147,26 @@ TEST_F(ChatLogLinesTest, NewerNoticesPushOlderOnesOneSlotOutward) {
   EXPECT_EQ(manager->FindActive(L"WarnOut_2"), nullptr);
 }
 
-TEST_F(ChatLogLinesTest, BottomNoticesStopAtTheScreenHeight) {
-  XUI::Globals().screenSize = {1024, 768};
+// A bottom notice stands at offset + height + 565 and closes once that is
+// past 1695 times its height, whatever the screen's size.
+TEST_F(ChatLogLinesTest, BottomNoticesCloseOncePastSixteenNinetyFiveHeights) {
+  XUI::Globals().screenSize = {1024, 400};
   chat.AddNotice(L"low", 0, 0, 0);
   XUI::CXUI_Wnd* pkLow = manager->FindActive(L"WarnOut_100");
   ASSERT_NE(pkLow, nullptr);
-  EXPECT_EQ(pkLow->Location().y, pkLow->Height() + 565);
-  XUI::Globals().screenSize = {1024, 400};
+  const int32_t h = pkLow->Height();
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(pkLow->Location().y, h + 565);
+  const SNoticeData kData;
   chat.ClearNotice();
   manager->VDisplay();
-  chat.AddNotice(L"off screen", 0, 0, 0);
+  // y = 1695 h exactly: still shown.
+  chat.ShowNoticeForm(100, L"low", kData, 0, 1694 * h - 565, false);
+  ASSERT_NE(manager->FindActive(L"WarnOut_100"), nullptr);
+  EXPECT_FALSE(manager->FindActive(L"WarnOut_100")->IsClosed());
+  chat.ClearNotice();
+  manager->VDisplay();
+  chat.ShowNoticeForm(100, L"low", kData, 0, 1694 * h - 564, false);
   ASSERT_NE(manager->FindActive(L"WarnOut_100"), nullptr);
   EXPECT_TRUE(manager->FindActive(L"WarnOut_100")->IsClosed());
 }
@@ -193,13 +204,14 @@ TEST_F(ChatLogLinesTest, ClosedOutputHoldsEveryLineUntilTheFrameFindsIt) {
   EXPECT_NE(lines.front().find(L"line10"), std::wstring::npos);
 }
 
-TEST_F(ChatLogLinesTest, ClosedOutputHoldsAtMostFiveHundredLines) {
+TEST_F(ChatLogLinesTest, ClosedOutputHoldsEveryLineWithoutALimit) {
   manager->Close(L"ChatOut");
   manager->VDisplay();
   for (int i = 0; i < 501; ++i) Log(2, L"line" + std::to_wstring(i));
-  EXPECT_EQ(chat.PendingLineCount(), 500u);
+  EXPECT_EQ(chat.PendingLineCount(), 501u);
   Open(L"ChatOut");
   chat.FlushPendingLines();
+  EXPECT_EQ(chat.PendingLineCount(), 0u);
   EXPECT_NE(ListTexts(L"ChatOut", L"LST_ALL").back().find(L"line500"), std::wstring::npos);
 }
 

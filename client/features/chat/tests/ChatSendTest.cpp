@@ -248,11 +248,11 @@ TEST_F(ChatSendTest, BlockRequestsAndTheirRefusals) {
   EXPECT_FALSE(chat.IsInBlockList(L"Ab"));
 }
 
-TEST_F(ChatSendTest, UnblockStaysWhenTheRequestCannotGoOut) {
+TEST_F(ChatSendTest, UnblockRemovesTheNameEvenWhenTheRequestCannotGoOut) {
   chat.AddBlockUser(L"Ab", 1);
   g_kNetwork.SetFlags(QdClientNetwork::FLAG_CHANNEL_CHANGE);
   chat.UnRegist_ChatBlockUser(L"Ab");
-  EXPECT_TRUE(chat.IsInBlockList(L"Ab"));
+  EXPECT_FALSE(chat.IsInBlockList(L"Ab"));
   EXPECT_TRUE(SentChat().empty());
 }
 

@@ -42,8 +42,8 @@ int RecordChatBox(const char* text, const char* caption, unsigned int) {
   return 0;
 }
 
-// Modes out of the tables come from packets: white, failure, and no box.
-TEST(ChatModeColorTest, ModeOutOfRangeAnswersWhiteWithoutABox) {
+// Modes out of the tables: white, failure, and a box on every call.
+TEST(ChatModeColorTest, ModeOutOfRangeAnswersWhiteWithABoxEachTime) {
   ShownBoxes().clear();
   const NiMessageBoxFunction previous = NiGetMessageBoxHook();
   NiSetMessageBoxHook(&RecordChatBox);
@@ -51,9 +51,14 @@ TEST(ChatModeColorTest, ModeOutOfRangeAnswersWhiteWithoutABox) {
   EXPECT_EQ(QdChatMgrClient::ChatInputColor(40), 0xFFFFFFFFu);
   EXPECT_EQ(QdChatMgrClient::ChatInputColor(255), 0xFFFFFFFFu);
   EXPECT_EQ(QdChatMgrClient::GetChatModeColor(255, false, colors), static_cast<int32_t>(0x80004005u));
-  NiSetMessageBoxHook(previous);
   EXPECT_EQ(colors[0], 0xFFFFFFFFu);
   EXPECT_EQ(colors[1], 0xFFFFFFFFu);
+  EXPECT_EQ(ShownBoxes(), (std::vector<std::string>{"QdChatMgrClient::ChatInputColor: color array range over",
+                                                    "QdChatMgrClient::ChatInputColor: color array range over",
+                                                    "QdChatMgrClient::GetChatModeColor: color array range over"}));
+  ShownBoxes().clear();
+  EXPECT_EQ(QdChatMgrClient::ChatInputColor(39), 0xFFFFF440u);
+  NiSetMessageBoxHook(previous);
   EXPECT_TRUE(ShownBoxes().empty());
 }
 

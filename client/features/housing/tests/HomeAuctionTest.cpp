@@ -84,6 +84,23 @@ TEST_F(HomeAuctionTest, ABidIsCheckedAgainstThePurseAndTheMinimumBeforeItGoesOut
   EXPECT_EQ(Window(L"SFRM_HOME_AUCTION_BIDDING"), nullptr);
 }
 
+// A house priced 0 has a minimum bid of 0, so a bid of 0 goes out.
+TEST_F(HomeAuctionTest, ABidOfZeroGoesOutForAHousePricedZero) {
+  HouseBytes house = AuctionHouse("22");
+  house.currentPrice = "00 00 00 00 00 00 00 00";
+  ASSERT_TRUE(Dispatch(17222, HouseList({house}, "00")));
+  CallScript("OnCallHomeBiddingRequest", lwUIWnd(Child(Slot(0), L"BTN_BIDDING")));
+  XUI::CXUI_Wnd* bidding = Window(L"SFRM_HOME_AUCTION_BIDDING");
+  ASSERT_NE(bidding, nullptr);
+  EXPECT_EQ(Child(bidding, L"FRM_MINIMUM_BIDDING_COST")->Text(), L"min 0");
+  ASSERT_EQ(ResetBoxes(), "");
+  Type(bidding, L"EDT_BIDDING_MONEY", L"0");
+  CallScript("OnClickHomeBiddingOK", lwUIWnd(bidding));
+  EXPECT_EQ(Boxes(), "");
+  ASSERT_EQ(friendtest::Sent().size(), 1u);
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("41 43 01 00 01 00 00 00 00 00 00 00 00 00 00 00"));
+}
+
 TEST_F(HomeAuctionTest, TheBiddingWindowClosesForAPlayerBetweenTheHousesLevels) {
   HouseBytes house = AuctionHouse("22");
   house.level = "0C 00 00 00";

@@ -141,7 +141,14 @@ class AptReliveTest : public HomeTaxTest {
   }
 };
 
+// Whether the house is an apartment is read from the current house record,
+// the one the house the player stands in last stored (kind 7).
 TEST_F(AptReliveTest, AnApartmentFourWeeksLateGetsItsReliveWindowInsteadOfThePayment) {
+  ASSERT_TRUE(Answer("01", Taxed("09 00", Date(2, 7))));
+  EXPECT_EQ(Relive(), nullptr) << "no current apartment";
+  EXPECT_EQ(Child(Child(Window(L"SFRM_HOME_TAX_PAYMENT"), L"FRM_UI"), L"FRM_NOTICE2")->Text(), L"T405108");
+  manager->Close(L"SFRM_HOME_TAX_PAYMENT");
+  ASSERT_TRUE(Answer("07", Taxed("09 00", Date(2, 8))));
   ASSERT_TRUE(Answer("01", Taxed("09 00", Date(2, 8))));
   EXPECT_NE(Window(L"SFRM_HOME_TAX_PAYMENT"), nullptr) << "three weeks and six days";
   EXPECT_EQ(Child(Child(Window(L"SFRM_HOME_TAX_PAYMENT"), L"FRM_UI"), L"FRM_NOTICE2")->Text(), L"T201810");

@@ -20,7 +20,8 @@ TEST_F(HomeTextsTest, EachResultCodeShowsItsBoxOrWarningAndOnlySuccessPasses) {
       {0x00000000, true, ""},           {0x80004005, false, ""},          {0x80004468, false, "405114,1 "},
       {0x80004473, false, "201531,1 "}, {0x80004478, false, "201727,1 "}, {0x8000447A, false, "201735,1 "},
       {0x8000447B, false, "201783,1 "}, {0x80004484, false, "201792,1 "}, {0x80004485, false, "201811,1 "},
-      {0x80004474, false, "201536,1 "}, {0x80004479, false, ""},          {0x00000009, false, ""},
+      {0x80004474, false, "201536,1 "}, {0x80004479, false, ""},          {0x00000009, false, "-2147299627,1 "},
+      {0x80005000, false, "204492,1 "},
   };
   for (const auto& c : cases) {
     ASSERT_EQ(Run("boxes = ''"), "");

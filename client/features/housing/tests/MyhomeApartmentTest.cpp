@@ -249,7 +249,7 @@ TEST_F(MyhomeApartmentTest, EveryBuyAnswerClosesTheBuyWindow) {
       {"66 44 00 80", "201716,1 ", false},
       {"6E 44 00 80", "201718,1 ", false},
       {"00 00 00 00", "", true},
-      {"", "", false},  // too short: the failure 9, which no text names
+      {"", "", false},  // too short: a failure without a message
   };
   for (const auto& c : cases) {
     ASSERT_NE(manager->Activate(L"SFRM_MYHOME_BUY", false, L""), nullptr);

@@ -478,8 +478,8 @@ TEST_F(MyhomeChatRoomTest, AMadeRoomNeedsItsTextsAndHoldsTwoToTenMembers) {
   CallScript("MyhomeChatMakeOK", lwUIWnd(make));
   ASSERT_EQ(friendtest::Sent().size(), 1u);
   EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("95 45 " + partytest::GuidHex("AA") +
-                                                   "01 00 00 00 54 00 00 00 00 00 00 00 00 00 0A 00 00 00"))
-      << "public: no password whatever the edit holds; 12 members held to 10";
+                                                   "01 00 00 00 54 00 00 00 00 00 00 00 00 00 0C 00 00 00"))
+      << "public: no password whatever the edit holds; the limit as its text reads";
   EXPECT_EQ(Window(L"SFRM_MYHOME_CHAT_MAKE"), nullptr);
 }
 

@@ -91,16 +91,25 @@ TEST_F(SideJobBoardWindowTest, TheDropDownsFilterByTypeAndTown) {
   EXPECT_EQ(townTwo->Text(), L"T201713");
   CallScript("OnClickSideJobBoardTownItem", lwUIWnd(townTwo));
   EXPECT_EQ(Rates(), (std::vector<std::wstring>{L"4000.0%"}));
+
+  // A town the filter refuses changes the label but not the rows.
+  const int16_t sUnknownTown = 9;
+  townTwo->SetCustomData(&sUnknownTown, sizeof(sUnknownTown));
+  townTwo->VSetText(L"Nowhere");
+  CallScript("OnClickSideJobBoardTownItem", lwUIWnd(townTwo));
+  EXPECT_EQ(Child(Window(L"SFRM_SIDE_JOB_BOARD"), L"SFRM_TOWN_ADDR")->Text(), L"Nowhere");
+  EXPECT_EQ(Rates(), (std::vector<std::wstring>{L"4000.0%"}));
 }
 
-TEST_F(SideJobBoardWindowTest, MovingToAListedHouseCostsWhatTheQuestionSays) {
+// The purse is held to the fixed 50; the question names the configured cost.
+TEST_F(SideJobBoardWindowTest, MovingToAListedHouseNeedsFiftyAndNamesTheConfiguredCost) {
   ClientSwitches().iSideJobBoardMoveCost = 200;
-  me->unit.GetInven()->SetMoney(150);
+  me->unit.GetInven()->SetMoney(49);
   XUI::CXUI_Wnd* move = Child(JobSlot(0), L"BTN_MOVE");
   CallScript("OnClickSideJobBoardMoveHome", lwUIWnd(move));
-  EXPECT_EQ(Boxes(), "201647,1 ") << "the configured cost, not a fixed one";
+  EXPECT_EQ(Boxes(), "201647,1 ") << "below the fixed 50";
   EXPECT_EQ(YesNoBox(27), nullptr);
-  me->unit.GetInven()->SetMoney(200);
+  me->unit.GetInven()->SetMoney(50);
   CallScript("OnClickSideJobBoardMoveHome", lwUIWnd(move));
   XUI::CXUI_Wnd* question = YesNoBox(27);
   ASSERT_NE(question, nullptr);

@@ -23,6 +23,7 @@
 #include "client/script/actor/lwPilotManMethods.h"
 #include "client/uiscript/IUISelectionPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/UIScriptLayerState.h"
 #include "rules/content/QdJumpingCharEventMgr.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -224,14 +225,14 @@ TEST_F(LoginRoadTest, DuringAChannelChangeTheListsGoStraightOn) {
   EXPECT_EQ(Active(L"FRM_DEFAULT_REALM"), nullptr);
   EXPECT_EQ(Active(L"FRM_DEFAULT_CHANNEL"), nullptr);
   g_kNetwork.SetFlags(QdClientNetwork::FLAG_LOGIN);
-  Road().SetIgnoreChannelUI(true);
+  UIScriptLayer().ignoreChannelUI = true;
   ReceiveChannels({{2, u"B", 1, {{5, true, 100, 1}}}});
   ReceiveChannels({{2, u"B", 1, {{5, true, 100, 1}}}});
   EXPECT_EQ(SentText(), "login:030002000500");  // the flag lasts for one list
 }
 
-// The chosen realm's channel list tells its realm, shown or passed
-// straight on; a list without the chosen realm's channels tells nothing.
+// The chosen realm's channel list tells its realm when it is shown; a list
+// without the chosen realm's channels tells nothing.
 TEST_F(LoginRoadTest, TheChannelListTellsTheChosenRealm) {
   std::vector<uint16_t> kTold;
   Road().Hooks().channelListShown = [&kTold](uint16_t usRealm) { kTold.push_back(usRealm); };
@@ -240,10 +241,11 @@ TEST_F(LoginRoadTest, TheChannelListTellsTheChosenRealm) {
   EXPECT_TRUE(kTold.empty());
   ReceiveChannels({{2, u"B", 1, {{5, true, 100, 1}}}});
   EXPECT_NE(Active(L"FRM_DEFAULT_CHANNEL"), nullptr);
-  Road().SetIgnoreChannelUI(true);
+  UIScriptLayer().ignoreChannelUI = true;
   ReceiveChannels({{2, u"B", 1, {{5, true, 100, 1}}}});
   Road().Hooks().channelListShown = nullptr;
-  EXPECT_EQ(kTold, (std::vector<uint16_t>{2, 2}));
+  // A list passed straight on tells nothing.
+  EXPECT_EQ(kTold, (std::vector<uint16_t>{2}));
 }
 
 TEST_F(LoginRoadTest, TheChannelCardsProposeTheLeastLoadedOtherChannel) {
@@ -286,7 +288,8 @@ TEST_F(LoginRoadTest, WithEveryOtherChannelClosedNothingIsProposed) {
   EXPECT_EQ(g_kNetwork.GetSelectedChannel(), 0);
 }
 
-TEST_F(LoginRoadTest, SendChannelSendsTheChannelClicked) {
+// The clicked channel must be open; what is sent is the selection.
+TEST_F(LoginRoadTest, SendChannelSendsTheSelectionOnceTheCheckedChannelIsOpen) {
   ReceiveChannels({{1, u"Realm", 1, {{1, true, 100, 1}, {2, false, 100, 0}, {4, true, 100, 0}}}});
   SentText();
   g_kNetwork.SetSelectedRealm(1);
@@ -294,21 +297,24 @@ TEST_F(LoginRoadTest, SendChannelSendsTheChannelClicked) {
   XUI::CXUI_Wnd* pkItem = Open(L"FRM_CHANNEL_CHANGING");
   loginui::SetWindowNumber(pkItem, 1);
   Road().SendChannel(pkItem);
-  EXPECT_EQ(SentText(), "login:030001000100");
-  EXPECT_EQ(g_kNetwork.GetSelectedChannel(), 1);
+  EXPECT_EQ(SentText(), "login:030001000400");
+  EXPECT_EQ(g_kNetwork.GetSelectedChannel(), 4);
   EXPECT_EQ(QdOption::Instance().GetText("SAVE_INFO", "CONNECT_SERVER_SAVE"), "1");
   loginui::SetWindowNumber(pkItem, 2);  // closed
   Road().SendChannel(pkItem);
   loginui::SetWindowNumber(pkItem, 9);  // unknown
   Road().SendChannel(pkItem);
   EXPECT_EQ(SentText(), "");
-  // In a channel: the switch session takes the move, the same channel warns.
+  // In a channel: the switch session takes the move; the selection being
+  // the connected channel warns, whichever card was checked.
   g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
   g_kNetwork.SetConnectedChannel(4);
-  loginui::SetWindowNumber(pkItem, 4);
+  loginui::SetWindowNumber(pkItem, 1);
   Road().SendChannel(pkItem);
   EXPECT_EQ(ReportLines(), "warn(T17,1)");
-  loginui::SetWindowNumber(pkItem, 1);
+  EXPECT_EQ(SentText(), "");
+  g_kNetwork.SetSelectedChannel(1);
+  loginui::SetWindowNumber(pkItem, 4);
   Road().SendChannel(pkItem);
   EXPECT_EQ(SentText(), "switch:03000100010001");
 }

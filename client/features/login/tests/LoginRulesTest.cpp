@@ -128,7 +128,9 @@ TEST(CharacterNameTest, NamesAreCheckedInOrder) {
       {L"MasterGM", false, kNameRefusedText},
       {L"GM", false, kNameRefusedText},
       {L"AGMb", false, 0},
-      {L"xGMyGM", false, kNameRefusedText},  // the last two characters count, not only the first GM
+      {L"xGMyGM", false, 0},  // only the first GM is looked at
+      {L"xyGM", false, kNameRefusedText},
+      {L"GMxGM", false, kNameRefusedText},
       {L"gmaster", false, 0},
       {L"Fine", true, kNameRefusedText},
       {L"\U0001F600bcdefghij", false, 0},    // 11 UTF-16 units

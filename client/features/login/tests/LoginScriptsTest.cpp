@@ -52,7 +52,7 @@ TEST_F(LoginScriptsTest, EveryNameIsPublished) {
   for (const char* pcName :
        {"OnCallOnLoginDlg", "SendSelectCharacter", "LoginIDSave", "OnCallLoginDlg", "UIItemDeSelect", "UIItemDeSelect2",
         "CloseServerTuringCard", "GetTurnStartTime", "TryLogin", "GetAccountID", "ClearAutoLogin",
-        "SetDisConnectFlush", "DisconnectLoginServer", "GetCurrentChennelName", "IgnoreChannelUI",
+        "SetDisConnectFlush", "DisconnectLoginServer", "GetCurrentChennelName",
         "CannotConnectLogin"}) {
     EXPECT_EQ(Evaluate(std::string("type(") + pcName + ")"), "function") << pcName;
   }
@@ -76,7 +76,6 @@ TEST_F(LoginScriptsTest, AChannelWindowValueActsOnItsWindow) {
                      ":find([[no class at first argument. (forgot ':' expression ?)]], 1, true) ~= nil"),
             "true");
   EXPECT_EQ(Sent().size(), 2u);
-  RunScript("IgnoreChannelUI()");
   EXPECT_EQ(Evaluate("GetCurrentChennelName()"), "0");
 }
 

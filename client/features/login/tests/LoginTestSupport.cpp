@@ -16,6 +16,7 @@
 #include "client/net/ports/SChatLog.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
+#include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "net/core/SESSION_KEY.h"
 #include "xui/manager/CXUI_HotKeyModifier.h"
@@ -310,7 +311,7 @@ void LoginTest::SetUp() {
   QdClientNetwork::SetSender(&CaptureSend);
   Sent().clear();
   QdLoginRoad::Instance().RealmManager().Clear();
-  QdLoginRoad::Instance().SetIgnoreChannelUI(false);
+  UIScriptLayer().ignoreChannelUI = false;
   QdSelectStage::Instance().Release();
   QdSelectStage::Instance().SetEnableExtendSlot(0);
   QdSelectStage::Instance().SetSelectedActor(0);

@@ -108,11 +108,11 @@ TEST_F(SelectStageTest, SpawnNodesAreNamedByTwoDigitSlotNumbers) {
   EXPECT_EQ(WorldCalls(), "remove(4)");
 }
 
-TEST_F(SelectStageTest, ARenamedCharacterMovesToAFreeSlotWithinTheAccountsSlots) {
+TEST_F(SelectStageTest, ARenamedCharacterMovesToTheFirstFreeSlot) {
   for (uint8_t i = 0; i < 7; ++i) AddCharacter(static_cast<uint8_t>(10 + i), i, false);
   const Kt::GUID kFirst = AddCharacter(1, 0, true);
   const Kt::GUID kSecond = AddCharacter(2, 1, true);
-  EXPECT_TRUE(Stage().MoveWaitingSlotToSpawn(kFirst));
+  EXPECT_FALSE(Stage().MoveWaitingSlotToSpawn(kFirst));
   EXPECT_EQ(Stage().GetSpawnSlot(kFirst), 8);
   EXPECT_FALSE(Stage().IsWaitingSlot(kFirst));
   ASSERT_EQ(Sent().size(), 1u);
@@ -120,13 +120,14 @@ TEST_F(SelectStageTest, ARenamedCharacterMovesToAFreeSlotWithinTheAccountsSlots)
   PutGuid(kSlot, kFirst);
   vtest::PutU32(kSlot, 8);
   EXPECT_EQ(Sent()[0].kBytes, kSlot);
-  // Eight slots are full: the next waits until an extended slot is unlocked.
+  // Past the eight slots, with no extended slot enabled: the stage sets no
+  // bound, the server decides.
   EXPECT_FALSE(Stage().MoveWaitingSlotToSpawn(kSecond));
-  EXPECT_TRUE(Stage().IsWaitingSlot(kSecond));
-  Stage().SetEnableExtendSlot(1);
-  EXPECT_TRUE(Stage().MoveWaitingSlotToSpawn(kSecond));
+  EXPECT_FALSE(Stage().IsWaitingSlot(kSecond));
   EXPECT_EQ(Stage().GetSpawnSlot(kSecond), 9);
+  EXPECT_EQ(Sent().size(), 2u);
   EXPECT_FALSE(Stage().MoveWaitingSlotToSpawn(FilledGuid(99)));
+  EXPECT_EQ(Sent().size(), 2u);
 }
 
 TEST_F(SelectStageTest, ACharacterListFillsBothMapsAndNamesMissingSlots) {
@@ -379,17 +380,22 @@ TEST_F(SelectStageTest, ANewNameIsCheckedBeforeItIsAskedFor) {
   XUI::CXUI_Wnd* pkEdit = pkRequest->GetControl(L"EDT_NAME");
   EXPECT_TRUE(pkEdit->VIsVisible());
   EXPECT_EQ(pkRequest->GetControl(L"BTN_OK")->OwnerGuid(), kGuid);
-  for (const wchar_t* pcName : {L"", L"GMaster", L"badname", L"Twelve_units"}) {
+  for (const wchar_t* pcName : {L"", L"badname"}) {
     pkEdit->VSetText(pcName);
     Stage().OnInputCombineChangeName(pkEdit);
     EXPECT_EQ(pkEdit->Text(), L"");
   }
-  EXPECT_EQ(ScriptCalls(), "CommonMsgBoxByTextTable(50520,1) | CommonMsgBoxByTextTable(600037,1) | "
-                           "CommonMsgBoxByTextTable(600037,1) | CommonMsgBoxByTextTable(600013,1)");
+  EXPECT_EQ(ScriptCalls(), "CommonMsgBoxByTextTable(50520,1) | CommonMsgBoxByTextTable(600037,1)");
   EXPECT_TRUE(Sent().empty());
-  pkEdit->VSetText(L"Fresh");
+  // No length or "GM" rule here: the server answers the check.
+  pkEdit->VSetText(L"GMaster_twelve");
   Stage().OnInputCombineChangeName(pkEdit);
   ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(ScriptCalls(), "");
+  pkEdit->VSetText(L"Fresh");
+  Stage().OnInputCombineChangeName(pkEdit);
+  ASSERT_EQ(Sent().size(), 2u);
+  Sent().erase(Sent().begin());
   // The answer: free, so the card after shows the new name.
   Stage().RecvCheckNameResult(1, L"Fresh");
   EXPECT_TRUE(pkRequest->GetControl(L"BTN_OK")->IsEnable());
@@ -413,10 +419,15 @@ TEST_F(SelectStageTest, ANewNameIsCheckedBeforeItIsAskedFor) {
 TEST_F(SelectStageTest, ANameCheckAnswerOpensTheRequestAndARenameNeedsAWorld) {
   const Kt::GUID kGuid = AddCharacter(1, 0, true, 10, 0x4);
   ASSERT_EQ(Active(L"SFRM_COMBINE_REQUEST"), nullptr);
-  // A free name opens the request window, even when it was closed meanwhile.
+  // An answer after the request window was closed opens nothing.
   Stage().RecvCheckNameResult(0, L"Fresh");
+  ASSERT_EQ(Active(L"SFRM_COMBINE_REQUEST"), nullptr);
+  XUI::CXUI_Wnd* pkCard = Open(L"FRM_WAIT_CARD");
+  loginui::SetWindowGuid(pkCard, kGuid);
+  Stage().OnClickCombineCharacter(pkCard);
   XUI::CXUI_Wnd* pkRequest = Active(L"SFRM_COMBINE_REQUEST");
   ASSERT_NE(pkRequest, nullptr);
+  Stage().RecvCheckNameResult(0, L"Fresh");
   EXPECT_FALSE(pkRequest->GetControl(L"BTN_RENAME_OK")->IsEnable());
   EXPECT_TRUE(pkRequest->GetControl(L"BTN_OK")->IsEnable());
   // A taken name turns the buttons round and only writes its line.

@@ -10,6 +10,10 @@
 #include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/login/SelectStageWorld.h"
 #include "client/features/login/tests/LoginTestSupport.h"
+#include "client/script/QdBaseItemSet.h"
+#include "client/features/login/QdSelectStage.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace logintest {
@@ -24,12 +28,55 @@ class SelectStageWorldTest : public LoginTest {
     Pilots().NotUseJumpingEvent(false);
     Pilots().ClearAllPilots();
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+    Kt::TSingleton<CTableDataManager>::Instance().Clear();
     LoginTest::TearDown();
   }
   static QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
 
   SelectStageWorld m_kStageWorld;
 };
+
+tagTblDefTable035 BaseItemRecord(int32_t iValue, int32_t iCategory, int32_t iSequence, int32_t iSet,
+                                 const wchar_t* pcIcon) {
+  tagTblDefTable035 kRecord;
+  kRecord.f1[0] = iValue;
+  kRecord.f1[1] = iCategory;
+  kRecord.f1[2] = iSequence;
+  kRecord.f1[3] = iSet;
+  kRecord.f5 = pcIcon;
+  return kRecord;
+}
+
+// The base item table is the game tables' default equipment, whose first
+// value the stage does not read; the stage builds its sets from it.
+TEST_F(SelectStageWorldTest, TheBaseItemTableComesFromTheGameTables) {
+  DefTables kTables;
+  auto& kRows = tabletest::At<35>(kTables);
+  kRows[tagTBL_KEY<int>(10021)] = BaseItemRecord(77, 0, 0, 1, L"colour1.dds");
+  kRows[tagTBL_KEY<int>(10011)] = BaseItemRecord(77, 2, 0, 1, L"hair1.dds");
+  kRows[tagTBL_KEY<int>(10012)] = BaseItemRecord(77, 2, 4, 1, L"hair2.dds");
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
+  const CONT_BASE_ITEM_ROW* pkRows = m_kStageWorld.BaseItemTable();
+  ASSERT_NE(pkRows, nullptr);
+  ASSERT_EQ(pkRows->size(), 3u);
+  const SBaseItemRow& kHair = pkRows->at(10012);
+  EXPECT_EQ(kHair.iDefaultCategory, 2);
+  EXPECT_EQ(kHair.iSequence, 4);
+  EXPECT_EQ(kHair.iSetNumber, 1);
+  EXPECT_EQ(kHair.kIconPath, L"hair2.dds");
+
+  QdSelectStage& kStage = QdSelectStage::Instance();
+  EXPECT_EQ(kStage.PreloadBaseItems(), 0);
+  kStage.AddBaseItemSetFromTableData(*pkRows);
+  const QdBaseItemSet* pkSet = kStage.FindBaseItemSetByNumber(1);
+  ASSERT_NE(pkSet, nullptr);
+  // The hair set comes first in key order; its two rows are two sub-sets.
+  EXPECT_EQ(pkSet->Type(), 2);
+  EXPECT_EQ(kStage.PreloadBaseItems(), 2);
+
+  Kt::TSingleton<CTableDataManager>::Instance().Clear();
+  EXPECT_TRUE(m_kStageWorld.BaseItemTable()->empty());
+}
 
 TEST_F(SelectStageWorldTest, TheFirstThreeMapsAreNamedByTexts) {
   Texts({113, 114, 115});

@@ -76,3 +76,32 @@ TEST_F(LetterDialogTest, ALetterWithoutPagesIsRefusedAndTheDialogStays) {
 }
 
 }  // namespace
+
+TEST(LetterTextFormatTest, FormatsIntoTheLetterBufferAndRefusesWhatDoesNotFit) {
+  wchar_t buffer[QdLetterDialog::kLetterTextUnits];
+  // Windows wide-printf: %s is wide text, %S narrow.
+  EXPECT_EQ(QdLetterDialog::FormatLetterText(buffer, L"%s has %d of %S", L"Mina", 3, "7"), 15);
+  EXPECT_EQ(std::wstring(buffer), L"Mina has 3 of 7");
+
+  struct Case {
+    const char* name;
+    std::wstring text;
+  };
+  // 1023 characters and the terminator fill the buffer; one more is refused.
+  const Case cases[] = {{"fills the buffer", std::wstring(1023, L'a')}, {"one too many", std::wstring(1024, L'a')}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int written = QdLetterDialog::FormatLetterText(buffer, L"%s", c.text.c_str());
+    if (c.text.size() < QdLetterDialog::kLetterTextUnits) {
+      EXPECT_EQ(written, static_cast<int>(c.text.size()));
+      EXPECT_EQ(std::wstring(buffer), c.text);
+    } else {
+      EXPECT_EQ(written, -1);
+      EXPECT_EQ(std::wstring(buffer), L"");
+    }
+  }
+
+  // A conversion without its argument never reads past the arguments.
+  EXPECT_EQ(QdLetterDialog::FormatLetterText(buffer, L"%s and %s", L"one"), -1);
+  EXPECT_EQ(std::wstring(buffer), L"");
+}

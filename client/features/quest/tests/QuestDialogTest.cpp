@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@
 #include "client/features/quest/QuestManGlobals.h"
 #include "client/features/quest/tests/QuestWindowTestSupport.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/features/help/QdHelpSystem.h"
+#include "client/world/actions/tests/FakeActionActor.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "client/script/QdTextLookup.h"
@@ -216,6 +219,45 @@ class QuestDialogTest : public xuitest::XuiTest {
   std::vector<tagDailyCall> m_kDaily;
   FakeWorld m_kWorld;
 };
+
+// The conversation's objects: the player's actor always, its helper and
+// companion only with a GUID, and the NPC; a quest without the dialog adds none.
+TEST_F(QuestDialogTest, TheDialogNamesThePlayerItsHelperAndCompanionAndTheNpcAsTalkObjects) {
+  const Kt::GUID kPlayer(std::wstring(L"11111111-0000-0000-0000-000000000001"));
+  const Kt::GUID kHelper(std::wstring(L"22222222-0000-0000-0000-000000000002"));
+  const Kt::GUID kCompanion(std::wstring(L"33333333-0000-0000-0000-000000000003"));
+  FakeActionActor kActor;
+  kActor.guid = kPlayer;
+  FakeActionActor kSubPlayer;
+  m_kPilot.actor = &kActor;
+  const Kt::GUID kPreviousHelper = g_kHelpSystem.GetHelperGuid();
+  g_kHelpSystem.SetHelperGuid(Kt::GUID());
+  struct Case {
+    bool helper, companion, companionGuid;
+    std::set<Kt::GUID> objects;
+  };
+  const Case akCases[] = {
+      {false, false, false, {kPlayer, DialogNpc()}},
+      {true, false, false, {kPlayer, kHelper, DialogNpc()}},
+      {false, true, false, {kPlayer, DialogNpc()}},
+      {true, true, true, {kPlayer, kHelper, kCompanion, DialogNpc()}},
+  };
+  for (const Case& k : akCases) {
+    SCOPED_TRACE(k.objects.size());
+    m_kWorld.talkObjects.clear();
+    QdQuestMan::Instance().ClearRecentQuestInfo();
+    g_kHelpSystem.SetHelperGuid(k.helper ? kHelper : Kt::GUID());
+    kSubPlayer.guid = k.companionGuid ? kCompanion : Kt::GUID();
+    kActor.subPlayer = k.companion ? &kSubPlayer : nullptr;
+    QdQuestMan::Instance().CallQuestDialog(DialogNpc(), 931, 10);
+    EXPECT_EQ(m_kWorld.talkObjects, k.objects);
+  }
+  m_kWorld.talkObjects.clear();
+  QdQuestMan::Instance().CallQuestDialog(DialogNpc(), 931, 999);
+  EXPECT_TRUE(m_kWorld.talkObjects.empty()) << "a dialog the quest lacks names nobody";
+  g_kHelpSystem.SetHelperGuid(kPreviousHelper);
+  m_kPilot.actor = nullptr;
+}
 
 TEST_F(QuestDialogTest, TheNoticeOpensThePrologueAndTheAnswerCarriesTheTalkObjectAndTheNpc) {
   Notice(PrologueNotice("02"));

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/PackedTime.h"
+#include "rules/time/QdGameClock.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/trade/QdCSGachaMgr.h"
 #include "client/features/trade/QdCashShop.h"
@@ -25,6 +27,7 @@
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
 #include "testing/Fixture.h"
+#include "testing/ServiceRegionScope.h"
 #include "xui/base/CXUI_Wnd.h"
 
 namespace {
@@ -55,9 +58,13 @@ std::string ItemHex(const std::string& kNumberHex) {
   return "44 44 44 44 44 44 44 44 44 44 44 44 44 44 44 44 " + kNumberHex + " 01 00 00 00 00 00 00 00 ";
 }
 
-// Goods 205 (not the first of the catalogue) delivers one coin: 7 periods of
-// unit 1 for 300 cash, on sale at 200, renewed for 90.
-CONT_CASHSHOP_TABLE2 CoinCatalogue() {
+// The article of 7 periods of unit 1: 300 cash, on sale at 200, renewed for 90.
+constexpr const char* kCoinArticleHex =
+    "07 00 00 00 2C 01 00 00 C8 00 00 00 5A 00 00 00 50 00 00 00 05 00 00 00 01 00 00 01";
+
+// Goods 205 (not the first of the catalogue) delivers one coin through the
+// given articles (28-byte blocks, keyed by time unit and period).
+CONT_CASHSHOP_TABLE2 CoinCatalogue(const std::vector<std::string>& kArticles = {kCoinArticleHex}) {
   SCashShopRecord2 kOther;
   kOther.iValue1 = 101;
   kOther.kValues = {30301 | (uint64_t{1} << 32)};
@@ -65,11 +72,12 @@ CONT_CASHSHOP_TABLE2 CoinCatalogue() {
   kCoin.iValue1 = 205;
   kCoin.kText2 = L"Gacha coin";
   kCoin.kValues = {static_cast<uint32_t>(QdCSGachaMgr::kCoinItemNo) | (uint64_t{1} << 32)};
-  std::array<uint8_t, 28> kBlock{};
-  const vtest::Bytes kHex =
-      vtest::HexBytes("07 00 00 00 2C 01 00 00 C8 00 00 00 5A 00 00 00 50 00 00 00 05 00 00 00 01 00 00 01");
-  std::copy(kHex.begin(), kHex.end(), kBlock.begin());
-  kCoin.kBlocks.kBlocks[{1, 7, 0, 0, 0}] = kBlock;
+  for (const std::string& kHex : kArticles) {
+    std::array<uint8_t, 28> kBlock{};
+    const vtest::Bytes kBytes = vtest::HexBytes(kHex);
+    std::copy(kBytes.begin(), kBytes.end(), kBlock.begin());
+    kCoin.kBlocks.kBlocks[{kBlock[27], kBlock[0], 0, 0, 0}] = kBlock;
+  }
   return {{101, kOther}, {205, kCoin}};
 }
 
@@ -228,6 +236,101 @@ TEST_F(CSGachaTest, TheCoinsBuyDialogConfirmsTheCoinsGoodsNumber) {
   EXPECT_EQ(PacketCapture::Sent(), std::vector<std::vector<uint8_t>>{vtest::HexBytes(
                                        "4E 3F 02 01 00 00 00 CD 00 00 00 01 07 00 00 00 00 00 00 00 00 00 00 00 " +
                                        markettest::Guid("C1"))});
+}
+
+// The bags' first coin rolls even when its use time is over: the server
+// judges the coin, not the client.
+TEST_F(CSGachaTest, ARollSendsTheFirstCoinEvenWhenItsTimeIsOver) {
+  LoadMachine(3);
+  QdBase_Item kSpent;
+  kSpent.SetItemNo(QdCSGachaMgr::kCoinItemNo);
+  kSpent.SetCount(1);
+  ASSERT_TRUE(kSpent.SetUseTime(2, 7));
+  const win32::SYSTEMTIME kLongAgo{2001, 1, 0, 1, 0, 0, 0, 0};
+  kSpent.SetCreateDate(Kt::PackedTime(kLongAgo));
+  const win32::SYSTEMTIME kNow{2024, 3, 0, 8, 0, 0, 0, 0};
+  ASSERT_TRUE(Kt::TSingleton<QdGameClock>::Instance().Begin(&kNow, &kNow));
+  ASSERT_TRUE(kSpent.IsUseTimeOver());
+  QdBase_Item kFresh;
+  kFresh.SetItemNo(QdCSGachaMgr::kCoinItemNo);
+  kFresh.SetCount(2);
+  ASSERT_EQ(local.player.GetInven()->SetItemDirect(kSpent, SItemPos(2, 3)), Kt::S_OK);
+  ASSERT_EQ(local.player.GetInven()->SetItemDirect(kFresh, SItemPos(2, 7)), Kt::S_OK);
+  PacketCapture::Sent().clear();
+  EXPECT_TRUE(QdCSGachaMgr::Instance().ReqStartRoulette());
+  EXPECT_EQ(PacketCapture::Sent(), std::vector<std::vector<uint8_t>>{vtest::HexBytes("66 44 02 03")});
+}
+
+// A failed roulette answer leaves no item of the roll before it.
+TEST_F(CSGachaTest, AFailedRouletteAnswerEmptiesBothLists) {
+  Dispatch(17513, "00 00 00 00 01 00 00 00 " + ItemHex("40 9C 00 00") +
+                      "01 00 00 00 40 9C 00 00 01 00 00 00 0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+                      "02 00 00 00");
+  const QdGachaRoll& kRoll = QdCSGachaMgr::Instance().Roll();
+  ASSERT_EQ(kRoll.ResultItems().size(), 1u);
+  ASSERT_EQ(kRoll.RouletteItems().size(), 1u);
+  Dispatch(17513, "B6 44 00 80");
+  EXPECT_EQ(boxes.Shown(), "roulette 790735/1");
+  EXPECT_TRUE(kRoll.ResultItems().empty());
+  EXPECT_TRUE(kRoll.RouletteItems().empty());
+}
+
+// The coin's article and balance: the first article with a period and a
+// renew price (a renew sale counts only with its own price), else the last;
+// its own balance pays in every region and the totals show the cash.
+TEST_F(CSGachaTest, TheCoinsArticlePaysFromItsOwnBalanceInEveryRegion) {
+  texts.SetText(1900, L"<1900>");
+  texts.SetText(790216, L"<790216>");
+  // 7 periods, 300 cash, renewed at 90 with a renew sale of no price.
+  const std::string kRenewSaleNoPrice =
+      "07 00 00 00 2C 01 00 00 00 00 00 00 5A 00 00 00 00 00 00 00 00 00 00 00 00 01 00 01";
+  // 30 periods, 500 cash, renewed at 90.
+  const std::string kLater =
+      "1E 00 00 00 F4 01 00 00 00 00 00 00 5A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01";
+  // 7 periods, no renew price at all, 400 cash; then 30 periods without one, 600.
+  const std::string kNoRenew7 =
+      "07 00 00 00 90 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01";
+  const std::string kNoRenew30 =
+      "1E 00 00 00 58 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01";
+  // 7 periods paid with mileage: 250.
+  const std::string kMileage =
+      "07 00 00 00 FA 00 00 00 00 00 00 00 5A 00 00 00 00 00 00 00 00 00 00 00 00 00 01 01";
+  struct Case {
+    const char* region;
+    std::vector<std::string> articles;
+    int64_t cash, mileage;
+    std::string cost, shownCash, total;  // empty cost: no dialog
+    std::vector<std::wstring> warnings;
+  };
+  const Case akCases[] = {
+      {"", {kRenewSaleNoPrice, kLater}, 1000, 0, "300", "1000", "700", {}},
+      {"", {kNoRenew7, kNoRenew30}, 1000, 0, "600", "1000", "400", {}},
+      {"", {kMileage}, 1000, 100, "", "", "", {L"<790216>"}},
+      {"", {kMileage}, 40, 300, "250", "40", "-210", {}},
+      // Region 1 adds no mileage to the cash for a coin.
+      {"KOREA", {kRenewSaleNoPrice}, 100, 250, "", "", "", {L"<1900>"}},
+      {"KOREA", {kRenewSaleNoPrice}, 1000, 50, "300", "1000", "700", {}},
+  };
+  for (const Case& k : akCases) {
+    SCOPED_TRACE(k.cost + " of " + std::to_string(k.articles.size()) + " in " + k.region);
+    const vtest::ServiceRegionScope kRegion(k.region);
+    QdCashShop::Instance().Build(markettest::GuidOf("C1"), CoinCatalogue(k.articles), {});
+    local.player.SetAbil64(570, k.cash, false, false);
+    local.player.SetAbil64(600, k.mileage, false, false);
+    warnings.warnings.clear();
+    if (XUI::CXUI_Wnd* pkOld = manager->FindOpen(L"SFRM_CASHSHOP_BUY")) pkOld->Close(false);
+    QdCSGachaMgr::CallBuyCoinUI();
+    EXPECT_EQ(warnings.warnings, k.warnings);
+    XUI::CXUI_Wnd* pkDialog = manager->FindOpen(L"SFRM_CASHSHOP_BUY");
+    if (k.cost.empty()) {
+      EXPECT_EQ(pkDialog, nullptr);
+      continue;
+    }
+    ASSERT_NE(pkDialog, nullptr);
+    EXPECT_EQ(pkDialog->GetControl(L"FRM_COST")->Text(), std::wstring(k.cost.begin(), k.cost.end()));
+    EXPECT_EQ(pkDialog->GetControl(L"FRM_CASH")->Text(), std::wstring(k.shownCash.begin(), k.shownCash.end()));
+    EXPECT_EQ(pkDialog->GetControl(L"FRM_TOTAL")->Text(), std::wstring(k.total.begin(), k.total.end()));
+  }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "client/features/trade/tagCalculatorInfo.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/QdTextLookup.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIOpenStore.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr int32_t kBulkItem = 20000001;
+constexpr int32_t kPricedBulkItem = 20000101;
 
 constexpr const char* kCalculatorLayout = R"(<XUI>
   <FORM ID="SFRM_CALCULATOR" W="200" H="200"><FORM ID="BTN_BUY" W="10" H="10"/>
@@ -55,6 +58,12 @@ class CalculatorTest : public xuitest::XuiTest {
     kRow.abilRows[0] = kBulkItem;
     kItems[tagTBL_KEY<int>(kBulkItem)] = kRow;
     kAbils[tagTBL_KEY<int>(kBulkItem)] = AbilRowOf<tagTblDefItemAbil>(kBulkItem, {{5014, 100000000}});
+    tagTblDefItem kPriced = kRow;
+    kPriced.m0[0] = kPricedBulkItem;
+    kPriced.abilRows[0] = kPricedBulkItem;
+    kPriced.m14[0] = 25;  // the store's price
+    kItems[tagTBL_KEY<int>(kPricedBulkItem)] = kPriced;
+    kAbils[tagTBL_KEY<int>(kPricedBulkItem)] = AbilRowOf<tagTblDefItemAbil>(kPricedBulkItem, {{5014, 100000000}});
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(kItems, kAbils);
   }
   void TearDown() override {
@@ -177,6 +186,57 @@ TEST_F(CalculatorTest, AConfirmedStockSaleSellsTheNumberToTheOpenStore) {
   UIOpenStore::Get() = UIOpenStore();
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0], vtest::HexBytes("7F 37 " + markettest::Guid("B2") + "03 02 05 01 2D 31 01 04 00 00 00 01"));
+}
+
+// A store sale at the item's own price needs a price in the definition:
+// without one the confirmation warns 400195 and sells nothing; the stock
+// sale at a given price asks for none.
+TEST_F(CalculatorTest, AStoreSaleAtTheItemsPriceNeedsAPrice) {
+  QdTextLookup kTexts;
+  kTexts.SetText(400195, L"no price");
+  g_pkTT = &kTexts;
+  markettest::WarningRecorder kWarnings;
+  QdUIScriptServices* pkSaved = &UIScriptServices();
+  SetUIScriptServices(&kWarnings);
+  QdStore kStore(3);
+  kStore.Reset(markettest::GuidOf("B2"));
+  UIOpenStore::Get().store = [&kStore] { return &kStore; };
+  struct Case {
+    const char* name;
+    int32_t kind;
+    int32_t itemNo;
+    std::vector<std::wstring> warnings;
+    std::string sent;  // empty: nothing
+  };
+  const Case cases[] = {
+      {"no price", 2, kBulkItem, {L"no price"}, ""},
+      {"priced", 2, kPricedBulkItem, {}, "7F 37 " + markettest::Guid("B2") + "03 02 05 65 2D 31 01 04 00 00 00 00"},
+      {"stock sale, no price asked", 7, kBulkItem, {},
+       "7F 37 " + markettest::Guid("B2") + "03 02 05 01 2D 31 01 04 00 00 00 01"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kWarnings.warnings.clear();
+    kWarnings.sent.clear();
+    tagCalculatorInfo kSale = Purchase(10, 30);
+    kSale.iKind = c.kind;
+    kSale.iItemNo = c.itemNo;
+    kSale.kItemPos = SItemPos(2, 5);
+    CallCalculator(kSale);
+    CalcValue(4);
+    DoCalcuratorAction();
+    manager->Close(L"SFRM_CALCULATOR");
+    EXPECT_EQ(kWarnings.warnings, c.warnings);
+    if (c.sent.empty()) {
+      EXPECT_TRUE(kWarnings.sent.empty());
+    } else {
+      ASSERT_EQ(kWarnings.sent.size(), 1u);
+      EXPECT_EQ(kWarnings.sent[0], vtest::HexBytes(c.sent));
+    }
+  }
+  UIOpenStore::Get() = UIOpenStore();
+  SetUIScriptServices(pkSaved);
+  g_pkTT = nullptr;
 }
 
 // The split calculator moves the confirmed count off the stack: 14124 with

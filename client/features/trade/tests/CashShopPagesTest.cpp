@@ -82,8 +82,8 @@ constexpr const char* kShopLayout = R"(<XUI>
 // The windows the cash shop and mileage mall show and the gacha and costume
 // mix hide.
 const char* const kNormalWindows[] = {"FRM_PAGE_BG", "FRM_BEST",         "CBTN_LEFT_TAB0",   "CBTN_LEFT_TAB1",
-                                      "SFRM_BG",     "IMG_BG_TOP",       "FRM_GOODS",        "CBTN_TAB0",
-                                      "CBTN_TAB6",   "CBTN_SECOND_TAB0", "CBTN_SECOND_TAB11"};
+                                      "SFRM_BG",     "IMG_BG_TOP",       "CBTN_TAB0",        "CBTN_TAB6",
+                                      "CBTN_SECOND_TAB0", "CBTN_SECOND_TAB11"};
 
 // The catalogue's choices over a fixed list of top categories.
 class FakeCategories : public ICashShopCategories {
@@ -173,16 +173,20 @@ class CashShopPagesTest : public markettest::TradeWindowTest {
 };
 
 TEST_F(CashShopPagesTest, EachShopTypeShowsItsOwnWindows) {
+  // The goods list shows only when the type held before was 0 or 1: coming
+  // back from the gacha or the mix the tab's click fills it.
   struct Case {
     int32_t type;
-    bool normal, gacha, mix;
+    bool normal, gacha, mix, goods;
   };
-  for (const Case& c : {Case{2, false, true, false}, Case{0, true, false, false}, Case{3, false, false, true},
-                        Case{1, true, false, false}}) {
+  for (const Case& c : {Case{2, false, true, false, false}, Case{0, true, false, false, false},
+                        Case{3, false, false, true, false}, Case{0, true, false, false, false},
+                        Case{1, true, false, false, true}}) {
     SCOPED_TRACE(c.type);
     EXPECT_TRUE(lwCashShop::SetShopType(c.type));
     EXPECT_EQ(QdCashShop::Instance().GetShopType(), c.type);
     for (const char* id : kNormalWindows) EXPECT_EQ(Shown(id), c.normal) << id;
+    EXPECT_EQ(Shown("FRM_GOODS"), c.goods);
     for (const char* id : {"FRM_GIFT", "FRM_LIMITED", "FRM_LIST_BG", "FRM_RANK", "FRM_PAGE"}) {
       EXPECT_FALSE(Shown(id)) << id;
     }
@@ -223,6 +227,19 @@ TEST_F(CashShopPagesTest, TheGachaAndCostumeMixKeepNoListAndAnUnknownTypeIsRefus
   EXPECT_FALSE(lwCashShop::SetShopType(4));
   EXPECT_EQ(QdCashShop::Instance().GetShopType(), 2);
   EXPECT_TRUE(Shown("SFRM_CASH_GACHA"));
+}
+
+// The layout runs under the type held before: leaving for the gacha stores
+// no list, coming back from it leaves the list kind to the tab's click.
+TEST_F(CashShopPagesTest, TheListKindChangesOnlyWhileTheCashShopHeldTheType) {
+  ASSERT_TRUE(lwCashShop::SetShopType(0));
+  ASSERT_TRUE(lwCashShop::SetShopType(2));
+  EXPECT_EQ(QdCashShop::Instance().GetViewMode(), lwCashShop::kNoList);
+  ASSERT_TRUE(lwCashShop::SetShopType(0));
+  EXPECT_EQ(QdCashShop::Instance().GetShopType(), 0);
+  EXPECT_EQ(QdCashShop::Instance().GetViewMode(), lwCashShop::kNoList);
+  ASSERT_TRUE(lwCashShop::SetShopType(1));
+  EXPECT_EQ(QdCashShop::Instance().GetViewMode(), lwCashShop::kGoodsList);
 }
 
 TEST_F(CashShopPagesTest, TheMileageMallWithoutTheWindowOnlyKeepsItsTypes) {

@@ -122,7 +122,12 @@ class IconServices : public markettest::WarningRecorder {
     return true;
   }
   void ShowItemNoToolTip(int32_t itemNo, const POINT2&) override { tips.push_back(itemNo); }
+  void ShowTimedItemNoToolTip(int32_t itemNo, const POINT2&, int32_t unit, int32_t period) override {
+    tips.push_back(itemNo);
+    periods.push_back(std::to_string(unit) + "/" + std::to_string(period));
+  }
   std::vector<int32_t> tips;
+  std::vector<std::string> periods;
 };
 
 class CashShopPreviewTest : public markettest::TradeWindowTest {
@@ -466,6 +471,14 @@ TEST_F(GachaPreviewTest, TheGachaTooltipsReadTheirWindowsRecord) {
   EXPECT_TRUE(CallScriptBool("CallCSGachaEquipItemToolTip", lwUIWnd(cell))) << "a cell is no preview entry";
   EXPECT_FALSE(CallScriptBool("CallCSGachaItemToolTip", lwUIWnd(nullptr)));
   EXPECT_EQ(icons.tips, (std::vector<int32_t>{30602, 30601, 0}));
+  // The preview entry's unit 2 and period 7 go with its item.
+  EXPECT_EQ(icons.periods, (std::vector<std::string>{"0/0", "2/7", "0/0"}));
+  // A cell's own unit and period: unit 1, period 30.
+  const vtest::Bytes timed =
+      vtest::HexBytes("8A 77 00 00 01 00 00 00 0A 00 00 00 01 00 1E 00 00 00 00 00 00 00 00 00");
+  cell->SetCustomData(timed.data(), timed.size());
+  EXPECT_TRUE(CallScriptBool("CallCSGachaItemToolTip", lwUIWnd(cell)));
+  EXPECT_EQ(icons.periods.back(), "1/30");
 }
 
 }  // namespace

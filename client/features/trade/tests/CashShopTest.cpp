@@ -44,6 +44,7 @@ using markettest::Packet;
 constexpr const char* kCashShopLayout = R"(<XUI>
   <FORM ID="FRM_CASH_SHOP" W="400" H="300"><CHECK_BUTTON ID="CBTN_TAB0" W="10" H="10"/>
     <FORM ID="FRM_GOODS" W="50" H="50"><BUTTON ID="BTN_BUY" W="10" H="10"/></FORM>
+    <FORM ID="FRM_DAY_GOODS" W="50" H="50"><BUTTON ID="BTN_BUY" W="10" H="10"/><FORM ID="FRM_DAY" W="10" H="10"/></FORM>
     <FORM ID="FRM_RANK" W="100" H="50">
       <FORM ID="FRM_RANK_ELE0" W="100" H="20"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/></FORM>
       <FORM ID="FRM_RANK_ELE1" W="100" H="20"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/></FORM>
@@ -450,6 +451,25 @@ TEST_F(CashShopTest, TheBuyDialogShowsThePriceAndItsConfirmSendsThePurchase) {
             (std::vector<vtest::Bytes>{vtest::HexBytes("4E 3F 02 01 00 00 00 65 00 00 00 01 07 00 00 00 "
                                                        "00 00 00 00 00 00 00 00 " + markettest::Guid("C1"))}));
   EXPECT_TRUE(pkDialog->IsClosed());
+}
+
+// A cell with a day control buys the article the control holds; without
+// one held, nothing opens and no box shows, though the goods has articles.
+TEST_F(CashShopTest, ACellsDayControlChoosesTheArticle) {
+  local.player.SetAbil64(570, 500, false, false);
+  XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_DAY_GOODS");
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 1, 101);
+  EXPECT_EQ(manager->FindActive(L"SFRM_CASHSHOP_BUY"), nullptr);
+  EXPECT_EQ(boxes.Shown(), "");
+  // 7 periods of unit 1 for 150.
+  const vtest::Bytes kArticle =
+      vtest::HexBytes("07 00 00 00 96 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01");
+  pkCell->GetControl(L"FRM_DAY")->SetCustomData(kArticle.data(), kArticle.size());
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 1, 101);
+  XUI::CXUI_Wnd* pkDialog = manager->FindActive(L"SFRM_CASHSHOP_BUY");
+  ASSERT_NE(pkDialog, nullptr);
+  EXPECT_EQ(Text(pkDialog, L"FRM_COST"), "150");
+  EXPECT_EQ(Text(pkDialog, L"FRM_TOTAL"), "350");
 }
 
 TEST_F(CashShopTest, APriceAboveTheCashOpensNoDialog) {

@@ -10,6 +10,7 @@
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/trade/QdCSGachaMgr.h"
 #include "client/features/trade/QdCostumeMixMgr.h"
+#include "client/features/trade/QdGachaRoll.h"
 #include "client/features/trade/tests/TradeWindowTest.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
 #include "client/features/trade/tests/TradeInstallScope.h"
@@ -349,6 +350,18 @@ TEST_F(CostumeMixTest, TheRoulettePutsTheDrawnItemInTheReportedCellAndDropsTheSu
   EXPECT_EQ(QdCostumeMixMgr::Instance().GetRemainReloadCnt(), 2);
 }
 
+TEST_F(CostumeMixTest, AFailedRouletteAnswerEmptiesBothLists) {
+  Dispatch(17520, "00 00 00 00 01 00 00 00 " + ItemHex("22", "C3 76 00 00") + "01 00 00 00 " +
+                      GambleHex("C3 76 00 00") + "02 00 00 00");
+  const QdGachaRoll& kRoll = QdCostumeMixMgr::Instance().Roll();
+  ASSERT_EQ(kRoll.ResultItems().size(), 1u);
+  ASSERT_EQ(kRoll.RouletteItems().size(), 1u);
+  Dispatch(17520, "B6 44 00 80");
+  EXPECT_NE(boxes.Shown().find("790735/1"), std::string::npos);
+  EXPECT_TRUE(kRoll.ResultItems().empty());
+  EXPECT_TRUE(kRoll.RouletteItems().empty());
+}
+
 TEST_F(CostumeMixTest, TheReceivedItemsAreAnnouncedAndTheSlotsCleared) {
   LoadMachine();
   QdCostumeMixMgr& kMix = QdCostumeMixMgr::Instance();
@@ -485,8 +498,9 @@ TEST_F(CostumeMixTest, ASlotsTooltipNamesTheItemWhereItCameFrom) {
    public:
     Tips() : saved(&UIScriptServices()) { SetUIScriptServices(this); }
     ~Tips() override { SetUIScriptServices(saved); }
-    void ShowItemNoToolTip(int32_t itemNo, const POINT2& at) override {
-      tips.push_back(std::to_string(itemNo) + "@" + std::to_string(at.x) + "," + std::to_string(at.y));
+    void ShowTimedItemNoToolTip(int32_t itemNo, const POINT2& at, int32_t unit, int32_t period) override {
+      tips.push_back(std::to_string(itemNo) + "@" + std::to_string(at.x) + "," + std::to_string(at.y) + " " +
+                     std::to_string(unit) + "/" + std::to_string(period));
     }
     QdUIScriptServices* saved;
     std::vector<std::string> tips;
@@ -499,7 +513,13 @@ TEST_F(CostumeMixTest, ASlotsTooltipNamesTheItemWhereItCameFrom) {
   EXPECT_FALSE(kMix.CallSlotItemToolTip(1)) << "nothing lies where an empty slot points";
   EXPECT_FALSE(kMix.CallSlotItemToolTip(5));
   EXPECT_FALSE(kMix.CallSlotItemToolTip(-1));
-  EXPECT_EQ(tips.tips, std::vector<std::string>{"30401@12,34"});
+  // A costume of 9 days (unit 2) shows for its period.
+  QdBase_Item kTimed;
+  ASSERT_EQ(local.player.GetInven()->GetItem(SItemPos(1, 0), kTimed), 0);
+  ASSERT_TRUE(kTimed.SetUseTime(2, 9));
+  ASSERT_EQ(local.player.GetInven()->SetItemDirect(kTimed, SItemPos(1, 0)), Kt::S_OK);
+  EXPECT_TRUE(kMix.CallSlotItemToolTip(0));
+  EXPECT_EQ(tips.tips, (std::vector<std::string>{"30401@12,34 0/0", "30401@12,34 2/9"}));
   XUI::Globals().mousePos = POINT3INT(0, 0, 0);
 }
 

@@ -20,25 +20,35 @@ using markettest::Guid;
 using markettest::GuidOf;
 using markettest::Packet;
 
+// The market's coin edits hold digits only; a letter's coins are read as
+// the C runtime reads a number (leading digits count, a text without them is
+// 0). Both refuse a negative coin and a sum past 64 bits.
 TEST(CoinAmountTest, ThreeEditsMakeOneAmountOrNone) {
   struct Case {
     const wchar_t* gold;
     const wchar_t* silver;
     const wchar_t* copper;
-    std::optional<int64_t> copperTotal;
+    std::optional<int64_t> plain;
+    std::optional<int64_t> typed;
   };
   const Case kCases[] = {
-      {L"1", L"2", L"3", 10203},
-      {L"12", L"34", L"56", 123456},
-      {L"", L"", L"", 0},
-      {L"", L"", L"70", 70},
-      {L"-5", L"", L"", std::nullopt},
-      {L"", L"5x", L"", std::nullopt},
-      {L"922337203685478", L"", L"", std::nullopt},
-      {L"99999999999999999999", L"", L"", std::nullopt},
-      {L"922337203685477", L"58", L"07", INT64_MAX},
+      {L"1", L"2", L"3", 10203, 10203},
+      {L"12", L"34", L"56", 123456, 123456},
+      {L"", L"", L"", 0, 0},
+      {L"", L"", L"70", 70, 70},
+      {L"-5", L"", L"", std::nullopt, std::nullopt},
+      {L"", L"5x", L"", std::nullopt, 500},
+      {L"12x", L"", L"", std::nullopt, 120000},
+      {L"x12", L"5", L"", std::nullopt, 500},
+      {L" 7", L"3 4", L"09", std::nullopt, 70309},
+      {L"922337203685478", L"", L"", std::nullopt, std::nullopt},
+      {L"99999999999999999999", L"", L"", std::nullopt, std::nullopt},
+      {L"922337203685477", L"58", L"07", INT64_MAX, INT64_MAX},
   };
-  for (const Case& c : kCases) EXPECT_EQ(CoinAmount(c.gold, c.silver, c.copper), c.copperTotal) << c.gold;
+  for (const Case& c : kCases) {
+    EXPECT_EQ(CoinAmount(c.gold, c.silver, c.copper), c.plain) << c.gold << "|" << c.silver;
+    EXPECT_EQ(TypedCoinAmount(c.gold, c.silver, c.copper), c.typed) << c.gold << "|" << c.silver;
+  }
 }
 
 TEST(MailSendReqTest, TheRequestBytes) {
@@ -126,6 +136,22 @@ TEST_F(MailSendTest, MoneyAndPostageMustBothBeAffordable) {
                             "00 00 00 00  00 00  46 00 00 00 00 00 00 00  00"));
   // The form is emptied once the letter leaves.
   EXPECT_EQ(dynamic_cast<XUI::CXUI_Edit*>(form->GetControl(L"EDT_TO"))->EditText(), L"");
+}
+
+// "12x" sends 12 copper, a text without leading digits none.
+TEST_F(MailSendTest, ACoinTextSendsItsLeadingDigits) {
+  player.SetAbil64(513, 100, false, false);
+  const std::pair<const wchar_t*, const char*> kCases[] = {{L"12x", "0C"}, {L"x12", "00"}};
+  for (const auto& [pcCopper, pcByte] : kCases) {
+    PacketCapture::Sent().clear();
+    Fill(L"You", pcCopper, false);
+    EXPECT_TRUE(mail.SendMail(form)) << pcCopper;
+    ASSERT_EQ(PacketCapture::Sent().size(), 1u);
+    EXPECT_EQ(PacketCapture::Sent()[0],
+              vtest::HexBytes("82 3E " + Guid("B0") + "03 00 00 00 59 00 6F 00 75 00  02 00 00 00 68 00 69 00 "
+                              "00 00 00 00  00 00 " + std::string(pcByte) + " 00 00 00 00 00 00 00  00"))
+        << pcCopper;
+  }
 }
 
 TEST_F(MailSendTest, RefusedLettersSendNothing) {

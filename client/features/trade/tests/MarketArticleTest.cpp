@@ -10,6 +10,7 @@
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/TradeInstall.h"
 #include "client/features/trade/lwMarket.h"
+#include "client/features/trade/lwMarketBrowse.h"
 #include "client/features/trade/lwMarketReg.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -110,6 +111,14 @@ class MarketArticleTest : public markettest::ShopPageTest {
   bool WindowOpen() {
     XUI::CXUI_Wnd* pkWnd = manager->FindActive(L"SFRM_ARTICLE_REG_WIN");
     return pkWnd != nullptr && !pkWnd->IsClosed();
+  }
+  static void RegisterArticles01And02() {
+    for (const char* pcGuid : {"01", "02"}) {
+      tagShopRegItem kItem;
+      tagShopArticle kArticle;
+      kArticle.kItemGuid = GuidOf(pcGuid);
+      ASSERT_EQ(QdMarket::Instance().AddRegArticle(kItem, kArticle, 0), 0);
+    }
   }
   const tagShopRegItem& OnlyPending() {
     const auto& kPending = QdMarket::Instance().m_kMyShop.Pending();
@@ -216,6 +225,16 @@ TEST_F(MarketArticleTest, GameMoneyForCashNeedsTenThousandCopperAPiece) {
   EXPECT_EQ(Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("E6 3E 00 00 00 46 00 00 00 00 00 00 00 03 00 02")}));
 }
 
+// An amount past 16 bits is cut to them: 70,000 registers 4,464.
+TEST_F(MarketArticleTest, ACurrencyAmountPastSixteenBitsIsCut) {
+  player.player.SetAbil64(570, 1000000, false, false);
+  Currency(1, L"70000", L"5");
+  lwMarketReg::AddRegItem(lwUIWnd(window));
+  EXPECT_EQ(boxes.Shown(), "");
+  EXPECT_EQ(OnlyPending().wCount, 4464);
+  EXPECT_EQ(OnlyPending().i64Price, 50000);
+}
+
 TEST_F(MarketArticleTest, CurrencyAmountsOrPricesPastTheirSizeAreRefused) {
   player.player.SetAbil64(570, 1000000, false, false);
   struct Case {
@@ -223,7 +242,8 @@ TEST_F(MarketArticleTest, CurrencyAmountsOrPricesPastTheirSizeAreRefused) {
     const wchar_t* cost;
     const char* box;
   };
-  for (const Case& kCase : {Case{L"70000", L"5", "no Gold/1"}, Case{L"0", L"5", "no Gold/1"},
+  // 65,536 cut to 16 bits is no amount.
+  for (const Case& kCase : {Case{L"65536", L"5", "no Gold/1"}, Case{L"0", L"5", "no Gold/1"},
                             Case{L"10", L"0", "no Cash/1"}, Case{L"10", L"-1", "no Cash/1"},
                             Case{L"10", L"922337203685478", "no Cash/1"}}) {
     boxes.Clear();
@@ -235,12 +255,7 @@ TEST_F(MarketArticleTest, CurrencyAmountsOrPricesPastTheirSizeAreRefused) {
 }
 
 TEST_F(MarketArticleTest, TheSelectedLineIsWithdrawn) {
-  for (const char* pcGuid : {"01", "02"}) {
-    tagShopRegItem kItem;
-    tagShopArticle kArticle;
-    kArticle.kItemGuid = GuidOf(pcGuid);
-    ASSERT_EQ(QdMarket::Instance().AddRegArticle(kItem, kArticle, 0), 0);
-  }
+  ASSERT_NO_FATAL_FAILURE(RegisterArticles01And02());
   auto* pkList = dynamic_cast<XUI::CXUI_List*>(page->GetControl(L"LIST_AUCTION_REG_ITEM"));
   main->GetControl(L"BTN_ACTION")->SetEnable(false);
   pkList->NextItem(pkList->FirstItem())->pWnd->GetControl(L"FRM_ITEM_CLICK")->VVisible(true);
@@ -255,6 +270,29 @@ TEST_F(MarketArticleTest, TheSelectedLineIsWithdrawn) {
   EXPECT_TRUE(QdMarket::Instance().FindRegArticle(GuidOf("01"), kLeft));
   EXPECT_EQ(pkList->VGetItemCount(), 5);
   EXPECT_EQ(boxes.Shown(), "");
+}
+
+// The registration tab's action button withdraws the selected line and is
+// then disabled.
+TEST_F(MarketArticleTest, TheRegistrationTabsActionWithdrawsTheSelectedLine) {
+  ASSERT_NO_FATAL_FAILURE(RegisterArticles01And02());
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(page->GetControl(L"LIST_AUCTION_REG_ITEM"));
+  pkList->FirstItem()->pWnd->GetControl(L"FRM_ITEM_CLICK")->VVisible(true);
+  QdMarket::Instance().m_byCurTab = lwMarket::TAB_SALE_REG;
+  XUI::CXUI_Wnd* pkAction = main->GetControl(L"BTN_ACTION");
+  pkAction->SetEnable(true);
+  lwMarketBrowse::MarketAction(lwUIWnd(pkAction));
+  tagShopArticle kLeft;
+  EXPECT_FALSE(QdMarket::Instance().FindRegArticle(GuidOf("01"), kLeft));
+  EXPECT_TRUE(QdMarket::Instance().FindRegArticle(GuidOf("02"), kLeft));
+  EXPECT_FALSE(pkAction->IsEnable());
+  // The search tab's button does nothing but go off.
+  QdMarket::Instance().m_byCurTab = lwMarket::TAB_SEARCH;
+  pkAction->SetEnable(true);
+  pkList->FirstItem()->pWnd->GetControl(L"FRM_ITEM_CLICK")->VVisible(true);
+  lwMarketBrowse::MarketAction(lwUIWnd(pkAction));
+  EXPECT_TRUE(QdMarket::Instance().FindRegArticle(GuidOf("02"), kLeft));
+  EXPECT_FALSE(pkAction->IsEnable());
 }
 
 }  // namespace

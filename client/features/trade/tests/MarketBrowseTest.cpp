@@ -492,8 +492,6 @@ TEST_F(MarketBuyTest, APurchaseIsWeighedAgainstTheWholePriceAndSendsTheArticlesC
   SetMoney(INT64_C(3000000000));
   lwMarketBuy::SelectBuyOK(lwUIWnd(pkBuy));
   EXPECT_EQ(Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("F2 3E " + Guid("01") + Guid("A1") + "02 00")}));
-  // The answer goes to the visited shop, not the search.
-  EXPECT_EQ(QdMarket::Instance().m_byBuyFromSearch, 0);
 }
 
 TEST_F(MarketBuyTest, HugeAmountsAreCountedOutAndAnItemNotForSaleIsRefused) {

@@ -4,6 +4,7 @@
 #include "client/features/trade/QdMarKetSearchMgr.h"
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/QdMarketShopMgr.h"
+#include "client/features/trade/lwMarket.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
 #include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/net/HandlePacket.h"
@@ -42,7 +43,6 @@ class MarketSeamTest : public xuitest::XuiTest {
     trade.emplace();
     QdMarketShopMgr::Instance().Clear();
     QdMarKetSearchMgr::Instance().Clear();
-    QdMarket::Instance().m_byBuyFromSearch = 0;
   }
   void TearDown() override {
     Ports() = DispatchPorts();
@@ -78,7 +78,7 @@ TEST_F(MarketSeamTest, APurchaseFromTheSearchListRepeatsTheSearchAndLeavesTheSho
   tagMarketSearchCond kCond;
   kCond.byItemType = 4;
   QdMarKetSearchMgr::Instance().SetSearchCond(kCond);
-  QdMarket::Instance().m_byBuyFromSearch = 1;
+  QdMarket::Instance().m_byCurTab = lwMarket::TAB_SEARCH;
   QdMarket::Instance().m_bRequestWait = true;
   Sent().clear();
   Dispatch(16117, "00 " + markettest::Guid("A1") + "01 00");
@@ -88,7 +88,8 @@ TEST_F(MarketSeamTest, APurchaseFromTheSearchListRepeatsTheSearchAndLeavesTheSho
   EXPECT_EQ(Sent()[0][11], 4);
   EXPECT_EQ(QdMarketShopMgr::Instance().Articles()[0].kItem.Count(), 3);
   EXPECT_FALSE(QdMarket::Instance().m_bRequestWait);
-  // The next purchase is the visited shop's.
+  // An answer while the shop's tab is shown is the visited shop's.
+  QdMarket::Instance().m_byCurTab = lwMarket::TAB_SHOP_ITEMS;
   Dispatch(16117, "00 " + markettest::Guid("A1") + "01 00");
   EXPECT_EQ(QdMarketShopMgr::Instance().Articles()[0].kItem.Count(), 2);
   EXPECT_EQ(Sent().size(), 1u);

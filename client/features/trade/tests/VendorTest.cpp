@@ -259,46 +259,47 @@ TEST_F(VendorTest, TheBuyDialogShowsGameMoneyInCoinsAndCashWhole) {
 }
 
 // A bulk article of 5 pieces at 250 copper each, with 1,000 copper: the
-// calculator's 4 pieces are weighed and sent, never the article's 5.
-TEST_F(VendorTest, ThePurchaseSendsTheCountItWeighed) {
+// buy button's count is weighed against the money (a button without a
+// 4-byte count weighs 0 pieces), and the purchase asks for the article's 5.
+TEST_F(VendorTest, ThePurchaseWeighsTheButtonsCountAndAsksForTheArticlesPieces) {
   XUI::CXUI_Wnd* pkBuy = BuyBulkArticle();
   ASSERT_NE(pkBuy, nullptr);
   EXPECT_EQ(Text(L"SFRM_VENDOR_BUY", L"FRM_ITEM_MONEY1"), L"") << "the window's own text";
   local.SetAbil64(513, 1000, false, false);
-  PacketCapture::Sent().clear();
-  lwVendor::VendorBuyOK(lwUIWnd(pkBuy));
-  EXPECT_EQ(boxes.Shown(), "403078/1") << "5 x 250 is more than 1000";
-  EXPECT_TRUE(PacketCapture::Sent().empty());
-  const int32_t iFour = 4;
-  pkBuy->SetCustomData(&iFour, sizeof(iFour));
-  lwVendor::VendorBuyOK(lwUIWnd(pkBuy));
-  EXPECT_EQ(PacketCapture::Sent(),
-            (std::vector<vtest::Bytes>{vtest::HexBytes("F2 3E " + Guid("0B") + Guid("01") + "04 00")}));
-}
-
-// The buy button's count is one count, of at least one and at most the
-// article's pieces; the calculator's way buys only the chosen article.
-TEST_F(VendorTest, ACountPastTheArticleOrNoCountAtAllBuysNothing) {
-  XUI::CXUI_Wnd* pkBuy = BuyBulkArticle();
-  ASSERT_NE(pkBuy, nullptr);
-  local.SetAbil64(513, 1000000, false, false);
   struct Case {
     std::vector<uint8_t> data;
     bool sent;
   };
-  for (const Case& c : {Case{{0x06, 0, 0, 0}, false}, Case{{0, 0, 0, 0}, false}, Case{{0xFF, 0xFF, 0xFF, 0xFF}, false},
-                        Case{{0x05, 0}, false}, Case{{0x05, 0, 0, 0, 0}, false}, Case{{0x05, 0, 0, 0}, true}}) {
+  for (const Case& c : {Case{{0x05, 0, 0, 0}, false}, Case{{0x06, 0, 0, 0}, false}, Case{{0x04, 0, 0, 0}, true},
+                        Case{{0, 0, 0, 0}, true}, Case{{0x05, 0}, true}, Case{{0x05, 0, 0, 0, 0}, true}}) {
     PacketCapture::Sent().clear();
+    boxes.Clear();
     pkBuy->SetCustomDataVector(c.data);
     lwVendor::VendorBuyOK(lwUIWnd(pkBuy));
     const std::vector<vtest::Bytes> kSent = c.sent ? std::vector<vtest::Bytes>{vtest::HexBytes(
                                                          "F2 3E " + Guid("0B") + Guid("01") + "05 00")}
                                                    : std::vector<vtest::Bytes>{};
     EXPECT_EQ(PacketCapture::Sent(), kSent) << c.data.size() << " bytes, first " << int{c.data[0]};
+    EXPECT_EQ(boxes.Shown(), c.sent ? "" : "403078/1") << c.data.size() << " bytes, first " << int{c.data[0]};
   }
-  PacketCapture::Sent().clear();
-  SendVendorBuy(owner.GetID(), GuidOf("02"), 1);
-  EXPECT_TRUE(PacketCapture::Sent().empty()) << "not the chosen article";
+}
+
+// The calculator's count goes as chosen, for the article it was chosen for;
+// a count the request's 16 bits cannot carry is refused.
+TEST_F(VendorTest, TheCalculatorsCountGoesAsChosenWithinSixteenBits) {
+  ASSERT_NE(BuyBulkArticle(), nullptr);
+  struct Case {
+    int32_t count;
+    const char* sent;  // the count's bytes, empty: nothing
+  };
+  for (const Case& c : {Case{1, "01 00"}, Case{65535, "FF FF"}, Case{0, ""}, Case{-1, ""}, Case{65536, ""}}) {
+    PacketCapture::Sent().clear();
+    SendVendorBuy(owner.GetID(), GuidOf("02"), c.count);
+    const std::vector<vtest::Bytes> kSent =
+        *c.sent != 0 ? std::vector<vtest::Bytes>{vtest::HexBytes("F2 3E " + Guid("0B") + Guid("02") + c.sent)}
+                     : std::vector<vtest::Bytes>{};
+    EXPECT_EQ(PacketCapture::Sent(), kSent) << c.count;
+  }
 }
 
 TEST_F(VendorTest, ABulkArticleOfSeveralPiecesOpensTheCalculator) {

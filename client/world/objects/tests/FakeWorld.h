@@ -25,6 +25,7 @@ class FakeWorld : public IWorld {
   FakeWorld(const FakeWorld&) = delete;
   FakeWorld& operator=(const FakeWorld&) = delete;
 
+  void AddTalkObject(const Kt::GUID& guid) override { talkObjects.insert(guid); }
   float GetAccumTime() const override { return accumTime; }
   NiNode* GetSceneRoot() const override { return sceneRoot; }
   NiNode* GetLadderRoot() const override { return ladderRoot; }
@@ -83,6 +84,7 @@ class FakeWorld : public IWorld {
   NiNode* ladderRoot = nullptr;
   std::set<Kt::GUID> queuedUnits;
   std::vector<Kt::GUID> removedFromQueue;
+  std::set<Kt::GUID> talkObjects;
   // Named or GUID-text targets and how they answer a state.
   std::map<std::string, EStateTarget> puppets;
   std::map<std::string, EStateTarget> ridables;

@@ -221,10 +221,11 @@ TEST_F(DBDispatcherTest, StoppedDispatcherAnswersAndFreesWhatIsLeft) {
   EXPECT_EQ(Results().trans[0].Results.back().Result, 101u);
   EXPECT_EQ(dispatcher.VGetQueueSize(), 0u);
   EXPECT_EQ(dispatcher.VPutQuery(&single), Kt::E_FAIL);
-  // A worker that has stopped answers what is routed to it.
+  // A worker that has stopped keeps what is routed to it, unanswered.
   dispatcher.VProcessQuery(NewTran(1, {L"SELECT 3"}));
-  ASSERT_TRUE(dbtest::WaitForResults(2, 1));
-  EXPECT_EQ(Results().single[1].Result, 101u);
+  nettest::LogSink waiting;
+  EXPECT_FALSE(dispatcher.VIsQueueEmpty(waiting, 9));
+  EXPECT_EQ(Results().single.size(), 1u);
 }
 
 }  // namespace
