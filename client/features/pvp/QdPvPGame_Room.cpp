@@ -148,12 +148,11 @@ void QdPvPGame::GameStart(uint8_t pvpType) {
 
 void QdPvPGame::RecvBackToRoom(Kt::Stream& packet) {
   if (GetStatus() != 3 && GetStatus() != 7) return;
-  CONT_PVP_ROOM_USER members;
-  CONT_PVP_OPEN_SLOTS open;
-  // A member map that does not read whole leaves the player where he is.
-  if (!ReadMemberMap(packet, members, open)) return;
   SetStatus(2);
-  members_ = std::move(members);
+  // A member map cut short keeps the members read before it.
+  members_.clear();
+  CONT_PVP_OPEN_SLOTS open;
+  static_cast<void>(ReadMemberMap(packet, members_, open));
   RoomWindows().Close(L"FRM_PVP_RESULT");
   RoomWindows().Close(L"FRM_PVP_RESULT_ITEM");
   IPvPWorld& world = IPvPWorld::Current();

@@ -312,7 +312,10 @@ TEST_F(PvPRoomTest, AfterTheResultTheRoomComesBackWithItsNewMembers) {
   ASSERT_TRUE(ReceiveHex(30514, kGameEnd));
   ASSERT_EQ(Game()->GetStatus(), 7);
   ASSERT_TRUE(ReceiveHex(30713, me.substr(0, me.size() - 2)));
-  EXPECT_EQ(Game()->GetStatus(), 7) << "a cut member map is dropped";
+  EXPECT_EQ(Game()->GetStatus(), 2) << "a cut member map brings the room back all the same";
+  EXPECT_TRUE(Game()->GetMembers().empty()) << "the cut member is not taken";
+  ASSERT_TRUE(ReceiveHex(30514, kGameEnd));
+  ASSERT_EQ(Game()->GetStatus(), 7);
   ASSERT_TRUE(ReceiveHex(30713, onlyMe + " 00000000"));
   EXPECT_EQ(Game()->GetStatus(), 2);
   EXPECT_EQ(Game()->GetMembers().size(), 1u);
