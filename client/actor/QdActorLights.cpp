@@ -65,7 +65,6 @@ void QdActor::DetachFromLights() {
     kLight.AttachUnaffectedNode(this);
   });
   UpdateEffects();
-  RegroupGeometry();
   for (SPartProperty& kEntry : m_kPartPropertyList) {
     if (auto* pkSpecular = NiDynamicCast<NiSpecularProperty>(static_cast<NiProperty*>(kEntry.spProperty)))
       pkSpecular->SetSpecular(true);
@@ -81,7 +80,6 @@ void QdActor::AttachToLights() {
     kLight.AttachAffectedNode(this);
   });
   UpdateEffects();
-  RegroupGeometry();
   for (SPartProperty& kEntry : m_kPartPropertyList) {
     if (auto* pkSpecular = NiDynamicCast<NiSpecularProperty>(static_cast<NiProperty*>(kEntry.spProperty))) {
       pkSpecular->SetSpecular(kEntry.bSpecular);
@@ -118,14 +116,6 @@ void QdActor::SetGeometryFlagRecursive(bool bValue) {
         SetGeometryFlagRecursive(kEntry.second, bValue);
     }
   }
-}
-
-// A render group draws its members with the lights it took when they joined:
-// an actor whose lights changed would be drawn with the old ones (unlit, black,
-// after a colour transit's detach and attach).
-void QdActor::RegroupGeometry() {
-  const WorldObjectSeams& kSeams = worldobject::Seams();
-  if (kSeams.regroupGeometry) kSeams.regroupGeometry(this);
 }
 
 void QdActor::SetGeometryFlagRecursive(NiAVObject* pkRoot, bool bValue) {

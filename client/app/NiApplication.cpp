@@ -298,7 +298,7 @@ bool NiApplication::CreateCamera() {
 
 bool NiApplication::CreateRenderer() {
   NiMaterial::SetDefaultWorkingDirectory(ConvertMediaFilename("Shader\\Generated"));
-  HWND hDeviceWindow = m_bFullscreen ? GetWindowReference() : GetRenderWindowReference();
+  HWND hDeviceWindow = GetDeviceWindowReference();
   bool bVerticalSync = true;
   m_spRenderer = SelectAndCreateRenderer(GetWindowReference(), hDeviceWindow, m_bShowAllDevices, m_uiBitDepth,
                                          m_pkAppWindow->GetParentWidth(), m_pkAppWindow->GetParentHeight(), 0,

@@ -114,6 +114,11 @@ class NiApplication {
   NiAppWindow* GetAppWindow() const { return m_pkAppWindow.get(); }
   HWND GetWindowReference() const { return m_pkAppWindow->GetWindowReference(); }
   HWND GetRenderWindowReference() const { return m_pkAppWindow->GetRenderWindowReference(); }
+  // The window the devices draw or sound through: the top-level window in
+  // full screen, the render window otherwise.
+  HWND GetDeviceWindowReference() const {
+    return m_bFullscreen ? GetWindowReference() : GetRenderWindowReference();
+  }
   NiDX9Renderer* GetRenderer() const { return m_spRenderer; }
   NiInputSystem* GetInputSystem() const { return m_spInputSystem; }
   NiCamera* GetCamera() const { return m_spCamera; }

@@ -71,10 +71,7 @@ bool QdClientUIScriptServices::DropBagItemInHouse(const SItemPos& kPosition) {
   QdWorld* pkWorld = QdWorld::GetWorld();
   QdHome* pkHome = pkWorld != nullptr ? pkWorld->GetHome() : nullptr;
   if (pkHome != nullptr) return pkHome->DropBagItem(kPosition);
-  QdHouse* pkHouse = QdHouse::FindPlayersHouse();
-  if (pkHouse == nullptr) return false;
-  pkHouse->UseBagItem(kPosition);
-  return true;
+  return QdHouse::UseBagItemInTown(kPosition);
 }
 
 bool QdClientUIScriptServices::CurrentHome(bool& bOwn) {

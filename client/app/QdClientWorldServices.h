@@ -68,6 +68,11 @@ class QdClientWorldServices : public QdWorldServices {
   void EnterWorldParts() override;
   void ReloadEffectTable() override;
   void ClearWorldCaches() override;
+  // The world map's alpha release, as the maps part installs it; nothing
+  // before (QdClientWorldServicesFrame.cpp).
+  void ReleaseMapImageCaches() override;
+  using MapImageCachesRelease = std::function<void()>;
+  static void InstallMapImageCachesRelease(MapImageCachesRelease fnRelease);
   using FrameStep = std::function<void(float fTime, float fFrameTime)>;
   static void InstallFrameStep(EFrameStep eStep, FrameStep fnStep);
   // The steps still waiting for their owners: neither run here nor

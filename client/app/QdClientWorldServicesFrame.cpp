@@ -124,4 +124,24 @@ void QdClientWorldServices::ClearWorldCaches() {
   QdParticleMan::Instance().RemoveCacheBySourceType("NIF");
 }
 
+namespace {
+
+QdClientWorldServices::MapImageCachesRelease& MapImageCachesReleaseFn() {
+  static QdClientWorldServices::MapImageCachesRelease s_fnRelease;
+  return s_fnRelease;
+}
+
+}  // namespace
+
+void QdClientWorldServices::ReleaseMapImageCaches() {
+  if (MapImageCachesReleaseFn()) MapImageCachesReleaseFn()();
+}
+
+void QdClientWorldServices::InstallMapImageCachesRelease(MapImageCachesRelease fnRelease) {
+  MapImageCachesReleaseFn() = std::move(fnRelease);
+}
+
+NEUTRAL_HOOK(QdClientWorldServices, InstallMapImageCachesRelease,
+             [] { return static_cast<bool>(MapImageCachesReleaseFn()); });
+
 NEUTRAL_HOOKS(QdClientWorldServices, InstallFrameStep, "WorldFrameSteps", &QdClientWorldServices::NeutralFrameSteps);

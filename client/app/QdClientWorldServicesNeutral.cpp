@@ -59,6 +59,7 @@ std::vector<std::string> QdClientWorldServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, UpdateHouse), NEUTRAL_SERVICE(P, T, OfferInputToHome),
       NEUTRAL_SERVICE(P, T, OfferInputToHouse), NEUTRAL_SERVICE(P, T, ReleaseWorldParts), NEUTRAL_SERVICE(P, T, EnterWorldParts),
       NEUTRAL_SERVICE(P, T, ReloadEffectTable), NEUTRAL_SERVICE(P, T, ClearWorldCaches),
+      NEUTRAL_SERVICE(P, T, ReleaseMapImageCaches),
       NEUTRAL_SERVICE(P, T, ShowMapOnMiniMaps), NEUTRAL_SERVICE(P, T, ShowMapOnMiniMap),
       NEUTRAL_SERVICE(P, T, GetLocalTime)
   });

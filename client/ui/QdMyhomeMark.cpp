@@ -65,8 +65,6 @@ void QdMyhomeMark::Draw(QdRenderer* pkRenderer, NiCamera* pkCamera, const NiPoin
   if (!m_spBillboard) return;
   QdOverlayProperties& kShared = MarkProperties();
   DrawOverlayBillboard(pkRenderer, pkCamera, m_spBillboard, kShared, kPosition);
-  // The other marks find depth writing as they left it.
-  kShared.depth->SetZBufferWrite(false);
 }
 
 NiBillboardNode* QdMyhomeMark::Billboard() const { return m_spBillboard; }

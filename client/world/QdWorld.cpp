@@ -186,6 +186,7 @@ QdWorld::~QdWorld() {
   m_pkSelectiveNodeRoot = nullptr;
   m_pkRoomGroup = nullptr;
   if (bCurrent) QdWorldServices::Get().ClearWorldCaches();
+  QdWorldServices::Get().ReleaseMapImageCaches();
   m_pkOldMouseOverObject = nullptr;
 }
 

@@ -397,6 +397,9 @@ class QdWorldServices {
   // The particle table read again for a map from a NIF file.
   virtual void ReloadEffectTable() {}
   virtual void ClearWorldCaches() {}
+  // Every world's end, current or not: the world map's per-image alpha
+  // cache lets its pixels go (the next map asks for them again).
+  virtual void ReleaseMapImageCaches() {}
 
   // What the map shows on the UI scene's minimaps: its camera, image and
   // the top and height of its bounds.

@@ -59,7 +59,8 @@ uint32_t CZRFuncCaller::TakeReply(CZRFunc& request, uint8_t* reply, uint32_t rep
     ZRCO_MemoryFree(reply);
   }
   status = decoded ? EZRCallStatus::kReplied : EZRCallStatus::kBadReply;
-  return decoded ? request.GetResult() : 0;
+  // A reply that cannot be read leaves the result field as it was.
+  return request.GetResult();
 }
 
 uint32_t CZRFuncCaller::MemoryFree(void* block) { return ZRCO_MemoryFree(block); }

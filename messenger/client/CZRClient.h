@@ -157,21 +157,21 @@ class CZRClient {
   uint32_t SendGuildChatMessage(uint64_t guildKey, uint32_t messageByte, const CZRChatMessage& message);
 
   // Sessions, chat rooms and peers.
-  uint32_t RequestChatSession(const CZRShortUserKey& userKey, uint32_t extra);
-  uint32_t RequestChatSessionEx(const CZRFriendKey& userKey, uint32_t extra);
-  uint32_t RequestMultiChatSession(uint32_t first, uint32_t second, const std::vector<CZRShortUserKey>& keys,
-                                   uint32_t extra);
-  uint32_t RequestMultiChatSessionEx(uint32_t first, uint32_t second, const std::vector<CZRFriendKey>& keys,
-                                     uint32_t extra);
+  // The session requests go out with the extra value 0.
+  uint32_t RequestChatSession(const CZRShortUserKey& userKey);
+  uint32_t RequestChatSessionEx(const CZRFriendKey& userKey);
+  uint32_t RequestMultiChatSession(uint32_t first, uint32_t second, const std::vector<CZRShortUserKey>& keys);
+  uint32_t RequestMultiChatSessionEx(uint32_t first, uint32_t second, const std::vector<CZRFriendKey>& keys);
   uint32_t RequestFileUploadSession(const CZRShortUserKey& userKey, const std::vector<CZRFilePath>& files);
   uint32_t RequestFileUploadSessionEx(const CZRFriendKey& userKey, const std::vector<CZRFilePath>& files);
   uint32_t RequestSessionToOther(uint32_t number1, uint32_t number2, const char16_t* text);
   uint32_t RequestSessionToOtherWithList(uint32_t number1, uint32_t number2, const char16_t* text,
                                          const std::vector<CZRFilePath>& files);
-  uint32_t CreateChatRoomEx(const CZRChatRoomInfoEx& room, const CZRChatRoomMemberInfo& member,
-                            const char16_t* address, uint16_t port, uint32_t last);
-  uint32_t JoinToChatRoomEx(const CZRChatRoomInfoEx& room, const CZRChatRoomMemberInfo& member,
-                            const char16_t* address, uint16_t port, uint32_t last);
+  uint32_t CreateChatRoomEx(uint32_t value1, uint32_t value2Low, uint32_t value2High, const char16_t* firstText,
+                            const char16_t* longText, uint32_t value7, uint32_t value8, uint32_t value9,
+                            const char16_t* secondText, const char16_t* address, uint16_t port, uint32_t last);
+  uint32_t JoinToChatRoomEx(uint32_t value2Low, uint32_t value2High, uint32_t value3, const char16_t* secondText,
+                            const char16_t* address, uint16_t port, uint32_t value9, uint32_t last);
   // The peer operations return the reply's first value.
   uint32_t P2PLogin(const char16_t* text);
   uint32_t P2PLogout();

@@ -21,22 +21,20 @@ uint32_t MultiSend(const CZRKeyPair& sender, const CZRKeyPair* targets, uint32_t
 
 }  // namespace
 
-uint32_t CZRClient::RequestChatSession(const CZRShortUserKey& userKey, uint32_t extra) {
-  return CallZRRequest<CZRRequestChatSessionFunc>(userKey, extra);
+uint32_t CZRClient::RequestChatSession(const CZRShortUserKey& userKey) {
+  return CallZRRequest<CZRRequestChatSessionFunc>(userKey, 0u);
 }
 
-uint32_t CZRClient::RequestChatSessionEx(const CZRFriendKey& userKey, uint32_t extra) {
-  return CallZRRequest<CZRRequestChatSessionExFunc>(userKey, extra);
+uint32_t CZRClient::RequestChatSessionEx(const CZRFriendKey& userKey) {
+  return CallZRRequest<CZRRequestChatSessionExFunc>(userKey, 0u);
 }
 
-uint32_t CZRClient::RequestMultiChatSession(uint32_t first, uint32_t second, const std::vector<CZRShortUserKey>& keys,
-                                            uint32_t extra) {
-  return CallZRRequest<CZRRequestMultiChatSessionFunc>(first, second, keys, extra);
+uint32_t CZRClient::RequestMultiChatSession(uint32_t first, uint32_t second, const std::vector<CZRShortUserKey>& keys) {
+  return CallZRRequest<CZRRequestMultiChatSessionFunc>(first, second, keys, 0u);
 }
 
-uint32_t CZRClient::RequestMultiChatSessionEx(uint32_t first, uint32_t second, const std::vector<CZRFriendKey>& keys,
-                                              uint32_t extra) {
-  return CallZRRequest<CZRRequestMultiChatSessionExFunc>(first, second, keys, extra);
+uint32_t CZRClient::RequestMultiChatSessionEx(uint32_t first, uint32_t second, const std::vector<CZRFriendKey>& keys) {
+  return CallZRRequest<CZRRequestMultiChatSessionExFunc>(first, second, keys, 0u);
 }
 
 uint32_t CZRClient::RequestFileUploadSession(const CZRShortUserKey& userKey, const std::vector<CZRFilePath>& files) {
@@ -56,14 +54,19 @@ uint32_t CZRClient::RequestSessionToOtherWithList(uint32_t number1, uint32_t num
   return CallZRRequest<CZRRequestSessionToOtherFunc>(kSessionToOtherWithList, 1u, number1, number2, text, 0u, files);
 }
 
-uint32_t CZRClient::CreateChatRoomEx(const CZRChatRoomInfoEx& room, const CZRChatRoomMemberInfo& member,
+uint32_t CZRClient::CreateChatRoomEx(uint32_t value1, uint32_t value2Low, uint32_t value2High,
+                                     const char16_t* firstText, const char16_t* longText, uint32_t value7,
+                                     uint32_t value8, uint32_t value9, const char16_t* secondText,
                                      const char16_t* address, uint16_t port, uint32_t last) {
-  return CallZRRequest<CZRCreateChatRoomExFunc>(room, member, address, port, last);
+  return CallZRRequest<CZRCreateChatRoomExFunc>(value1, value2Low, value2High, firstText, longText, value7, value8,
+                                                value9, secondText, address, port, last);
 }
 
-uint32_t CZRClient::JoinToChatRoomEx(const CZRChatRoomInfoEx& room, const CZRChatRoomMemberInfo& member,
-                                     const char16_t* address, uint16_t port, uint32_t last) {
-  return CallZRRequest<CZRJoinToChatRoomExFunc>(room, member, address, port, last);
+uint32_t CZRClient::JoinToChatRoomEx(uint32_t value2Low, uint32_t value2High, uint32_t value3,
+                                     const char16_t* secondText, const char16_t* address, uint16_t port,
+                                     uint32_t value9, uint32_t last) {
+  return CallZRRequest<CZRJoinToChatRoomExFunc>(value2Low, value2High, value3, secondText, address, port, value9,
+                                                last);
 }
 
 uint32_t CZRClient::P2PLogin(const char16_t* text) {

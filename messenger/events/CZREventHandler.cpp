@@ -22,11 +22,11 @@ void RereadMyInfo() {
 }  // namespace
 
 uint32_t CZREventHandler::ProcessEventMessage(uint32_t code, void* block) {
-  if (block != nullptr) {
+  {
     // The block's own length word is checked against what the library
     // allocated, never followed past it.
-    std::unique_ptr<CZREvent> event =
-        DecodeEventByCode(code, static_cast<const uint8_t*>(block), CZRFuncCaller::GetInstance().BlockSize(block));
+    const size_t size = block != nullptr ? CZRFuncCaller::GetInstance().BlockSize(block) : 0;
+    std::unique_ptr<CZREvent> event = DecodeEventByCode(code, static_cast<const uint8_t*>(block), size);
     if (event != nullptr) {
       UpdateClient(*event);
       DispatchEvent(event.get());

@@ -15,6 +15,12 @@ class CZRKeyedEvent : public CZREvent {
   uint32_t GetSerialKey() const override { return m_serialKey; }
 
   uint32_t m_serialKey;
+
+ protected:
+  // The event part, then the key as the event's own first field: the key is
+  // no base part, so a mode-2 frame nests only the event part.
+  void EncodeKey(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const;
+  void DecodeKey(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer);
 };
 
 // The key, then one record.
@@ -26,13 +32,13 @@ class CZRKeyedRecordEvent : public CZRKeyedEvent {
   }
 
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override {
-    EncodeByMode<CZRKeyedEvent>(encoder, buffer);
+    EncodeKey(encoder, buffer);
     m_record.Encode(buffer);
     return true;
   }
 
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override {
-    DecodeByMode<CZRKeyedEvent>(decoder, buffer);
+    DecodeKey(decoder, buffer);
     m_record.Decode(buffer);
     return decoder.IsValid();
   }
@@ -51,14 +57,14 @@ class CZRKeyedPairEvent : public CZRKeyedEvent {
   }
 
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override {
-    EncodeByMode<CZRKeyedEvent>(encoder, buffer);
+    EncodeKey(encoder, buffer);
     m_first.Encode(buffer);
     m_second.Encode(buffer);
     return true;
   }
 
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override {
-    DecodeByMode<CZRKeyedEvent>(decoder, buffer);
+    DecodeKey(decoder, buffer);
     m_first.Decode(buffer);
     m_second.Decode(buffer);
     return decoder.IsValid();
@@ -76,13 +82,13 @@ class CZRKeyedListEvent : public CZRKeyedEvent {
       : CZRKeyedEvent(code, serialKey), m_list(list) {}
 
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override {
-    EncodeByMode<CZRKeyedEvent>(encoder, buffer);
+    EncodeKey(encoder, buffer);
     EncodeZRList(encoder, buffer, m_list);
     return true;
   }
 
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override {
-    DecodeByMode<CZRKeyedEvent>(decoder, buffer);
+    DecodeKey(decoder, buffer);
     DecodeZRList(decoder, buffer, m_list, "event list");
     return decoder.IsValid();
   }

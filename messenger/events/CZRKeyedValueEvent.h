@@ -11,4 +11,9 @@ class CZRKeyedValueEvent : public CZRKeyedEvent {
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
 
   uint32_t m_value;
+
+ protected:
+  // The key and the value, both the event's own fields.
+  void EncodeKeyAndValue(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const;
+  void DecodeKeyAndValue(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer);
 };

@@ -27,7 +27,7 @@ CZRCRChatRoomMemberEvent::CZRCRChatRoomMemberEvent(uint32_t key, uint32_t kind, 
 }
 
 bool CZRCRChatRoomMemberEvent::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRKeyedEvent>(encoder, buffer);
+  EncodeKey(encoder, buffer);
   encoder.WriteU32(m_kind);
   EncodeZRList(encoder, buffer, m_members);
   m_first.Encode(buffer);
@@ -36,7 +36,7 @@ bool CZRCRChatRoomMemberEvent::EncodeFields(CZRSerializableEncoder& encoder, CZR
 }
 
 bool CZRCRChatRoomMemberEvent::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRKeyedEvent>(decoder, buffer);
+  DecodeKey(decoder, buffer);
   m_kind = decoder.ReadU32();
   DecodeZRList(decoder, buffer, m_members, "room members");
   m_first.Decode(buffer);
@@ -53,7 +53,7 @@ CZRCRChatRoomMessageReceivedEvent::CZRCRChatRoomMessageReceivedEvent(uint32_t ke
 }
 
 bool CZRCRChatRoomMessageReceivedEvent::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRKeyedEvent>(encoder, buffer);
+  EncodeKey(encoder, buffer);
   m_message.Encode(buffer);
   encoder.WriteU8(static_cast<uint8_t>(m_firstFlag));
   encoder.WriteU8(static_cast<uint8_t>(m_secondFlag));
@@ -61,7 +61,7 @@ bool CZRCRChatRoomMessageReceivedEvent::EncodeFields(CZRSerializableEncoder& enc
 }
 
 bool CZRCRChatRoomMessageReceivedEvent::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRKeyedEvent>(decoder, buffer);
+  DecodeKey(decoder, buffer);
   m_message.Decode(buffer);
   m_firstFlag = decoder.ReadU8();
   m_secondFlag = decoder.ReadU8();
@@ -74,13 +74,13 @@ CZRChannelMemberInfoEvent::CZRChannelMemberInfoEvent(uint32_t key, uint32_t valu
 }
 
 bool CZRChannelMemberInfoEvent::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRKeyedValueEvent>(encoder, buffer);
+  EncodeKeyAndValue(encoder, buffer);
   m_member.Encode(buffer);
   return true;
 }
 
 bool CZRChannelMemberInfoEvent::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRKeyedValueEvent>(decoder, buffer);
+  DecodeKeyAndValue(decoder, buffer);
   m_member.Decode(buffer);
   return decoder.IsValid();
 }

@@ -12,7 +12,7 @@ CZRGSSessionMembersEvent::CZRGSSessionMembersEvent(uint32_t code, uint32_t key, 
 }
 
 bool CZRGSSessionMembersEvent::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRKeyedEvent>(encoder, buffer);
+  EncodeKey(encoder, buffer);
   m_session.Encode(buffer);
   EncodeZRList(encoder, buffer, m_members);
   encoder.WriteU8(static_cast<uint8_t>(m_flag));
@@ -20,7 +20,7 @@ bool CZRGSSessionMembersEvent::EncodeFields(CZRSerializableEncoder& encoder, CZR
 }
 
 bool CZRGSSessionMembersEvent::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRKeyedEvent>(decoder, buffer);
+  DecodeKey(decoder, buffer);
   m_session.Decode(buffer);
   DecodeZRList(decoder, buffer, m_members, "session members");
   m_flag = decoder.ReadU8();
@@ -51,7 +51,7 @@ CZRGSInviteRejectedEvent::CZRGSInviteRejectedEvent(uint32_t key, const CZRSessio
 }
 
 bool CZRGSInviteRejectedEvent::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRKeyedEvent>(encoder, buffer);
+  EncodeKey(encoder, buffer);
   m_session.Encode(buffer);
   encoder.WriteWideString(m_firstText);
   encoder.WriteWideString(m_secondText);
@@ -60,7 +60,7 @@ bool CZRGSInviteRejectedEvent::EncodeFields(CZRSerializableEncoder& encoder, CZR
 }
 
 bool CZRGSInviteRejectedEvent::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRKeyedEvent>(decoder, buffer);
+  DecodeKey(decoder, buffer);
   m_session.Decode(buffer);
   ReadZRText(decoder, m_firstText);
   ReadZRText(decoder, m_secondText);
@@ -77,14 +77,14 @@ CZRCSChatMessageReceivedEvent::CZRCSChatMessageReceivedEvent(uint32_t key, const
 }
 
 bool CZRCSChatMessageReceivedEvent::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRKeyedEvent>(encoder, buffer);
+  EncodeKey(encoder, buffer);
   m_message.Encode(buffer);
   encoder.WriteU8(static_cast<uint8_t>(m_flag));
   return true;
 }
 
 bool CZRCSChatMessageReceivedEvent::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRKeyedEvent>(decoder, buffer);
+  DecodeKey(decoder, buffer);
   m_message.Decode(buffer);
   m_flag = decoder.ReadU8();
   return decoder.IsValid();

@@ -8,13 +8,13 @@ CZRWSWhiteBoardMsgReceivedEvent::CZRWSWhiteBoardMsgReceivedEvent(uint32_t key, c
 }
 
 bool CZRWSWhiteBoardMsgReceivedEvent::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRKeyedEvent>(encoder, buffer);
+  EncodeKey(encoder, buffer);
   WriteZRBlock(encoder, m_data);
   return true;
 }
 
 bool CZRWSWhiteBoardMsgReceivedEvent::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRKeyedEvent>(decoder, buffer);
+  DecodeKey(decoder, buffer);
   ReadZRBlock(decoder, m_data, kMaxData);
   return decoder.IsValid();
 }

@@ -23,12 +23,10 @@ constexpr const wchar_t* kLockWindow = L"SFRM_MSG_LOCK";
 constexpr uint32_t kTextNotReady = 18061;
 constexpr uint32_t kTextLoginFailed = 18002;
 
-// The passport as the library may send it: 4095 units and a terminator.
-constexpr size_t kPassportUnits = 4096;
+// The passport buffer: a longer passport is cut to 1023 characters.
+constexpr size_t kPassportUnits = 1024;
 
 std::atomic<bool> g_loginAttempted{false};
-// The exit's log-out has been asked for.
-std::atomic<bool> g_loggedOut{false};
 
 std::wstring Name(const std::u16string& name) { return ZRTextToWide(name.c_str()); }
 
@@ -79,18 +77,20 @@ void StartClient(uint32_t window, uint32_t ok) {
   DebugLogStamped(L"_zrco.RegisterCallbackMessage( 0x%08x, WM_ZREVENT ): %s!", window, ResultWord(ok));
 }
 
-// After a log-in result of 0: the passport, or the failure text.
-bool TakePassport(MessengerHost& host, std::u16string& passport) {
+// After a log-in result of 0 the log-in stands; a passport that cannot be
+// fetched is handed over empty.
+void TakePassport(std::u16string& passport) {
   char16_t buffer[kPassportUnits];
   const bool fetched = CZRClient::GetInstance().GetMirevoPassport(buffer, kPassportUnits) != nullptr;
   passport = fetched ? buffer : u"";
   WipeZRText(buffer);
-  if (!fetched) ShowText(host, kTextLoginFailed);
-  return fetched;
 }
 
 bool Finish(MessengerHost& host, uint32_t code, std::u16string& passport) {
-  if (code == 0) return TakePassport(host, passport);
+  if (code == 0) {
+    TakePassport(passport);
+    return true;
+  }
   passport.clear();
   ShowZRLoginError(host, code);
   return false;
@@ -99,7 +99,6 @@ bool Finish(MessengerHost& host, uint32_t code, std::u16string& passport) {
 }  // namespace
 
 void InitZRClient(MessengerHost& host) {
-  g_loggedOut = false;
   if (host.GetServiceRegion() != kZRServiceRegion) return;
   CZRAuthState::SetReady(false);
   g_loginAttempted = false;
@@ -164,10 +163,4 @@ void ShowZRLoginError(MessengerHost& host, uint32_t code) {
       break;
   }
   ShowText(host, text);
-}
-
-void ShutdownZRClient() {
-  // Whatever the start-up reached: the client object is made on first use,
-  // and a log-out of a session never opened is answered, not refused.
-  if (!g_loggedOut.exchange(true)) CZRClient::GetInstance().LogoutAuth();
 }

@@ -25,6 +25,3 @@ bool ZRLoginAuth(MessengerHost& host, const char16_t* account, const char16_t* p
 bool ZRLoginAuthByPassport(MessengerHost& host, const char16_t* passportIn, std::u16string& passport);
 // Shows the game's text for a log-in result.
 void ShowZRLoginError(MessengerHost& host, uint32_t code);
-// Ends the log-in at exit with one log-out, whether or not the start-up
-// ran or succeeded; later calls send nothing.
-void ShutdownZRClient();

@@ -10,7 +10,6 @@
 #include "messenger/events/ZRTransferEvents.h"
 #include "messenger/object/ZRCodeTable.h"
 #include "messenger/stream/CZRStreamBuffer.h"
-#include "platform/win32/DebugOutput.h"
 
 namespace {
 
@@ -162,11 +161,8 @@ std::unique_ptr<CZREvent> CreateEventByCode(uint32_t code) {
 std::unique_ptr<CZREvent> DecodeEventByCode(uint32_t code, const uint8_t* block, size_t size) {
   std::unique_ptr<CZREvent> event = CreateEventByCode(code);
   if (event == nullptr) return nullptr;
+  // A block that cannot be read leaves the event as its constructor made it.
   CZRStreamBuffer buffer;
-  // A damaged block would leave a default event that still drives the caches.
-  if (block == nullptr || !buffer.Attach(block, true, size) || !event->Decode(buffer)) {
-    win32::DebugOutput::WriteNarrow("messenger: event " + std::to_string(code) + " dropped, its block cannot be read\n");
-    return nullptr;
-  }
+  if (block != nullptr && buffer.Attach(block, true, size)) event->Decode(buffer);
   return event;
 }

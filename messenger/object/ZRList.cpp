@@ -20,9 +20,3 @@ bool ZRInlineCountFits(const CZRSerializableDecoder& decoder, uint32_t count, ui
                                   std::to_string(count) + " elements, more than its frame holds\n");
   return false;
 }
-
-void ZRListElementFailed(const char* listName, uint32_t index, uint32_t count) {
-  win32::DebugOutput::WriteNarrow(std::string("messenger: list ") + listName + " stops at element " +
-                                  std::to_string(index) + " of " + std::to_string(count) +
-                                  ", which cannot be read\n");
-}

@@ -1,10 +1,11 @@
 #pragma once
 // Lists of records: a plain u32 element count, then each element in its own
-// frame. Reading builds a fresh element for every entry and stops, with a
-// line on the debug output, at a count the frame cannot hold or at the first
-// element that cannot be read.
+// frame. Most lists read every entry into one scratch element, so an entry
+// whose frame is not read, or ends early, repeats what the entry before it
+// left there; a few lists build a fresh element per entry instead, so such an
+// entry is appended in its default state. A count the frame cannot hold ends
+// the read with a line on the debug output.
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "messenger/stream/CZRSerializableDecoder.h"
@@ -17,7 +18,6 @@ bool ZRListCountFits(const CZRSerializableDecoder& decoder, uint32_t count, cons
 // The same for lists written inline, whose entries take at least entrySize bytes.
 bool ZRInlineCountFits(const CZRSerializableDecoder& decoder, uint32_t count, uint32_t entrySize,
                        const char* listName);
-void ZRListElementFailed(const char* listName, uint32_t index, uint32_t count);
 
 template <class T>
 void EncodeZRList(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer, const std::vector<T>& list) {
@@ -25,18 +25,19 @@ void EncodeZRList(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer, cons
   for (const T& element : list) element.Encode(buffer);
 }
 
+enum class ZRListElement { Scratch, Fresh };
+
 template <class T>
 void DecodeZRList(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer, std::vector<T>& list,
-                  const char* listName) {
+                  const char* listName, ZRListElement kind = ZRListElement::Scratch) {
   list.clear();
   const uint32_t count = decoder.ReadU32();
   if (!ZRListCountFits(decoder, count, listName)) return;
+  list.reserve(count);
+  T scratch;
   for (uint32_t i = 0; i < count; ++i) {
-    T element;
-    if (!element.Decode(buffer)) {
-      ZRListElementFailed(listName, i, count);
-      return;
-    }
-    list.push_back(std::move(element));
+    if (kind == ZRListElement::Fresh) scratch = T();
+    scratch.Decode(buffer);
+    list.push_back(scratch);
   }
 }

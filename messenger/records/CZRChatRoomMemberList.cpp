@@ -10,6 +10,6 @@ bool CZRChatRoomMemberList::EncodeFields(CZRSerializableEncoder& encoder, CZRStr
 }
 
 bool CZRChatRoomMemberList::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeZRList(decoder, buffer, m_members, "CZRChatRoomMemberList::m_members");
+  DecodeZRList(decoder, buffer, m_members, "CZRChatRoomMemberList::m_members", ZRListElement::Fresh);
   return decoder.IsValid();
 }

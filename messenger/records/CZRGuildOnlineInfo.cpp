@@ -22,7 +22,7 @@ bool CZRGuildOnlineInfo::DecodeFields(CZRSerializableDecoder& decoder, CZRStream
   m_value3 = decoder.ReadU32();
   ReadZRText(decoder, m_text4);
   m_value5 = decoder.ReadU16();
-  DecodeZRList(decoder, buffer, m_members, "CZRGuildOnlineInfo::m_members");
+  DecodeZRList(decoder, buffer, m_members, "CZRGuildOnlineInfo::m_members", ZRListElement::Fresh);
   return decoder.IsValid();
 }
 

@@ -26,7 +26,7 @@ bool CZRGuildOnlineInfoEx::DecodeFields(CZRSerializableDecoder& decoder, CZRStre
   m_value3 = decoder.ReadU32();
   ReadZRText(decoder, m_text4);
   m_value5 = decoder.ReadU16();
-  DecodeZRList(decoder, buffer, m_members, "CZRGuildOnlineInfoEx::m_members");
+  DecodeZRList(decoder, buffer, m_members, "CZRGuildOnlineInfoEx::m_members", ZRListElement::Fresh);
   m_value7 = decoder.ReadU32();
   return decoder.IsValid();
 }

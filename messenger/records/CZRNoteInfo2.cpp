@@ -1,9 +1,12 @@
 #include "messenger/records/CZRNoteInfo2.h"
 
+#include <list>
+#include <string>
+
+#include "base/text/SplitByString.h"
 #include "messenger/object/ZRList.h"
 #include "messenger/object/ZRText.h"
 #include "messenger/records/CZRNoteInfo.h"
-#include "messenger/util/ZRClientUtil.h"
 
 CZRNoteInfo2::CZRNoteInfo2() : CZRSerializable(kClassTag, 1, 1) {}
 
@@ -64,12 +67,21 @@ void CZRNoteInfo2::FillFrom(const CZRNoteInfo& note) {
   CopyZRText(m_noteText, note.m_noteText);
   CopyZRText(m_extraText1, note.m_extraText1);
   CopyZRText(m_extraText2, note.m_extraText2);
-  // The sender keeps its names, so a note turned flat and back still says who wrote it.
-  CopyZRText(m_character.m_firstText, note.m_characterText);
-  CopyZRText(m_character.m_name, note.m_characterName);
+  m_character = CZRCharacter();
   m_character.m_firstKey = note.m_firstKey;
   m_character.m_secondKey = note.m_secondKey;
-  SplitCharacterNames(note.m_receivers, m_receivers, note.m_firstKey);
+  // Every part between the separators is one receiver, kept as it stands.
+  m_receivers.clear();
+  const std::wstring receivers = ZRTextToWide(note.m_receivers);
+  if (receivers.empty()) return;
+  std::list<std::wstring> names;
+  SplitByString(receivers, L";", names, true);
+  for (const std::wstring& name : names) {
+    CZRCharacter receiver;
+    receiver.m_firstKey = note.m_firstKey;
+    CopyZRText(receiver.m_name, WideToZRText(name).c_str());
+    m_receivers.push_back(receiver);
+  }
 }
 
 void CZRNoteInfo2::SetFirstReceiver(const CZRCharacter& receiver) {

@@ -472,6 +472,9 @@ CZRRemoveRejectedUserFunc::CZRRemoveRejectedUserFunc(const CZRRejectedUser& user
   m_user.CopyFrom(user);
 }
 
+CZRRemoveRejectedUserFunc::CZRRemoveRejectedUserFunc(const CZRCharacter& character, const char16_t* text)
+    : CZRRemoveRejectedUserFunc(CZRRejectedUser(character, text)) {}
+
 CZRGetMyVirtualUserListFunc::CZRGetMyVirtualUserListFunc() : CZRFunc(kCode, 1, 0) {}
 
 CZRGetMyVirtualUserListFunc::CZRGetMyVirtualUserListFunc(uint32_t selector) : CZRGetMyVirtualUserListFunc() {

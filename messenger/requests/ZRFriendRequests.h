@@ -272,6 +272,7 @@ class CZRRemoveRejectedUserFunc : public CZRRejectedUserRequest {
   static constexpr uint32_t kCode = 0x5203;
   CZRRemoveRejectedUserFunc();
   explicit CZRRemoveRejectedUserFunc(const CZRRejectedUser& user);
+  CZRRemoveRejectedUserFunc(const CZRCharacter& character, const char16_t* text);
   const char16_t* GetTypeName() const override { return u"CZRRemoveRejectedUserFunc"; }
 };
 

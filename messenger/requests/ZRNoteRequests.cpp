@@ -310,6 +310,10 @@ bool CZRMonitorGuildOnlineInfoFunc::DecodeFields(CZRSerializableDecoder& decoder
 
 CZRMonitorGuildOnlineInfoExFunc::CZRMonitorGuildOnlineInfoExFunc() : CZRFunc(kCode, 1, 0) {}
 
+CZRMonitorGuildOnlineInfoExFunc::CZRMonitorGuildOnlineInfoExFunc(uint32_t guildKeyLow, uint32_t guildKeyHigh,
+                                                                 uint32_t option, uint32_t value1)
+    : CZRMonitorGuildOnlineInfoExFunc(MakeKey64(guildKeyHigh, guildKeyLow), option, value1, 0, 0) {}
+
 CZRMonitorGuildOnlineInfoExFunc::CZRMonitorGuildOnlineInfoExFunc(uint64_t guildKey, uint32_t option, uint32_t value1,
                                                                  uint32_t value2, uint32_t value3)
     : CZRMonitorGuildOnlineInfoExFunc() {

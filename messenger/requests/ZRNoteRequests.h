@@ -231,7 +231,7 @@ class CZRMonitorGuildOnlineInfoFunc : public CZRFunc {
  public:
   static constexpr uint32_t kCode = 0x7002;
   CZRMonitorGuildOnlineInfoFunc();
-  CZRMonitorGuildOnlineInfoFunc(uint32_t guild, uint32_t option, uint32_t extra);
+  CZRMonitorGuildOnlineInfoFunc(uint32_t guild, uint32_t option, uint32_t extra = 0);
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRMonitorGuildOnlineInfoFunc"; }
@@ -245,6 +245,7 @@ class CZRMonitorGuildOnlineInfoExFunc : public CZRFunc {
  public:
   static constexpr uint32_t kCode = 0x7004;
   CZRMonitorGuildOnlineInfoExFunc();
+  CZRMonitorGuildOnlineInfoExFunc(uint32_t guildKeyLow, uint32_t guildKeyHigh, uint32_t option, uint32_t value1 = 0);
   CZRMonitorGuildOnlineInfoExFunc(uint64_t guildKey, uint32_t option, uint32_t value1, uint32_t value2,
                                   uint32_t value3);
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;

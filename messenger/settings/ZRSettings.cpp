@@ -8,7 +8,6 @@
 #include "base/files/ProfileString.h"
 #include "base/text/TextConvert.h"
 #include "messenger/object/ZRText.h"
-#include "platform/win32/DebugOutput.h"
 
 namespace {
 
@@ -55,11 +54,7 @@ bool GetSettingsFilePath(std::wstring& path) {
 uint16_t ReadSettingU16(const wchar_t* section, const wchar_t* key, uint16_t defaultValue) {
   std::wstring path;
   if (!GetSettingsFilePath(path)) return defaultValue;
-  const int32_t value = Kt::ReadProfileInt(path, section, key, defaultValue);
-  if (value >= 0 && value <= 0xFFFF) return static_cast<uint16_t>(value);
-  win32::DebugOutput::WriteWide(L"messenger settings: " + std::wstring(key) + L" = " + std::to_wstring(value) +
-                                L" is no port; 0 is used\n");
-  return 0;
+  return static_cast<uint16_t>(Kt::ReadProfileInt(path, section, key, defaultValue));
 }
 
 int32_t ReadSettingInt(const wchar_t* section, const wchar_t* key, int32_t defaultValue) {

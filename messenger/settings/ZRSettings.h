@@ -14,7 +14,7 @@ void SetZRExecutablePath(const std::wstring& path);
 // False when the executable's path cannot be read.
 bool GetSettingsFilePath(std::wstring& path);
 
-// Ports: a value outside 1-65535 is refused (logged) and read as 0.
+// Ports: the low 16 bits of the value.
 uint16_t ReadSettingU16(const wchar_t* section, const wchar_t* key, uint16_t defaultValue);
 int32_t ReadSettingInt(const wchar_t* section, const wchar_t* key, int32_t defaultValue);
 // At most 511 units; an empty value gives the default.

@@ -13,7 +13,10 @@
 #include "messenger/records/CZRNoteInfo.h"
 #include "messenger/records/CZRNoteInfo2.h"
 #include "messenger/records/CZRRequestNewFriendData.h"
+#include "messenger/records/CZRShortUserKey.h"
+#include "messenger/requests/ZRChatRoomRequests.h"
 #include "messenger/requests/ZRNoteRequests.h"
+#include "messenger/stream/CZRStreamBuffer.h"
 #include "messenger/session/CZRUserRef.h"
 #include "messenger/tests/RecordTestSupport.h"
 #include "messenger/tests/RequestTestSupport.h"
@@ -28,6 +31,14 @@ class ClientOperationsTest : public ::testing::Test {
   static CZRClient& Client() { return CZRClient::GetInstance(); }
 };
 
+CZRShortUserKey ClientSessionUserKey() {
+  CZRShortUserKey key;
+  key.m_userCode = 0x0000000500010000ull;
+  key.m_values[0] = 6;
+  key.m_values[1] = 7;
+  return key;
+}
+
 TEST_F(ClientOperationsTest, OperationsSendTheirArgumentsWhereTheirRequestsCarryThem) {
   CheckSentRequests({
       {"nickname", [] { return Client().ChangeNickname(1, 2, u"n"); }, 0x200A, WireBuilder().U32(1).U32(2).Str(u"n")},
@@ -40,9 +51,48 @@ TEST_F(ClientOperationsTest, OperationsSendTheirArgumentsWhereTheirRequestsCarry
       {"guild monitor by record",
        [] { return Client().MonitorGuildOnlineInfoExForGuild(CZRUserRef(7, 0x0000000300000004ull), 8, 1); }, 0x7004,
        WireBuilder().U64(0x0000000300000004ull).U8(1).U32(0).U32(7).U32(8)},
+      {"chat session", [] { return Client().RequestChatSession(ClientSessionUserKey()); }, 0xA001,
+       WireBuilder().U64(0x0000000500010000ull).U32(6).U32(7).U32(0)},
+      {"multi chat session", [] { return Client().RequestMultiChatSession(1, 2, {ClientSessionUserKey()}); }, 0xA002,
+       WireBuilder().U32(1).U32(2).U32(0).U32(1).U64(0x0000000500010000ull).U32(6).U32(7)},
       {"session to other", [] { return Client().RequestSessionToOther(3, 4, u"t"); }, 0xA008,
        WireBuilder().U32(1).U32(1).U32(0).U32(3).U32(4).Str(u"t").U32(0).U32(0).U32(0)},
   });
+}
+
+// The request as the library receives it, read back in the request direction.
+template <class Request>
+Request SentChatRoomRequest() {
+  const WireBuilder::Bytes block = LastSentRequest();
+  Request request;
+  request.SetRequest();
+  CZRStreamBuffer buffer;
+  EXPECT_TRUE(buffer.Attach(block.data(), true, block.size()));
+  EXPECT_TRUE(request.Decode(buffer));
+  return request;
+}
+
+TEST_F(ClientOperationsTest, ChatRoomOperationsSendTheCallersArguments) {
+  Client().CreateChatRoomEx(1, 3, 4, u"f", u"l", 7, 8, 9, u"s", u"h", 80, 2);
+  const CZRCreateChatRoomExFunc create = SentChatRoomRequest<CZRCreateChatRoomExFunc>();
+  EXPECT_EQ(create.m_room.m_value1, 1u);
+  EXPECT_EQ(create.m_room.m_value2, 0x0000000400000003u);
+  EXPECT_EQ(std::u16string(create.m_room.m_firstText), u"f");
+  EXPECT_EQ(create.m_room.m_value9, 9u);
+  EXPECT_EQ(std::u16string(create.m_room.m_secondText), u"s");
+  EXPECT_EQ(std::u16string(create.m_address), u"h");
+  EXPECT_EQ(create.m_port, 80);
+  EXPECT_EQ(create.m_last, 2u);
+
+  Client().JoinToChatRoomEx(3, 4, 5, u"second", u"host", 81, 9, 10);
+  const CZRJoinToChatRoomExFunc join = SentChatRoomRequest<CZRJoinToChatRoomExFunc>();
+  EXPECT_EQ(join.m_room.m_value2, 0x0000000400000003u);
+  EXPECT_EQ(join.m_room.m_value3, 5u);
+  EXPECT_EQ(std::u16string(join.m_room.m_secondText), u"second");
+  EXPECT_EQ(join.m_room.m_value9, 9u);
+  EXPECT_EQ(std::u16string(join.m_address), u"host");
+  EXPECT_EQ(join.m_port, 81);
+  EXPECT_EQ(join.m_last, 10u);
 }
 
 TEST_F(ClientOperationsTest, RequiredNullArgumentsSendNothing) {

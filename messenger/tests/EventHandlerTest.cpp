@@ -109,19 +109,37 @@ TEST_F(EventHandlerTest, UpdatesDispatchesAndFreesOnce) {
   }
 }
 
-TEST_F(EventHandlerTest, UnknownCodesAndDamagedBlocksAreFreedOnly) {
+TEST_F(EventHandlerTest, UnknownCodesAreFreedOnly) {
   RecordingHandler handler;
   Deliver(handler, 4120, Frame(WireBuilder().U32(1)));
   Deliver(handler, 4117, Frame(WireBuilder()));
-  // A request frame where the event frame should be: no default event runs.
-  Deliver(handler, 0x1001, WireBuilder().Frame(0x666F, 1, WireBuilder().U32(0)).Get());
-  // A length word far past any block the library hands out is not followed.
-  Deliver(handler, 0x1001, Frame(WireBuilder().U32(0)), FakeMessenger::Damage::kLengthPastArea);
-  // Nor one past the end of the block the library allocated.
-  Deliver(handler, 0x1001, Frame(WireBuilder().U32(0)), FakeMessenger::Damage::kLengthPastBlock);
-  Deliver(handler, 0x1001, Frame(WireBuilder().U32(0)), FakeMessenger::Damage::kTrailerOffByOne);
   EXPECT_TRUE(handler.dispatched.empty());
   EXPECT_EQ(MyInfoReads(), 0u);
+}
+
+// Read whole, result code 2 would not reread the own information; a block
+// that cannot be read leaves the default result code 0, which does.
+TEST_F(EventHandlerTest, DamagedBlocksRunOnTheEventsDefaults) {
+  struct Case {
+    const char* name;
+    WireBuilder::Bytes frame;
+    FakeMessenger::Damage damage;
+  };
+  const Case cases[] = {
+      {"request frame where the event frame should be", WireBuilder().Frame(0x666F, 1, WireBuilder().U32(2)).Get(),
+       FakeMessenger::Damage::kNone},
+      {"length word past any block", Frame(WireBuilder().U32(2)), FakeMessenger::Damage::kLengthPastArea},
+      {"length word past the allocated block", Frame(WireBuilder().U32(2)), FakeMessenger::Damage::kLengthPastBlock},
+      {"trailer off by one", Frame(WireBuilder().U32(2)), FakeMessenger::Damage::kTrailerOffByOne},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RegisterAgain();
+    RecordingHandler handler;
+    Deliver(handler, 0x1001, c.frame, c.damage);
+    EXPECT_EQ(handler.dispatched, std::vector<uint32_t>{0x1001});
+    EXPECT_EQ(MyInfoReads(), 1u);
+  }
 }
 
 TEST_F(EventHandlerTest, GuildOnlineUpdatesReplaceTheFirstMatchOrAppend) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "messenger/events/ZRConnectionEvents.h"
 #include "messenger/object/ZRCodeTable.h"
@@ -47,7 +48,7 @@ TEST(FactoryTest, CodesWithoutObjects) {
   for (uint32_t code : {40972u, 40974u, 0x8014u, 0x7001u}) EXPECT_EQ(CreateFuncByCode(code), nullptr) << code;
 }
 
-TEST(FactoryTest, DecodesGoodBlocksAndDropsDamagedOnes) {
+TEST(FactoryTest, DecodesGoodBlocksAndLeavesDefaultsForDamagedOnes) {
   const WireBuilder::Bytes good = EventFrame(WireBuilder().U32(2)).Sealed();
   std::unique_ptr<CZREvent> event = DecodeEventByCode(CZRMessengerReplyEvent::kCode, good.data(), good.size());
   ASSERT_NE(event, nullptr);
@@ -56,10 +57,16 @@ TEST(FactoryTest, DecodesGoodBlocksAndDropsDamagedOnes) {
   WireBuilder::Bytes noTrailer = good;
   noTrailer.resize(noTrailer.size() - 4);
   noTrailer.resize(good.size(), 0);
-  EXPECT_EQ(DecodeEventByCode(CZRMessengerReplyEvent::kCode, noTrailer.data(), noTrailer.size()), nullptr);
-
   const WireBuilder::Bytes otherTag = WireBuilder().Frame(0x666F, 1, WireBuilder().U32(2)).Sealed();
-  EXPECT_EQ(DecodeEventByCode(CZRMessengerReplyEvent::kCode, otherTag.data(), otherTag.size()), nullptr);
+  for (const WireBuilder::Bytes* damaged : {&std::as_const(noTrailer), &otherTag}) {
+    event = DecodeEventByCode(CZRMessengerReplyEvent::kCode, damaged->data(), damaged->size());
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->GetCode(), CZRMessengerReplyEvent::kCode);
+    EXPECT_EQ(event->GetSerialKey(), 0u);
+  }
+  event = DecodeEventByCode(CZRMessengerReplyEvent::kCode, nullptr, 0);
+  ASSERT_NE(event, nullptr);
+  EXPECT_EQ(event->GetSerialKey(), 0u);
   EXPECT_EQ(DecodeEventByCode(4120, good.data(), good.size()), nullptr);
 }
 

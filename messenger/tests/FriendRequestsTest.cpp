@@ -59,6 +59,10 @@ std::vector<RequestCase> FriendRequestsCases() {
       MakeRequestCase<CZRAppendRejectedUserFunc>("append rejected", kOut, RejectedUserFrame()),
       MakeRequestCase<CZRAppendRejectedUserFunc>("append rejected back", kBack, WireBuilder()),
       MakeRequestCase<CZRRemoveRejectedUserFunc>("remove rejected", kOut, RejectedUserFrame()),
+      MakeRequestCase<CZRRemoveRejectedUserFunc>(
+          "remove rejected character", kOut,
+          WireBuilder().Frame(0x7275, 1, WireBuilder().Raw(CharacterFrame(u"f", 1, 2, u"n").Get()).Str(u"why")),
+          CZRCharacter(1, 2, u"n", u"f"), u"why"),
       MakeRequestCase<CZRGetMyVirtualUserListFunc>("virtual out", kOut, WireBuilder().U32(0)),
       MakeRequestCase<CZRGetMyVirtualUserListFunc>("virtual back", kBack, WireBuilder().U32(0)),
       MakeRequestCase<CZRRemoveMyVirtualUserFunc>("remove virtual", kOut, WireBuilder().U32(1).U32(2), 1u, 2u),

@@ -78,6 +78,18 @@ TEST_F(FuncCallerTest, OutcomesByReturnPlacementAndDamage) {
   }
 }
 
+TEST_F(FuncCallerTest, DamagedReplyReturnsTheResultFieldAsItWas) {
+  FakeMessenger& fake = FakeMessenger::Instance();
+  fake.SetScript(CZRLoginAuthFunc::kCode, {1, Reply(7, 0), Placement::kCallerArea, Damage::kNone});
+  CZRLoginAuthFunc request(u"abc", u"", 0);
+  ASSERT_EQ(CZRFuncCaller::GetInstance().Call(&request), 7u);
+  fake.SetScript(CZRLoginAuthFunc::kCode, {1, Reply(1, 0), Placement::kOwnMemory, Damage::kBadHeadMarker});
+  EZRCallStatus status = EZRCallStatus::kNotSent;
+  EXPECT_EQ(CZRFuncCaller::GetInstance().Call(&request, &status), 7u);
+  EXPECT_EQ(status, EZRCallStatus::kBadReply);
+  EXPECT_EQ(fake.GetOutstandingBlocks(), 0u);
+}
+
 TEST_F(FuncCallerTest, SendsTheSealedRequestWithItsCode) {
   CZRLoginAuthFunc request(u"abc", u"", 0);
   // Unscripted: the fake library does not know the account.

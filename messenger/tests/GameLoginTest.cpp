@@ -121,11 +121,6 @@ TEST_F(GameLoginTest, RegionSevenStartsTheMessengerAndLogsInByAccount) {
   ExpectSent({kLogout, AccountLogin(u"abc", u"wrong")});
   EXPECT_EQ(m_host.boxes, std::vector<std::wstring>{L"text 18012"});
   EXPECT_EQ(m_host.closed, std::vector<std::wstring>{L"SFRM_MSG_LOCK"});
-
-  ShutdownZRClient();
-  ExpectSent({kLogout});
-  ShutdownZRClient();  // once only
-  ExpectSent({});
 }
 
 TEST_F(GameLoginTest, StartUpLogsItsStepsWithoutSecrets) {
@@ -178,8 +173,6 @@ TEST_F(GameLoginTest, RefusedLocaleStopsStartUpAndEveryAccountLogIn) {
   EXPECT_FALSE(ZRLoginAuth(m_host, u"abc", u"hunter2", passport));
   ExpectSent({kLogout});  // the earlier attempt is logged out, then it stops
   EXPECT_EQ(m_host.boxes, (std::vector<std::wstring>{L"text 18061", L"text 18061"}));
-  ShutdownZRClient();  // the exit logs out all the same
-  ExpectSent({kLogout});
 }
 
 TEST_F(GameLoginTest, PassportLogInGoesOutWhateverTheLocaleGave) {
@@ -205,18 +198,12 @@ TEST_F(GameLoginTest, FailedStepStopsTheLaterOnes) {
   std::u16string passport;
   EXPECT_TRUE(ZRLoginAuth(m_host, u"abc", u"hunter2", passport));  // the locale was accepted
   ExpectSent({AccountLogin(u"abc", u"hunter2"), kPassport});
-  ShutdownZRClient();  // the start-up did not finish: the exit logs out all the same
-  ExpectSent({kLogout});
-  ShutdownZRClient();
-  ExpectSent({});
 }
 
-TEST_F(GameLoginTest, OtherRegionsOnlyLogOutAtExit) {
+TEST_F(GameLoginTest, OtherRegionsSendNothing) {
   m_host.region = 5;
   InitZRClient(m_host);
   EXPECT_TRUE(FakeMessenger::Instance().GetCalls().empty());
-  ShutdownZRClient();  // only the exit's log-out
-  ExpectSent({kLogout});
 }
 
 TEST_F(GameLoginTest, LogInResultsShowTheirTexts) {
@@ -239,13 +226,13 @@ TEST_F(GameLoginTest, LogInResultsShowTheirTexts) {
   }
 }
 
-TEST_F(GameLoginTest, PassportLogInIsWholeAndAFailedFetchIsAFailure) {
+TEST_F(GameLoginTest, PassportIsCutTo1023AndAFailedFetchStillLogsIn) {
   InitZRClient(m_host);
   State().AddPassport(u"PASS-0", 0);
   State().SetIssuedPassport(std::u16string(2000, u'p'));
   std::u16string passport;
   EXPECT_TRUE(ZRLoginAuthByPassport(m_host, u"PASS-0", passport));
-  EXPECT_EQ(passport, std::u16string(2000, u'p'));  // not cut to 1023
+  EXPECT_EQ(passport, std::u16string(1023, u'p'));
   const auto calls = FakeMessenger::Instance().GetCalls();
   EXPECT_EQ(calls[calls.size() - 2].request,
             RequestFrame(WireBuilder().U32(1).Str(u"PASS-0").Str(u"").Str(u"").U32(0).U32(0).Str(u"")).Sealed());
@@ -253,9 +240,10 @@ TEST_F(GameLoginTest, PassportLogInIsWholeAndAFailedFetchIsAFailure) {
   Script refused;
   refused.returnValue = 0;
   FakeMessenger::Instance().SetScript(0x2105, refused);
-  EXPECT_FALSE(ZRLoginAuthByPassport(m_host, u"PASS-0", passport));
+  passport = u"stale";
+  EXPECT_TRUE(ZRLoginAuthByPassport(m_host, u"PASS-0", passport));
   EXPECT_EQ(passport, u"");
-  EXPECT_EQ(m_host.boxes, std::vector<std::wstring>{L"text 18002"});
+  EXPECT_TRUE(m_host.boxes.empty());
 }
 
 }  // namespace

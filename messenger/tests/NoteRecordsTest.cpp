@@ -124,34 +124,43 @@ TEST(NoteRecordsTest, ReceiversJoinAndSplitAtSemicolons) {
   EXPECT_EQ(std::u16string(single.m_receivers[0].m_name), u"y");
 }
 
-TEST(NoteRecordsTest, FlatNoteKeepsItsSenderAndAssignmentReplacesTheReceivers) {
+TEST(NoteRecordsTest, FlatNoteGivesItsSenderKeysOnlyAndEveryReceiverPartAsItStands) {
   CZRNoteInfo flat;
-  const std::u16string sender(31, u's');
-  CopyZRText(flat.m_characterName, sender.c_str());
+  CopyZRText(flat.m_characterName, u"sender");
   CopyZRText(flat.m_characterText, u"first");
-  CopyZRText(flat.m_receivers, u"a;;b");
+  CopyZRText(flat.m_receivers, u"a;; b ");
   flat.m_firstKey = 8;
   flat.m_secondKey = 9;
   const std::u16string message(1000, u'm');
   CopyZRText(flat.m_noteText, message.c_str());
 
   const CZRNoteInfo2 converted(flat);
-  EXPECT_EQ(std::u16string(converted.m_character.m_name), sender);
-  EXPECT_EQ(std::u16string(converted.m_character.m_firstText), u"first");
+  EXPECT_EQ(std::u16string(converted.m_character.m_name), u"");
+  EXPECT_EQ(std::u16string(converted.m_character.m_firstText), u"");
+  EXPECT_EQ(converted.m_character.m_firstKey, 8u);
   EXPECT_EQ(converted.m_character.m_secondKey, 9u);
   EXPECT_EQ(std::u16string(converted.m_noteText), message);
 
   CZRNoteInfo2 existing;
   existing.m_flag10 = 1;
-  for (const char16_t* name : {u"x", u"y", u"z"}) existing.m_receivers.push_back(CZRCharacter(0, 0, name, u""));
+  CopyZRText(existing.m_character.m_name, u"old");
+  for (const char16_t* name : {u"x", u"y", u"z", u"w"}) existing.m_receivers.push_back(CZRCharacter(0, 0, name, u""));
   existing = flat;
-  ASSERT_EQ(existing.m_receivers.size(), 2u);
+  ASSERT_EQ(existing.m_receivers.size(), 3u);
   EXPECT_EQ(std::u16string(existing.m_receivers[0].m_name), u"a");
-  EXPECT_EQ(std::u16string(existing.m_receivers[1].m_name), u"b");
-  EXPECT_EQ(existing.m_receivers[1].m_firstKey, 8u);
+  EXPECT_EQ(std::u16string(existing.m_receivers[1].m_name), u"");
+  EXPECT_EQ(std::u16string(existing.m_receivers[2].m_name), u" b ");
+  EXPECT_EQ(existing.m_receivers[2].m_firstKey, 8u);
   EXPECT_EQ(existing.m_flag10, 0u);
-  EXPECT_EQ(std::u16string(existing.m_character.m_name), sender);
-  EXPECT_EQ(std::u16string(CZRNoteInfo(existing).m_receivers), u"a;b");
+  EXPECT_EQ(std::u16string(existing.m_character.m_name), u"");
+
+  CopyZRText(flat.m_receivers, u"a;b;c");
+  const CZRNoteInfo2 three(flat);
+  ASSERT_EQ(three.m_receivers.size(), 3u);
+  EXPECT_EQ(std::u16string(three.m_receivers[2].m_name), u"c");
+  EXPECT_EQ(std::u16string(CZRNoteInfo(three).m_receivers), u"a;b;c");
+  CopyZRText(flat.m_receivers, u"");
+  EXPECT_TRUE(CZRNoteInfo2(flat).m_receivers.empty());
 }
 
 TEST(NoteRecordsTest, JoinedReceiversStopAtTheFirstNameThatDoesNotFit) {
@@ -183,14 +192,17 @@ TEST(NoteRecordsTest, GameCodeFrameIsHeaderLengthAndCode) {
   EXPECT_EQ(EncodedFields(CZRMyGameInfo()).size(), 40u);
 }
 
-TEST(NoteRecordsTest, DamagedSecondGuildMemberStopsTheList) {
+TEST(NoteRecordsTest, GuildMemberOfAnotherTagIsAppendedAsADefaultMember) {
   CZRGuildOnlineInfo guild;
   WireBuilder fields;
   fields.U32(1).U32(2).U32(3).Str(u"").U16(5).U32(2).Raw(GuildMemberFrame(1).Get());
   fields.Raw(WireBuilder().Frame(0x1234, 1, WireBuilder()).Get());
   ASSERT_TRUE(DecodeFrame(guild, 0x676F, 1, fields));
-  ASSERT_EQ(guild.m_members.size(), 1u);
+  ASSERT_EQ(guild.m_members.size(), 2u);
   EXPECT_EQ(guild.m_members[0].m_userCode, 1u);
+  EXPECT_EQ(guild.m_members[1].m_userCode, 0u);
+  EXPECT_EQ(std::u16string(guild.m_members[1].m_nickname), u"");
+  EXPECT_EQ(guild.m_members[1].m_value8, 1u);
 }
 
 TEST(NoteRecordsTest, GuildMemberFromAChannelMember) {

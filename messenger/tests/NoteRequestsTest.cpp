@@ -38,6 +38,12 @@ std::vector<RequestCase> NoteRequestsCases() {
       MakeRequestCase<CZRGetMyGuildListExFunc>("guilds out", kOut, WireBuilder()),
       MakeRequestCase<CZRGetMyGuildListExFunc>("guilds back", kBack, GuildListExInfoFrame()),
       MakeRequestCase<CZRMonitorGuildOnlineInfoFunc>("monitor", kOut, WireBuilder().U32(1).U8(2).U32(3), 1u, 2u, 3u),
+      MakeRequestCase<CZRMonitorGuildOnlineInfoFunc>("monitor two", kOut, WireBuilder().U32(1).U8(2).U32(0), 1u, 2u),
+      MakeRequestCase<CZRMonitorGuildOnlineInfoExFunc>(
+          "monitor ex halves", kOut, WireBuilder().U64(0x0000000300000002).U8(4).U32(0).U32(0).U32(0), 2u, 3u, 4u),
+      MakeRequestCase<CZRMonitorGuildOnlineInfoExFunc>(
+          "monitor ex halves and value", kOut, WireBuilder().U64(0x0000000300000002).U8(4).U32(5).U32(0).U32(0), 2u,
+          3u, 4u, 5u),
       MakeRequestCase<CZRMonitorGuildOnlineInfoExFunc>("monitor ex", kOut,
                                                        WireBuilder().U64(7).U8(2).U32(3).U32(4).U32(5), uint64_t{7}, 2u,
                                                        3u, 4u, 5u),

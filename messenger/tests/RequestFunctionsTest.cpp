@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,28 +91,42 @@ TEST_F(RequestFunctionsTest, SupportGameListAsksWithOptionZeroAndKeepsTheListOnF
   EXPECT_EQ(games.size(), 1u);
 }
 
-TEST_F(RequestFunctionsTest, UrlSelectorsCarryTheirOwnTarget) {
-  Fake().SetScript(0x8009, ReplyScript(WireBuilder().Str(u"http://a")));
-  SZRUrlParameters parameters;
-  parameters.parameter = 2;
-  parameters.parameterText = u"p";
-  parameters.flag2 = 1;
-  char16_t url[1024] = {};
-  EXPECT_EQ(GetUrlExSelector3(0x0102030405060708ull, parameters, url), 1u);
-  EXPECT_EQ(std::u16string(url), u"http://a");
-  EXPECT_EQ(LastSentRequest(), RequestFrame(WireBuilder()
-                                                .U32(3)
-                                                .U64(0x0102030405060708ull)
-                                                .U32(2)
-                                                .Str(u"p")
-                                                .U8(0)
-                                                .U8(1)
-                                                .U8(0)
-                                                .U32(0x10000))
-                                   .Sealed());
+TEST_F(RequestFunctionsTest, UrlSelectorsSetOnlyTheirOwnMembers) {
+  struct Case {
+    const char* name;
+    std::function<uint32_t(char16_t*)> call;
+    WireBuilder fields;
+  };
+  // Flags 1, 2, 3 are passed as 5, 6, 7 where the selector takes them; the
+  // selector 4 request's first flag is fixed at 1.
+  const Case cases[] = {
+      {"target value and address parameters",
+       [](char16_t* url) { return GetUrlExSelector1(9, url, 2, u"p", 5, 6, 7, 8); },
+       WireBuilder().U32(1).U32(9).U32(2).Str(u"p").U8(5).U8(6).U8(7).U32(8)},
+      {"null address text", [](char16_t* url) { return GetUrlExSelector1(9, url, 2, nullptr, 5, 6, 7, 8); },
+       WireBuilder().U32(1).U32(9).U32(2).Str(u"").U8(5).U8(6).U8(7).U32(8)},
+      {"second target value", [](char16_t* url) { return GetUrlExSelector2(9, url, 5, 6, 7, 8); },
+       WireBuilder().U32(2).U32(9).U32(0).Str(u"").U8(5).U8(6).U8(7).U32(8)},
+      {"target halves", [](char16_t* url) { return GetUrlExSelector3(0x05060708, 0x01020304, url, 5, 6, 7, 8); },
+       WireBuilder().U32(3).U64(0x0102030405060708ull).U32(0).Str(u"").U8(5).U8(6).U8(7).U32(8)},
+      {"target text", [](char16_t* url) { return GetUrlExSelector4(u"t", url, 6, 7, 8); },
+       WireBuilder().U32(4).Str(u"t").U32(0).Str(u"").U8(1).U8(6).U8(7).U32(8)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fake().SetScript(0x8009, ReplyScript(WireBuilder().Str(u"http://a")));
+    char16_t url[kZRUrlCapacity] = {};
+    EXPECT_EQ(c.call(url), 1u);
+    EXPECT_EQ(std::u16string(url), u"http://a");
+    EXPECT_EQ(LastSentRequest(), RequestFrame(c.fields).Sealed());
+  }
   Fake().Reset();
-  EXPECT_EQ(GetUrlExSelector1(1, parameters, nullptr), 0u);
-  EXPECT_EQ(GetUrlExSelector4(nullptr, parameters, url), 0u);
+  char16_t url[kZRUrlCapacity] = {};
+  EXPECT_EQ(GetUrlExSelector1(1, nullptr, 0, nullptr, 0, 0, 0, 0), 0u);
+  EXPECT_EQ(GetUrlExSelector2(1, nullptr, 0, 0, 0, 0), 0u);
+  EXPECT_EQ(GetUrlExSelector3(1, 2, nullptr, 0, 0, 0, 0), 0u);
+  EXPECT_EQ(GetUrlExSelector4(u"t", nullptr, 0, 0, 0), 0u);
+  EXPECT_EQ(GetUrlExSelector4(nullptr, url, 0, 0, 0), 0u);
   EXPECT_TRUE(Fake().GetCalls().empty());
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "messenger/events/ZRRoomEvents.h"
+#include "messenger/stream/CZRStreamBuffer.h"
 #include "messenger/tests/EventTestSupport.h"
 #include "messenger/tests/RecordTestSupport.h"
 #include "messenger/tests/RequestTestSupport.h"
@@ -56,6 +57,24 @@ TEST(RoomEventsTest, EachEventMatchesItsWireFormAndKey) {
 
 TEST(RoomEventsTest, ErrorBytes) {
   EXPECT_EQ(EncodedEventFields(CZRCRChatRoomErrorEvent(7, 9)), (WireBuilder::Bytes{7, 0, 0, 0, 9, 0, 0, 0}));
+}
+
+// A mode-2 frame nests only the event part (which holds no fields); the key
+// and the error code are the event's own and follow that nested frame.
+TEST(RoomEventsTest, ModeTwoFrameNestsOnlyTheEventPart) {
+  const uint16_t tag = CZREvent::kClassTag;
+  WireBuilder body;
+  body.U8(2).U8(1).U16(tag).U32(0).U32(7).U32(9);
+  WireBuilder frame;
+  frame.U8(2).U8(1).U16(tag).U32(static_cast<uint32_t>(body.Get().size())).Raw(body.Get());
+  const WireBuilder::Bytes block = frame.Sealed();
+  CZRStreamBuffer buffer;
+  ASSERT_TRUE(buffer.Attach(block.data(), true, block.size()));
+  CZRCRChatRoomErrorEvent event;
+  EXPECT_TRUE(event.Decode(buffer));
+  EXPECT_EQ(event.GetSerialKey(), 7u);
+  EXPECT_EQ(event.m_value, 9u);
+  EXPECT_EQ(buffer.GetPosition(), buffer.GetDataEnd());
 }
 
 TEST(RoomEventsTest, MemberEventKindsAndList) {

@@ -45,9 +45,9 @@ TEST_F(SettingsTest, ValuesComeFromTheSettingsSectionWithinTheirLimits) {
                                               "AuthServerPort=-1\nAuthServerIP=\nSessionServerIP=10.0.0.2\n"
                                               "LocaleID=256\nRegionCode=504\n");
   EXPECT_EQ(GetMessengerServerIP(), std::u16string(511, u'a'));
-  EXPECT_EQ(GetMessengerServerPort(), 0);  // refused, not cut to 4464
+  EXPECT_EQ(GetMessengerServerPort(), 4464);  // 70000 cut to 16 bits
   EXPECT_EQ(GetSessionServerPort(), 65535);
-  EXPECT_EQ(GetAuthServerPort(), 0);
+  EXPECT_EQ(GetAuthServerPort(), 65535);  // -1 cut to 16 bits
   EXPECT_EQ(GetAuthServerIP(), u"");
   EXPECT_EQ(GetSessionServerIP(), u"10.0.0.2");
   EXPECT_EQ(GetLocaleID(), 256u);

@@ -166,14 +166,15 @@ TEST(UserRecordsTest, WideMembersTravelAsTheirLowByte) {
   EXPECT_EQ(EncodedFields(request).back(), 0xFF);
 }
 
-TEST(UserRecordsTest, DamagedSecondFriendStopsTheListWithoutACopyOfTheFirst) {
+TEST(UserRecordsTest, FriendOfAnotherTagRepeatsThePreviousFriend) {
+  // The frame of another tag is not consumed, so the third entry meets it too.
   WireBuilder fields;
   fields.U32(3).Raw(FriendFrame(1).Get()).Raw(WireBuilder().Frame(0x1234, 1, FriendRows(2)).Get()).Raw(FriendFrame(3).Get());
   CZRFriendList list;
   list.m_friends.resize(5);
   ASSERT_TRUE(DecodeFrame(list, 0x466C, 1, fields));
-  ASSERT_EQ(list.m_friends.size(), 1u);
-  EXPECT_EQ(list.m_friends[0].m_key.m_userCode, 1u);
+  ASSERT_EQ(list.m_friends.size(), 3u);
+  for (const CZRFriendInfo& friendInfo : list.m_friends) EXPECT_EQ(friendInfo.m_key.m_userCode, 1u);
 }
 
 TEST(UserRecordsTest, ListCountBeyondTheFrameReadsNothing) {

@@ -9,6 +9,7 @@
 #include "messenger/requests/ZRLauncherRequests.h"
 #include "messenger/requests/ZRNoteRequests.h"
 #include "messenger/requests/ZRSessionSetupRequests.h"
+#include "messenger/util/ZRClientUtil.h"
 
 namespace {
 
@@ -19,17 +20,16 @@ uint32_t FetchGameName(uint32_t gameCode, char16_t* name, size_t capacity) {
   return CopyReplyText(result, request.m_name, name, capacity);
 }
 
-// Target fields are set by the caller; the rest come from the parameters.
-uint32_t FetchUrl(CZRGetUrlExFunc& request, const SZRUrlParameters& parameters, char16_t* url, size_t capacity) {
-  if (url == nullptr) return 0;
-  request.m_parameter = parameters.parameter;
-  CopyZRText(request.m_parameterText, parameters.parameterText);
-  request.m_flag1 = parameters.flag1;
-  request.m_flag2 = parameters.flag2;
-  request.m_flag3 = parameters.flag3;
-  request.m_options = parameters.options;
+// The members of the selector are set by the caller; the others keep their
+// empty values.
+uint32_t FetchUrl(CZRGetUrlExFunc& request, uint32_t flag1, uint32_t flag2, uint32_t flag3, uint32_t options,
+                  char16_t* url) {
+  request.m_flag1 = flag1;
+  request.m_flag2 = flag2;
+  request.m_flag3 = flag3;
+  request.m_options = options;
   const uint32_t result = SendZRRequest(request);
-  return CopyReplyText(result, request.m_url, url, capacity);
+  return CopyReplyText(result, request.m_url, url, kZRUrlCapacity);
 }
 
 }  // namespace
@@ -131,34 +131,41 @@ uint32_t GetSupportGameList(std::vector<CZRGameCode>& games) {
   return CopyReply(result, request.m_games, games);
 }
 
-uint32_t GetUrlExSelector1(uint32_t target, const SZRUrlParameters& parameters, char16_t* url, size_t capacity) {
+uint32_t GetUrlExSelector1(uint32_t target, char16_t* url, uint32_t parameter, const char16_t* parameterText,
+                           uint32_t flag1, uint32_t flag2, uint32_t flag3, uint32_t options) {
+  if (url == nullptr) return 0;
   CZRGetUrlExFunc request;
   request.m_selector = 1;
   request.m_target1 = target;
-  return FetchUrl(request, parameters, url, capacity);
+  request.m_parameter = parameter;
+  CopyZRText(request.m_parameterText, parameterText);
+  return FetchUrl(request, flag1, flag2, flag3, options, url);
 }
 
-uint32_t GetUrlExSelector2(uint32_t target, const SZRUrlParameters& parameters, char16_t* url, size_t capacity) {
+uint32_t GetUrlExSelector2(uint32_t target, char16_t* url, uint32_t flag1, uint32_t flag2, uint32_t flag3,
+                           uint32_t options) {
+  if (url == nullptr) return 0;
   CZRGetUrlExFunc request;
   request.m_selector = 2;
   request.m_target2 = target;
-  return FetchUrl(request, parameters, url, capacity);
+  return FetchUrl(request, flag1, flag2, flag3, options, url);
 }
 
-uint32_t GetUrlExSelector3(uint64_t target, const SZRUrlParameters& parameters, char16_t* url, size_t capacity) {
+uint32_t GetUrlExSelector3(uint32_t targetLow, uint32_t targetHigh, char16_t* url, uint32_t flag1, uint32_t flag2,
+                           uint32_t flag3, uint32_t options) {
+  if (url == nullptr) return 0;
   CZRGetUrlExFunc request;
   request.m_selector = 3;
-  request.m_target3 = target;
-  return FetchUrl(request, parameters, url, capacity);
+  request.m_target3 = MakeKey64(targetHigh, targetLow);
+  return FetchUrl(request, flag1, flag2, flag3, options, url);
 }
 
-uint32_t GetUrlExSelector4(const char16_t* target, const SZRUrlParameters& parameters, char16_t* url,
-                           size_t capacity) {
-  if (target == nullptr) return 0;
+uint32_t GetUrlExSelector4(const char16_t* target, char16_t* url, uint32_t flag2, uint32_t flag3, uint32_t options) {
+  if (url == nullptr || target == nullptr) return 0;
   CZRGetUrlExFunc request;
   request.m_selector = 4;
   CopyZRText(request.m_targetText, target);
-  return FetchUrl(request, parameters, url, capacity);
+  return FetchUrl(request, 1, flag2, flag3, options, url);
 }
 
 uint32_t GetSessionValue(const char16_t* name, char16_t* value, size_t capacity) {

@@ -47,22 +47,15 @@ uint32_t GetSupportGameList(std::vector<CZRGameCode>& games);
 
 // A web address for one kind of target, cut to the caller's array of 1024
 // units; 1 or 0. A null array (or target text) gives 0 without a request.
-struct SZRUrlParameters {
-  uint32_t parameter = 0;
-  const char16_t* parameterText = nullptr;
-  uint8_t flag1 = 0;
-  uint8_t flag2 = 0;
-  uint8_t flag3 = 0;
-  uint32_t options = 0x10000;
-};
-uint32_t GetUrlExSelector1(uint32_t target, const SZRUrlParameters& parameters, char16_t* url,
-                           size_t capacity = 1024);
-uint32_t GetUrlExSelector2(uint32_t target, const SZRUrlParameters& parameters, char16_t* url,
-                           size_t capacity = 1024);
-uint32_t GetUrlExSelector3(uint64_t target, const SZRUrlParameters& parameters, char16_t* url,
-                           size_t capacity = 1024);
-uint32_t GetUrlExSelector4(const char16_t* target, const SZRUrlParameters& parameters, char16_t* url,
-                           size_t capacity = 1024);
+constexpr size_t kZRUrlCapacity = 1024;
+uint32_t GetUrlExSelector1(uint32_t target, char16_t* url, uint32_t parameter, const char16_t* parameterText,
+                           uint32_t flag1, uint32_t flag2, uint32_t flag3, uint32_t options);
+uint32_t GetUrlExSelector2(uint32_t target, char16_t* url, uint32_t flag1, uint32_t flag2, uint32_t flag3,
+                           uint32_t options);
+uint32_t GetUrlExSelector3(uint32_t targetLow, uint32_t targetHigh, char16_t* url, uint32_t flag1, uint32_t flag2,
+                           uint32_t flag3, uint32_t options);
+// The first flag is always 1 for a target text.
+uint32_t GetUrlExSelector4(const char16_t* target, char16_t* url, uint32_t flag2, uint32_t flag3, uint32_t options);
 
 // The value named, cut to the caller's array of 256; 1, or 0 untouched.
 uint32_t GetSessionValue(const char16_t* name, char16_t* value, size_t capacity = 256);

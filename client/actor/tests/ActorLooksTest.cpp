@@ -152,10 +152,7 @@ TEST_F(ActorLooksTest, LeavingTheLightsDropsDirectionalAndAmbientAndSwitchesPart
   EXPECT_TRUE(actor.UsesTint());
   EXPECT_TRUE(actor.QueryFlag()) << "drawn through the tinted path";
   geometryFlags.clear();
-  std::vector<NiAVObject*> regrouped;
-  worldobject::Seams().regroupGeometry = [&regrouped](NiAVObject* root) { regrouped.push_back(root); };
   actor.DetachFromLights();
-  EXPECT_EQ(regrouped, std::vector<NiAVObject*>{&actor}) << "drawn with its new lights";
   EXPECT_TRUE(actor.IsExcludedFromLights());
   EXPECT_EQ(LightTypes(actor), std::vector<int32_t>{NiDynamicEffect::POINT_LIGHT});
   EXPECT_FALSE(actor.UsesTint());  // an unlit actor draws untinted
@@ -166,25 +163,11 @@ TEST_F(ActorLooksTest, LeavingTheLightsDropsDirectionalAndAmbientAndSwitchesPart
   EXPECT_TRUE(bodySpecular->GetSpecular());
 
   actor.AttachToLights();
-  EXPECT_EQ(regrouped.size(), 2u);
-  worldobject::Seams().regroupGeometry = nullptr;
   EXPECT_FALSE(actor.IsExcludedFromLights());
   EXPECT_EQ(LightTypes(actor).size(), 3u);
   EXPECT_TRUE(bodySpecular->GetSpecular());  // the body's own flag was on
   EXPECT_TRUE(actor.UsesTint());
   lit.scene->DetachChild(character.actor);
-}
-
-// The fade-in at the end of loading starts from the alpha the actor shows.
-TEST_F(ActorLooksTest, TheLoadingFadeInStartsFromTheAlphaShownNow) {
-  QdActor& actor = *character.actor;
-  actor.SetAlpha(0.5f);
-  actor.SetTargetAlpha(0.5f, 0.5f, 1.0f, false);  // waits hidden for its loading
-  actor.SetUseSmoothShow(1.0f);
-  actor.DoLoadingComplete();
-  EXPECT_FLOAT_EQ(actor.GetCurrentAlpha(), 0.5f);
-  actor.Update(1.0f, 0.5f);
-  EXPECT_FLOAT_EQ(actor.GetCurrentAlpha(), 0.75f);
 }
 
 TEST_F(ActorLooksTest, AColourKeepsTheAlphaAndAlphaChangesRefreshShadersOnlyOnAChange) {

@@ -95,7 +95,7 @@ bool HoldsTicket(QdInventory& kInventory) {
 void EnterElementDungeon(int32_t iDungeon) {
   if (!CheckElementDungeon() || !MayLead(kLowMemberLevelText)) return;
   CUnit* pkPlayer = Player();
-  if (pkPlayer == nullptr || !HoldsTicket(*pkPlayer->GetInven())) return;
+  if (pkPlayer == nullptr || pkPlayer->GetInven() == nullptr || !HoldsTicket(*pkPlayer->GetInven())) return;
   Kt::Stream kPacket(PT_C_M_REQ_ENTER_ELEMENT_DUNGEON);
   kPacket.Push(iDungeon);
   kPacket.Push(static_cast<int32_t>(0));

@@ -48,7 +48,12 @@ bool JoinHardCoreDungeon(int32_t) {
     PartyChecks::WarnTT(kNotMasterText);
     return false;
   }
-  QdInventory& kInventory = *pkPlayer->GetInven();
+  QdInventory* pkInventory = pkPlayer->GetInven();
+  if (pkInventory == nullptr) {
+    PartyChecks::WarnTT(kNoEntryItemText);
+    return false;
+  }
+  QdInventory& kInventory = *pkInventory;
   std::map<int32_t, int32_t> kItems;
   kInventory.GetItemsByCategory(kEntryUseType, kItems, true);
   for (const auto& kItem : kItems) {
@@ -67,10 +72,9 @@ bool JoinHardCoreDungeon(int32_t) {
 }  // namespace
 
 int32_t FrameValue(int64_t llEnd, int64_t llNow) {
-  const int64_t llValue = (llEnd - llNow) / kTicksPerSecond + 1;
-  if (llValue < 0) return 0;
-  return llValue > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
-                                                        : static_cast<int32_t>(llValue);
+  const uint64_t ullValue = static_cast<uint64_t>((llEnd - llNow) / kTicksPerSecond + 1);
+  const auto iValue = static_cast<int32_t>(static_cast<uint32_t>(ullValue & 0xFFFFFFFFu));
+  return iValue < 0 ? std::numeric_limits<int32_t>::max() : iValue;
 }
 
 bool ShowHardCoreDungeonTime(int64_t llEnd) {

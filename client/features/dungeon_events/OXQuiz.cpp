@@ -28,7 +28,8 @@ constexpr int32_t kInviteMode = 0;
 constexpr int32_t kQuestionMode = 1;
 constexpr int32_t kNoticeMode = 2;
 constexpr int32_t kInviteSeconds = 30;
-// Two digit cells show at most 99 seconds.
+// Two digit cells show at most 99 seconds; a longer countdown shows 99 until
+// it is within them, and still ends at its own time.
 constexpr int32_t kMostSeconds = 99;
 constexpr size_t kNoticeLength = 260;
 constexpr int32_t kMessageMargin = 60;
@@ -88,7 +89,7 @@ void StartCountDown(XUI::CXUI_Wnd& kWindow, int32_t iSeconds) {
   if (pkText == nullptr) return;
   pkText->VVisible(bShown);
   if (!bShown) return;
-  const float fEnd = PartyClock::Now() + static_cast<float>(std::min(iSeconds, kMostSeconds));
+  const float fEnd = PartyClock::Now() + static_cast<float>(iSeconds);
   pkText->SetCustomData(&fEnd, sizeof(fEnd));
 }
 
@@ -185,7 +186,7 @@ void RecvQuestion(Kt::Stream& kPacket) {
   Show(pkWindow, L"FRM_X_BG", true);
   Label(pkWindow, L"FRM_O_OK", 2302, kOkText);
   Label(pkWindow, L"FRM_O_NO", 2303, kNoText);
-  StartCountDown(*pkWindow, static_cast<int32_t>(std::min<uint32_t>(uiSeconds, kMostSeconds)));
+  StartCountDown(*pkWindow, static_cast<int32_t>(std::min<uint32_t>(uiSeconds, INT32_MAX)));
 }
 
 void RecvResult(Kt::Stream& kPacket) {

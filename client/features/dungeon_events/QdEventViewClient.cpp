@@ -39,7 +39,9 @@ bool QdEventViewClient::CollectEvents(CONT_TITLE& out) const {
   const uint64_t now = NowSeconds();
   for (const auto& entry : m_kContEntry) {
     const SCouponEvent& event = entry.second.kEvent;
-    if (Inside(Seconds(event.kBegin), now, Seconds(event.kEnd))) out.emplace(entry.first, event.kTitle);
+    if (Inside(Seconds(event.kBegin), now, Seconds(event.kEnd)) && !out.emplace(entry.first, event.kTitle).second) {
+      return false;
+    }
   }
   return !out.empty();
 }
@@ -48,7 +50,10 @@ bool QdEventViewClient::CollectCouponEvents(CONT_TITLE& out) const {
   Kt::CAutoLock lock(m_kLock);
   const uint64_t now = NowSeconds();
   for (const SCouponEventInfo& coupon : m_kContCouponEvent) {
-    if (Inside(Seconds(coupon.kStartTime), now, Seconds(coupon.kEndTime))) out.emplace(coupon.iEventNo, coupon.kTitle);
+    if (Inside(Seconds(coupon.kStartTime), now, Seconds(coupon.kEndTime)) &&
+        !out.emplace(coupon.iEventNo, coupon.kTitle).second) {
+      return false;
+    }
   }
   return true;
 }

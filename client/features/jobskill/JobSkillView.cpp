@@ -7,8 +7,8 @@
 #include "client/features/jobskill/JobSkillControls.h"
 #include "client/features/jobskill/JobSkillSlots.h"
 #include "client/script/InterfaceText.h"
-#include "client/script/ScriptCall.h"
 #include "client/script/lwPoint2.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "platform/crt/Format.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -139,5 +139,7 @@ void SetJobSkillTiredGauge(const CUnit& kPlayer) {
 void ShowSubToolToolTip(const lwUIWnd& kWnd, const lwPoint2& kPoint) {
   if (kWnd.IsNil()) return;
   const int32_t iSkillNo = kWnd.GetCustomDataAsInt();
-  if (iSkillNo != 0) CallScript("CallSkillToolTip", iSkillNo, kPoint);
+  // The skill tooltip of the number: the player's node when the tree has
+  // one, else the definition alone, as a sub-tool may lie outside the tree.
+  if (iSkillNo != 0) UIScriptServices().ShowEffectSkillToolTip(iSkillNo, kPoint());
 }

@@ -156,7 +156,5 @@ void InstallLoginRoad() {
   QdShutDownRegistry::Instance().Add(QdShutDownRegistry::SELECTION_STAGE, [] {
     QdSelectStage::Instance().Release();
     WipeLoginSecrets();
-    // The messenger's authentication ends with the program.
-    ShutdownZRClient();
   });
 }

@@ -2,6 +2,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/app/QdClientParts.h"
+#include "client/app/QdClientWorldServices.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlObjectFactory.h"
@@ -37,6 +38,7 @@ void InstallMaps() {
     return true;
   });
   QdShutDownRegistry::Instance().Add(QdShutDownRegistry::WORLD_MAP, [] { WorldMapUI().ReleaseAlphaTextures(); });
+  QdClientWorldServices::InstallMapImageCachesRelease([] { WorldMapUI().ReleaseAlphaTextures(); });
   AddScriptRegistration(&RegisterTeleCardScripts);
   AddScriptRegistration(&RegisterTransTowerScripts);
   AddScriptRegistration(&MiniMapObjectList::Register);

@@ -88,21 +88,16 @@ void QdTeleCard::CallTeleCardUI(int32_t iItemNo) {
   pkTitle->VSetText(TeleCardTitle(iItemNo));
 }
 
-// Closed shards are passed over, so every open shard reaches a slot; the
-// area list shows the shard of the first slot.
+// The cursor stops at the first closed shard: that slot and every slot after
+// it stay hidden. The area list shows the first shard, open or not.
 void QdTeleCard::RefreshShards(XUI::CXUI_Wnd* pkWnd) {
   if (m_kShards.empty()) return;
   CheckOpenShard();
   auto kCursor = m_kShards.begin();
-  const auto SkipClosed = [&] {
-    while (kCursor != m_kShards.end() && !kCursor->second.bOpen) ++kCursor;
-  };
-  SkipClosed();
-  const int32_t iListed = kCursor != m_kShards.end() ? kCursor->first : m_kShards.begin()->first;
   for (int32_t i = 0; i < kShardSlots; ++i) {
     XUI::CXUI_Wnd* pkSlot = ShardSlot(pkWnd, i);
     if (!pkSlot) continue;
-    if (kCursor == m_kShards.end()) {
+    if (kCursor == m_kShards.end() || !kCursor->second.bOpen) {
       pkSlot->VVisible(false);
       continue;
     }
@@ -110,21 +105,21 @@ void QdTeleCard::RefreshShards(XUI::CXUI_Wnd* pkWnd) {
     pkSlot->VSetText(TTW(kCursor->first));
     pkSlot->SetCustomData(&kCursor->first, sizeof kCursor->first);
     ++kCursor;
-    SkipClosed();
     XUI::CXUI_CheckButton* pkCheck = ShardCheck(pkSlot);
     if (!pkCheck) return;
     SetShardChecked(pkCheck, i == 0);
   }
-  FillAreaList(pkWnd->GetControl(L"LST_AREA"), iListed);
+  FillAreaList(pkWnd->GetControl(L"LST_AREA"), m_kShards.begin()->first);
 }
 
-// The slots the layout has are switched off, however many shards there are.
+// One slot per shard: a layout with fewer slots than shards ends the
+// selection at the first missing one.
 void QdTeleCard::SelectShard(XUI::CXUI_Wnd* pkSlot) const {
   XUI::CXUI_Wnd* pkParent = pkSlot ? pkSlot->Parent() : nullptr;
   if (!pkParent) return;
   for (int32_t i = 0; i < GetShardCount(); ++i) {
     XUI::CXUI_CheckButton* pkCheck = ShardCheck(ShardSlot(pkParent, i));
-    if (!pkCheck) break;
+    if (!pkCheck) return;
     SetShardChecked(pkCheck, false);
   }
   XUI::CXUI_CheckButton* pkClicked = ShardCheck(pkSlot);

@@ -1,6 +1,5 @@
 #include "client/features/maps/QdTransPortListUI_CreatePolicy.h"
 
-#include <algorithm>
 #include <string>
 
 #include "client/features/maps/ApplyRate.h"
@@ -11,8 +10,7 @@ namespace lwTransTower {
 void QdTransPortListUI_CreatePolicy::Apply(QdTransPortListUI* pkRow) const {
   tagTblDefTable096& kEntry = pkRow->Entry();
   kEntry = *m_pkEntry;
-  const int32_t iRate = std::clamp(m_iRate, 0, 10000);
-  kEntry.price = std::max<int64_t>(kEntry.price - ApplyRate(kEntry.price, iRate), 0);
+  kEntry.price -= ApplyRate(kEntry.price, m_iRate);
   pkRow->SetOpened(m_bOpened);
   pkRow->SetHere(m_bHere);
   const wchar_t* pcName = nullptr;

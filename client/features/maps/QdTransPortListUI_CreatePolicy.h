@@ -17,8 +17,8 @@ class QdTransPortListUI_CreatePolicy : public XUI::CXUI_List2_CreatePolicy<QdTra
                                  bool bHere)
       : m_pkEntry(&kEntry), m_iRate(iRate), m_bOpened(bOpened), m_bGreen(bGreen), m_bHere(bHere) {}
 
-  // A rate above 100 % (coupon and pet together) would make the fare
-  // negative: it is held to 0..10000, so the fare never drops below 0.
+  // The rate as given: a coupon's 100 % and a pet's cut together show a
+  // fare below 0 (the server charges what it charges).
   void Apply(QdTransPortListUI* pkRow) const override;
 
  private:

@@ -151,6 +151,8 @@ void QdWorldMapPopUpUI::EndPage(XUI::CXUI_Wnd* pkTexts) {
   if (pkTexts) SetMapTexts(*pkTexts);
   m_pkSubWorldMap->SortChildren();
   m_pkSubWorldMap->VRefreshRect();
+  // The page drawn before is dropped from the offscreen image, so the new one is drawn into it.
+  m_pkSubWorldMap->VReleaseOffscreen();
 }
 
 void QdWorldMapPopUpUI::SetMapTexts(XUI::CXUI_Wnd& kTexts) const {

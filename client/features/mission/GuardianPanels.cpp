@@ -115,7 +115,7 @@ void FillGuardianSkillSlot(XUI::CXUI_Wnd* pkFrame, int32_t iGuardianKey, int32_t
   Show(Control(pkFrame, L"FRM_HOTKEY"), iSkillNo != 0);
 }
 
-// Each choice is grayed by its own cost.
+// Both choices are grayed by what the first one costs.
 void RefreshUpgradePanel(XUI::CXUI_Wnd* pkWindow, int32_t iGuardianKey, const SGuardianDefRow& kRow) {
   if (pkWindow == nullptr) return;
   pkWindow->SetCustomData(&iGuardianKey, sizeof(iGuardianKey));
@@ -125,11 +125,11 @@ void RefreshUpgradePanel(XUI::CXUI_Wnd* pkWindow, int32_t iGuardianKey, const SG
     FillGuardianSlot(pkSelf, iGuardianKey, kRow.ClassNo(), std::to_wstring(kRow.Cost()), false);
     pkWindow->VSetText(Kt::vstring(TTW(kUpgradeText)).Replace(L"#POINT#", std::to_wstring(kRow.PointValue())).str());
   }
+  const bool bGray = iPoints < GetGuardianDef(kRow.NextKey(0)).Cost();
   for (int32_t c = 0; c < kNextKeys; ++c) {
     XUI::CXUI_Wnd* pkSlot = Control(pkWindow, L"FRM_GUARDIAN" + std::to_wstring(c + 1));
     if (pkSlot == nullptr) continue;
     const SGuardianDefRow kChoice = GetGuardianDef(kRow.NextKey(c));
-    const bool bGray = iPoints < kChoice.Cost();
     FillGuardianSlot(pkSlot, kRow.NextKey(c), kChoice.ClassNo(), std::to_wstring(kChoice.Cost()), bGray);
     XUI::CXUI_Wnd* pkArrow = Control(pkSlot, L"FRM_ARROW");
     if (pkArrow == nullptr) continue;

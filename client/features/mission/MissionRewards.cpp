@@ -141,8 +141,7 @@ bool StrategyDefenceResultUI(XUI::CXUI_Wnd* pkWindow) {
   return true;
 }
 
-// Every part of the cost is written, a part of 0 too, so that no earlier
-// cost stays shown.
+// A part of the cost that is 0 leaves its control's text as it was.
 bool CallMissionRebirthUI(bool bByCoin) {
   QdPilot* pkPilot = QdPilotMan::Get().GetPlayerPilot();
   CUnit* pkPlayer = pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
@@ -173,9 +172,10 @@ bool CallMissionRebirthUI(bool bByCoin) {
   if (apkParts[0] == nullptr || apkParts[1] == nullptr || apkParts[2] == nullptr) return true;
   const int32_t iCost = Kt::TSingleton<QdControlDefMgr>::Instance().GetSpendMoneyMgr().GetMoney(kReviveMoneyKind, iLevel);
   const SMoneyParts kCost(iCost);
-  apkParts[0]->VSetText(std::to_wstring(kCost.iGold));
-  apkParts[1]->VSetText(std::to_wstring(kCost.iSilver));
-  apkParts[2]->VSetText(std::to_wstring(kCost.iCopper));
+  const int64_t aiParts[] = {kCost.iGold, kCost.iSilver, kCost.iCopper};
+  for (int32_t i = 0; i < 3; ++i) {
+    if (aiParts[i] > 0) apkParts[i]->VSetText(std::to_wstring(aiParts[i]));
+  }
   if (pkPlayer->GetAbil64(kMoneyAbil) >= static_cast<int64_t>(iCost)) return true;
   AddWarnData(TTW(kTooPoorText) + std::to_wstring(kCost.iGold) + TTW(kGoldText) + std::to_wstring(kCost.iSilver) +
                   TTW(kSilverText) + std::to_wstring(kCost.iCopper) + TTW(kCopperText),

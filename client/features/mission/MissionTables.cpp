@@ -31,8 +31,6 @@ constexpr int32_t kRelayPointValue = 7;
 constexpr int32_t kStageExtraRewardValue = 5;
 constexpr int32_t kMissionStageRewardValue = 4;
 constexpr int32_t kLevelSlots = 6;
-constexpr int32_t kMinLevelWord = 12;
-constexpr int32_t kMaxLevelWord = 18;
 constexpr int32_t kLevelNoWord = 26;
 constexpr int32_t kDefenceModeWord = 44;
 
@@ -210,14 +208,6 @@ bool GetMissionLevelNo(int32_t iMissionNo, int32_t iSlot, int32_t& iLevelNo) {
   return true;
 }
 
-bool GetMissionLevelRange(int32_t iMissionNo, int32_t iSlot, int32_t& iMin, int32_t& iMax) {
-  SMissionDefValues kDef;
-  if (iSlot < 0 || iSlot >= kLevelSlots || !MissionDefValues(iMissionNo, kDef)) return false;
-  iMin = kDef.aiValue[kMinLevelWord + iSlot];
-  iMax = kDef.aiValue[kMaxLevelWord + iSlot];
-  return true;
-}
-
 int32_t GetMissionKey(int32_t iMissionNo) {
   SMissionDefValues kDef;
   return MissionDefValues(iMissionNo, kDef) ? kDef.aiValue[kMissionKeyWord] : -1;
@@ -247,7 +237,9 @@ bool HasAutoLevel(int32_t iMissionNo) {
   SMissionDefValues kDef;
   if (!MissionDefValues(iMissionNo, kDef)) return false;
   for (int32_t i = 0; i < kLevelSlots; ++i) {
-    if (kDef.aiValue[kMinLevelWord + i] == 0 && kDef.aiValue[kMaxLevelWord + i] == 0 &&
+    int32_t iMin = 0;
+    int32_t iMax = 0;
+    if (GetMissionLevelRange(iMissionNo, i, iMin, iMax) && iMin == 0 && iMax == 0 &&
         kDef.aiValue[kLevelNoWord + i] > 0) {
       return true;
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/quest/MissionLevelRange.h"
+
 // The 18 values of a strategy-defence mode record: the entry levels, then
 // the guardian numbers of the slots.
 struct SDefenceModeRecord {
@@ -53,8 +55,6 @@ int32_t GetDefenceStageCashItem(int32_t iMissionNo, int32_t iPartySize, int32_t 
 // The mission level number of the definition's level slot (0: not
 // offered); false without the definition or for a slot outside 0 to 5.
 bool GetMissionLevelNo(int32_t iMissionNo, int32_t iSlot, int32_t& iLevelNo);
-// The level range of the definition's level slot; false as above.
-bool GetMissionLevelRange(int32_t iMissionNo, int32_t iSlot, int32_t& iMin, int32_t& iMax);
 // The definition's mission key; -1 without the definition.
 int32_t GetMissionKey(int32_t iMissionNo);
 

@@ -135,10 +135,10 @@ void QdMissionMgr::Clear() {
   m_kLearnedSkills.Clear();
   m_iDefenceStage = 0;
   m_iGainedPoint = 0;
-  // The slots belonged to the world the store was filled in.
+  // The install light keeps its slot, so that leaving the trigger still
+  // takes it off.
   m_iRangeEffectSlot = kNoSlot;
   m_kFreePointEffectSlots.clear();
-  m_iInstallLightSlot = kNoSlot;
   m_kCurInstallPoint.clear();
   m_iSelectedGuardianNo = 0;
   m_kGuardianPosList.clear();

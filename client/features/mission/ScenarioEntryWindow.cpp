@@ -112,7 +112,7 @@ bool FillFirstCard(XUI::CXUI_Wnd& kPicture, SMissionEntryInfo& kInfo, const std:
       kInfo.abyLevelState[0] == SMissionEntryInfo::kCleared) {
     bGray = false;
   }
-  if (bLevel6Done && kInfo.abyLevelState[kNeedItemLevel] == SMissionEntryInfo::kNew) {
+  if (bLevel6Done && kInfo.abyLevelState[kNeedItemLevel] == SMissionEntryInfo::kNew && pkPlayer->GetInven() != nullptr) {
     pkLevel5->VVisible(false);
     bGray = ShowNeedItem(pkNeedItem, kNeedItems, *pkPlayer->GetInven());
   }

@@ -20,7 +20,8 @@ class IResultWorld {
   virtual bool IsGroundAttr(int32_t iMask) const = 0;
   // The camera manager's current camera; null without a world.
   virtual NiCamera* GetCamera() const = 0;
-  // The camera manager's result mode, held while a screen shows.
+  // The camera manager's input lock, held while a screen shows; taking it
+  // settles a camera quake under way.
   virtual void SetCameraResultMode(bool bOn) = 0;
   // The black filter over the world fading between the alphas; a fade to 0
   // takes the filter away at its end.

@@ -41,8 +41,13 @@ NiCamera* ProgramResultWorld::GetCamera() const {
   return pkWorld != nullptr ? pkWorld->GetCameraMan().GetCamera() : nullptr;
 }
 
+// A quake under way is ended first, so the camera stands where it was put
+// when the screen takes it.
 void ProgramResultWorld::SetCameraResultMode(bool bOn) {
-  if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->GetCameraMan().SetResultMode(bOn);
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return;
+  if (bOn) pkWorld->GetCameraMan().StopQuake();
+  pkWorld->GetCameraMan().SetInputLock(bOn);
 }
 
 void ProgramResultWorld::FadeFocusFilter(float fFromAlpha, float fToAlpha, float fSeconds) {

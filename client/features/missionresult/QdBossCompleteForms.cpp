@@ -120,12 +120,6 @@ void QdBossComplete::ShowBonus(const SView& kView, float fNow, float fElapsed) {
     return;
   }
   ReleaseResultHeldChat();
-  // Without an exit to click the screen leaves by itself.
-  XUI::CXUI_Wnd* pkExit = FormChild(L"SFRM_EXIT_BG");
-  if (pkExit == nullptr) {
-    EnterState(13, fNow);
-    return;
-  }
-  pkExit->VVisible(true);
+  if (XUI::CXUI_Wnd* pkExit = FormChild(L"SFRM_EXIT_BG")) pkExit->VVisible(true);
   EnterState(12, fNow);
 }

@@ -68,19 +68,19 @@ XUI::CXUI_Wnd* QdBossComplete::FormChild(const wchar_t* pcId) const {
   return m_pkForm != nullptr ? m_pkForm->GetControl(pcId) : nullptr;
 }
 
-// The block of the global hot keys is cleared only by the screen that set
-// it, so a lobby's block outlives an idle screen.
+// A lost world or ground drops the sequence where it stands (the map
+// change's clean-up closes the screen); an idle screen keeps the global hot
+// keys unblocked.
 bool QdBossComplete::Update(float fAccumTime, float fFrameTime) {
   if (!OnBossGround()) {
     m_iState = 0;
-    GiveBack();
     return false;
   }
   if (m_iState == 0) {
-    GiveBack();
+    XUI::CXUI_Manager::Instance().SetGlobalHotKeyBlocked(false);
     return false;
   }
-  if (m_spCamera == nullptr) return false;
+  if (ResultWorld()->GetCamera() == nullptr || m_spCamera == nullptr) return false;
   CloseResultWindow(L"FRM_DEAD_MISSION");
   const SView kView{m_spCamera->GetWorldDirection(), m_spCamera->GetWorldUpVector(),
                     m_spCamera->GetWorldRightVector()};
@@ -173,12 +173,8 @@ void QdBossComplete::RunState(const SView& kView, float fNow, float fElapsed, fl
       if (m_spBackgroundMaterial != nullptr) m_spBackgroundMaterial->SetAlpha(0.0f);
       XUI::CXUI_Wnd* pkMine = FormChild(L"SFRM_MY_INFO");
       XUI::CXUI_Wnd* pkOthers = FormChild(L"SFRM_OTHER_INFO");
-      // A layout without the panels has nothing to show: the screen leaves
-      // rather than hold the player.
-      if (pkMine == nullptr || pkOthers == nullptr) {
-        EnterState(13, fNow);
-        return;
-      }
+      // The panels are waited for, frame after frame.
+      if (pkMine == nullptr || pkOthers == nullptr) return;
       pkMine->VVisible(true);
       pkOthers->VVisible(true);
       FillMyInfo(m_pkForm, false);

@@ -8,6 +8,7 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/features/gamewindows/QdFormRouletteWnd.h"
 #include "client/features/missionresult/IResultWorld.h"
+#include "client/script/feature/QdIEventScriptSystem.h"
 #include "client/features/missionresult/QdExpeditionComplete.h"
 #include "client/features/missionresult/ResultCubeScene.h"
 #include "client/features/missionresult/ResultScreenSupport.h"
@@ -26,7 +27,9 @@ namespace {
 
 constexpr uint16_t PT_C_M_REQ_LEAVE_EXPEDITION_RESULT = 15647;
 constexpr int32_t kExpeditionTenderMusic = 1;
-constexpr int32_t kNoRewardGroup = 0;
+// A bid item comes from no reward group; the roulette takes a group only to
+// add candidates, so one that no bag table holds leaves the row's item alone.
+constexpr int32_t kBidItemGroup = -1;
 constexpr float kExpeditionSceneDistance = 650.0f;
 constexpr float kExpeditionFormWait = 2.5f;
 constexpr float kExpeditionFlyOutTime = 0.5f;
@@ -98,11 +101,15 @@ QdFormRouletteWnd* TenderRowRoulette(const XUI::CXUI_List& kRows, int32_t i) {
 
 }  // namespace
 
-// The screen gives back only what its start took; a map without the
-// expedition's ground takes it down, a lost camera or player ends it.
+// An idle screen keeps the global hot keys unblocked, unless a scripted
+// event holds them, and the talk balloons on; a map without the
+// expedition's ground takes it down, a lost camera or player drops it where
+// it stands.
 bool QdExpeditionComplete::Update(float fAccumTime, float fFrameTime) {
   if (m_iState == 0) {
-    GiveBack();
+    const QdIEventScriptSystem* pkEvents = QdIEventScriptSystem::Get();
+    if (pkEvents == nullptr || !pkEvents->IsNowActivate()) XUI::CXUI_Manager::Instance().SetGlobalHotKeyBlocked(false);
+    if (IResultWorld* pkIdleWorld = ResultWorld()) pkIdleWorld->EnableTextBalloons(true);
     return false;
   }
   IResultWorld* pkWorld = ResultWorld();
@@ -112,7 +119,6 @@ bool QdExpeditionComplete::Update(float fAccumTime, float fFrameTime) {
   }
   if (pkWorld->GetCamera() == nullptr || !ExpeditionPlayerAlive()) {
     m_iState = 0;
-    GiveBack();
     return false;
   }
   if (m_spCamera == nullptr) m_spCamera = pkWorld->GetCamera();
@@ -331,8 +337,7 @@ void QdExpeditionComplete::SpinTenderRoulettes() {
   for (int32_t i = 0; i < iCount; ++i) {
     QdFormRouletteWnd* pkRoulette = TenderRowRoulette(*pkRows, i);
     if (pkRoulette == nullptr) continue;
-    // A bid item names no reward group: the roulette keeps what it shows.
-    pkRoulette->SetRoulette(kNoRewardGroup, m_kRewards.kEntries[static_cast<size_t>(i)].kItem, iCount);
+    pkRoulette->SetRoulette(kBidItemGroup, m_kRewards.kEntries[static_cast<size_t>(i)].kItem, iCount);
     pkRoulette->MarkStarted();
   }
   const std::string kSound = RewardOpenSound();

@@ -81,6 +81,7 @@ void QdMissionComplete::CloseResult() {
   CloseResultWindow(L"FRM_MISSION_COMPLETE_NEW");
   CloseResultWindow(L"FRM_MY_INFO_NEXT");
   m_pkForm = nullptr;
+  m_pkRankWnd = nullptr;
   if (CloseResultWindow(L"FRM_MISSION_COMPLETE")) UnlockResultInput();
   m_iMemberCount = 0;
   if (MissionWorldLoaded()) ResultWorld()->SetCameraResultMode(false);

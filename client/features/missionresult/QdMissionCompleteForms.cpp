@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 #include "base/memory/TSingleton.h"
 #include "client/features/missionresult/IResultWorld.h"
@@ -17,10 +18,9 @@
 #include "platform/crt/Format.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
+#include "rules/quest/MissionLevelRange.h"
 #include "rules/quest/tagQuestReward.h"
-#include "rules/tables/CTableDataManager.h"
 #include "rules/tables/DefString.h"
-#include "rules/tables/RawRecord.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_AniBar.h"
@@ -83,15 +83,14 @@ QdBase_Item MemberRewardItem(const tagMissionMemberResult& kMember, int32_t iInd
   return *std::next(kMember.kItems.begin(), iIndex);
 }
 
-// Field 1 + i of the mission's row holds the minimum level of range i,
-// field 7 + i the maximum.
-int32_t MissionLevelField(int32_t iMissionNo, int32_t iFirstField, int32_t iRangeIndex) {
-  if (iMissionNo < 1) return 0;
-  const auto& kLevels = Kt::TSingleton<CTableDataManager>::Instance().Table<58>();
-  const auto kRow = kLevels.find(tagTBL_KEY<int>(iMissionNo));
-  if (kRow == kLevels.end()) return 0;
-  const int32_t iField = iFirstField + std::clamp(iRangeIndex, 0, kMissionLastRangeIndex);
-  return RawInt32At(&kRow->second, static_cast<size_t>(iField) * sizeof(int32_t));
+// The mission definition's level range of the index, an index above the
+// last counting as the last; 0 without it.
+std::pair<int32_t, int32_t> MissionLevelRange(int32_t iMissionNo, int32_t iRangeIndex) {
+  int32_t iMin = 0;
+  int32_t iMax = 0;
+  if (iMissionNo < 1 || !GetMissionLevelRange(iMissionNo, std::min(iRangeIndex, kMissionLastRangeIndex), iMin, iMax))
+    return {0, 0};
+  return {iMin, iMax};
 }
 
 }  // namespace
@@ -372,11 +371,11 @@ float QdMissionComplete::GetNumberAniValue(const std::wstring& kWndId) const {
 }
 
 int32_t QdMissionComplete::GetMissionMinLevel(int32_t iMissionNo, int32_t iRangeIndex) {
-  return MissionLevelField(iMissionNo, 1, iRangeIndex);
+  return MissionLevelRange(iMissionNo, iRangeIndex).first;
 }
 
 int32_t QdMissionComplete::GetMissionMaxLevel(int32_t iMissionNo, int32_t iRangeIndex) {
-  return MissionLevelField(iMissionNo, 7, iRangeIndex);
+  return MissionLevelRange(iMissionNo, iRangeIndex).second;
 }
 
 // The larger share takes the point lost to the divisions; equal shares

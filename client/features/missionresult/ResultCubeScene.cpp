@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "client/ui/DefaultTargetSize.h"
 #include "client/world/render/QdNifMan.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiMaterialProperty.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
-#include "xui/base/CXUI_Globals.h"
 
 namespace {
 
@@ -74,8 +74,8 @@ void SetModelAlpha(NiAVObject* pkObject, float fAlpha, NiAlphaProperty* pkShared
 }
 
 float ScreenAspect() {
-  const POINT2 kScreen = XUI::Globals().screenSize;
-  return kScreen.y > 0 ? static_cast<float>(kScreen.x) / static_cast<float>(kScreen.y) : 1.0f;
+  const POINT2 kTarget = DefaultTargetSize();
+  return kTarget.y > 0 ? static_cast<float>(kTarget.x) / static_cast<float>(kTarget.y) : 1.0f;
 }
 
 std::map<int32_t, std::string> DefaultCubePictures() {

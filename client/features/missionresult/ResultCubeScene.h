@@ -36,7 +36,8 @@ NiPointer<NiAlphaProperty> MakeResultAlpha();
 // Every geometry of the subtree at the material alpha; one without an
 // alpha property gets the shared one.
 void SetModelAlpha(NiAVObject* pkObject, float fAlpha, NiAlphaProperty* pkShared);
-// The window manager's screen width over its height; 1 for a flat screen.
+// The renderer's default render target's width over its height; 1 without
+// a renderer or for a flat target.
 float ScreenAspect();
 
 }  // namespace resultscene

@@ -5,6 +5,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
+#include "client/world/objects/QdIWorldObject.h"
 
 namespace {
 
@@ -18,10 +19,11 @@ QdActor* ActorOf(const Kt::GUID& kCharGuid) {
 void AddPartyColorShadow(const Kt::GUID& kCharGuid) {
   QdActor* pkActor = ActorOf(kCharGuid);
   if (pkActor == nullptr || !QdParticleMan::Exists()) return;
-  // A refused shadow is let go with its last reference.
   NiPointer<QdParticle> spShadow =
       QdParticleMan::Instance().GetScaledParticle("e_ef_colorshadow_party", pkActor->GetEffectScale());
-  if (spShadow != nullptr) pkActor->AttachTo(kPartyShadowSlot, "char_root", spShadow);
+  if (spShadow == nullptr) return;
+  // A shadow the actor refuses is released on the worker thread.
+  if (!pkActor->AttachTo(kPartyShadowSlot, "char_root", spShadow)) QdIWorldObject::ReleaseAttached(spShadow, true);
 }
 
 void RemovePartyColorShadow(const Kt::GUID& kCharGuid) {

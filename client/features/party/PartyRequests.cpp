@@ -210,10 +210,6 @@ void Rename(const std::wstring& kName) {
     return;
   }
   if (Party().IsDefaultPartyName(kName)) return PartyChat::LineTT(700104);
-  // A name the party-name filter refuses is not sent.
-  if (Kt::TSingleton<Kt::QdUnicodeFilter>::Instance().HasBadChar(PartyChecks::kPartyNameFilter, kName)) {
-    return PartyChat::LineTT(700407);
-  }
   Kt::Stream kPacket(PT_C_N_REQ_PARTY_RENAME);
   kPacket.Push(kName.substr(0, kNameLimit));
   kPacket.Push(static_cast<uint8_t>(0));

@@ -88,12 +88,16 @@ void QdClientPartyMgr::Clear(bool bNotify) {
   bool bWasMember = false;
   for (tagPartyMember*& pkMember : m_kContMember) {
     const Kt::GUID kCharGuid = pkMember->CharGuid;
-    if (QdPilotMan::Get().IsMyPlayer(kCharGuid)) {
+    const bool bMe = QdPilotMan::Get().IsMyPlayer(kCharGuid);
+    if (bMe) {
       bWasMember = true;
     } else {
       RemoveMiniMapMark(kCharGuid);
     }
-    SetPlayerPartyGuid(kCharGuid, Kt::GUID::NullData());
+    // Leaving takes only the player out of the party, so only the player's
+    // unit lets its party go; a quiet clear ends the whole party (destroyed
+    // or replaced), and no unit may keep the ended party's number.
+    if (bMe || !bNotify) SetPlayerPartyGuid(kCharGuid, Kt::GUID::NullData());
     RemovePartyColorShadow(kCharGuid);
     m_kMemberPool.Delete(pkMember);
   }
@@ -162,7 +166,7 @@ void QdClientPartyMgr::RefreshMyPartyInfo() {
   kInfo.kPartyGuid = m_kPartyGuid;
   kInfo.kName = m_kPartyName;
   kInfo.byMemberCount = static_cast<uint8_t>(m_kContMember.size());
-  kInfo.byOption = m_kOption.State;
+  kInfo.byOption = static_cast<uint8_t>(m_kOption.MaxMember & 0xFF);
   kInfo.kMasterGuid = m_kMasterGuid;
   kInfo.kOption = m_kOption;
   for (const tagPartyMember* pkMember : m_kContMember) kInfo.kMembers.push_back(pkMember->CharGuid);

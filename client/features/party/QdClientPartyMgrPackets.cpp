@@ -8,6 +8,8 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdOption.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/community/PartyListWindows.h"
+#include "client/features/community/PartyStateWindow.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/features/help/QdHelpSystem.h"
 #include "client/features/party/PartyChat.h"
@@ -52,6 +54,7 @@ constexpr int32_t kKickedHereGroundAttr = 32781;
 constexpr int32_t kKickedHereText = 18;
 constexpr uint16_t PT_C_T_REQ_CHANNEL_MOVE = 3;
 constexpr uint64_t kPositionBytes = 12;
+constexpr uint8_t kPositionFlag = 0x10;
 // The owner value the party's own tooltips are stamped with.
 constexpr int32_t kPartyToolTipOwner = 11;
 
@@ -75,6 +78,8 @@ void QdClientPartyMgr::Refresh() {
 }
 
 void QdClientPartyMgr::RefreshPartyUI() {
+  PartyListWindows::RefreshPartyInfoWnd(nullptr);
+  PartyStateWindow::RefreshPartyStateWnd();
   CloseToolTip(nullptr, kPartyToolTipOwner);
   RefreshPeopleFindList(m_iPeopleFindPage);
   PartyWindows::RunRefreshScripts();
@@ -306,9 +311,7 @@ void QdClientPartyMgr::RecvMemberState(Kt::Stream& kPacket) {
     Dropped(15019);
     return;
   }
-  // The position follows both the position flag alone and the flags that
-  // bring it along; it is there when its twelve bytes are.
-  if (kPacket.RemainSize() >= kPositionBytes) kPacket.Pop(pkMember->Pos);
+  if ((byFlags & kPositionFlag) != 0 && kPacket.RemainSize() >= kPositionBytes) kPacket.Pop(pkMember->Pos);
   RefreshPartyUI();
 }
 

@@ -53,8 +53,10 @@ void FillPeopleRow(XUI::CXUI_Wnd& kRow, const SPartyPeopleInfo& kEntry, int32_t 
 }  // namespace
 
 int32_t QdClientPartyMgr::PageCountOf(size_t uiEntries) {
-  const size_t uiPages = (uiEntries + kPeoplePerPage - 1) / kPeoplePerPage;
-  return static_cast<int32_t>(std::clamp<size_t>(uiPages, 1, kMaxPeoplePages));
+  // A full last page still adds a page after it, so 18 entries give three
+  // pages, the third one empty.
+  const size_t uiPages = std::max<size_t>(uiEntries / kPeoplePerPage, 1) + (uiEntries > kPeoplePerPage ? 1 : 0);
+  return static_cast<int32_t>(std::min<size_t>(uiPages, kMaxPeoplePages));
 }
 
 int32_t QdClientPartyMgr::GetPeopleFindPageCount() const {

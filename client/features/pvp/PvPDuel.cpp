@@ -32,6 +32,8 @@ int32_t RefusalText(const CUnit& unit, int32_t positive, int32_t negative) {
 int32_t DuelRefusal(const Kt::GUID& character, const CUnit& other) {
   if (int32_t text = RefusalText(other, 201204, 201219)) return text;
   QdPilotMan& pilots = QdPilotMan::Get();
+  // The other player is looked for again: gone, he cannot be asked.
+  if (pilots.FindPilot(character) == nullptr) return 201212;
   const CUnit* player = pilots.GetPlayerUnit();
   if (player == nullptr) return 0;
   if (int32_t text = RefusalText(*player, 201203, 201220)) return text;

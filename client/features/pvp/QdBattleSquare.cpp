@@ -364,9 +364,10 @@ void QdBattleSquare::OnJoinTeam() {
 
 void QdBattleSquare::OnTeamRosters(Kt::Stream& kPacket) {
   if (!IsWorldLoaded()) return;
+  // Read over the stored teams; a body cut short keeps what it read.
   SBSTeamInfo kRed = m_kRed;
   SBSTeamInfo kBlue = m_kBlue;
-  if (!kRed.ReadFromPacket(kPacket) || !kBlue.ReadFromPacket(kPacket)) return;
+  static_cast<void>(kRed.ReadFromPacket(kPacket) && kBlue.ReadFromPacket(kPacket));
   std::swap(m_kRed, kRed);
   std::swap(m_kBlue, kBlue);
   SyncObserverTargets(kRed, m_kRed);
@@ -396,9 +397,12 @@ void QdBattleSquare::SyncObserverTargets(const SBSTeamInfo& kOld, const SBSTeamI
 void QdBattleSquare::OnChannelState(Kt::Stream& kPacket) {
   uint32_t uiCount = 0;
   if (!kPacket.PopCount(uiCount, SBSChannelInfo::kWireSize)) return;
-  std::vector<SBSChannelInfo> kReceived(uiCount);
-  for (SBSChannelInfo& kChannel : kReceived) {
-    if (!kChannel.ReadFromPacket(kPacket)) return;
+  // The channels read before a record cut short are taken.
+  std::vector<SBSChannelInfo> kReceived;
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    SBSChannelInfo kChannel;
+    if (!kChannel.ReadFromPacket(kPacket)) break;
+    kReceived.push_back(kChannel);
   }
   uint8_t byAnnounce = 0;
   kPacket.Pop(byAnnounce);
@@ -443,8 +447,8 @@ void QdBattleSquare::OnMemberPositions(Kt::Stream& kPacket) {
   m_kMemberPos = std::move(kPositions);
 }
 
-// Team-mates always show; an enemy shows near a team-mate or when its own
-// value marks it.
+// Team-mates always show; an enemy shows near a team-mate, or whenever any
+// entry carries a value.
 void QdBattleSquare::FilterPositions(MemberPosMap& kPositions) const {
   const int32_t iMyTeam = MyTeam();
   if (iMyTeam == 0) {
@@ -452,10 +456,10 @@ void QdBattleSquare::FilterPositions(MemberPosMap& kPositions) const {
     return;
   }
   const auto IsVisible = [&](const SBSMemberPos& kEnemy) {
-    if (kEnemy.sValue != 0) return true;
     for (const auto& kEntry : kPositions) {
-      const SBSMemberPos& kMate = kEntry.second;
-      if (kMate.byTeam == iMyTeam && Distance(kEnemy.afPos, kMate.afPos) < kSightDistance) return true;
+      const SBSMemberPos& kOther = kEntry.second;
+      if (kOther.byTeam == iMyTeam && Distance(kEnemy.afPos, kOther.afPos) < kSightDistance) return true;
+      if (kOther.sValue != 0) return true;
     }
     return false;
   };
@@ -583,11 +587,8 @@ void QdBattleSquare::SendChannelListRequest() const { SendBattleSquarePacket(PT_
 void QdBattleSquare::OnPoints(Kt::Stream& kPacket) {
   SBSMember kBefore;
   GetMyMember(kBefore);
-  SBSTeamInfo kRed = m_kRed;
-  SBSTeamInfo kBlue = m_kBlue;
-  if (!kRed.ReadPoints(kPacket) || !kBlue.ReadPoints(kPacket)) return;
-  m_kRed = std::move(kRed);
-  m_kBlue = std::move(kBlue);
+  // A body cut short keeps the points read so far.
+  static_cast<void>(m_kRed.ReadPoints(kPacket) && m_kBlue.ReadPoints(kPacket));
   SBSMember kAfter;
   GetMyMember(kAfter);
   UpdateMedals(kAfter.usMedal);
@@ -734,18 +735,13 @@ void QdBattleSquare::RotateNotice() {
   if (pkInfo != nullptr) pkInfo->VSetText(kText);
 }
 
-// Nothing of a game end that does not read whole is taken.
+// A game end cut short goes on with what it read; a list stops at a count
+// that does not fit.
 void QdBattleSquare::OnGameEnd(Kt::Stream& kPacket) {
   m_kNotices.Disable();
-  SBSTeamInfo kRed = m_kRed;
-  SBSTeamInfo kBlue = m_kBlue;
   std::vector<std::pair<int32_t, int32_t>> kRewards;
-  if (!kRed.ReadFromPacket(kPacket) || !kBlue.ReadFromPacket(kPacket) || !ReadGameRewards(kPacket, kRewards) ||
-      !SkipPlayerItems(kPacket)) {
-    return;
-  }
-  m_kRed = std::move(kRed);
-  m_kBlue = std::move(kBlue);
+  static_cast<void>(m_kRed.ReadFromPacket(kPacket) && m_kBlue.ReadFromPacket(kPacket) &&
+                    ReadGameRewards(kPacket, kRewards) && SkipPlayerItems(kPacket));
   const int32_t iMyTeam = MyTeam();
   const bool bWon = (iMyTeam == kRedTeam && m_kRed.GetPoint() > m_kBlue.GetPoint()) ||
                     (iMyTeam == kBlueTeam && m_kBlue.GetPoint() > m_kRed.GetPoint());

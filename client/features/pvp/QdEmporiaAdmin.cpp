@@ -123,8 +123,9 @@ void QdEmporiaAdmin::OnTalk(Kt::Stream& kPacket) {
   uint8_t byData = 0;
   if (!kPacket.Pop(kNpc) || !kPacket.Pop(byData) || !IsNearEmporiaNpc(kNpc)) return;
   if (byData == 1) {
+    // A short record keeps what was read, the rest at its defaults.
     auto spData = std::make_unique<QdUIData_EmporiaAdmin>();
-    if (!spData->ReadFromPacket(kPacket)) return;
+    static_cast<void>(spData->ReadFromPacket(kPacket));
     m_spData = std::move(spData);
   }
   CallScript("CallNpcFunctionUI", 201, lwGUID(kNpc), kSpeaker, 509374);

@@ -397,18 +397,19 @@ void QdEmporiaBattleClient::RecvBattleEnd(Kt::Stream& packet) {
   UpdateTimer(0, 0);
   SetStatus(6);
   UIWindowGlobals::CloseAllUI(true);
+  // A short end still shows the result: what is missing stays 0, and a
+  // user list that does not fit is not read.
   uint8_t timeOver = 0;
   uint32_t winner = 0;
   uint8_t endFlag = 0;
-  UserList users;
-  if (!packet.Pop(timeOver) || !packet.Pop(winner) || !packet.Pop(endFlag) || !ReadUserList(packet, users)) {
-    NiLogger(8, "[QdEmporiaBattleClient] short end packet\n");
-    return;
+  m_kUserList.clear();
+  if (packet.Pop(timeOver) && packet.Pop(winner) && packet.Pop(endFlag)) {
+    UserList users;
+    if (ReadUserList(packet, users)) m_kUserList = std::move(users);
   }
   m_bTimeOver = timeOver;
   m_iWinSide = winner;
   m_bEndFlag = endFlag;
-  m_kUserList = std::move(users);
   ShowResult();
   CallScript("Ending_Emporia_OnEnter");
 }

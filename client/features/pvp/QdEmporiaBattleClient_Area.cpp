@@ -104,7 +104,7 @@ void QdEmporiaBattleClient::SelectRandomBattleArea() {
     std::swap(candidates[i - 1], candidates[static_cast<size_t>(Kt::RandomBelow(static_cast<int32_t>(i)))]);
   }
   if (!candidates.empty()) {
-    SelectArea(candidates.front());
+    SelectArea(candidates.front() + 1);
     return;
   }
   AreaWindows().Close(L"FRM_SELECT_LOCATION");

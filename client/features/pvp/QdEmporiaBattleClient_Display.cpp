@@ -290,8 +290,7 @@ void QdEmporiaBattleClient::AddKillMessage(const Kt::GUID& killer, const Kt::GUI
   int32_t y = 0;
   const bool listed = AddKillItem(killer, victim, coreKill, false, x, y);
   if (!ownKill) return;
-  // Only a flight lands its points later; without one they show at once.
-  if (!listed || !StartKillEffect(m_iMySide, amount, x, y, coreKill ? 1 : 0)) return;
+  if (listed) StartKillEffect(m_iMySide, amount, x, y, coreKill ? 1 : 0);
   uint16_t& pending = m_kPendingPoint[coreKill ? 1 : 0];
   pending = static_cast<uint16_t>(pending + amount);
 }
@@ -342,7 +341,6 @@ void QdEmporiaBattleClient::ApplyKillEffectPoint(bool coreKill, uint16_t amount)
   uint16_t& points = coreKill ? guild->usCorePoint : guild->usPoint;
   uint16_t& pending = m_kPendingPoint[coreKill ? 1 : 0];
   points = static_cast<uint16_t>(points + amount);
-  // The pending count floors at 0 instead of wrapping to 65,535.
-  pending = pending > amount ? static_cast<uint16_t>(pending - amount) : 0;
+  pending = static_cast<uint16_t>(pending - amount);
   UpdateAttackPointOfGuilds();
 }

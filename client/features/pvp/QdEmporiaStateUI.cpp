@@ -6,6 +6,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/SYSTEMTIME.h"
+#include "base/text/TextConvert.h"
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
 #include "base/util/FileTime.h"
@@ -16,6 +17,7 @@
 #include "client/features/pvp/GroundOwner.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
+#include "client/script/QdScripting.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/script/lwGUID.h"
@@ -220,14 +222,15 @@ bool QdEmporiaStateUI::CheckMercenaryJoin() {
     return false;
   }
   if (m_iMode != kMercenaryMode) return true;
-  const Kt::GUID emporia = m_kBoardGuid;
-  const auto invite = [emporia] { CallScript("CallMercenaryJoinNotice", lwGUID(emporia)); };
+  // Run as script text, so a script that redefines the notice is asked.
+  std::string invite = "CallMercenaryJoinNotice(GUID('" + MB(m_kBoardGuid.str()) + "'))";
+  invite.resize(std::min<size_t>(invite.size(), 259));
   // A battle under way invites at once: the timer takes no zero delay.
   if (delay <= 0.0f) {
-    invite();
+    QdScripting::DoBuffer(invite.c_str(), invite.size(), EScriptSource::Literal);
   } else {
     tagTimerEvent timer;
-    timer.SetAction(delay, invite, 1);
+    timer.Set(delay, invite, 1);
     QdEventTimer::Instance().AddGlobalTimer("EVENT_EMPORIA_AD_MERCENARY", timer, false);
   }
   return true;

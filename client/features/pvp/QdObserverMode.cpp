@@ -53,9 +53,7 @@ void QdObserverMode::Enter() {
 }
 
 void QdObserverMode::Start(const Kt::GUID& player) {
-  // Leaving has released the hook, the locks and the filter already, so a
-  // new start from there takes them again.
-  if (state_ == INACTIVE || state_ == LEAVING) Enter();
+  if (state_ == INACTIVE) Enter();
   if (player == watched_) return;
   lastRequest_ = Now();
   state_ = FOLLOW_PENDING;
@@ -64,7 +62,7 @@ void QdObserverMode::Start(const Kt::GUID& player) {
 }
 
 void QdObserverMode::End() {
-  if (state_ == INACTIVE || state_ == LEAVING) return;
+  if (state_ == INACTIVE) return;
   LockInput(false);
   SetKeyHook(nullptr);
   candidates_.clear();

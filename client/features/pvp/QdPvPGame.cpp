@@ -4,6 +4,7 @@
 
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
+#include "base/util/Clock.h"
 #include "base/util/Saturate.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
@@ -21,6 +22,7 @@
 #include "rules/player/QdPlayer.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_AniBar.h"
 
 namespace {
 
@@ -122,7 +124,6 @@ bool QdPvPGame::Update(float, float) {
     GetRemainTime(seconds);
     ShowRemainTime(seconds);
   }
-  IPvPWorld::Current().RedrawStrongholdLinks(strongholdLinks_);
   return true;
 }
 
@@ -266,17 +267,14 @@ bool QdPvPGame::StartGame(Kt::Stream& packet) {
 
 void QdPvPGame::RecvRoundEnd(Kt::Stream& packet) {
   if (GetStatus() == 6) return;
-  uint8_t timeOver = 0;
-  int32_t winner = 0;
-  uint8_t gameEnd = 0;
-  // A short body is dropped whole: no team is credited with a round it
-  // did not win. So is a winner past every text number of the teams.
-  if (!packet.Pop(timeOver) || !packet.Pop(winner) || !packet.Pop(gameEnd)) return;
-  const int64_t winnerText = int64_t{kWinnerTexts} + winner;
-  if (!Kt::FitsInt32(winnerText)) return;
   SetStatus(6);
   ShowRemainTime(0);
   SetPvPInputLock(true);
+  // The match handlers go on with what a short body leaves at 0.
+  uint8_t timeOver = 0;
+  int32_t winner = 0;
+  uint8_t gameEnd = 0;
+  static_cast<void>(packet.Pop(timeOver) && packet.Pop(winner) && packet.Pop(gameEnd));
   if (winner >= 0 && winner < static_cast<int32_t>(roundWins_.size())) ++roundWins_[winner];
   ShowRoundWin(winner);
   if (IsLoveMode()) QdUISound::lwPlaySoundByID("Couple_Marriage02");
@@ -284,23 +282,26 @@ void QdPvPGame::RecvRoundEnd(Kt::Stream& packet) {
     ActivateGameEndWindow(timeOver == 1);
     return;
   }
-  const std::wstring text = std::to_wstring(currentRound_) + TTW(400354) + TTW(static_cast<int32_t>(winnerText));
+  // A winner past every text number of the teams names no team.
+  const int64_t winnerText = int64_t{kWinnerTexts} + winner;
+  const std::wstring team = Kt::FitsInt32(winnerText) ? TTW(static_cast<int32_t>(winnerText)) : std::wstring();
+  const std::wstring text = std::to_wstring(currentRound_) + TTW(400354) + team;
   CallScript("CallPvPMessage", MB(text).c_str());
 }
 
 void QdPvPGame::RecvGameEnd(Kt::Stream& packet) {
   if (GetStatus() == 7) return;
+  SetStatus(7);
+  results_.clear();
   int32_t winner = 0;
   uint32_t count = 0;
-  if (!packet.Pop(winner) || !packet.Pop(count)) return;
-  std::vector<SPvPResultUser> results;
-  for (uint32_t i = 0; i < count; ++i) {
-    SPvPResultUser user;
-    if (!user.ReadFromPacket(packet)) return;
-    results.push_back(std::move(user));
+  if (packet.Pop(winner) && packet.PopCount(count, 1)) {
+    for (uint32_t i = 0; i < count; ++i) {
+      SPvPResultUser user;
+      if (!user.ReadFromPacket(packet)) break;
+      results_.push_back(std::move(user));
+    }
   }
-  SetStatus(7);
-  results_ = std::move(results);
   winnerTeam_ = winner;
   // An end window shows first; its script asks for the result.
   if (XUI::CXUI_Wnd* window = ActiveGameEndWindow()) {
@@ -320,8 +321,8 @@ void QdPvPGame::RecvKill(Kt::Stream& packet) {
   int32_t victimPoints = 0;
   Kt::GUID killerId;
   int32_t killerPoints = 0;
-  // A short kill names nobody: it is dropped.
-  if (!packet.Pop(victimId) || !packet.Pop(victimPoints) || !packet.Pop(killerId) || !packet.Pop(killerPoints)) return;
+  // A short kill goes on with the null id and 0 points for what is missing.
+  static_cast<void>(packet.Pop(victimId) && packet.Pop(victimPoints) && packet.Pop(killerId) && packet.Pop(killerPoints));
   if (SPvPRoomUser* victim = FindMember(victimId)) {
     victim->score.AddDeath(victimPoints);
     if (GetPvPType() == 4) victim->flags |= SPvPRoomUser::kOut;
@@ -379,18 +380,37 @@ void QdPvPGame::RecvMemberJoined(Kt::Stream& packet) {
   Kt::GUID character;
   SPvPRoomUser joined;
   if (!packet.Pop(character) || !joined.ReadFromPacket(packet)) return;
-  const bool known = members_.count(character) != 0;
-  members_[character] = joined;
-  if (!known) AddChatLine(kPvPLogMode, FormatTTW(400397, 0, joined.user.kName));
+  auto known = members_.find(character);
+  if (known == members_.end()) {
+    AddChatLine(kPvPLogMode, FormatTTW(400397, 0, joined.user.kName));
+  } else {
+    // His old seat empties before the new record names his seat.
+    ResetSlot(FindSlotControl(known->second), false, known->second.team);
+  }
+  SPvPRoomUser& member = members_[character];
+  member = joined;
+  RefreshSlot(character, member);
+  RefreshStartButton();
 }
 
 void QdPvPGame::RecvMemberLeft(Kt::Stream& packet) {
   Kt::GUID character;
-  if (!packet.Pop(character)) return;
-  if (const SPvPRoomUser* leaver = FindMember(character)) {
-    AddChatLine(kPvPLogMode, FormatTTW(400398, 0, leaver->user.kName));
-    members_.erase(character);
+  uint8_t hasNewMaster = 0;
+  packet.Pop(character);
+  packet.Pop(hasNewMaster);
+  if (auto leaver = members_.find(character); leaver != members_.end()) {
+    AddChatLine(kPvPLogMode, FormatTTW(400398, 0, leaver->second.user.kName));
+    if (XUI::CXUI_Wnd* seat = FindSlotControl(leaver->second)) {
+      const int32_t team = leaver->second.team;
+      const int32_t index = SlotIndexOf(seat);
+      ResetSlot(seat, false, team);
+      if (GetStatus() == 5) PackSlots(index, index, team);
+    }
+    members_.erase(leaver);
   }
+  Kt::GUID newMaster;
+  if (hasNewMaster == 1 && packet.Pop(newMaster)) ChangeMaster(newMaster, Kt::GUID());
+  RefreshStartButton();
 }
 
 bool QdPvPGame::IsSlowMotionDie(QdActor* actor) {
@@ -405,7 +425,16 @@ bool QdPvPGame::IsSlowMotionDie(QdActor* actor) {
 
 bool QdPvPGame::CallRebirthUI() {
   if (GetStatus() != 5) return false;
-  if (GetPvPType() != 4) return PvPWindows().Call(L"FRM_PVP_RESPONSE", false, L"") != nullptr;
+  if (GetPvPType() != 4) {
+    XUI::CXUI_Wnd* response = PvPWindows().Call(L"FRM_PVP_RESPONSE", false, L"");
+    if (response == nullptr) return false;
+    auto* timer = dynamic_cast<XUI::CXUI_AniBar*>(response->GetControl(L"BAR_TIMER"));
+    if (timer != nullptr) {
+      timer->SetStartTime(Kt::TimeGetTime());
+      timer->SetDuration(IsLoveMode() ? 8000 : 5000);
+    }
+    return true;
+  }
   for (const auto& [character, member] : members_) QdObserverMode::Instance().AddTarget(character);
   return false;
 }

@@ -372,6 +372,8 @@ class QdPvPGame : public QdContentsBase {
   void RecvMemberState(Kt::Stream& packet);
   void RecvSeatsOpenClose(Kt::Stream& packet);
   void RecvMasterChanged(Kt::Stream& packet);
+  // The master mark moves to the new master (the old one none when null).
+  void ChangeMaster(const Kt::GUID& newMaster, const Kt::GUID& oldMaster);
   void RecvRoomChanged(Kt::Stream& packet);
   void RecvRankingList(Kt::Stream& packet);
   void RecvPvPNotice(Kt::Stream& packet);

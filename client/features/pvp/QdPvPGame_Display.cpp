@@ -355,7 +355,6 @@ void QdPvPGame::StepSlotChange(XUI::CXUI_Wnd* animation) {
     animation->SetUVIndex(1);
     animation->VVisible(false);
     if (slot != nullptr) slot->VVisible(true);
-    return;
   }
   StoreSeconds(*animation, due + StoredSeconds(*parent) / static_cast<float>(cells));
   animation->SetUVIndex(animation->UVInfo().Index + 1);

@@ -123,7 +123,8 @@ bool QdPvPGame::CreateRoom(XUI::CXUI_Wnd* form) {
   return true;
 }
 
-// The lobbies' level windows are not in the tables: the window of a lobby
+// No table holds the lobbies' level spans around the player's level (the
+// mode schedule carries only a level limit to show): the window of a lobby
 // without one.
 int32_t QdPvPGame::GetRankingModeLevel() const { return 100; }
 
@@ -135,8 +136,6 @@ bool QdPvPGame::AmIMaster() const {
 }
 
 void QdPvPGame::GameStart(uint8_t pvpType) {
-  // Only a joined room can start.
-  if (GetStatus() != 2) return;
   // The ranked lobby's master draws the ground for the members there are.
   if (AmIMaster() && lobbyId_ == 3) {
     myRoom_.ground = static_cast<uint32_t>(
@@ -149,12 +148,11 @@ void QdPvPGame::GameStart(uint8_t pvpType) {
 
 void QdPvPGame::RecvBackToRoom(Kt::Stream& packet) {
   if (GetStatus() != 3 && GetStatus() != 7) return;
-  CONT_PVP_ROOM_USER members;
-  CONT_PVP_OPEN_SLOTS open;
-  // A member map that does not read whole leaves the player where he is.
-  if (!ReadMemberMap(packet, members, open)) return;
   SetStatus(2);
-  members_ = std::move(members);
+  // A member map cut short keeps the members read before it.
+  members_.clear();
+  CONT_PVP_OPEN_SLOTS open;
+  static_cast<void>(ReadMemberMap(packet, members_, open));
   RoomWindows().Close(L"FRM_PVP_RESULT");
   RoomWindows().Close(L"FRM_PVP_RESULT_ITEM");
   IPvPWorld& world = IPvPWorld::Current();

@@ -283,6 +283,10 @@ void QdPvPGame::RecvMasterChanged(Kt::Stream& packet) {
   Kt::GUID newMaster;
   Kt::GUID oldMaster;
   if (!packet.Pop(newMaster) || !packet.Pop(oldMaster)) return;
+  ChangeMaster(newMaster, oldMaster);
+}
+
+void QdPvPGame::ChangeMaster(const Kt::GUID& newMaster, const Kt::GUID& oldMaster) {
   if (auto found = members_.find(newMaster); found != members_.end()) {
     AddChatLine(kPvPChatMode, FormatTTW(400399, 0, found->second.user.kName));
     // The new master is no longer merely ready.

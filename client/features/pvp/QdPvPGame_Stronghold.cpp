@@ -100,12 +100,8 @@ void QdPvPGame::RecvStrongholdOwner(Kt::Stream& packet) {
   }
   const char* particle = CaptureParticleOf(team);
   if (particle == nullptr) return;
-  if (recorded != captureEffects_.end()) {
-    // A recapture by the other team shows that team's colour.
-    if (recorded->second.team == team) return;
-    world.DetachParticle(recorded->second.slot);
-    captureEffects_.erase(recorded);
-  }
+  // The effect shown first stays until the stronghold has no owner.
+  if (recorded != captureEffects_.end()) return;
   const int32_t slot = world.AttachParticle(particle, at);
   if (slot != -1) captureEffects_[name] = SCaptureEffect{slot, team};
 }

@@ -141,7 +141,9 @@ bool QdQuestMan::GetNpcName(const Kt::GUID& kNpc, std::wstring& kName) const {
 void QdQuestMan::AdvanceAfterMovie() {
   if (!IsInDialog()) return;
   m_bMovieEnding = true;
-  QuestManGlobals::NextQuestDialog(lwUIWnd());
+  // A wrapper that holds no window and says so in the log, as the movie's
+  // end names no window.
+  QuestManGlobals::NextQuestDialog(lwUIWnd(nullptr, true));
   m_bMovieEnding = false;
 }
 

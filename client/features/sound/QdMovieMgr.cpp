@@ -24,7 +24,6 @@ constexpr int32_t kVmrType = 1;
 constexpr int32_t kBrowserType = 2;
 
 bool IsDshowType(int32_t iType) { return iType == 3 || iType == 4; }
-bool HasPlayer(int32_t iType) { return iType == kVmrType || iType == kBrowserType || IsDshowType(iType); }
 
 // Whole milliseconds, at most as far ahead as a wrap-safe comparison sees.
 uint32_t WaitMs(double dMs) {
@@ -47,17 +46,15 @@ bool QdMovieMgr::HasPassed(uint32_t uiDeadline) {
   return static_cast<int32_t>(Kt::TimeGetTime() - uiDeadline) > 0;
 }
 
-// The row is taken only once it can play: a row without a player and
-// without a fade-in leaves the active movie as it was. The active movie's
-// player is stopped by its own Stop, which leaves the quest dialog alone.
+// The row is copied before the file and the player are checked, and an
+// active movie is neither stopped nor asked: callers that must not
+// interrupt one ask IsPlay first.
 bool QdMovieMgr::Play(std::string kID) {
   const auto kFound = m_kMovies.find(QdSoundMan::UpperKey(kID));
-  if (kFound == m_kMovies.end() || !QdNiFile::FileExists(kFound->second.kPath.c_str())) return false;
-  const SMovieInfo& kRow = kFound->second;
-  const bool bFadeIn = kRow.fFadeInTime != 0.0f;
-  if (!bFadeIn && !HasPlayer(kRow.byType)) return false;
-  StopPlayerOf(m_iCurrentType);
-  m_kCurrent = kRow;
+  if (kFound == m_kMovies.end()) return false;
+  m_kCurrent = kFound->second;
+  if (!QdNiFile::FileExists(m_kCurrent.kPath.c_str())) return false;
+  const bool bFadeIn = m_kCurrent.fFadeInTime != 0.0f;
   if (bFadeIn) {
     m_uiFadeDeadline = DeadlineIn(m_kCurrent.fFadeInTime);
     ShowFocusFilter(true);
@@ -184,6 +181,22 @@ bool QdMovieMgr::StopPlayer() {
   StopPlayerOf(m_iCurrentType);
   m_iCurrentType = 0;
   return true;
+}
+
+QdMovieMgr::~QdMovieMgr() { ReleasePlayer(); }
+
+void QdMovieMgr::ReleasePlayer() {
+  if (m_iCurrentType == kVmrType) {
+    if (m_kVmr.IsPlaying()) m_kVmr.Stop();
+    m_kVmr.ReleaseAll();
+  } else if (m_iCurrentType == kBrowserType) {
+    if (m_kBrowser.IsPlaying()) m_kBrowser.Close();
+    m_kBrowser.Shutdown();
+  } else if (IsDshowType(m_iCurrentType)) {
+    if (m_kDshow.IsPlaying()) m_kDshow.Stop();
+    m_kDshow.Close();
+  }
+  m_pfnEndCallback = nullptr;
 }
 
 void QdMovieMgr::ReleaseAllPlayers() {

@@ -44,6 +44,8 @@ class QdMovieMgr {
   using EndCallback = void (*)(std::wstring kMovie);
 
   static QdMovieMgr& Instance();
+  // A movie still playing at exit has its player stopped and released.
+  ~QdMovieMgr();
 
   bool ParseXml(const char* pcFile);
   bool ParseScenarioXml(const char* pcFile);
@@ -63,6 +65,9 @@ class QdMovieMgr {
   void SetEndCallback(EndCallback pfnCallback) { m_pfnEndCallback = pfnCallback; }
   std::string GetScenarioMovieName(int32_t iNumber) const;
   std::string GetQuestMovieName(int32_t iNumber) const;
+  // Stops the current movie's player when it plays, releases it and drops
+  // the callback.
+  void ReleasePlayer();
   // Stops the playing player, releases the players and drops the callback.
   void ReleaseAllPlayers();
 

@@ -18,7 +18,6 @@
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "engine/system/NiFile.h"
-#include "engine/system/NiLogger.h"
 #include "rules/player/QdPlayer.h"
 
 namespace {
@@ -106,14 +105,13 @@ void QdMovieMgr::PlayIntro(Kt::GUID kCharacter) {
   if (pkPlayer != nullptr) {
     const std::string kID = IntroMovieID(*pkPlayer);
     if (!kID.empty()) {
-      // Recorded as shown only once it plays: a movie that cannot is offered again.
-      const bool bRecord = !IsRecordlessRegion(CurrentServiceRegion());
-      if (bRecord) PersonaliseSubtitle(kID, kName);
-      if (Play(kID)) {
-        if (bRecord) WritePlayInfo(kCharacter);
-        return;
+      // Recorded as shown before it plays: an intro that cannot play is not
+      // offered again.
+      if (!IsRecordlessRegion(CurrentServiceRegion())) {
+        WritePlayInfo(kCharacter);
+        PersonaliseSubtitle(kID, kName);
       }
-      NiLogger(12, "[QdMovieMgr] intro %s skipped: it cannot play\n", kID.c_str());
+      if (Play(kID)) return;
     }
   }
   RunEndCallback();

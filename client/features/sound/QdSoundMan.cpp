@@ -4,6 +4,7 @@
 
 #include "base/util/NeutralEntries.h"
 #include "base/util/NeutralRegistry.h"
+#include "client/app/NiApplication.h"
 #include "client/app/QdOption.h"
 #include "client/app/QdResourceMonitor.h"
 #include "engine/audio/NiAudioListener.h"
@@ -44,13 +45,16 @@ bool QdSoundMan::Initialize() {
     return false;
   }
   auto* pkMiles = NiDynamicCast<NiMilesAudioSystem>(pkSystem);
+  const NiApplication* pkApp = NiApplication::ms_pkApplication;
+  if (pkMiles != nullptr) {
+    pkMiles->SetWindowHandle(pkApp != nullptr && pkApp->GetAppWindow() != nullptr ? pkApp->GetDeviceWindowReference()
+                                                                                  : nullptr);
+  }
   if (!pkSystem->Startup("../Miles")) {
     if (pkMiles != nullptr) pkMiles->SetWindowHandle(nullptr);
     NiLogger(8, "couldn't initialize audio system(%s)\n", pkSystem->GetLastError());
     return false;
   }
-  // The handle only marks the output as started.
-  if (pkMiles != nullptr) pkMiles->SetWindowHandle(this);
   pkSystem->SetUnitsPerMeter(kUnitsPerMetre);
   m_fBgmVolume = std::clamp(GetOptionVolume("BGM_VOLUME"), 0.0f, 1.0f);
   m_fEffectVolume = std::clamp(GetOptionVolume("EFFECT_VOLUME"), 0.0f, 1.0f);

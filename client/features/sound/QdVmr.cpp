@@ -81,17 +81,16 @@ bool QdVmr::SetWindow(HWND hWindow) {
   return true;
 }
 
-// A file that cannot be loaded would leave a graph that never completes:
-// it is refused here.
+// A file that could not be loaded still plays its graph: the movie
+// manager's time limit ends what never completes.
 bool QdVmr::Play(std::string kFile) {
   if (!m_bInitialised) return ReportError("No Initialize", E_FAIL);
-  if (!LoadFile(kFile.c_str(), 0)) return false;
+  LoadFile(kFile.c_str(), 0);
   SetZOrder(0, 0);
   if (!m_pkControl) return ReportError("Can't play, no graph", E_FAIL);
   if (!m_pkWindowless) return ReportError("Can't play, no VMR", E_FAIL);
   FitVideo(true);
-  const HRESULT hr = m_pkControl->Run();
-  if (FAILED(hr)) return ReportError("Can't play, the graph does not run", hr);
+  m_pkControl->Run();
   m_bPlaying = true;
   return true;
 }

@@ -53,7 +53,8 @@ bool ItemOfImage(const XUI::CXUI_Wnd& kImage, QdBase_Item& kItem) {
   CUnit* pkPlayer = LocalPlayerUnit();
   const int32_t iKind = WindowNumber(kImage);
   const int32_t iSlot = kImage.BuildIndex();
-  if (pkPlayer == nullptr || iKind < 0 || iKind > UINT8_MAX || iSlot < 0 || iSlot > UINT8_MAX) return false;
+  if (pkPlayer == nullptr || pkPlayer->GetInven() == nullptr) return false;
+  if (iKind < 0 || iKind > UINT8_MAX || iSlot < 0 || iSlot > UINT8_MAX) return false;
   const SItemPos kPos(static_cast<uint8_t>(iKind), static_cast<uint8_t>(iSlot));
   return pkPlayer->GetInven()->GetItem(kPos, kItem) >= 0 && !kItem.IsEmpty();
 }
@@ -137,7 +138,8 @@ void PostWindow::DisplayMailSrcIcon(XUI::CXUI_Wnd* pkWnd) {
   CUnit* pkPlayer = LocalPlayerUnit();
   QdBase_Item kItem{QdBase_Item::Cleared{}};
   const bool bHeld = kMail.m_kSendItemPos != SItemPos::NullData() && kMail.m_kSendItemGuid.IsNotNull() &&
-                     pkPlayer != nullptr && pkPlayer->GetInven()->GetItem(kMail.m_kSendItemPos, kItem) >= 0 &&
+                     pkPlayer != nullptr && pkPlayer->GetInven() != nullptr &&
+                     pkPlayer->GetInven()->GetItem(kMail.m_kSendItemPos, kItem) >= 0 &&
                      !kItem.IsEmpty() && kItem.Guid() == kMail.m_kSendItemGuid;
   if (!bHeld) kItem = QdBase_Item{QdBase_Item::Cleared{}};
   const int32_t iItemNo = bHeld ? kItem.ItemNo() : 0;

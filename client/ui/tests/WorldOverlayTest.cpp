@@ -321,7 +321,7 @@ TEST_F(WorldOverlayTest, HouseMarkIsOneSquareOfTheIconSheetLeftOfItsAnchor) {
   auto* depth = static_cast<NiZBufferProperty*>(
       Shape(mark->Billboard())->FindProperty(NiProperty::ZBUFFER));
   ASSERT_NE(depth, nullptr);
-  EXPECT_FALSE(depth->GetZBufferWrite()) << "the shared depth writing is put back after the draw";
+  EXPECT_TRUE(depth->GetZBufferWrite()) << "the house mark draws writing depth";
   mark->SetSideOffset(10.0f)->RebuildMark();
   ExpectPoint(Vertex(mark->Billboard(), 3), -8.88f, 3.84f);
   mark->Update(0.0f);

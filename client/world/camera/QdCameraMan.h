@@ -85,10 +85,9 @@ class QdCameraMan {
   // True when no mode takes input or input is locked; otherwise the mode's
   // answer.
   bool ProcessInput(const QdCameraInput& input);
-  void SetInputLock(bool lock) { m_bInputLock = lock; }
   // Held while a result screen takes the screen.
-  void SetResultMode(bool on) { m_bResultMode = on; }
-  bool IsResultMode() const { return m_bResultMode; }
+  void SetInputLock(bool lock) { m_bInputLock = lock; }
+  bool IsInputLocked() const { return m_bInputLock; }
   void NotifyActorRemove(IActionActor* actor);
 
  private:
@@ -103,7 +102,6 @@ class QdCameraMan {
   bool ModePlacesCamera() const;
 
   bool m_bInputLock = false;
-  bool m_bResultMode = false;
   NiPointer<NiCamera> m_spCamera;
   std::map<std::string, NiPointer<NiCamera>> m_kCameraMap;
   NiPoint3 m_kQuakeBase = NiPoint3(0.0f, 0.0f, 0.0f);

@@ -87,18 +87,23 @@ bool QdHome::DropBagItem(const SItemPos& kItemPos) {
   return true;
 }
 
-void QdHome::ApplyHousePart(const SItemPos& kItemPos, int32_t iItemNo, int32_t iPosition) {
-  const int32_t iCurrent = m_pkMyHome->GetPartItem(iPosition);
-  if (iCurrent == iItemNo) {
-    ShowText(kAppliedAlreadyText);
-    return;
-  }
+int32_t QdHome::HousePartRefusal(const QdMyHome& kHouse, int32_t iItemNo, int32_t iPosition) {
+  const int32_t iCurrent = kHouse.GetPartItem(iPosition);
+  if (iCurrent == iItemNo) return kAppliedAlreadyText;
   // A house item may only replace one of the same room size.
   const CItemDef* pkNew = DefOf(iItemNo);
   const CItemDef* pkOld = iPosition == homeitems::kHouseItemPosition ? DefOf(iCurrent) : nullptr;
-  if (pkOld != nullptr && (pkOld->GetAbil(homeitems::kAbilRoomWidth) != pkNew->GetAbil(homeitems::kAbilRoomWidth) ||
-                           pkOld->GetAbil(homeitems::kAbilRoomDepth) != pkNew->GetAbil(homeitems::kAbilRoomDepth))) {
-    ShowText(kOtherSizeText);
+  if (pkNew != nullptr && pkOld != nullptr &&
+      (pkOld->GetAbil(homeitems::kAbilRoomWidth) != pkNew->GetAbil(homeitems::kAbilRoomWidth) ||
+       pkOld->GetAbil(homeitems::kAbilRoomDepth) != pkNew->GetAbil(homeitems::kAbilRoomDepth))) {
+    return kOtherSizeText;
+  }
+  return 0;
+}
+
+void QdHome::ApplyHousePart(const SItemPos& kItemPos, int32_t iItemNo, int32_t iPosition) {
+  if (const int32_t iRefusal = HousePartRefusal(*m_pkMyHome, iItemNo, iPosition); iRefusal != 0) {
+    ShowText(iRefusal);
     return;
   }
   SendApplyInteriorItem(kItemPos);

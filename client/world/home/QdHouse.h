@@ -36,6 +36,8 @@ class QdHouse : public QdIWorldObject {
 
   // The local player's own house standing in the loaded house town, or null.
   static QdHouse* FindPlayersHouse();
+  // A bag item used on a town house ground: false on any other ground.
+  static bool UseBagItemInTown(const SItemPos& kItemPos);
 
   void Draw(NiRenderer* /*pkRenderer*/, NiCullingProcess* /*pkCuller*/) override {}
   void DrawImmediate(NiRenderer* /*pkRenderer*/, NiCamera* /*pkCamera*/, int32_t /*iPass*/) override {}

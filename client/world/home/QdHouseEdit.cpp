@@ -39,8 +39,12 @@ constexpr int32_t kYardHousingItemType = 8192;
 constexpr int32_t kYardNotHousingText = 405175;
 constexpr int32_t kYardNoPlayerText = 201809;
 constexpr const char* kYardBagWindow = "Inv";
-// The equip positions' bits of the parts a house wears: 1, 2 and the yard.
-constexpr int32_t kYardPartBits[] = {0x2, 0x4, 0x200000};
+// The equip positions' bits of the parts a house wears (1, 2 and the yard) and the positions.
+struct YardPart {
+  int32_t iBits;
+  int32_t iPosition;
+};
+constexpr YardPart kYardParts[] = {{0x2, 1}, {0x4, 2}, {0x200000, 21}};
 
 void YardText(int32_t iTextNo) {
   if (YardHooks().textTableBox) YardHooks().textTableBox(iTextNo);
@@ -51,6 +55,17 @@ void CloseBagWindow() {
 }
 
 }  // namespace
+
+bool QdHouse::UseBagItemInTown(const SItemPos& kItemPos) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr || !pkWorld->IsGroundAttr(kYardHouseGround)) return false;
+  if (Kt::TSingleton<QdPilotMan>::Instance().GetPlayerPilot() == nullptr) {
+    YardText(kYardNoPlayerText);
+    return true;
+  }
+  if (QdHouse* pkHouse = FindPlayersHouse()) pkHouse->UseBagItem(kItemPos);
+  return true;
+}
 
 QdHouse* QdHouse::FindPlayersHouse() {
   QdWorld* pkWorld = QdWorld::GetWorld();
@@ -81,11 +96,15 @@ void QdHouse::UseBagItem(const SItemPos& kItemPos) {
     return;
   }
   const int32_t iPartBits = pkDef->GetAbil(5002);
-  for (int32_t iBits : kYardPartBits) {
-    if (iPartBits == iBits) {
+  for (const YardPart& kPart : kYardParts) {
+    if (iPartBits != kPart.iBits) continue;
+    const int32_t iRefusal = pkUnit != nullptr ? QdHome::HousePartRefusal(*pkUnit, kItem.ItemNo(), kPart.iPosition) : 0;
+    if (iRefusal != 0) {
+      YardText(iRefusal);
+    } else {
       SendUseItem(kItemPos);
-      return;
     }
+    return;
   }
   if (pkDef->GetAbil(QdFurniture::kAbilType) == QdFurniture::TYPE_FLOOR) {
     StartPlacingNewFurniture(kItem.ItemNo(), kItem.Guid());
@@ -178,10 +197,10 @@ bool QdHouse::FollowCursor() {
 
 void QdHouse::OnAnswer(uint16_t usType, Kt::Stream& kPacket) {
   int32_t iResult = 0;
-  // A cut answer is a refusal without message; a refused change puts the
-  // held piece back where its item says.
+  // A cut answer is a refusal; a refused change puts the held piece back
+  // where its item says. The yard shows no message for these answers.
   if (!kPacket.Pop(iResult)) iResult = -1;
-  if (!QdHome::CheckResult(iResult)) {
+  if (iResult != 0) {
     CancelEdit();
     SetEditMode(false);
   }

@@ -16,8 +16,7 @@ std::vector<std::string> WorldObjectSeams::NeutralEntries() const {
   return NEUTRAL_ENTRIES_OF(WorldObjectSeams, isEffect, isEffectFinished, isEffectZTest, followNode, updateEffect,
                             setEffectGeneration, makeEffect, addFadeIn, addFadeOut, isFadingOut, playSound, detachSounds, loadNif,
                             loadActorManager, returnActorManager, readActionSlot, copyActionSlot, addUnitMode,
-                            pilotGuid, isMyPlayer, playerPosition, callObjectScript, petCaller, updateGeometryFlags,
-                            regroupGeometry);
+                            pilotGuid, isMyPlayer, playerPosition, callObjectScript, petCaller, updateGeometryFlags);
 }
 
 NEUTRAL_TABLE(WorldObjectSeams, "WorldObjectSeams", [] { return worldobject::Seams().NeutralEntries(); });

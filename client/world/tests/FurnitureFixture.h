@@ -125,16 +125,19 @@ inline NiPointer<NiCamera> HomeCameraAbove(float fX, float fY) {
   return spCamera;
 }
 
-// An item of the house's furniture bag, under a new GUID.
-inline Kt::GUID PutInHouse(QdMyHome& kUnit, int32_t iItemNo, uint8_t bySlot) {
+// An item of the unit's bag, under a new GUID.
+inline Kt::GUID PutInBag(CUnit& kUnit, uint8_t byBag, int32_t iItemNo, uint8_t bySlot) {
   QdBaseItemContainer* pkBag = nullptr;
-  EXPECT_EQ(kUnit.GetInven()->GetContainer(8, pkBag), 0);
+  EXPECT_EQ(kUnit.GetInven()->GetContainer(byBag, pkBag), 0);
   QdBase_Item kItem;
   kItem.SetItemNo(iItemNo);
   kItem.SetCount(1);
   kItem.Guid(Kt::GUID::Create());
   if (pkBag != nullptr) {
-    EXPECT_EQ(pkBag->AddItemDirect(kItem, SItemPos(8, bySlot)), 0);
+    EXPECT_EQ(pkBag->AddItemDirect(kItem, SItemPos(byBag, bySlot)), 0);
   }
   return kItem.Guid();
 }
+
+// An item of the house's furniture bag, under a new GUID.
+inline Kt::GUID PutInHouse(QdMyHome& kUnit, int32_t iItemNo, uint8_t bySlot) { return PutInBag(kUnit, 8, iItemNo, bySlot); }

@@ -114,6 +114,19 @@ class TownHouse : public WorldFixture {
 
   FurnitureItems items;
   std::unique_ptr<QdPilot> pilot;
+  // The local player's unit under its own pilot; null when it cannot be set.
+  QdPlayer* MakeLocalPlayer() {
+    auto* pkPlayer = dynamic_cast<QdPlayer*>(TownUnits().CreateUnit(UT_PLAYER, services.myPlayer));
+    QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+    auto* pkPilot = new QdPilot;
+    pkPilot->SetUnit(pkPlayer);
+    if (!kPilots.InsertPilot(services.myPlayer, pkPilot)) {
+      delete pkPilot;
+      return nullptr;
+    }
+    return kPilots.SetPlayerPilot(services.myPlayer) ? pkPlayer : nullptr;
+  }
+
   QdMyHome& unit;
   NiPointer<QdHouse> house;
   std::vector<int32_t> boxes;
@@ -296,8 +309,9 @@ TEST_F(TownHouse, ARefusedMovePutsThePieceBackAndARemovedItemIsForgotten) {
   world->GetCameraMan().SetCamera(HomeCameraAbove(-95.0f, -95.0f));
   house->UpdateEdit(1.0f, 0.1f);
 
-  // 17270 refused (result 1): back at (-50, -60), settled, nothing chosen.
-  const uint8_t abyRefused[] = {0x01, 0x00, 0x00, 0x00};
+  // 17270 refused (a result the interior names by a message): back at
+  // (-50, -60), settled, nothing chosen, and no message in the town.
+  const uint8_t abyRefused[] = {0x74, 0x44, 0x00, 0x80};
   Kt::Stream kAnswer(static_cast<uint16_t>(17270));
   kAnswer.Push(abyRefused, sizeof(abyRefused));
   uint16_t usType = 0;
@@ -306,6 +320,7 @@ TEST_F(TownHouse, ARefusedMovePutsThePieceBackAndARemovedItemIsForgotten) {
   EXPECT_EQ(house->GetSelected(), nullptr);
   EXPECT_EQ(house->GetPicked(), nullptr);
   EXPECT_FALSE(house->IsEditMode());
+  EXPECT_TRUE(boxes.empty());
   EXPECT_NEAR(pkBench->GetWorldTranslate().x, -50.0f, 1e-3f);
 
   // The removal of the chosen piece: 17233 with the house and (8, 0); its
@@ -359,25 +374,11 @@ TEST_F(TownHouse, ABagItemUsedOnTheHouseIsAskedForAsAPartOrHeldAsYardFurniture) 
                {{kYardBench, "<FURNITURE NAME='bench'><MESH>" + BenchMesh() + "</MESH></FURNITURE>"},
                 {kTownYardGround, "<FURNITURE NAME='ground'><MESH>" + GroundMesh() + "</MESH></FURNITURE>"}});
   house->ApplyOwnerExterior();
-  QdPlayer& kPlayer = *dynamic_cast<QdPlayer*>(TownUnits().CreateUnit(UT_PLAYER, services.myPlayer));
-  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
-  auto* pkPlayerPilot = new QdPilot;
-  pkPlayerPilot->SetUnit(&kPlayer);
-  ASSERT_TRUE(kPilots.InsertPilot(services.myPlayer, pkPlayerPilot));
-  ASSERT_TRUE(kPilots.SetPlayerPilot(services.myPlayer));
-  QdBaseItemContainer* pkBag = nullptr;
-  ASSERT_EQ(kPlayer.GetInven()->GetContainer(1, pkBag), 0);
-  const auto kPut = [&](int32_t iItemNo, uint8_t bySlot) {
-    QdBase_Item kItem;
-    kItem.SetItemNo(iItemNo);
-    kItem.SetCount(1);
-    kItem.Guid(Kt::GUID::Create());
-    EXPECT_EQ(pkBag->AddItemDirect(kItem, SItemPos(1, bySlot)), 0);
-    return kItem.Guid();
-  };
-  kPut(kYardFountain, 0);
-  kPut(kTownRoof, 1);
-  const Kt::GUID kBenchGuid = kPut(kYardBench, 2);
+  QdPlayer* pkPlayer = MakeLocalPlayer();
+  ASSERT_NE(pkPlayer, nullptr);
+  PutInBag(*pkPlayer, 1, kYardFountain, 0);
+  PutInBag(*pkPlayer, 1, kTownRoof, 1);
+  const Kt::GUID kBenchGuid = PutInBag(*pkPlayer, 1, kYardBench, 2);
 
   house->UseBagItem(SItemPos(1, 0));
   EXPECT_EQ(boxes, std::vector<int32_t>{405175}) << "not a housing item";
@@ -395,5 +396,17 @@ TEST_F(TownHouse, ABagItemUsedOnTheHouseIsAskedForAsAPartOrHeldAsYardFurniture) 
   EXPECT_EQ(closed, std::vector<std::string>{"Inv"});
   house->UseBagItem(SItemPos(1, 2));
   EXPECT_EQ(closed.size(), 2u) << "in edit mode the bag only closes";
+}
+
+TEST_F(TownHouse, APartTheHouseAlreadyWearsIsRefused) {
+  items.Define({{kTownRoof, {{5040, 3}, {5002, 0x2}}, 8192}}, {});
+  house->ApplyOwnerExterior();
+  unit.SetPartItem(1, kTownRoof);
+  QdPlayer* pkPlayer = MakeLocalPlayer();
+  ASSERT_NE(pkPlayer, nullptr);
+  PutInBag(*pkPlayer, 1, kTownRoof, 0);
+  house->UseBagItem(SItemPos(1, 0));
+  EXPECT_EQ(boxes, std::vector<int32_t>{405171});
+  EXPECT_TRUE(items.recorder.sent.empty());
 }
 

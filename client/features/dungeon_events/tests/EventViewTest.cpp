@@ -198,7 +198,7 @@ class EventViewTest : public partytest::PartyTest {
 
   // Two running events, the first with four reward groups; one ended, one
   // whose start is this very second; then two coupon events (kind 1002 with
-  // items 5, 0, 7 and kind 1001) with a duplicate number and an ended one.
+  // items 5, 0, 7 and kind 1001) and an ended one.
 
   void OpenWithEverything() {
     vtest::Bytes events;
@@ -219,12 +219,11 @@ class EventViewTest : public partytest::PartyTest {
     EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("0B 43")) << "the coupon list asked after the events";
     EXPECT_EQ(manager->FindOpen(L"SFRM_EVENT"), nullptr) << "only the coupon list opens the window";
     vtest::Bytes coupons;
-    vtest::PutU32(coupons, 4);
+    vtest::PutU32(coupons, 3);
     uint32_t items[3] = {5, 0, 7};
     uint32_t none[3] = {0, 0, 0};
     PutCoupon(coupons, 9, 1002, u"Gift", items);
     PutCoupon(coupons, 8, 1001, u"Claimable", none);
-    PutCoupon(coupons, 9, 1001, u"Repeated", none);
     PutCoupon(coupons, 3, 1001, u"Over", none, true);
     ASSERT_TRUE(Dispatch(17164, coupons));
     ASSERT_NE(Window(), nullptr);
@@ -240,7 +239,7 @@ TEST_F(EventViewTest, TheChainListsRunningEntriesAndShowsTheFirstEventsThreeRewa
   friendtest::Sent().clear();
   OpenWithEverything();
   EXPECT_EQ(Rows(0), (std::vector<uint32_t>{10, 20})) << "by number; the boundary second is kept but not listed";
-  EXPECT_EQ(Rows(1), (std::vector<uint32_t>{8, 9})) << "a repeated coupon number keeps the list";
+  EXPECT_EQ(Rows(1), (std::vector<uint32_t>{8, 9}));
   EXPECT_EQ(Window()->GetControl(L"SFRM_EVENT_TITLE")->Text(), L"Snow");
   EXPECT_EQ(Window()->GetControl(L"SFRM_CONTENT")->Text(), L"About it");
   EXPECT_EQ(Window()->GetControl(L"SFRM_PERIOD")->Text(), L"Period : 2026-12-1 0:0 ~ 2026-12-31 23:0");
@@ -267,6 +266,19 @@ TEST_F(EventViewTest, TheChainListsRunningEntriesAndShowsTheFirstEventsThreeRewa
   EXPECT_EQ(Window()->GetControl(L"SFRM_EVENT_TITLE")->Text(), L"");
   EXPECT_EQ(Window()->GetControl(L"SFRM_PERIOD")->Text(), L"");
   EXPECT_EQ(Window()->GetControl(L"BTN_TAKE_ITEM")->GetCustomDataSize(), 0u);
+}
+
+TEST_F(EventViewTest, ARepeatedRunningCouponNumberEmptiesTheCouponList) {
+  OpenWithEverything();
+  vtest::Bytes coupons;
+  vtest::PutU32(coupons, 3);
+  uint32_t none[3] = {0, 0, 0};
+  PutCoupon(coupons, 8, 1001, u"Claimable", none);
+  PutCoupon(coupons, 9, 1001, u"First", none);
+  PutCoupon(coupons, 9, 1001, u"Repeated", none);
+  ASSERT_TRUE(Dispatch(17164, coupons));
+  EXPECT_TRUE(Rows(1).empty()) << "the collection fails at the repeated number";
+  EXPECT_EQ(Rows(0), (std::vector<uint32_t>{10, 20})) << "the event list is not touched";
 }
 
 TEST_F(EventViewTest, ACouponRowShowsItsItemsAndOnlyClaimableKindsAreClaimed) {

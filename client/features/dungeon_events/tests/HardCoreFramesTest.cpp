@@ -85,13 +85,18 @@ class HardCoreFramesTest : public partytest::PartyTest {
   void Give(int32_t itemNo, uint8_t slot) { dungeontest::GiveItem(me->unit, itemNo, 1, slot); }
 };
 
-TEST(HardCoreFrameValue, IsTheSecondsLeftPlusOneHeldWithinZeroAndTheLargestInteger) {
+TEST(HardCoreFrameValue, IsTheLow32BitsOfTheSecondsLeftPlusOneWithNegativesAsTheLargestInteger) {
   const int64_t now = 1000 * kSecond;
+  constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
   const std::pair<int64_t, int32_t> cases[] = {
-      {now + 10 * kSecond + kSecond / 2, 11}, {now, 1},
-      {now - kSecond / 2, 1},                 {now - kSecond - kSecond / 2, 0},
-      {now - 2 * kSecond, 0},                 {now + (int64_t{1} << 31) * kSecond + 5 * kSecond,
-                                               std::numeric_limits<int32_t>::max()}};
+      {now + 10 * kSecond + kSecond / 2, 11},
+      {now, 1},
+      {now - kSecond / 2, 1},
+      {now - kSecond - kSecond / 2, 0},
+      {now - 2 * kSecond, kLargest},
+      {now - 100 * kSecond, kLargest},
+      {now + (int64_t{1} << 31) * kSecond + 5 * kSecond, kLargest},
+      {now + (int64_t{1} << 32) * kSecond + 5 * kSecond, 6}};
   for (const auto& c : cases) EXPECT_EQ(HardCoreFrames::FrameValue(c.first, now), c.second) << c.first - now;
 }
 

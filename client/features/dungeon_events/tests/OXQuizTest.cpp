@@ -112,6 +112,17 @@ TEST_F(OXQuizTest, AQuestionCountsDownInTwoDigitCells) {
   EXPECT_EQ(Part(L"FRM_BTM")->Location().y, 30 + 12) << "the bottom follows the message";
 }
 
+TEST_F(OXQuizTest, ALongQuestionShowsNinetyNineButEndsAtItsOwnTime) {
+  SetNow(0.0f);
+  ASSERT_TRUE(Dispatch(16407, QuestionHex("96")));  // 150 seconds
+  SetNow(100.5f);
+  EXPECT_FALSE(CallScriptBool("TickUpdateTimer", lwUIWnd(Part(L"FRM_TEXT")))) << "not over after 99 seconds";
+  EXPECT_EQ(Part(L"FRM_TEN")->UVInfo().Index, 5) << "49 seconds left";
+  EXPECT_EQ(Part(L"FRM_ONE")->UVInfo().Index, 10);
+  SetNow(150.5f);
+  EXPECT_TRUE(CallScriptBool("TickUpdateTimer", lwUIWnd(Quiz())));
+}
+
 TEST_F(OXQuizTest, TheTimerRunsOutAndTheChosenAnswerIsSent) {
   SetNow(0.0f);
   ASSERT_TRUE(Dispatch(16407, QuestionHex("0C")));

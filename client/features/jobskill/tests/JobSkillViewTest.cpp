@@ -9,6 +9,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/features/jobskill/JobSkillView.h"
 #include "client/features/jobskill/tests/JobSkillTestSupport.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
@@ -69,8 +70,16 @@ class JobSkillViewTest : public jobskilltest::JobSkillTest {
     player.record.expertness[85000100] = 250000;
     player.record.fatigueCapacity = 200;
     player.record.fatigueUsed = 35;
-    Run("tips = {} function CallSkillToolTip(skill, pt) tips[#tips + 1] = skill .. '@' .. pt:GetX() end");
+    SetUIScriptServices(&m_kTips);
   }
+  // The skill tooltips asked of the window services, "skill@x,y".
+  struct TipServices : QdUIScriptServices {
+    void ShowEffectSkillToolTip(int32_t iSkillNo, const POINT2& kAt) override {
+      kShown.push_back(std::to_string(iSkillNo) + "@" + std::to_string(kAt.x) + "," + std::to_string(kAt.y));
+    }
+    std::vector<std::string> kShown;
+  };
+  TipServices m_kTips;
   static XUI::CXUI_Wnd* View() { return Window(L"SFRM_JOB_SKILL_VIEW"); }
   static XUI::CXUI_Wnd* Frame(int n) {
     return View()->GetControl(L"SFRM_VIEW_SHADOW")->GetControl(L"FRM_VIEW_" + std::to_wstring(n));
@@ -105,10 +114,9 @@ TEST_F(JobSkillViewTest, EveryFrameShowsItsSkillAndTheGaugeTheExhaustionLeft) {
   player.record.expertness[85000100] = 300000;
   Run("CallJobSkillViewUI() CallToolTip_EnableSubTool(GetUIWnd('SFRM_JOB_SKILL_VIEW'):GetControl('SFRM_VIEW_SHADOW')"
       ":GetControl('FRM_VIEW_0'):GetControl('IMG_ENALBE_SUBTOOL'), Point2(7, 8)) "
-      "CallToolTip_EnableSubTool(GetUIWnd('SFRM_JOB_SKILL_VIEW'):GetControl('FRM_TIRED'), Point2(7, 8)) "
-      "joined = table.concat(tips, '|')");
+      "CallToolTip_EnableSubTool(GetUIWnd('SFRM_JOB_SKILL_VIEW'):GetControl('FRM_TIRED'), Point2(7, 8))");
   EXPECT_EQ(SubTool(0)->UVInfo().Index, 1);
-  EXPECT_EQ(Global("joined"), "85000101@7") << "a window without a skill opens nothing";
+  EXPECT_EQ(m_kTips.kShown, std::vector<std::string>{"85000101@7,8"}) << "a window without a skill opens nothing";
 }
 
 TEST_F(JobSkillViewTest, MoreUsedThanAllowedLeavesAnEmptyGauge) {

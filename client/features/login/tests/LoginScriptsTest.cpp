@@ -108,18 +108,15 @@ class StartedMessengerHost : public MessengerHost {
   int32_t GetServiceRegion() override { return 7; }
 };
 
-TEST_F(LoginScriptsTest, ShutDownLogsTheMessengerOutOnce) {
+TEST_F(LoginScriptsTest, ShutDownLeavesTheMessengerAlone) {
   InstallLoginRoad();
   FakeMessenger::Instance().Reset();
   StartedMessengerHost host;
   InitZRClient(host);
   const size_t startUpCalls = FakeMessenger::Instance().GetCalls().size();
+  ASSERT_GT(startUpCalls, 0u);
   QdShutDownRegistry::Instance().Run(QdShutDownRegistry::SELECTION_STAGE);
-  const auto calls = FakeMessenger::Instance().GetCalls();
-  ASSERT_EQ(calls.size(), startUpCalls + 1);
-  EXPECT_EQ(calls.back().code, 0x1110u);  // the authentication's log-out
-  QdShutDownRegistry::Instance().Run(QdShutDownRegistry::SELECTION_STAGE);
-  EXPECT_EQ(FakeMessenger::Instance().GetCalls().size(), startUpCalls + 1);
+  EXPECT_EQ(FakeMessenger::Instance().GetCalls().size(), startUpCalls);
   QdShutDownRegistry::Instance().Clear();
   FakeMessenger::Instance().Reset();
 }

@@ -147,16 +147,16 @@ class TeleCardTest : public ::testing::Test {
   TeleCardServices services;
 };
 
-TEST_F(TeleCardTest, ClosedShardIsPassedOverAndTheFirstShardsOpenGroundsAreListed) {
+// Shard 20 has no opened ground: its slot and every slot after it stay
+// hidden, so shard 30 reaches no slot.
+TEST_F(TeleCardTest, AClosedShardHidesItsSlotAndTheRestAndTheFirstShardsOpenGroundsAreListed) {
   Run("CallTeleCardUI(0)");
   ASSERT_NE(Window(), nullptr);
   EXPECT_TRUE(Slot(0)->VIsVisible());
   EXPECT_EQ(Slot(0)->Text(), L"T10");
   EXPECT_TRUE(Check(0)->GetCheckState());
   EXPECT_TRUE(Check(0)->IsClickLock());
-  EXPECT_TRUE(Slot(1)->VIsVisible());
-  EXPECT_EQ(Slot(1)->Text(), L"T30");
-  EXPECT_FALSE(Check(1)->GetCheckState());
+  EXPECT_FALSE(Slot(1)->VIsVisible());
   EXPECT_FALSE(Slot(2)->VIsVisible());
   // Ground 2 carries an unlisted attribute, ground 3 is not opened; area 1
   // keeps its first ground.
@@ -164,23 +164,41 @@ TEST_F(TeleCardTest, ClosedShardIsPassedOverAndTheFirstShardsOpenGroundsAreListe
   EXPECT_EQ(Kt::TSingleton<QdTeleCard>::Instance().GetShards().at(10).kAreas.at(1), 1);
 }
 
+// The first shard is listed whether it is open or not: with shard 10 closed
+// no slot shows and the list stays empty.
+TEST_F(TeleCardTest, AClosedFirstShardHidesEverySlotAndStillFillsTheList) {
+  services.opened = {};
+  Run("CallTeleCardUI(0)");
+  ASSERT_NE(Window(), nullptr);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Slot(i)->VIsVisible()) << i;
+  EXPECT_TRUE(AreaNames().empty());
+}
+
 TEST_F(TeleCardTest, SelectingAShardMovesTheCheckAndListsItsGrounds) {
-  Run("CallTeleCardUI(0) SelectShard(GetUIWnd('SFRM_TELEPORT'):GetControl('SFRM_SHARD1'))");
+  services.opened = {1, 2, 3};
+  Run("CallTeleCardUI(0)");
+  ASSERT_TRUE(Slot(2)->VIsVisible());
+  EXPECT_EQ(Slot(2)->Text(), L"T30");
+  Run("SelectShard(GetUIWnd('SFRM_TELEPORT'):GetControl('SFRM_SHARD2'))");
   EXPECT_FALSE(Check(0)->GetCheckState());
   EXPECT_FALSE(Check(0)->IsClickLock());
-  EXPECT_TRUE(Check(1)->GetCheckState());
-  EXPECT_TRUE(Check(1)->IsClickLock());
+  EXPECT_TRUE(Check(2)->GetCheckState());
+  EXPECT_TRUE(Check(2)->IsClickLock());
   ASSERT_EQ(AreaNames().size(), 2u);
   EXPECT_EQ(AreaNames()[0], L"T113");
 }
 
-TEST_F(TeleCardTest, MoreShardsThanSlotsStillSelect) {
+// Four shards, three slots: the walk switches off the slots it finds and
+// stops at the missing fourth, so nothing is switched on and the list keeps
+// the first shard's grounds.
+TEST_F(TeleCardTest, MoreShardsThanSlotsStopTheSelection) {
+  services.opened = {1, 2, 3};
   Run("CallTeleCardUI(0)");
   QdTeleCard kCard;
   for (int32_t iShard : {10, 20, 30, 40}) kCard.AddMapInfo(iShard, 1, 1);
-  kCard.SelectShard(Slot(1));
-  EXPECT_FALSE(Check(0)->GetCheckState());
-  EXPECT_TRUE(Check(1)->GetCheckState());
+  kCard.SelectShard(Slot(2));
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Check(i)->GetCheckState()) << i;
+  EXPECT_EQ(AreaNames(), (std::vector<std::wstring>{L"T113", L"T115"}));
 }
 
 TEST_F(TeleCardTest, TitleNamesTheCardOrThePriceOrTheHome) {
@@ -197,7 +215,8 @@ TEST_F(TeleCardTest, TitleNamesTheCardOrThePriceOrTheHome) {
 TEST_F(TeleCardTest, CardMoveSendsTheGroundAndTheCardsPosition) {
   services.cardItem = 55;
   services.cardPosition = SItemPos(4, 7);
-  Run("CallTeleCardUI(55) SelectShard(GetUIWnd('SFRM_TELEPORT'):GetControl('SFRM_SHARD1'))");
+  services.opened = {1, 2, 3};
+  Run("CallTeleCardUI(55) SelectShard(GetUIWnd('SFRM_TELEPORT'):GetControl('SFRM_SHARD2'))");
   // Area 4 (ground 1) comes before area 5 (the always-open ground).
   Kt::TSingleton<QdTeleCard>::Instance().SendMapMove(SendButton(1));
   ASSERT_EQ(services.sent.size(), 1u);
@@ -209,7 +228,8 @@ TEST_F(TeleCardTest, CardMoveSendsTheGroundAndTheCardsPosition) {
 }
 
 TEST_F(TeleCardTest, PaidMoveNeedsThePriceInMoney) {
-  Run("CallTeleCardUI(0) SelectShard(GetUIWnd('SFRM_TELEPORT'):GetControl('SFRM_SHARD1'))");
+  services.opened = {1, 2, 3};
+  Run("CallTeleCardUI(0) SelectShard(GetUIWnd('SFRM_TELEPORT'):GetControl('SFRM_SHARD2'))");
   player.GetInven()->SetMoney(12345);
   Kt::TSingleton<QdTeleCard>::Instance().SendMapMove(SendButton(1));
   ASSERT_EQ(services.sent.size(), 1u);

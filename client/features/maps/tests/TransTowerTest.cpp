@@ -275,7 +275,7 @@ TEST_F(TransTowerTest, GroupZeroKeepsTheStoredGroupAndAnUnknownTowerListsNothing
   EXPECT_FALSE(lwTransTower::CallTransTowerList(tower, window, 3));
 }
 
-TEST_F(TransTowerTest, FaresTakeTheBestCouponAndThePetsCutNeverBelowZero) {
+TEST_F(TransTowerTest, FaresTakeTheBestCouponAndThePetsCut) {
   struct Case {
     std::vector<int32_t> coupons;
     int32_t petCut;
@@ -285,8 +285,9 @@ TEST_F(TransTowerTest, FaresTakeTheBestCouponAndThePetsCutNeverBelowZero) {
       {{}, 0, 10000},
       {{900}, 0, 7500},
       {{900, 901}, 500, 7000},
-      // 150 % and the pet's 5 % together: free, not a negative fare.
-      {{902}, 500, 0},
+      // The coupon held to 100 %, with the pet's 5 % a rate of 10500: the
+      // shown fare drops below 0.
+      {{902}, 500, -500},
   };
   for (const Case& kCase : akCases) {
     SCOPED_TRACE(kCase.fare);

@@ -125,6 +125,26 @@ TEST_F(WorldMapPopUpTest, ATownGetsTheNarrowPageItsPictureAndTexts) {
   EXPECT_EQ(XUI::CXUI_Manager::Instance().FindOpen(L"FRM_POPUP_ICON"), nullptr);
 }
 
+// A page drawn offscreen gives its image back once built, so that the next
+// frame draws the new page, not the one before.
+TEST_F(WorldMapPopUpTest, EveryPageGivesBackTheOffscreenImageOfTheOneBefore) {
+  sub->VRegistAttr(L"USE_OFFSCREEN", L"1");
+  for (int32_t iMapNo : {7101, 2001}) {
+    const XUI::ResourceHandle uiImage = scene_->VCreateOffscreen(POINT2(64, 32), 1, 0xFFFFFF, 1.0f);
+    ASSERT_NE(uiImage, 0u);
+    sub->SetOffscreenSurface(uiImage);
+    sub->SetInvalidateFlag(false);
+    ASSERT_TRUE(Open(iMapNo));
+    EXPECT_EQ(sub->OffscreenSurface(), 0u) << iMapNo;
+    EXPECT_TRUE(sub->InvalidateFlag()) << iMapNo;
+  }
+  // A dungeon builds no page and keeps the image it has.
+  const XUI::ResourceHandle uiImage = scene_->VCreateOffscreen(POINT2(64, 32), 1, 0xFFFFFF, 1.0f);
+  sub->SetOffscreenSurface(uiImage);
+  ASSERT_TRUE(Open(3001));
+  EXPECT_EQ(sub->OffscreenSurface(), uiImage);
+}
+
 TEST_F(WorldMapPopUpTest, AFieldGetsTheWidePageAndReusesThePicture) {
   ASSERT_TRUE(Open(7101));
   XUI::CXUI_Wnd* pkImage = sub->GetControl(L"MAP_IMAGE");

@@ -201,7 +201,7 @@ TEST_F(GuardianPurchasesTest, AnUpgradeGuardianTogglesItsWindowFilledWithChoices
   } kSlots[] = {
       {L"FRM_GUARDIAN0", L"30", GuardianDefsFixture::kStoneKey, 1200, false, true},
       {L"FRM_GUARDIAN1", L"50", GuardianDefsFixture::kBronzeKey, 1234, true, true},
-      {L"FRM_GUARDIAN2", L"", 0, 0, false, false},  // not grayed by the first choice's cost
+      {L"FRM_GUARDIAN2", L"", 0, 0, true, false},  // grayed by the first choice's cost
   };
   for (const auto& kSlot : kSlots) {
     XUI::CXUI_Wnd* pkSlot = pkWindow->GetControl(kSlot.pcSlot);

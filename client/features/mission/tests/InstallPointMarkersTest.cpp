@@ -76,6 +76,15 @@ TEST_F(InstallPointMarkersTest, EnteringAFreeTriggerLightsItOnceAndLeavingPutsIt
   EXPECT_EQ(world.placed.size(), 2u);
 }
 
+TEST_F(InstallPointMarkersTest, AResetOfTheMissionStateKeepsTheLightSoLeavingStillPutsItOut) {
+  ASSERT_EQ(Run("OnEnterGuardianInstallTrigger('Guardian_00', Point3(7, 8, 9))"), "");
+  ASSERT_EQ(world.placed.size(), 1u);
+  ASSERT_EQ(Run("MissionMgrInit()"), "");
+  EXPECT_TRUE(world.detached.empty()) << "the reset detaches no effect";
+  ASSERT_EQ(Run("OnLeaveGuardianInstallTrigger()"), "");
+  EXPECT_EQ(world.detached, std::vector<int32_t>{0});
+}
+
 TEST_F(InstallPointMarkersTest, ATakenTriggerShowsNoLight) {
   ASSERT_TRUE(Offer(13498, GuardiansHex({"Guardian_00"})));
   world.placed.clear();

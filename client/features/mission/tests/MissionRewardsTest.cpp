@@ -127,7 +127,7 @@ TEST_F(MissionRewardsTest, FewerItemsThanSlotsLeaveTheLastSlotsEmpty) {
   EXPECT_EQ(GetDefenceResultStage(10), 0) << "beyond the table";
 }
 
-TEST_F(MissionRewardsTest, TheRebirthCostIsShownInEveryPartAndTooLittleMoneyWarns) {
+TEST_F(MissionRewardsTest, TheRebirthCostShowsItsPartsAboveZeroAndTooLittleMoneyWarns) {
   ASSERT_NO_FATAL_FAILURE(SetReviveCost(12345));
   me->unit.GetInven()->SetMoney(20000);
   EXPECT_TRUE(CallMissionRebirthUI(false));
@@ -141,9 +141,9 @@ TEST_F(MissionRewardsTest, TheRebirthCostIsShownInEveryPartAndTooLittleMoneyWarn
   me->unit.GetInven()->SetMoney(99);
   report.lines.clear();
   EXPECT_FALSE(CallMissionRebirthUI(false));
-  EXPECT_EQ(PartText(pkWindow, L"FRM_GOLD"), L"0") << "no stale part of the earlier cost";
+  EXPECT_EQ(PartText(pkWindow, L"FRM_GOLD"), L"1") << "a part of 0 is not written";
   EXPECT_EQ(PartText(pkWindow, L"FRM_SILVER"), L"1");
-  EXPECT_EQ(PartText(pkWindow, L"FRM_COPPER"), L"0");
+  EXPECT_EQ(PartText(pkWindow, L"FRM_COPPER"), L"45") << "a part of 0 is not written";
   EXPECT_EQ(report.lines, (std::vector<std::wstring>{L"warn <80022>0<401111>1<401112>0<401113> 1"}));
   int32_t iFlag = -1;
   ASSERT_TRUE(pkWindow->CopyCustomDataTo(&iFlag, sizeof(iFlag)));

@@ -18,6 +18,7 @@
 #include "client/script/feature/lwRenderMan.h"
 #include "client/ui/QdEnergyGauge.h"
 #include "client/world/camera/QdCameraMan.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "engine/scene/NiTriShape.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
@@ -219,6 +220,41 @@ TEST_F(BossSequenceTest, TheSequenceRunsFromTheMembersToTheWayOut) {
   EXPECT_EQ(Calls(), kBefore + "LockGlobalHotKey(false)UIOn()") << "given back once";
 }
 
+// A layout without a panel holds state 9 until both exist; one without the
+// exit still reaches state 12, the missing child skipped. (The form is the
+// manager's for every test: its children are renamed away and back.)
+TEST_F(BossSequenceTest, MissingPanelsAreWaitedForAndAMissingExitIsSkipped) {
+  StartWithBryn();
+  FrameAt(15.0f);
+  FramesTo(19.72f);
+  ASSERT_EQ(Boss().GetState(), 5);
+  XUI::CXUI_Wnd* pkForm = Boss().GetForm();
+  ASSERT_NE(pkForm, nullptr);
+  XUI::CXUI_Wnd* pkOthers = pkForm->GetControl(L"SFRM_OTHER_INFO");
+  XUI::CXUI_Wnd* pkExit = pkForm->GetControl(L"SFRM_EXIT_BG");
+  ASSERT_NE(pkOthers, nullptr);
+  ASSERT_NE(pkExit, nullptr);
+  pkOthers->SetID(L"AWAY_OTHER_INFO");
+  pkExit->SetID(L"AWAY_EXIT_BG");
+  Boss().SetState(9);
+  Boss().SetStateTime(20.0f);
+  FramesTo(21.0f);
+  const int32_t iWaiting = Boss().GetState();
+  const bool bMineShown = pkForm->GetControl(L"SFRM_MY_INFO")->VVisibleFlag();
+  FrameAt(25.0f);
+  const int32_t iStillWaiting = Boss().GetState();
+  Boss().SetState(11);
+  Boss().SetStateTime(30.0f);
+  FrameAt(30.02f);
+  const int32_t iAfterBonuses = Boss().GetState();
+  pkOthers->SetID(L"SFRM_OTHER_INFO");
+  pkExit->SetID(L"SFRM_EXIT_BG");
+  EXPECT_EQ(iWaiting, 9);
+  EXPECT_FALSE(bMineShown);
+  EXPECT_EQ(iStillWaiting, 9) << "still waiting";
+  EXPECT_EQ(iAfterBonuses, 12);
+}
+
 // Closed while the take-over's focus filter still shows (state 2), the
 // filter goes with the rest; once the cubes took it away, nothing more.
 TEST_F(BossSequenceTest, AScreenClosedBeforeTheCubesTakesItsFocusFilterAway) {
@@ -267,15 +303,16 @@ TEST_F(BossSequenceTest, TheCountdownShowsItsDigitsAndTicksOnce) {
   EXPECT_EQ(Count("MSC_Timer"), 1);
 }
 
-// A lobby's block of the global hot keys stays while the screen is idle;
-// the screen clears only the block it set itself, once.
+// An idle frame clears the global hot keys' block, whoever set it; a lost
+// ground drops the sequence with nothing given back, and the close gives
+// back what the screen took, once.
 TEST_F(BossSequenceTest, OnlyWhatTheScreenTookIsGivenBackOnce) {
   Manager().SetGlobalHotKeyBlocked(true);
-  FrameAt(1.0f);
   Boss().CloseResult();
-  EXPECT_TRUE(Manager().IsGlobalHotKeyBlocked()) << "idle and closed before any take-over";
+  EXPECT_TRUE(Manager().IsGlobalHotKeyBlocked()) << "closed before any take-over";
+  FrameAt(1.0f);
+  EXPECT_FALSE(Manager().IsGlobalHotKeyBlocked()) << "an idle frame";
   EXPECT_EQ(Calls(), "");
-  Manager().SetGlobalHotKeyBlocked(false);
 
   StartWithBryn();
   FrameAt(16.0f);
@@ -284,6 +321,10 @@ TEST_F(BossSequenceTest, OnlyWhatTheScreenTookIsGivenBackOnce) {
   resultWorld.groundAttr = 1;
   FrameAt(16.1f);
   FrameAt(16.2f);
+  EXPECT_EQ(Boss().GetState(), 0);
+  EXPECT_TRUE(Boss().GetTookOver());
+  EXPECT_TRUE(Manager().IsGlobalHotKeyBlocked()) << "nothing undone by the drop";
+  EXPECT_EQ(Calls(), "LockGlobalHotKey(true)UIOff(false)");
   Boss().CloseResult();
   EXPECT_EQ(Boss().GetState(), 0);
   EXPECT_FALSE(Manager().IsGlobalHotKeyBlocked());
@@ -398,6 +439,20 @@ TEST_F(BossSequenceTest, TheCubePlanesAreStretchedToTheScreensShape) {
   const NiPoint3* pkSecond = spSecond->GetModelData()->GetVertices();
   EXPECT_EQ(pkSecond[0].x, -8.0f);
   EXPECT_EQ(pkSecond[3].x, 8.0f);
+}
+
+// The cubes take the shape of the renderer's target, whatever size the
+// window manager was given.
+TEST(ResultCubeAspectTest, TheAspectIsTheRenderTargetsAndOneWithoutARenderer) {
+  const POINT2 kScreen = XUI::Globals().screenSize;
+  XUI::Globals().screenSize = POINT2(1024, 768);
+  {
+    vtest::ClientRenderer kRenderer(64, 32, false);
+    ASSERT_TRUE(kRenderer.IsReady());
+    EXPECT_FLOAT_EQ(resultscene::ScreenAspect(), 2.0f);
+  }
+  EXPECT_FLOAT_EQ(resultscene::ScreenAspect(), 1.0f);
+  XUI::Globals().screenSize = kScreen;
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ class ExpeditionSequenceTest : public ResultTest {
 };
 
 TEST_F(ExpeditionSequenceTest, TheSequenceRunsFromTheTakeOverToTheHandBack) {
+  IconServices kIcons;
   ASSERT_EQ(Run("function GetRewardItemOpenSoundName() return 'open' end"), "");
   StartAt(7.0f);
   FrameAt(7.0f);
@@ -159,7 +160,10 @@ TEST_F(ExpeditionSequenceTest, TheSequenceRunsFromTheTakeOverToTheHandBack) {
   for (int i : {0, 1}) {
     ASSERT_NE(RowRoulette(i), nullptr);
     EXPECT_TRUE(RowRoulette(i)->IsStarted());
-    EXPECT_TRUE(RowRoulette(i)->Entries().empty()) << "a bid item names no reward group to spin";
+    // The row's bid item, no candidates beside it.
+    ASSERT_EQ(RowRoulette(i)->Entries().size(), 1u) << i;
+    EXPECT_EQ(RowRoulette(i)->Entries()[0].iItemNo, 789) << i;
+    EXPECT_EQ(RowRoulette(i)->Entries()[0].iCount, 1) << i;
   }
   EXPECT_EQ(std::count(resultWorld.sounds.begin(), resultWorld.sounds.end(), "open"), 1);
   FrameAt(15.53f);
@@ -226,7 +230,7 @@ TEST_F(ExpeditionSequenceTest, TheLeaveBoxEndsTheScreenAndTellsTheServerOnce) {
 }
 
 // A lost ground takes the screen down and gives back once; a dead player
-// ends it the same way.
+// drops it where it stands, and the close then gives back once.
 TEST_F(ExpeditionSequenceTest, ALostGroundOrALostLifeGivesBackWhatTheStartTookOnce) {
   for (const bool bDead : {false, true}) {
     SCOPED_TRACE(bDead ? "dead" : "ground");
@@ -244,6 +248,14 @@ TEST_F(ExpeditionSequenceTest, ALostGroundOrALostLifeGivesBackWhatTheStartTookOn
     FrameAt(7.1f);
     FrameAt(7.2f);
     EXPECT_EQ(Expedition().GetState(), 0);
+    if (bDead) {
+      EXPECT_EQ(Calls(), kBefore) << "nothing undone by the drop";
+      EXPECT_EQ(QdCameraMan::Settings().m_afCameraSpeed[0], 0.0f);
+      ASSERT_FALSE(resultWorld.balloonsOn.empty());
+      EXPECT_TRUE(resultWorld.balloonsOn.back()) << "an idle frame turns the talk balloons on";
+      Expedition().CloseResult();
+    }
+    Expedition().CloseResult();
     EXPECT_EQ(Calls(), kBefore + "LockGlobalHotKey(false)UIOn()");
     EXPECT_FALSE(Manager().IsGlobalHotKeyBlocked());
     EXPECT_EQ(QdCameraMan::Settings().m_afCameraSpeed[0], 2.0f);

@@ -204,20 +204,26 @@ TEST_F(MissionFormsTest, ANumberAnimationKeepsTheFirstOfItsWindow) {
   EXPECT_FALSE(Mission().AddNumberAni(L"FRM_HIT_NUM", 1, 1.0f, 0.0f, true));
 }
 
-// Mission 7's row: the key, the minimum levels 10, 20, ... by range in
-// fields 1 to 7 and the maximum levels 15, 25, ... in fields 7 to 13.
-TEST_F(MissionFormsTest, TheLevelRangesComeFromTheMissionsRowWithTheIndexCappedAtSix) {
-  tagTblDefTable058 kRow;
-  const int32_t aiFields[14] = {7, 10, 20, 30, 40, 50, 60, 15, 25, 35, 45, 55, 65, 75};
-  std::memcpy(&kRow, aiFields, sizeof(aiFields));
+// Mission 7's definition row: the minimum levels 10, 20, ... 60 of its six
+// slots in values 12 to 17, the maximum levels 15, 25, ... 65 in values 18
+// to 23. An index above 6 counts as 6, which no slot holds.
+TEST_F(MissionFormsTest, TheLevelRangesComeFromTheMissionDefinitionWithTheIndexCappedAtSix) {
+  tagTblDefTable057 kRow;
+  int32_t aiValues[24] = {};
+  for (int32_t i = 0; i < 6; ++i) {
+    aiValues[12 + i] = 10 * (i + 1);
+    aiValues[18 + i] = 10 * (i + 1) + 5;
+  }
+  std::memcpy(&kRow, aiValues, sizeof(aiValues));
   DefTables kTables;
-  tabletest::At<58>(kTables).emplace(tagTBL_KEY<int>(7), kRow);
+  tabletest::At<57>(kTables).emplace(tagTBL_KEY<int>(7), kRow);
   CTableDataManager& kManager = Kt::TSingleton<CTableDataManager>::Instance();
   ASSERT_TRUE(tabletest::Fill(kManager, kTables));
   struct Case {
     int mission, range, min, max;
   };
-  const Case aCases[] = {{7, 0, 10, 15}, {7, 1, 20, 25}, {7, 6, 15, 75}, {7, 9, 15, 75}, {8, 0, 0, 0}, {0, 0, 0, 0}};
+  const Case aCases[] = {{7, 0, 10, 15}, {7, 1, 20, 25}, {7, 5, 60, 65}, {7, 6, 0, 0},
+                         {7, 9, 0, 0},   {7, -1, 0, 0},  {8, 0, 0, 0},   {0, 0, 0, 0}};
   for (const Case& kCase : aCases) {
     EXPECT_EQ(QdMissionComplete::GetMissionMinLevel(kCase.mission, kCase.range), kCase.min) << kCase.range;
     EXPECT_EQ(QdMissionComplete::GetMissionMaxLevel(kCase.mission, kCase.range), kCase.max) << kCase.range;

@@ -55,7 +55,8 @@ class PeopleFindListTest : public partytest::PartyTest {
 };
 
 TEST_F(PeopleFindListTest, PagesHoldNineEntriesUpToNinePages) {
-  const std::pair<size_t, int32_t> cases[] = {{0, 1}, {9, 1}, {10, 2}, {17, 2}, {18, 2}, {19, 3}, {90, 9}, {200, 9}};
+  const std::pair<size_t, int32_t> cases[] = {{0, 1},  {9, 1},  {10, 2}, {17, 2}, {18, 3}, {19, 3},
+                                              {26, 3}, {27, 4}, {72, 9}, {80, 9}, {90, 9}, {200, 9}};
   for (const auto& c : cases) EXPECT_EQ(QdClientPartyMgr::PageCountOf(c.first), c.second) << c.first;
 }
 
@@ -79,11 +80,11 @@ TEST_F(PeopleFindListTest, AnAnswerOpensTheWindowAndDrawsItsEntriesInTheSortOrde
   EXPECT_EQ(Rows(L"FRM_WORD").size(), 3u) << "no second page";
 }
 
-TEST_F(PeopleFindListTest, ALongNameIsCutAndTheEighteenthEntryGivesTwoPages) {
+TEST_F(PeopleFindListTest, ALongNameIsCutAndEighteenEntriesGiveAThirdEmptyPage) {
   std::string entries = PersonHex("01", "01", "01", std::string(41, 'x')) + PersonHex("02", "01", "01", std::string(40, 'y'));
   for (int i = 3; i <= 18; ++i) entries += PersonHex(ByteHex(i).c_str(), "01", "01", "z");
   EXPECT_TRUE(Offer(15134, PeopleHex("12", entries)));
-  EXPECT_EQ(PageText(), L"1/2");
+  EXPECT_EQ(PageText(), L"1/3");
   EXPECT_EQ(Rows(L"FRM_WORD").size(), 9u);
   party->SetPeopleFindSortMethod(2);
   party->RefreshPeopleFindList(0);
@@ -92,11 +93,15 @@ TEST_F(PeopleFindListTest, ALongNameIsCutAndTheEighteenthEntryGivesTwoPages) {
   EXPECT_EQ(first[0], L"xxxxxxxx...");
   EXPECT_EQ(first[1], std::wstring(40, L'y'));
   party->RefreshPeopleFindList(1);
-  EXPECT_EQ(PageText(), L"2/2");
+  EXPECT_EQ(PageText(), L"2/3");
   EXPECT_EQ(party->GetPeopleFindPage(), 1);
   EXPECT_EQ(Rows(L"FRM_WORD"), std::vector<std::wstring>(9, L"z"));
   party->RefreshPeopleFindList(2);
-  EXPECT_EQ(party->GetPeopleFindPage(), 1) << "beyond the count nothing changes";
+  EXPECT_EQ(PageText(), L"3/3");
+  EXPECT_EQ(party->GetPeopleFindPage(), 2);
+  EXPECT_TRUE(Rows(L"FRM_WORD").empty()) << "the third page is empty";
+  party->RefreshPeopleFindList(3);
+  EXPECT_EQ(party->GetPeopleFindPage(), 2) << "beyond the count nothing changes";
 }
 
 TEST_F(PeopleFindListTest, ACountBeyondTheBytesKeepsTheListAndAnEmptyAnswerEmptiesIt) {

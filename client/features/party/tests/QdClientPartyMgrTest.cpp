@@ -70,6 +70,7 @@ TEST_F(PartyMgrTest, APartyReportHoldsItsMembersInArrivalOrderAndMarksTheirUnits
   ASSERT_TRUE(party->GetOtherPartyInfo(GuidOf(L'7'), mine));
   EXPECT_EQ(mine.byMemberCount, 2);
   EXPECT_EQ(mine.kName, L"P");
+  EXPECT_EQ(mine.byOption, 4) << "the low byte of the option's third value, not its final byte";
 }
 
 // The help system with two objects of the "Party" happening, recording
@@ -119,7 +120,7 @@ TEST_F(PartyMgrTest, ABodyThatEndsEarlyOrCountsMoreMembersThanItHoldsChangesNoth
   EXPECT_EQ(bryn->unit.GetPartyGuid(), Kt::GUID()) << "the old party's units are let go";
 }
 
-TEST_F(PartyMgrTest, MemberStateReadsTheFlaggedValuesAndThePositionWhenItsBytesFollow) {
+TEST_F(PartyMgrTest, MemberStateReadsTheFlaggedValuesAndThePositionOnlyUnderItsFlag) {
   JoinParty();
   struct Case {
     const char* flags;
@@ -131,6 +132,8 @@ TEST_F(PartyMgrTest, MemberStateReadsTheFlaggedValuesAndThePositionWhenItsBytesF
       {"02", "09 00 ", 9, 10000, 3.0f},
       {"1F", "04 00 0A 00 64 00 C8 00 00 00 00 00 00 00 00 00 00 00 A0 40", 10, 100, 5.0f},
       {"16", "0B 00 32 00 00 00 00 00 00 00 00 00 00 00 E0 40", 11, 50, 7.0f},
+      // Without the position flag trailing bytes are no position.
+      {"02", "0C 00 00 00 00 00 00 00 00 00 00 00 10 41", 12, 50, 7.0f},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(Offer(15019, GuidHex("22") + c.flags + " " + c.values));

@@ -303,7 +303,7 @@ TEST_F(BattleSquareTest, JoiningATeamClosesTheListsAndShowsBothPoints) {
   EXPECT_EQ(PointText(L"FRM_BS_TEAM_BLUE_POINT"), L"80");
 }
 
-TEST_F(BattleSquareTest, RostersKeepTheSpectatorTargetsAndACutRosterChangesNothing) {
+TEST_F(BattleSquareTest, RostersKeepTheSpectatorTargetsAndACutRosterKeepsWhatItRead) {
   BecomeAl();
   ReceiveTeams(RedWithAl(), BlueWithBo());
   EXPECT_EQ(m_kTargets.heard, (std::vector<std::string>{"add 2"}));
@@ -313,17 +313,17 @@ TEST_F(BattleSquareTest, RostersKeepTheSpectatorTargetsAndACutRosterChangesNothi
   EXPECT_EQ(Square().TeamOf(Kt::GUID()), 0);
   EXPECT_EQ(Square().MyTeam(), 1);
 
-  // Blue arrives cut short: red's new points are not taken either.
+  // Blue arrives cut short: red (now without Al) is taken, and blue keeps
+  // what it read (no members), so both leave the spectator targets.
   const Bytes kBlue = EmptyTeam(2);
   const Bytes kRed = Cat({{0x01, 0, 0, 0, 0x10, 0, 0, 0}, Bytes(kBlue.begin() + 8, kBlue.end())});
-  ReceiveTeams(kRed, Bytes(kBlue.begin(), kBlue.end() - 1));
-  EXPECT_EQ(Square().GetRed().GetPoint(), 500);
-  EXPECT_TRUE(Square().GetBlue().HasMember(GuidOf(2)));
-
   m_kTargets.heard.clear();
-  ReceiveTeams(RedWithAl(), EmptyTeam(2));
-  EXPECT_EQ(m_kTargets.heard, (std::vector<std::string>{"remove 2"}));
+  ReceiveTeams(kRed, Bytes(kBlue.begin(), kBlue.end() - 1));
+  EXPECT_EQ(Square().GetRed().GetPoint(), 16);
+  EXPECT_FALSE(Square().GetBlue().HasMember(GuidOf(2)));
+  EXPECT_EQ(m_kTargets.heard, (std::vector<std::string>{"remove 1", "remove 2"}));
   EXPECT_EQ(Square().TeamOf(GuidOf(2)), 0);
+  ReceiveTeams(RedWithAl(), EmptyTeam(2));
 
   // Without a world the rosters are not read.
   m_pkWorld.reset();
@@ -331,11 +331,11 @@ TEST_F(BattleSquareTest, RostersKeepTheSpectatorTargetsAndACutRosterChangesNothi
   EXPECT_EQ(Square().TeamOf(GuidOf(1)), 1);
 }
 
-TEST_F(BattleSquareTest, PointUpdatesApplyToBothTeamsOrNeither) {
+TEST_F(BattleSquareTest, PointUpdatesKeepWhatACutBodyRead) {
   ReceiveTeams(RedWithAl(), BlueWithBo());
   const Bytes kBlue = {0x63, 0, 0, 0, 0x01, 0, 0, 0, 0, 0, 0, 0};
   Receive(Packet(17622, Cat({RedPointsUpdate(), Bytes(kBlue.begin(), kBlue.end() - 1)})));
-  EXPECT_EQ(Square().GetRed().GetPoint(), 500);
+  EXPECT_EQ(Square().GetRed().GetPoint(), 600) << "red read whole";
   Receive(Packet(17622, Cat({RedPointsUpdate(), kBlue})));
   EXPECT_EQ(Square().GetRed().GetPoint(), 600);
   EXPECT_EQ(Square().GetBlue().GetPoint(), 99);
@@ -349,12 +349,12 @@ Bytes Position(uint8_t byGuid, const Bytes& kX, uint8_t byTeam, uint8_t byValue)
   return Cat({GuidBytes(byGuid), kX, Bytes(8, 0), {byTeam, byValue, 0}});
 }
 
-TEST_F(BattleSquareTest, PositionsShowTeamMatesAndOnlyEnemiesNearThemOrMarked) {
+TEST_F(BattleSquareTest, PositionsShowTeamMatesAndEnemiesNearThemOrWhileAnyIsMarked) {
   const Bytes kZero = {0, 0, 0, 0};
   const Bytes k100 = {0x00, 0x00, 0xC8, 0x42};
   const Bytes k1000 = {0x00, 0x00, 0x7A, 0x44};
-  // Al at 0; enemy 3 marked far away; enemy 4 unmarked far away after the
-  // marked one; enemy 5 unmarked near Al.
+  // Al at 0; enemy 3 marked far away; enemy 4 unmarked far away; enemy 5
+  // unmarked near Al. A value on any entry keeps every enemy.
   const Bytes kPositions = Packet(17625, Cat({{0x04, 0, 0, 0},
                                               Position(1, kZero, 1, 0),
                                               Position(3, k1000, 2, 1),
@@ -368,7 +368,14 @@ TEST_F(BattleSquareTest, PositionsShowTeamMatesAndOnlyEnemiesNearThemOrMarked) {
   Receive(kPositions);
   std::vector<int> kShown;
   for (const auto& kEntry : Square().GetMemberPositions()) kShown.push_back(TargetRecorder::FirstByte(kEntry.first));
-  EXPECT_EQ(kShown, (std::vector<int>{1, 3, 5}));
+  EXPECT_EQ(kShown, (std::vector<int>{1, 3, 4, 5}));
+
+  // Without any value only the enemy near Al shows.
+  Receive(Packet(17625, Cat({{0x03, 0, 0, 0}, Position(1, kZero, 1, 0), Position(4, k1000, 2, 0),
+                             Position(5, k100, 2, 0)})));
+  kShown.clear();
+  for (const auto& kEntry : Square().GetMemberPositions()) kShown.push_back(TargetRecorder::FirstByte(kEntry.first));
+  EXPECT_EQ(kShown, (std::vector<int>{1, 5}));
 }
 
 TEST_F(BattleSquareTest, MarksReplaceTheirListsAndPointMarksTruncateTowardZero) {
@@ -989,11 +996,11 @@ TEST_F(BattleSquareTest, TheGameEndTellsTheScriptsTheOutcomeAndTheRewards) {
     QdPilotMan::Get().RemovePilot(GuidOf(c.byPlayer));
     m_bPilot = false;
   }
-  // A game end cut short is dropped whole.
+  // A game end cut short goes on with what it read.
   const Bytes kWhole = Packet(17614, Cat({EndTeams(1, 2), kGameRewards}));
   Receive(Bytes(kWhole.begin(), kWhole.end() - 1));
-  EXPECT_EQ(Calls(), "");
-  EXPECT_EQ(Square().GetRed().GetPoint(), 70);
+  EXPECT_EQ(Calls(), "clear | reward 1 20001 2 3 | reward 2 20002 1 3 | reward 3 20003 5 3 | end false false 0 0 0");
+  EXPECT_EQ(Square().GetRed().GetPoint(), 1);
 }
 
 // A penalty row: ground attribute, map, 4 unread bytes, grade, effect,

@@ -32,7 +32,7 @@ constexpr const char* kDeathLayouts = R"(<XUI>
   <ICON ID="BS_BuffIcon1" W="10" H="10"/><ICON ID="BS_BuffIcon3" W="10" H="10"/>
   <ICON ID="BS_BuffIcon7" W="10" H="10"/></FORM>
 <FORM ID="FRM_DEAD_SG" W="10" H="10"/><FORM ID="FRM_SUPERGROUND_TIME_FAILED" W="10" H="10"/>
-<FORM ID="FRM_PVP_RESPONSE" W="10" H="10"/>
+<FORM ID="FRM_PVP_RESPONSE" W="10" H="10"><ANI_BAR ID="BAR_TIMER" W="10" H="2"/></FORM>
 <FORM ID="DeadDlg_NoRevive" W="100" H="50"><BUTTON ID="BTN_USE_COIN" W="20" H="10"/>
   <FORM ID="SFRM_COLOR" W="50" H="20"><FORM ID="SFR_SDW" W="50" H="20"/></FORM></FORM>
 </XUI>)";

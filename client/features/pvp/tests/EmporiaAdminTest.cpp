@@ -128,6 +128,11 @@ TEST_F(EmporiaAdminTest, ATalkWithoutDataStillOpensTheMenuAndKeepsTheLastData) {
   Receive(30815, Cat({GuidBytes(7), {0x00}}));
   EXPECT_EQ(Calls(), "ui 201 c_William 509374 | ui 201 c_William 509374");
   EXPECT_TRUE(Admin().IsFunctionCreated(2));
+  // Data cut short replaces the old all the same, and the menu opens.
+  Receive(30815, Cat({GuidBytes(7), {0x01}, GuidBytes(5), {0x01}}));
+  EXPECT_EQ(Calls(), "ui 201 c_William 509374");
+  ASSERT_NE(Admin().GetData(), nullptr);
+  EXPECT_FALSE(Admin().IsFunctionCreated(2));
 }
 
 TEST_F(EmporiaAdminTest, OnlyANearNpcIsAnswered) {

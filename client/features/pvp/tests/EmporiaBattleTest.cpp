@@ -327,7 +327,7 @@ TEST_F(EmporiaBattleTest, KillsCountScoresAndOwnKillsFlyTheirWholeAmountToTheBar
   EXPECT_EQ(Battle()->GetPendingPoint(0), 0);
   EXPECT_EQ(dynamic_cast<XUI::CXUI_AniBar*>(In(L"FRM_EMBATTLE_MAIN", L"FRM_ATK_2"))->Now(), 1300);
   CallScript("CloseKillEffect", lwUIWnd(effect));
-  EXPECT_EQ(Battle()->GetPendingPoint(0), 0) << "a second landing floors at 0";
+  EXPECT_EQ(Battle()->GetPendingPoint(0), 0) << "a second landing adds nothing";
 
   // Core F was destroyed before: the kill counts, nothing shows, nothing
   // waits for a flight.
@@ -340,9 +340,8 @@ TEST_F(EmporiaBattleTest, KillsCountScoresAndOwnKillsFlyTheirWholeAmountToTheBar
 }
 
 // A landed flight's window flies again, open; with every window in flight a
-// kill's points show at once instead of waiting for a landing that never
-// comes.
-TEST_F(EmporiaBattleTest, ALandedFlightIsOpenedAgainAndAKillWithoutOneShowsItsPointsAtOnce) {
+// kill still raises the pending points, though no flight will land them.
+TEST_F(EmporiaBattleTest, ALandedFlightIsOpenedAgainAndAKillWithoutOneStillWaits) {
   Start();
   const auto bar = [] { return dynamic_cast<XUI::CXUI_AniBar*>(In(L"FRM_EMBATTLE_MAIN", L"FRM_ATK_2"))->Now(); };
   ASSERT_TRUE(ReceiveHex(30570, Kill(10, 0, '3', '1', 10, 0)));
@@ -360,8 +359,8 @@ TEST_F(EmporiaBattleTest, ALandedFlightIsOpenedAgainAndAKillWithoutOneShowsItsPo
   for (uint16_t n = 1; n < 10; ++n) ASSERT_TRUE(ReceiveHex(30570, Kill(20 + 10 * n, 0, '3', '1', 10, 0)));
   EXPECT_EQ(Battle()->GetPendingPoint(0), 100) << "ten flights";
   ASSERT_TRUE(ReceiveHex(30570, Kill(140, 0, '3', '1', 30, 0)));
-  EXPECT_EQ(Battle()->GetPendingPoint(0), 100) << "no window left: nothing waits";
-  EXPECT_EQ(bar(), 40);
+  EXPECT_EQ(Battle()->GetPendingPoint(0), 130) << "no window left: the eleventh waits all the same";
+  EXPECT_EQ(bar(), 10) << "140 points less the 130 pending";
 }
 
 TEST_F(EmporiaBattleTest, ATieLeadsTheAttackAndTheSubMessageShowsOnlyWhenTheOtherSideLeads) {
@@ -450,10 +449,26 @@ TEST_F(EmporiaBattleTest, TheRebirthCountsTheCycleAndTheAutomaticChoiceFallsBack
   }
   EXPECT_TRUE(Battle()->IsFullBattleArea(2));
   EXPECT_FALSE(Battle()->IsFullBattleArea(7));
+  // With the window's four places open, a free place is drawn and the one
+  // after it asked for.
+  Battle()->OnRebirth(0);
+  Run("RandomMoveBattleArea()");
+  const std::string drawn = Calls();
+  EXPECT_TRUE(drawn == "area 4" || drawn == "area 5") << drawn;
+  XUI::CXUI_Manager::Instance().Close(L"FRM_SELECT_LOCATION");
   sent_.clear();
   Run("RandomMoveBattleArea()");
   EXPECT_EQ(Calls(), "");
   EXPECT_EQ(sent_, std::vector<std::string>{"747701000000"});
+}
+
+TEST_F(EmporiaBattleTest, AShortEndStillShowsTheResultWithNoUsers) {
+  Start();
+  Calls();
+  ASSERT_TRUE(ReceiveHex(30506, "01 " + U32(2)));
+  EXPECT_EQ(Battle()->GetStatus(), 6);
+  EXPECT_EQ(Calls(), "enter");
+  EXPECT_TRUE(Battle()->GetUserList().empty()) << "the old users are gone";
 }
 
 TEST_F(EmporiaBattleTest, TheEndRanksTheTeamsMarksTheBestAndLeavesAfterTheResult) {

@@ -47,6 +47,8 @@ class ObserverModeTest : public ::testing::Test {
   }
   void TearDown() override {
     Mode().End();
+    // Without a world the mode stays leaving; the next test starts afresh.
+    Mode() = QdObserverMode();
   }
   static QdObserverMode& Mode() { return QdObserverMode::Instance(); }
   static void Receive(uint16_t type, const std::string& hex) { EXPECT_TRUE(ReceiveHex(type, hex)) << type; }
@@ -114,7 +116,7 @@ TEST_F(ObserverModeTest, ALeavingPlayerMovesTheWatchOnAtOnce) {
   EXPECT_EQ(Asked(), "D");
 }
 
-TEST_F(ObserverModeTest, TheEndGivesTheInputBackOnceAndAStartAfterItTakesItAgain) {
+TEST_F(ObserverModeTest, TheEndGivesTheInputBackAndAStartWhileLeavingOnlyWatches) {
   Receive(30000, Guid('A'));
   Receive(30000, Guid('A'));
   EXPECT_EQ(Mode().GetState(), QdObserverMode::FOLLOW_PENDING);
@@ -128,7 +130,7 @@ TEST_F(ObserverModeTest, TheEndGivesTheInputBackOnceAndAStartAfterItTakesItAgain
   QdPilotMan::Get().UnlockPlayerInput({7, false});
 
   Receive(30000, Guid('B'));
-  EXPECT_TRUE(QdPilotMan::Get().IsInputLocked()) << "a start while leaving locks again";
+  EXPECT_FALSE(QdPilotMan::Get().IsInputLocked()) << "a start while leaving takes no locks";
   EXPECT_EQ(Mode().GetState(), QdObserverMode::FOLLOW_PENDING);
 }
 

@@ -76,6 +76,7 @@ std::string GameEndLayouts() {
 <FORM ID="PVP_KILL_ITEM" W="100" H="10"><IMG ID="FRM_ICON" W="1" H="1"/><FORM ID="FRM_KILLER" W="1" H="1"/>
  <FORM ID="FRM_INJURE" W="1" H="1"/></FORM>
 <LIST ID="LST_PVP_KOH__KILL_MSG" W="100" H="100" ELEMENT_ID="PVP_KILL_ITEM"/>
+<FORM ID="FRM_PVP_RESPONSE" W="10" H="10"><ANI_BAR ID="BAR_TIMER" W="10" H="2"/></FORM>
 </XUI>)";
 }
 
@@ -120,6 +121,7 @@ class PvPGameTest : public PvPFixture {
                                    " 0A000000 00 0500 1E00 78563412 " + std::string(32, '0') +
                                    " 04000000 31323334 03 02 00000000 00000000"));
   }
+  static void StartMatchOfThree(const char* seats = "010");
   std::string Calls() {
     const std::string text = Joined("calls", " | ");
     Run("calls = {}");
@@ -296,18 +298,24 @@ TEST_F(PvPGameTest, StrongholdsStartAtOnceInTheFirstRound) {
   EXPECT_EQ(Calls(), "base | count2 2");
 }
 
-TEST_F(PvPGameTest, ARoundEndThatDoesNotReadWholeOrNamesNoTeamCountsNoRound) {
-  new QdPvPGame;
-  Receive(30505, "0100 10270000 01");
-  Receive(30506, "00 0100");
-  EXPECT_EQ(Game()->GetStatus(), 5) << "a short round end is dropped";
-  EXPECT_EQ(Game()->GetRoundWins(0) + Game()->GetRoundWins(1) + Game()->GetRoundWins(2), 0);
-  // 400385 + winner past 32 bits names no text: dropped whole.
-  Receive(30506, "00 FFE3F97F 00");
-  EXPECT_EQ(Game()->GetStatus(), 5) << "a winner past every text number is dropped";
-  Receive(30506, "00 07000000 00");
-  EXPECT_EQ(Game()->GetStatus(), 6);
-  EXPECT_EQ(Game()->GetRoundWins(0) + Game()->GetRoundWins(1) + Game()->GetRoundWins(2), 0);
+// The match handlers do not test their reads: what a short body lacks
+// stays 0 and the round ends all the same.
+TEST_F(PvPGameTest, ARoundEndGoesOnWithWhatAShortBodyLeavesAtZero) {
+  struct Case {
+    const char* body;
+    int32_t wins[3];
+  };
+  for (const Case& c : {Case{"00 0100", {1, 0, 0}}, Case{"00 FFE3F97F 00", {0, 0, 0}}, Case{"00 07000000 00", {0, 0, 0}},
+                        Case{"00 02000000 00", {0, 0, 1}}}) {
+    delete g_pkContents;
+    new QdPvPGame;
+    Receive(30505, "0100 10270000 01");
+    Receive(30506, c.body);
+    EXPECT_EQ(Game()->GetStatus(), 6) << c.body;
+    for (int32_t team = 0; team < 3; ++team) EXPECT_EQ(Game()->GetRoundWins(team), c.wins[team]) << c.body << " " << team;
+    Receive(30506, "00 01000000 00");
+    EXPECT_EQ(Game()->GetRoundWins(1), c.wins[1]) << "an ended round reads nothing more";
+  }
 }
 
 TEST_F(PvPGameTest, TheGameEndWindowKeepsTheWinnerUntilItsScriptAsks) {
@@ -316,7 +324,14 @@ TEST_F(PvPGameTest, TheGameEndWindowKeepsTheWinnerUntilItsScriptAsks) {
   Receive(30506, "01 02000000 01");
   EXPECT_EQ(CustomValue(L"FRM_PVP_TIMEOVER"), -1);
   Receive(30514, "02000000 01000000");
-  EXPECT_EQ(Game()->GetStatus(), 6) << "a result list that does not read whole is dropped";
+  EXPECT_EQ(Game()->GetStatus(), 7) << "a result list that does not fit is not read";
+  EXPECT_EQ(CustomValue(L"FRM_PVP_TIMEOVER"), 2);
+  EXPECT_TRUE(Game()->GetResults().empty());
+
+  delete g_pkContents;
+  new QdPvPGame;
+  Receive(30505, "0100 10270000 01");
+  Receive(30506, "01 02000000 01");
   Receive(30514,
           "02000000 01000000 00112233445566778899AABBCCDDEEFF 03000100FA000000FBFFFFFF 01 00 0000 0000 0000 "
           "00000000 00000000");
@@ -403,6 +418,18 @@ std::string SlotNames(const wchar_t* frame) {
   return text;
 }
 
+// A match of the out type under way: A and B of team 1, C of team 2, in
+// the seats the three digits name (by default A and B in team 1's first
+// two, C in team 2's first).
+void PvPGameTest::StartMatchOfThree(const char* seats) {
+  new QdPvPGame;
+  JoinRoom("0400");
+  ReceiveHex(30715, MatchUser('1', '1', seats[0], 'A'));
+  ReceiveHex(30715, MatchUser('2', '1', seats[1], 'B'));
+  ReceiveHex(30715, MatchUser('3', '2', seats[2], 'C'));
+  ReceiveHex(30505, "0400 10270000 01");
+}
+
 TEST_F(PvPGameTest, ATeamCounterShowsItsPointsAndOneBarPerHundred) {
   new QdPvPGame;
   struct Case {
@@ -430,12 +457,7 @@ TEST_F(PvPGameTest, ATeamCounterShowsItsPointsAndOneBarPerHundred) {
 
 TEST_F(PvPGameTest, MatchSlotsArePackedAtTheStartAndFollowThePoints) {
   Run("function OnSetPvpDamageTwinkle(bar, a, b) calls[#calls + 1] = 'twinkle' end");
-  new QdPvPGame;
-  JoinRoom("0400");
-  Receive(30715, MatchUser('1', '1', '0', 'A'));
-  Receive(30715, MatchUser('2', '1', '2', 'B'));
-  Receive(30715, MatchUser('3', '2', '1', 'C'));
-  Receive(30505, "0400 10270000 01");
+  StartMatchOfThree("021");
   EXPECT_EQ(SlotNames(L"FRM_PVP_SLOT_1"), "A B -") << "the gap closed";
   EXPECT_EQ(SlotNames(L"FRM_PVP_SLOT_2"), "C - -");
   XUI::CXUI_Wnd* round = XUI::CXUI_Manager::Instance().FindActive(L"FRM_PVP_MAIN")->GetControl(L"FRM_ROUND");
@@ -469,12 +491,7 @@ TEST_F(PvPGameTest, MatchSlotsArePackedAtTheStartAndFollowThePoints) {
 // Team 1's counter in a team room follows what its members hold: a gain
 // is counted up to, a loss shown at once; team 2 has no counter here.
 TEST_F(PvPGameTest, ATeamRoomsCounterFollowsItsMembersPoints) {
-  new QdPvPGame;
-  JoinRoom("0400");
-  Receive(30715, MatchUser('1', '1', '0', 'A'));
-  Receive(30715, MatchUser('2', '1', '1', 'B'));
-  Receive(30715, MatchUser('3', '2', '0', 'C'));
-  Receive(30505, "0400 10270000 01");
+  StartMatchOfThree();
   XUI::CXUI_Wnd* counter = XUI::CXUI_Manager::Instance().FindActive(L"FRM_PVP_MAIN")->GetControl(L"FRM_POINT_1");
   const auto counted = [counter] {
     int32_t data[2] = {-1, -1};
@@ -609,7 +626,7 @@ TEST_F(PvPGameTest, ASlotChangeShowsItsAnimationCellByCellThenTheSlotAgain) {
   QdPvPGame::StepSlotChange(animation);
   EXPECT_TRUE(slot->VIsVisible()) << "the last cell brings the slot back";
   EXPECT_FALSE(animation->VIsVisible());
-  EXPECT_EQ(animation->UVInfo().Index, 1);
+  EXPECT_EQ(animation->UVInfo().Index, 2) << "back at the first cell, then one step on";
 }
 
 TEST_F(PvPGameTest, AJoiningMemberReadsHisWholeRecord) {
@@ -646,9 +663,10 @@ TEST_F(PvPGameTest, AKillInTheOutTypeKeepsTheVictimOutUntilTheNextRound) {
   Receive(30505, "0400 10270000 01");
 
   Receive(30570, GuidHex('1') + "0A000000" + GuidHex('3'));
-  EXPECT_EQ(Game()->FindMember(GuidNo('3'))->score.kills, 0) << "a short kill is dropped";
+  EXPECT_EQ(Game()->FindMember(GuidNo('3'))->score.kills, 1) << "a short kill counts with 0 points";
+  EXPECT_EQ(Game()->FindMember(GuidNo('3'))->score.points, 0);
   Receive(30570, GuidHex('1') + "0A000000" + GuidHex('3') + "14000000");
-  EXPECT_EQ(Game()->FindMember(GuidNo('1'))->score.deaths, 1);
+  EXPECT_EQ(Game()->FindMember(GuidNo('1'))->score.deaths, 2);
   EXPECT_EQ(Game()->FindMember(GuidNo('3'))->score.points, 20);
   EXPECT_NE(Game()->FindMember(GuidNo('1'))->flags & SPvPRoomUser::kOut, 0);
 
@@ -663,6 +681,42 @@ TEST_F(PvPGameTest, AKillInTheOutTypeKeepsTheVictimOutUntilTheNextRound) {
   EXPECT_EQ(Game()->FindMember(GuidNo('3'))->score.points, 5);
   Receive(30712, GuidHex('3') + "00");
   EXPECT_EQ(Game()->FindMember(GuidNo('3')), nullptr);
+}
+
+// A leaver's match slot empties and the slots behind him close up; a new
+// master named with the leave takes the master mark.
+TEST_F(PvPGameTest, ALeaverFreesHisSlotAndMayNameTheNewMaster) {
+  StartMatchOfThree();
+  ASSERT_EQ(SlotNames(L"FRM_PVP_SLOT_1"), "A B -");
+  Receive(30712, GuidHex('1') + "01" + GuidHex('2'));
+  EXPECT_EQ(Game()->FindMember(GuidNo('1')), nullptr);
+  EXPECT_EQ(SlotNames(L"FRM_PVP_SLOT_1"), "B - -") << "B moved up";
+  ASSERT_NE(Game()->FindMember(GuidNo('2')), nullptr);
+  EXPECT_NE(Game()->FindMember(GuidNo('2'))->flags & SPvPRoomUser::kMaster, 0);
+  Receive(30712, GuidHex('3') + "00");
+  EXPECT_EQ(SlotNames(L"FRM_PVP_SLOT_2"), "- - -");
+  EXPECT_EQ(Game()->GetMembers().size(), 1u);
+}
+
+// A player down in a match gets the respawn window with its bar running:
+// five seconds, eight in love mode.
+TEST_F(PvPGameTest, TheRespawnWindowStartsItsTimedBar) {
+  for (const auto& [type, length] : {std::pair{"0100", 5000u}, {"8000", 8000u}}) {
+    new QdPvPGame;
+    JoinRoom(type);
+    EXPECT_FALSE(Game()->CallRebirthUI()) << "only while playing";
+    Receive(30505, std::string(type) + " 10270000 01");
+    clock_.SetTick(40000);
+    ASSERT_TRUE(Game()->CallRebirthUI()) << type;
+    XUI::CXUI_Wnd* response = XUI::CXUI_Manager::Instance().FindActive(L"FRM_PVP_RESPONSE");
+    ASSERT_NE(response, nullptr);
+    auto* bar = dynamic_cast<XUI::CXUI_AniBar*>(response->GetControl(L"BAR_TIMER"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->StartTime(), 40000u);
+    EXPECT_EQ(bar->EndTime(), 40000u + length) << type;
+    delete g_pkContents;
+    g_pkContents = nullptr;
+  }
 }
 
 // The talk balloons asked for, as "type text life".

@@ -195,7 +195,8 @@ TEST_F(PvPRoomTest, AValueItsFieldCannotHoldRefusesTheRoomAndTheLobbyStartsNothi
   EXPECT_TRUE(Game()->CreateRoom(Form(L"Duel", L""))) << "the values as they were";
   sent_.clear();
   Game()->GameStart(1);
-  EXPECT_TRUE(sent_.empty()) << "no room joined";
+  ASSERT_EQ(sent_.size(), 1u) << "the start is asked for outside a joined room too";
+  EXPECT_EQ(sent_[0].substr(0, 4), "FD77");
 }
 
 TEST_F(PvPRoomTest, AJoinedRoomShowsItsWindowsAndStartsWithItsRecord) {
@@ -311,7 +312,10 @@ TEST_F(PvPRoomTest, AfterTheResultTheRoomComesBackWithItsNewMembers) {
   ASSERT_TRUE(ReceiveHex(30514, kGameEnd));
   ASSERT_EQ(Game()->GetStatus(), 7);
   ASSERT_TRUE(ReceiveHex(30713, me.substr(0, me.size() - 2)));
-  EXPECT_EQ(Game()->GetStatus(), 7) << "a cut member map is dropped";
+  EXPECT_EQ(Game()->GetStatus(), 2) << "a cut member map brings the room back all the same";
+  EXPECT_TRUE(Game()->GetMembers().empty()) << "the cut member is not taken";
+  ASSERT_TRUE(ReceiveHex(30514, kGameEnd));
+  ASSERT_EQ(Game()->GetStatus(), 7);
   ASSERT_TRUE(ReceiveHex(30713, onlyMe + " 00000000"));
   EXPECT_EQ(Game()->GetStatus(), 2);
   EXPECT_EQ(Game()->GetMembers().size(), 1u);

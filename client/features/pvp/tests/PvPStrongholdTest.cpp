@@ -102,7 +102,7 @@ TEST_F(PvPStrongholdTest, TheThresholdsComeOnceAndTheLinksCountEachPairOnce) {
   EXPECT_TRUE(cut->GetStrongholdValues().empty()) << "a short body is dropped";
 }
 
-TEST_F(PvPStrongholdTest, ACaptureShowsTheTeamsColourAndARecaptureReplacesIt) {
+TEST_F(PvPStrongholdTest, ACaptureShowsTheTeamsColourUntilTheStrongholdIsFree) {
   QdPvPGame* game = Game("0200");
   Owner("A", 2);
   EXPECT_EQ(world_.Take(), "attach blue 10; ");
@@ -110,10 +110,10 @@ TEST_F(PvPStrongholdTest, ACaptureShowsTheTeamsColourAndARecaptureReplacesIt) {
   Owner("A", 2);
   EXPECT_EQ(world_.Take(), "") << "the same team keeps its effect";
   Owner("A", 1);
-  EXPECT_EQ(world_.Take(), "detach 1; attach red 10; ") << "the other team's capture changes the colour";
-  EXPECT_EQ(game->GetCaptureEffects().at("A").team, 1);
+  EXPECT_EQ(world_.Take(), "") << "the other team's capture leaves the blue effect";
+  EXPECT_EQ(game->GetCaptureEffects().at("A").team, 2);
   Owner("A", 0);
-  EXPECT_EQ(world_.Take(), "detach 2; ");
+  EXPECT_EQ(world_.Take(), "detach 1; ");
   EXPECT_TRUE(game->GetCaptureEffects().empty());
   Owner("A", 3);
   EXPECT_EQ(world_.Take(), "") << "no colour for another team";

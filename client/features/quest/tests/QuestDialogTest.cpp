@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -42,7 +43,9 @@
 #include "client/uiscript/tests/RecordingModelView.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/objects/tests/FakeWorld.h"
+#include "engine/system/NiLogger.h"
 #include "engine/system/NiPointer.h"
+#include "platform/win32/DebugOutput.h"
 #include "xui/tests/XuiFixture.h"
 
 namespace {
@@ -679,8 +682,15 @@ TEST_F(QuestDialogTest, AMoviesEndTurnsThePageOfTheDialogShown) {
   ASSERT_EQ(Dialog().GetCurPage(), 0);
   ASSERT_TRUE(kMovies.Play("m"));
   EXPECT_EQ(Dialog().GetCurPage(), 0) << "the movie's start leaves the dialog alone";
+  const std::filesystem::path kLog = kDir / "debug.txt";
+  ASSERT_TRUE(win32::DebugOutput::SendToFile(kLog));
+  NiLogger::SetOutputToDebugger(9, true);
   kMovies.Finish();
+  NiLogger::SetOutputToDebugger(9, false);
+  win32::DebugOutput::SendToStandardError();
   EXPECT_EQ(Dialog().GetCurPage(), 1);
+  EXPECT_NE(vtest::ReadFile(kLog).find("[WARNING](lwUIWnd::lwUIWnd-"), std::string::npos)
+      << "the end's wrapper holds no window and says so";
   EXPECT_TRUE(PacketCapture::Sent().empty()) << "a page turned, nothing answered";
 }
 

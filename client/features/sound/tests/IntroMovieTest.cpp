@@ -90,20 +90,21 @@ TEST_F(IntroMovieTest, TheIntroShowsOnceAndItsRecordSaysSo) {
   EXPECT_EQ(g_kIntroEnded, (std::vector<std::wstring>{L"FIGHTER", L""})) << "at once, with the name cleared";
 }
 
-// An intro whose file is gone does not play: the entry goes on at once and
-// nothing is recorded, so the next entry offers it again.
-TEST_F(IntroMovieTest, AnIntroThatCannotPlayIsNotRecordedAsShown) {
+// An intro whose file is gone does not play: the entry goes on at once, and
+// its record was written before the play was asked, so the next entry does
+// not offer it again.
+TEST_F(IntroMovieTest, AnIntroThatCannotPlayIsRecordedAsShownAllTheSame) {
   std::filesystem::remove(m_kDir / "fighter.avi");
   Movies().PlayIntro(m_kGuid);
   EXPECT_FALSE(Movies().IsPlay());
   EXPECT_EQ(g_kIntroEnded.size(), 1u);
-  EXPECT_FALSE(std::filesystem::exists(Record("Vaelorn")));
+  EXPECT_EQ(vtest::ReadFile(Record("Vaelorn")), std::string("\x00\x00\x01", 3));
 
   vtest::WriteFile(m_kDir / "fighter.avi", "movie");
   Movies().SetEndCallback(&RecordIntroEnd);
   Movies().PlayIntro(m_kGuid);
-  EXPECT_TRUE(Movies().IsPlay());
-  EXPECT_EQ(vtest::ReadFile(Record("Vaelorn")), std::string("\x00\x00\x01", 3));
+  EXPECT_FALSE(Movies().IsPlay()) << "recorded as shown";
+  EXPECT_EQ(g_kIntroEnded.size(), 2u);
 }
 
 // A record read as not shown: missing, two bytes, a flag of 0; shown for

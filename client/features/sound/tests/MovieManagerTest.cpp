@@ -170,18 +170,18 @@ TEST_F(MovieManagerTest, ARowWithoutAPlayerFailsAtOnceOrAfterItsFade) {
 }
 
 // The player's end and the time limit in one frame finish once; a play over
-// an active movie stops its player without advancing the quest dialog, and
-// a refused play leaves the active movie alone.
+// an active movie takes its place without advancing the quest dialog, and
+// a refused play leaves the active movie's name and TYPE.
 TEST_F(MovieManagerTest, APlayOverAnActiveMovieAndAnEndAtTheLimitFinishOnce) {
-  vtest::WriteFile(m_kDir / "undecodable.avi", "movie");
   Table("<ITEM ID='a' TYPE='3' TIME='3'>../short.avi</ITEM><ITEM ID='b' TYPE='4' TIME='60'>../long.avi</ITEM>"
-        "<ITEM ID='none' TYPE='1'>../undecodable.avi</ITEM>");
+        "<ITEM ID='none' TYPE='7'>../long.avi</ITEM>");
   int iAdvanced = 0;
   Movies().SetQuestDialogAdvance([&iAdvanced] { ++iAdvanced; });
   Movies().SetEndCallback(&RecordEnd);
   ASSERT_TRUE(Movies().Play("a"));
   EXPECT_FALSE(Movies().Play("none"));
   EXPECT_EQ(Movies().GetCurrentName(), L"A");
+  EXPECT_EQ(Movies().GetCurrentType(), 3);
   ASSERT_TRUE(Movies().Play("b"));
   EXPECT_EQ(iAdvanced, 0);
   EXPECT_EQ(Movies().GetCurrentType(), 4);
@@ -389,9 +389,10 @@ TEST_F(MovieManagerTest, APageEndsTheMovieByItsRefreshAndIsDrawnWhileItShows) {
   EXPECT_EQ(kBrowser.m_iLiveControls, 0);
 }
 
-// Another TYPE's movie over a page closes the page with its own stop (the
-// quest dialog stays); a later "about:blank" ends nothing.
-TEST_F(MovieManagerTest, AVmrMovieOverAPageClosesItAndAboutBlankEndsOnlyAPage) {
+// Another TYPE's movie over a page takes its place without stopping the
+// page (the quest dialog stays); the page's "about:blank" then finishes only
+// the page, and the VMR movie plays on.
+TEST_F(MovieManagerTest, AVmrMovieOverAPageLeavesThePageAndAboutBlankEndsOnlyThePage) {
   BrowserMachine& kBrowser = BrowserMachine::Get();
   kBrowser.m_bControlAvailable = true;
   vtest::WriteFile(m_kDir / "page.html", "<html></html>");
@@ -401,8 +402,7 @@ TEST_F(MovieManagerTest, AVmrMovieOverAPageClosesItAndAboutBlankEndsOnlyAPage) {
   ASSERT_TRUE(Movies().Play("p"));
   ASSERT_TRUE(Movies().Play("v"));
   EXPECT_EQ(iAdvanced, 0);
-  EXPECT_EQ(PageWindow(), nullptr);
-  EXPECT_TRUE(kBrowser.m_kSinks.empty());
+  EXPECT_FALSE(kBrowser.m_kSinks.empty()) << "the page is not stopped";
   kBrowser.CompleteDocument(L"about:blank");
   m_kClock.Advance(10);
   Movies().Update();
@@ -478,4 +478,20 @@ TEST_F(MovieManagerTest, WithoutABrowserControlAPageDoesNotStart) {
   EXPECT_FALSE(Movies().IsPlay());
   EXPECT_EQ(g_kEnded, std::vector<std::wstring>{L"F"});
   win32::MessageBox::ClearShown();
+}
+
+// A manager that goes while its DirectShow movie plays stops that movie and
+// releases its graph; an idle one leaves the players as they are.
+TEST_F(MovieManagerTest, AManagerThatGoesReleasesTheMovieStillPlaying) {
+  vtest::WriteFile(m_kDir / "XML/movie.xml", "<MOVIE><ITEM ID='m' TYPE='3' TIME='60'>../long.avi</ITEM></MOVIE>");
+  const int32_t iGraphsBefore = DShowMachine::Get().m_iLiveGraphs;
+  {
+    QdMovieMgr kMovies;
+    ASSERT_TRUE(kMovies.ParseXml("movie.xml"));
+    kMovies.SetEndCallback(&RecordEnd);
+    ASSERT_TRUE(kMovies.Play("m"));
+    EXPECT_GT(DShowMachine::Get().m_iLiveGraphs, iGraphsBefore);
+  }
+  EXPECT_EQ(DShowMachine::Get().m_iLiveGraphs, iGraphsBefore);
+  EXPECT_TRUE(g_kEnded.empty()) << "no callback at exit";
 }

@@ -10,6 +10,7 @@
 
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/tagWorkerJob.h"
+#include "client/features/sound/tests/MovieStage.h"
 #include "client/features/sound/tests/SoundManFixture.h"
 #include "engine/audio/NiAudioListener.h"
 #include "engine/scene/NiNode.h"
@@ -174,3 +175,30 @@ TEST_F(OneShotSoundTest, ALoadJobWhoseWorkerIsTheManagerRunsAndLeavesTheSoundsAl
 }
 
 }  // namespace
+
+namespace {
+
+void* AudioWindow() {
+  return NiDynamicCast<NiMilesAudioSystem>(NiAudioSystem::GetAudioSystem())->GetWindowHandle();
+}
+
+}  // namespace
+
+// The audio output is started over the application's window: none without
+// an application, and none kept when the output cannot start.
+TEST_F(OneShotSoundTest, TheOutputStartsOverTheApplicationsWindow) {
+  EXPECT_EQ(AudioWindow(), nullptr) << "no application";
+  Sound().Release();
+  vtest::TempDir kDir;
+  MovieStage kStage(kDir.Path());
+  ASSERT_TRUE(Sound().Initialize());
+  const HWND hMain = NiApplication::ms_pkApplication->GetWindowReference();
+  ASSERT_NE(hMain, nullptr);
+  EXPECT_EQ(AudioWindow(), hMain) << "windowed: the render window, the main window here";
+  Sound().Release();
+  EXPECT_EQ(AudioWindow(), nullptr);
+  SoundDevice::Get().FailNextStartup(true);
+  EXPECT_FALSE(Sound().Initialize());
+  EXPECT_EQ(AudioWindow(), nullptr) << "cleared when the output fails";
+  SoundDevice::Get().FailNextStartup(false);
+}

@@ -15,7 +15,6 @@
 #include "client/world/render/QdAlphaAccumulator.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderUtil.h"
-#include "client/world/render/QdSubtreeWalks.h"
 #include "client/world/render/RegisterActorGeometry.h"
 #include "client/world/render/QdBatchRenderExtraData.h"
 #include "client/world/render/RenderStateTagExtraData.h"
@@ -226,30 +225,6 @@ TEST_F(DrawWorkflowTest, TheGlowMapSwitchHasTheGeometryGroupedAgain) {
   EXPECT_EQ(GroupOf(spPlain), 5);
   QdRenderUtil::SetGlowMapEnable(spRoot, true);
   EXPECT_TRUE(pkTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX)->GetEnabled());
-}
-
-// After an actor's lights changed every geometry below it, however deep, is
-// grouped anew; one kept out of grouping stays out.
-TEST_F(DrawWorkflowTest, ASubtreeRegroupedWorksOutEveryGeometrysGroupAgain) {
-  NiPointer<NiNode> spRoot = new NiNode;
-  auto* pkInner = new NiNode;
-  spRoot->AttachChild(pkInner);
-  NiPointer<NiTriShape> spTop = new NiTriShape, spDeep = new NiTriShape, spKeptOut = new NiTriShape;
-  spRoot->AttachChild(spTop);
-  pkInner->AttachChild(spDeep);
-  pkInner->AttachChild(spKeptOut);
-  ASSERT_TRUE(m_kWorkflow.SetMode(1));
-  m_kWorkflow.SetRenderTag(spTop, 5);
-  m_kWorkflow.SetRenderTag(spDeep, 7);
-  m_kWorkflow.SetRenderTag(spKeptOut, -100);
-  RegroupSubtreeGeometry(spRoot);
-  const NiFixedString kName("RenderStateTagExtraData");
-  auto NumberOf = [&](NiTriShape* pkShape) {
-    return Kernel::RenderStateTagExtraData::Find(*pkShape, false, kName)->m_iStateNumber;
-  };
-  EXPECT_EQ(NumberOf(spTop), -1);
-  EXPECT_EQ(NumberOf(spDeep), -1);
-  EXPECT_EQ(NumberOf(spKeptOut), -100);
 }
 
 TEST_F(DrawWorkflowTest, ActorGeometryGoesToTheChainsAccumulatorAndUngroupedActorsDrawAtOnce) {
