@@ -21,7 +21,8 @@ class IGemStoreScriptPort {
   virtual void ClearGemStore() = 0;
   virtual bool SendGemTrade(bool tree) = 0;
   virtual int32_t GemStoreTitleMenu() = 0;
-  virtual void SelectGemStoreEntry(int32_t itemNo) = 0;
+  // The product of the slot (its build index) in the store window.
+  virtual void SelectGemStoreEntry(int32_t itemNo, int32_t slot) = 0;
   virtual void DeselectGemStoreEntry() = 0;
   virtual void DrawGemStoreIconImage(XUI::CXUI_Wnd* icon) = 0;
   virtual bool IsGemStoreItemTree(int32_t itemNo, int32_t orderIndex) = 0;

@@ -88,7 +88,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void ClearGemStore() override;
   bool SendGemTrade(bool bTree) override;
   int32_t GemStoreTitleMenu() override;
-  void SelectGemStoreEntry(int32_t iItemNo) override;
+  void SelectGemStoreEntry(int32_t iItemNo, int32_t iSlot) override;
   void DeselectGemStoreEntry() override;
   void DrawGemStoreIconImage(XUI::CXUI_Wnd* pkIcon) override;
   void DrawGemStoreIconTooltip(XUI::CXUI_Wnd* pkIcon) override;

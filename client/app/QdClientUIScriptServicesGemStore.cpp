@@ -39,8 +39,8 @@ int32_t QdClientUIScriptServices::GemStoreTitleMenu() {
   return GemStorePort() != nullptr ? GemStorePort()->GemStoreTitleMenu() : 0;
 }
 
-void QdClientUIScriptServices::SelectGemStoreEntry(int32_t iItemNo) {
-  if (GemStorePort() != nullptr) GemStorePort()->SelectGemStoreEntry(iItemNo);
+void QdClientUIScriptServices::SelectGemStoreEntry(int32_t iItemNo, int32_t iSlot) {
+  if (GemStorePort() != nullptr) GemStorePort()->SelectGemStoreEntry(iItemNo, iSlot);
 }
 
 void QdClientUIScriptServices::DeselectGemStoreEntry() {

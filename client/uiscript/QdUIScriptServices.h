@@ -438,7 +438,7 @@ class QdUIScriptServices {
   // The store selects the list entry (its tree entry in the tree or
   // defence mode, else the item and its preview), or deselects and shows
   // its page again.
-  virtual void SelectGemStoreEntry(int32_t /*index*/) {}
+  virtual void SelectGemStoreEntry(int32_t /*itemNo*/, int32_t /*slot*/) {}
   virtual void DeselectGemStoreEntry() {}
 
   // Trade and the couple partner.

@@ -26,8 +26,10 @@ void ClickGemStoreListItem(lwUIWnd button) {
   XUI::CXUI_Wnd* parent = window != nullptr ? window->Parent() : nullptr;
   XUI::CXUI_Wnd* select = parent != nullptr ? parent->GetControl(L"IMG_SELECT") : nullptr;
   if (index == 0 || select == nullptr) return;
+  // The marker keeps the slot's build index: one item may stand in two slots.
+  const int32_t slot = window->BuildIndex();
   lwUIWnd marker(select);
-  if (marker.GetCustomDataAsInt() == index && select->VIsVisible()) {
+  if (marker.GetCustomDataAsInt() == slot && select->VIsVisible()) {
     select->VVisible(false);
     select->ClearCustomData();
     UIScriptServices().DeselectGemStoreEntry();
@@ -35,8 +37,8 @@ void ClickGemStoreListItem(lwUIWnd button) {
   }
   select->VSetLocation3(window->Location(), true);
   select->VVisible(true);
-  marker.SetCustomDataAsInt(index);
-  UIScriptServices().SelectGemStoreEntry(index);
+  marker.SetCustomDataAsInt(slot);
+  UIScriptServices().SelectGemStoreEntry(index, slot);
 }
 
 }  // namespace UIGemStoreGlobals

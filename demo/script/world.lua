@@ -59,6 +59,9 @@ function Demo_MapMove(packet)
   Demo_World = ToWorld(scenes:AddScene(map))
   Demo_WorldMap = map
   if Demo_MapNumbers[map] ~= nil then Demo_World:SetMapNo(Demo_MapNumbers[map]) end
+  -- The ground the server puts the player on: the demo's grounds are its
+  -- maps, without instances.
+  SetNowGroundkey(0, Demo_MapNumbers[map] or 0, GUID("00000000-0000-0000-0000-000000000000"))
   return true
 end
 

@@ -31,15 +31,19 @@ constexpr AttackKind kKinds[] = {
 int32_t GetRatedAttack(CUnit* unit, uint16_t type) {
   if (unit == nullptr) return 0;
   if (unit->IsUnitType(UT_PET)) return unit->GetAbil(type);
+  return ScaleByAttackRate(*unit, type);
+}
+
+int32_t ScaleByAttackRate(CUnit& unit, uint16_t type) {
   for (const RatedType& rated : kRated) {
     if (rated.type != type) continue;
-    const int32_t base = unit->GetAbil(rated.rate);
-    const int32_t rate = Kt::SaturateToInt32(int64_t{base == 0 ? 10000 : base} + unit->GetAbil(rated.bonusRate));
+    const int32_t base = unit.GetAbil(rated.rate);
+    const int32_t rate = Kt::SaturateToInt32(int64_t{base == 0 ? 10000 : base} + unit.GetAbil(rated.bonusRate));
     float factor = static_cast<float>(rate) / 10000.0f;
     if (factor <= 0.0f) factor = 1.0f;
-    return Kt::SaturateToInt32(static_cast<float>(unit->GetAbil(type)) * factor);
+    return Kt::SaturateToInt32(static_cast<float>(unit.GetAbil(type)) * factor);
   }
-  return unit->GetAbil(type);
+  return unit.GetAbil(type);
 }
 
 int32_t GetAttackTotal(CUnit* unit, int32_t kind, uint32_t flags) {

@@ -41,6 +41,7 @@
 #include "client/features/tooltips/tests/TooltipTestItems.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "client/features/progressmap/QdProgressMap.h"
+#include "client/features/progressmap/tests/ProgressMapLayout.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/uiscript/UIMacroCheck.h"
 #include "client/uiscript/icon/UIItemRequests.h"
@@ -413,12 +414,14 @@ TEST_F(UIScriptServicesTest, TheClassNumbersShowWithTheClientsSwitch) {
 }
 
 TEST_F(UIScriptServicesTest, TheBigMapKeyGoesToTheProgressMapOfAMapThatHasOne) {
+  progressmaptest::LoadLayout();
   QdProgressMap& kMap = QdProgressMap::Get();
   kMap.Reset();
   EXPECT_FALSE(m_kServices.ShowProgressMap());
   ASSERT_TRUE(kMap.ShowMap(tagProgressMapDesc{64, 32, 0, L"map.tga"}));
   EXPECT_TRUE(m_kServices.ShowProgressMap());
   kMap.Reset();
+  XUI::CXUI_Manager::Instance().ReleaseAllControl();
 }
 
 // An event-script system with or without events under way.

@@ -151,13 +151,15 @@ void BuffList::BuffAdd(int32_t iKey, int32_t iEffectNo, int32_t iValue, bool bRe
   const int32_t iIndex = static_cast<int32_t>(m_kEntries.size());
   XUI::CXUI_Icon* pkIcon = iIndex < iSlots ? IconAt(*pkWindow, iIndex) : nullptr;
   if (pkIcon == nullptr) return;
-  // An effect of a kind the list does not show leaves the icon as it was.
+  // An effect of a kind the list does not show still takes the icon until
+  // the next add overwrites it, without an entry.
+  SetIconKey(*pkIcon, kIconGroup, iEffectNo);
   if (IsListedKind(pkDef->GetAbil(kAbilKind))) {
     SBuffEntry kEntry = NewEntry(iKey, iEffectNo, pkDef->GetDurationTime(), iStart, iEnd);
     kEntry.iValue = iValue;
     ApplyBuffEndDate(kEntry);
     Insert(kEntry);
-    ShowNumber(*pkIcon, iEffectNo);
+    SetIconNumber(*pkIcon, iEffectNo);
   }
   pkIcon->SetInvalidate(true);
 }

@@ -69,6 +69,7 @@ void QdCashShopCatalogue::Clear() {
   m_kCashCategories.clear();
   m_kMileageCategories.clear();
   QdCashShop& kShop = QdCashShop::Instance();
+  kShop.SetUseMileage(0);
   kShop.SetShopType(0);
   kShop.SetMileageGain(0);
   kShop.SetCurPrice(0);

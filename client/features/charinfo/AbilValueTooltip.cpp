@@ -4,6 +4,7 @@
 #include <cfloat>
 
 #include "base/text/vstring.h"
+#include "client/features/tooltips/AbilBreakdownText.h"
 #include "client/features/tooltips/AbilValueText.h"
 #include "client/features/charinfo/CharInfoUnits.h"
 #include "client/script/InterfaceText.h"
@@ -237,8 +238,10 @@ void AppendGeneralBody(TooltipText& tip, CUnit& unit, uint16_t ability, uint16_t
   text += TTW(5992) + L": ";
   FormatAbilValue(text, ability, value, tip.Level() != 0);
   text += L"\n";
-  // The equipment's breakdown of the value is not drawn up here: the
-  // description heading it would stand under is left out with it.
+  // The equipment's share of the value under its description heading.
+  std::wstring description = L"\n" + TTW(kHighlight) + L"[" + TTW(3004) + L"]" + TTW(kNormal);
+  int32_t extra = 0;
+  if (MakeAbilBreakdownText(ability, description, &unit, &extra)) text += description;
   if (base == 7221 || base == 7331) {
     const bool physical = base == 7221;
     const int32_t stored = unit.GetAbil(physical ? 2080 : 2081);
@@ -246,7 +249,7 @@ void AppendGeneralBody(TooltipText& tip, CUnit& unit, uint16_t ability, uint16_t
     const float share = static_cast<float>(rate - 10000) / 10000.0f;
     text += L"\n" + TTW(kHighlight) + L"[" + TTW(790804) + L"]\n" + TTW(1301) + TTW(790805) + L": " +
             Formatted(L"%.1f", share * 100.0f) + L"%(" + TTW(790807) + L" " +
-            std::to_wstring(static_cast<int64_t>(static_cast<float>(value) * share)) + L")\n" + TTW(kNormal);
+            std::to_wstring(static_cast<int64_t>(static_cast<float>(value + extra) * share)) + L")\n" + TTW(kNormal);
   }
   text += L"\n" + TTW(kHighlight) + TTW(5070);
 }

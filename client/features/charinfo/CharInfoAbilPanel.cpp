@@ -9,6 +9,7 @@
 #include "client/features/tooltips/CalcAbilTotal.h"
 #include "client/features/charinfo/CharInfoUnits.h"
 #include "client/features/charinfo/PetOptionLines.h"
+#include "client/features/quest/PetBonusRows.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/UIConfigGlobals.h"
@@ -76,9 +77,10 @@ std::string NarrowScriptText(const char* function, int32_t argument) {
   return text != nullptr ? std::string(text) : std::string();
 }
 
-// 7223 and 7333 grow by their rate abilities before the base is taken off.
+// 7223 and 7333 grow by their rate abilities before the base is taken off,
+// for a pet as for a character.
 int64_t PlusValue(CUnit& unit, uint16_t ability) {
-  return int64_t{GetRatedAttack(&unit, ability)} - unit.GetAbil(GetBasicAbilType(ability));
+  return int64_t{ScaleByAttackRate(unit, ability)} - unit.GetAbil(GetBasicAbilType(ability));
 }
 
 std::wstring ValueColour(CUnit& unit, uint16_t ability) {
@@ -122,8 +124,11 @@ bool PanelGuid(const XUI::CXUI_Wnd& page, bool pet, Kt::GUID& guid) {
     guid = page.OwnerGuid();
     return true;
   }
+  // An empty pet slot gives the null GUID; only a missing player stops.
   CUnit* player = PlayerUnit();
-  return player != nullptr && player->GetInven()->GetPetSlotGuid(guid) == Kt::S_OK;
+  if (player == nullptr) return false;
+  if (player->GetInven()->GetPetSlotGuid(guid) != Kt::S_OK) guid = Kt::GUID();
+  return true;
 }
 
 void FillRows(XUI::CXUI_Wnd& page, const Kt::GUID& guid, int32_t group, const std::string& side) {
@@ -190,7 +195,8 @@ void SetCharAbilInfo(XUI::CXUI_Wnd* window, int32_t group, const std::string& si
     }
   }
   if (pet) {
-    if (side == "L") PetOptionLines::UpdatePetItemOptionLines(guid, page, group);
+    PetOptionLines::UpdatePetItemOptionLines(guid, page, group);
+    PetBonusRows::FillPetBonusRows(guid, page->Parent());
     lwConfig_SetValue("CHARINFO", "PETINFO_LEFT", group);
     return;
   }

@@ -6,7 +6,6 @@
 #include "client/features/charinfo/CharInfoAbilPanel.h"
 #include "client/features/charinfo/CharInfoUnits.h"
 #include "client/features/login/QdMyActorViewMgr.h"
-#include "client/features/quest/PetBonusRows.h"
 #include "client/features/quest/PetPageScripts.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
@@ -211,7 +210,6 @@ void FillPetInfo(XUI::CXUI_Wnd* page, const Kt::GUID& pet) {
     if (!skill->GetCheckState()) CallScript("UI_PetInfoTab", lwUIWnd(skill), 0);
   }
   FillPanel(*page);
-  PetBonusRows::FillPetBonusRows(pet, page);
   RefreshPetSkillIcons(page);
 }
 

@@ -1,5 +1,6 @@
 #include "client/features/constellation/ProgramConstellationWorld.h"
 
+#include "client/features/gamewindows/lwNet.h"
 #include "client/world/QdWorld.h"
 
 bool ProgramConstellationWorld::HasWorld() const { return QdWorld::GetWorld() != nullptr; }
@@ -14,9 +15,9 @@ bool ProgramConstellationWorld::IsGroundAttr(uint32_t mask) const {
   return pkWorld != nullptr && pkWorld->IsGroundAttr(static_cast<int32_t>(mask));
 }
 
-// The program keeps no ground key of its own: the ground is the map the
-// world loaded.
-int32_t ProgramConstellationWorld::GetNowGroundNo() const { return GetMapNo(); }
+// The ground the server put the player on, which an instance or a map move
+// may set apart from the map the world loaded.
+int32_t ProgramConstellationWorld::GetNowGroundNo() const { return g_kNowGroundKey.iIndex; }
 
 bool ProgramConstellationWorld::IsWorldModeEight() const {
   const QdWorld* pkWorld = QdWorld::GetWorld();

@@ -68,16 +68,16 @@ void ActivateEndWindow(IConstellationWorld& kWorld, const wchar_t* pcId) {
 
 }  // namespace
 
-// A body that ends early is dropped whole: the last record stays.
+// Every record starts from empty lists and a zero key: a list whose count
+// exceeds what the packet holds stays empty, and what follows is still read.
 void QdConstellationEnterUIMgr::OnMissionList(Kt::Stream& kPacket) {
-  tagConstellationProgress kRead;
+  m_kMission = tagConstellationProgress();
   uint8_t byHasBoss = 0;
-  if (!kPacket.Pop(byHasBoss) || !PopMissionStates(kPacket, kRead.kDungeon) ||
-      !PopMissionStates(kPacket, kRead.kNormal) || (byHasBoss != 0 && !PopMissionStates(kPacket, kRead.kBoss)) ||
-      !kRead.kHead.ReadFromPacket(kPacket)) {
-    return;
-  }
-  m_kMission = std::move(kRead);
+  kPacket.Pop(byHasBoss);
+  PopMissionStates(kPacket, m_kMission.kDungeon);
+  PopMissionStates(kPacket, m_kMission.kNormal);
+  if (byHasBoss != 0) PopMissionStates(kPacket, m_kMission.kBoss);
+  if (!m_kMission.kHead.ReadFromPacket(kPacket)) m_kMission.kHead = tagConstellationProgress().kHead;
   if (!m_kMission.kDungeon.empty() || !m_kMission.kNormal.empty() || !m_kMission.kBoss.empty()) {
     RefreshMissionWindow();
   } else if (XUI::CXUI_Manager* pkWindows = constellationui::Windows()) {

@@ -1,11 +1,13 @@
 // The public parties going to a constellation dungeon: the list request,
 // the lists the server answers with, their items and tool-tips.
 #include <string>
+#include <vector>
 
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/constellation/ConstellationUI.h"
 #include "client/features/constellation/QdConstellationEnterUIMgr.h"
+#include "client/features/party/PartyChecks.h"
 #include "client/script/InterfaceText.h"
 #include "base/text/vstring.h"
 #include "client/ui/FitTextToWnd.h"
@@ -131,8 +133,8 @@ void QdConstellationEnterUIMgr::GetDifficultyText(int32_t iValue, std::wstring& 
   if (iValue >= 1 && iValue <= 3) kOut = TTW(kDifficultyTexts[iValue - 1]);
 }
 
-// Which of the map row's lists are its entry items is not known: no map
-// asks for one, and the join is asked at once.
+// A map without a row in the map table asks for no entry item that could be
+// named: the join is asked for as on a map that needs none.
 void QdConstellationEnterUIMgr::EnterSelectedParty(XUI::CXUI_Wnd* pkPartyWnd) {
   XUI::CXUI_List* pkList = constellationui::ChildList(pkPartyWnd, L"LST_PARTY");
   if (pkList == nullptr) return;
@@ -147,6 +149,12 @@ void QdConstellationEnterUIMgr::EnterSelectedParty(XUI::CXUI_Wnd* pkPartyWnd) {
   uint16_t usChannel = 0;
   SDungeonPartyInfo kParty;
   if (!kData.Pop(usChannel) || !kParty.ReadFrom(kData)) return;
+  std::vector<int32_t> kFirst;
+  std::vector<int32_t> kSecond;
+  if (!PartyChecks::GetGroundJoinItems(kParty.mapNo, kFirst, kSecond) && !(kFirst.empty() && kSecond.empty())) {
+    PartyChecks::AskForJoinItem(kParty.partyGuid, kFirst, kSecond, usChannel, true);
+    return;
+  }
   Kt::Stream kPacket(PT_C_M_REQ_JOIN_CONSTELLATION_PARTY);
   kPacket.Push(usChannel);
   kPacket.Push(kParty.partyGuid);

@@ -277,19 +277,18 @@ bool QdConstellationEnterUIMgr::UpdateResultSlide(float fNow) {
   }
 }
 
-// A board with fewer candidates than icons shows those it has and goes on
-// to the first reward.
+// A board with fewer candidates than icons stops at the first missing one
+// and never reaches the roulette.
 bool QdConstellationEnterUIMgr::RevealNext(XUI::CXUI_Wnd& kResult, float fNow) {
-  if (m_uiRevealIndex < m_kCandidates.size()) {
-    const tagItemBagElement& kEntry = m_kCandidates[m_uiRevealIndex];
-    if (XUI::CXUI_Icon* pkIcon = IconOf(&kResult, L"ICON_SECLECT_ITEM" + std::to_wstring(m_uiRevealIndex))) {
-      SetIconItem(pkIcon, kEntry.iItemNo);
-      SetIconCount(*pkIcon, kEntry.nCount);
-      PlayUISound(L"roulette_tick");
-    }
+  if (m_uiRevealIndex >= m_kCandidates.size()) return false;
+  const tagItemBagElement& kEntry = m_kCandidates[m_uiRevealIndex];
+  if (XUI::CXUI_Icon* pkIcon = IconOf(&kResult, L"ICON_SECLECT_ITEM" + std::to_wstring(m_uiRevealIndex))) {
+    SetIconItem(pkIcon, kEntry.iItemNo);
+    SetIconCount(*pkIcon, kEntry.nCount);
+    PlayUISound(L"roulette_tick");
   }
   const uint32_t uiShown = m_uiRevealIndex++;
-  const bool bDone = uiShown + 1 >= static_cast<uint32_t>(kBoardIcons) || m_uiRevealIndex >= m_kCandidates.size();
+  const bool bDone = uiShown + 1 >= static_cast<uint32_t>(kBoardIcons);
   m_fNextRevealTime = fNow + (bDone ? kRevealPause : kRevealStep);
   if (bDone) m_usSlideStep = 3;
   return true;

@@ -81,13 +81,11 @@ bool GroupSize(const CUnit& kUnit, size_t& uiMembers) {
   return false;
 }
 
-// Classes up to 63 are tested in A | (B << 50); above that B's bit c - 50
-// is tested directly, so no shift reaches 64.
+// The class is tested in A | (B << 50); class 0 and classes of 64 or more
+// have no bit, so they are never allowed.
 bool ClassAllowed(int64_t i64Class, uint64_t ui64A, uint64_t ui64B) {
-  if (i64Class <= 0) return false;
-  if (i64Class < 64) return ((ui64A | ui64B << kClassBMaskBase) & uint64_t{1} << i64Class) != 0;
-  const int64_t i64BBit = i64Class - kClassBMaskBase;
-  return i64BBit < 64 && (ui64B & uint64_t{1} << i64BBit) != 0;
+  if (i64Class <= 0 || i64Class >= 64) return false;
+  return ((ui64A | ui64B << kClassBMaskBase) & uint64_t{1} << i64Class) != 0;
 }
 
 uint32_t CheckClass(int64_t i64Class, const SCommunityEventDef& kDef) {

@@ -1,10 +1,10 @@
 #include "client/features/firelove/FireLoveMegaphone.h"
 
 #include "base/memory/TSingleton.h"
+#include "base/util/ClockService.h"
 #include "client/features/firelove/QdFireLoveSMSMgr.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
-#include "rules/time/QdGameClock.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -25,6 +25,6 @@ bool ShowFireLoveMegaphone(const std::wstring& kMessage, const std::wstring& kSe
   kRecord.kFirstName = kMessage;
   kRecord.kSecondName = kSecondName;
   kRecord.iValue = pkDef != nullptr ? pkDef->GetAbil(kAbilFireLoveValue) : 0;
-  Kt::TSingleton<QdGameClock>::Instance().GetLocalTime(&kRecord.kReceived);
+  kRecord.kReceived = Kt::ClockService::Current().LocalTime();
   return QdFireLoveSMSMgr::Instance().AddMessage(pkWindow, kRecord);
 }

@@ -51,23 +51,28 @@ bool lwGamePadUI::RegisterWrapper(lua_State* L) {
   return true;
 }
 
-lwGamePadUI lwGamePadUI::GetGamePadUI() {
+lwGamePadUI lwGamePadUI::GetGamePadUI() { return lwGamePadUI(); }
+
+// A value made by the scripts holds nothing: the program's input system is
+// looked up at each call.
+QdInputSystem* lwGamePadUI::System() const {
+  if (m_pkSystem != nullptr) return m_pkSystem;
   QdLocalManager* pkLocal = QdLocalManager::GetSelf();
-  return lwGamePadUI(pkLocal != nullptr ? NiDynamicCast<QdInputSystem>(pkLocal->GetInputSystem()) : nullptr);
+  return pkLocal != nullptr ? NiDynamicCast<QdInputSystem>(pkLocal->GetInputSystem()) : nullptr;
 }
 
-bool lwGamePadUI::IsPadExist() const { return m_pkSystem != nullptr && m_pkSystem->GetGamePad(0) != nullptr; }
+bool lwGamePadUI::IsPadExist() const { return System() != nullptr && System()->GetGamePad(0) != nullptr; }
 
 void lwGamePadUI::SetAxisSensitivityThreshold(float fThreshold) {
-  if (m_pkSystem != nullptr) m_pkSystem->SetAxisKeyThreshold(fThreshold);
+  if (System() != nullptr) System()->SetAxisKeyThreshold(fThreshold);
 }
 
 int32_t lwGamePadUI::FirstPressedPadButton() const {
-  if (m_pkSystem == nullptr) return -1;
-  const auto* pkPad = NiDynamicCast<NiInputGamePad>(m_pkSystem->GetGamePad(0));
+  if (System() == nullptr) return -1;
+  const auto* pkPad = NiDynamicCast<NiInputGamePad>(System()->GetGamePad(0));
   if (pkPad == nullptr) return -1;
   for (int32_t i = 0; i < static_cast<int32_t>(QdInputSystem::PAD_KEY_COUNT); ++i) {
-    if ((pkPad->GetButtonsDown() >> i & 1u) != 0 || m_pkSystem->IsStickKeyDown(i)) return i;
+    if ((pkPad->GetButtonsDown() >> i & 1u) != 0 || System()->IsStickKeyDown(i)) return i;
   }
   return -1;
 }
@@ -76,38 +81,38 @@ lwWString lwGamePadUI::GetPadButtonNameOnTextTableAndBindPadButton() {
   const int32_t iButton = FirstPressedPadButton();
   if (iButton < 0) return lwWString();
   const SGamePadScratch& kScratch = Scratch();
-  const QdInputSystem::PadKey kOld = m_pkSystem->GetPadKey(iButton);
+  const QdInputSystem::PadKey kOld = System()->GetPadKey(iButton);
   if (kOld.iActionKey != 0) {
     Scratch().iUnbindedUIButton = kOld.iSetupValue;
-    const int32_t iServing = m_pkSystem->FindPadKeyByValue(kScratch.iPressedButtonIndex);
-    if (iServing >= 0) m_pkSystem->SetPadKey(iServing, 0, 0);
+    const int32_t iServing = System()->FindPadKeyByValue(kScratch.iPressedButtonIndex);
+    if (iServing >= 0) System()->SetPadKey(iServing, 0, 0);
   }
-  m_pkSystem->SetPadKey(iButton, kScratch.iPressedUKey, kScratch.iPressedButtonIndex);
+  System()->SetPadKey(iButton, kScratch.iPressedUKey, kScratch.iPressedButtonIndex);
   return PadButtonName(iButton);
 }
 
 int32_t lwGamePadUI::GetUIButtonIndexByPressedPadButton() const {
   const int32_t iButton = FirstPressedPadButton();
-  return iButton < 0 ? 0 : m_pkSystem->GetPadKeyValue(iButton);
+  return iButton < 0 ? 0 : System()->GetPadKeyValue(iButton);
 }
 
 lwWString lwGamePadUI::GetPadButtonBindWithUIButton(int32_t iUIButton) const {
-  if (m_pkSystem == nullptr) return lwWString();
-  return PadButtonName(m_pkSystem->FindPadKeyByValue(iUIButton));
+  if (System() == nullptr) return lwWString();
+  return PadButtonName(System()->FindPadKeyByValue(iUIButton));
 }
 
 void lwGamePadUI::BackupSetting() {
-  if (m_pkSystem != nullptr) m_pkSystem->BackupPadKeys();
+  if (System() != nullptr) System()->BackupPadKeys();
 }
 
 void lwGamePadUI::RestoreSetting() {
-  if (m_pkSystem != nullptr) m_pkSystem->RestorePadKeys();
+  if (System() != nullptr) System()->RestorePadKeys();
 }
 
 void lwGamePadUI::UnbindButton(int32_t iUIButton) {
-  if (m_pkSystem == nullptr) return;
+  if (System() == nullptr) return;
   for (int32_t i = 0; i < static_cast<int32_t>(QdInputSystem::PAD_KEY_COUNT); ++i) {
-    if (m_pkSystem->GetPadKeyValue(i) == iUIButton) m_pkSystem->SetPadKey(i, 0, 0);
+    if (System()->GetPadKeyValue(i) == iUIButton) System()->SetPadKey(i, 0, 0);
   }
 }
 

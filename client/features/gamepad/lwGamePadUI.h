@@ -1,9 +1,10 @@
 #pragma once
 // Script class "GamePadUI": the gamepad set-up window's reach into the input
 // system's pad table (which pad button stands for which action key and UI
-// button), with the window's scratch state of the binding in progress. The
-// global "GetGamePadUI" gives one over the program's input system; without
-// an input system every method does nothing.
+// button), with the window's scratch state of the binding in progress. A
+// value from "GetGamePadUI" or the scripts' own constructor reaches the
+// program's input system at each call; without one every method does
+// nothing.
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,7 @@ class QdInputSystem;
 class lwGamePadUI {
  public:
   lwGamePadUI() = default;
+  // Over a given input system instead of the program's.
   explicit lwGamePadUI(QdInputSystem* pkSystem) : m_pkSystem(pkSystem) {}
 
   static bool RegisterWrapper(lua_State* L);
@@ -43,6 +45,8 @@ class lwGamePadUI {
  private:
   // The first pressed pad button of pad 0, or -1.
   int32_t FirstPressedPadButton() const;
+  // The given input system, else the program's; null without one.
+  QdInputSystem* System() const;
 
   QdInputSystem* m_pkSystem = nullptr;
 };

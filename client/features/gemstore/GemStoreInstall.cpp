@@ -24,7 +24,7 @@ class GemStoreScriptPort : public IGemStoreScriptPort {
     return bTree ? Store().RequestTreeTrade() : Store().RequestSelectedTrade();
   }
   int32_t GemStoreTitleMenu() override { return Store().GetTitleMenu(); }
-  void SelectGemStoreEntry(int32_t iItemNo) override { Store().SelectEntry(iItemNo); }
+  void SelectGemStoreEntry(int32_t iItemNo, int32_t iSlot) override { Store().SelectEntry(iItemNo, iSlot); }
   void DeselectGemStoreEntry() override { Store().DeselectEntry(); }
   void DrawGemStoreIconImage(XUI::CXUI_Wnd* pkIcon) override { QdGemStore::DrawIconImage(pkIcon); }
   void DrawGemStoreIconTooltip(XUI::CXUI_Wnd* pkIcon) override { QdGemStore::DrawIconTooltip(pkIcon); }

@@ -119,9 +119,11 @@ void QdGemStore::SetPageTotal(XUI::CXUI_Wnd& kStore, int32_t iPageSize, int32_t 
   UpdatePageControl(kStore.GetControl(L"FRM_PAGE"), m_kPages);
 }
 
+// A list cut short or failing a count check keeps the products read before
+// it, and the store is drawn with them.
 bool QdGemStore::RecvGemStoreList(Kt::Stream& kPacket) {
   CONT_GEM_STORE kProducts;
-  if (!SGemStoreItem::ReadMap(kPacket, kProducts)) return false;
+  SGemStoreItem::ReadMap(kPacket, kProducts);
   for (auto kIt = kProducts.begin(); kIt != kProducts.end();) {
     m_bCPStore = kIt->second.iCP != 0;
     kIt = IsClassUsable(kIt->first) ? std::next(kIt) : kProducts.erase(kIt);
@@ -138,7 +140,8 @@ bool QdGemStore::RecvGemStoreList(Kt::Stream& kPacket) {
 bool QdGemStore::RecvDefGemStoreList(Kt::Stream& kPacket) {
   CONT_DEF_GEM_STORE kProducts;
   int32_t iStoreType = 0;
-  if (!SDefGemStoreItem::ReadMap(kPacket, kProducts) || !kPacket.Pop(iStoreType)) return false;
+  SDefGemStoreItem::ReadMap(kPacket, kProducts);
+  kPacket.Pop(iStoreType);
   m_iStoreType = iStoreType;
   for (auto kIt = kProducts.begin(); kIt != kProducts.end();) {
     kIt = kIt->second.iStoreType == iStoreType ? std::next(kIt) : kProducts.erase(kIt);
@@ -349,14 +352,7 @@ void QdGemStore::ShowCPCost(XUI::CXUI_Wnd& kStore, int32_t iCP) const {
   pkCP->VSetText(std::to_wstring(static_cast<int64_t>(iCP) * kCPShownFactor));
 }
 
-int32_t QdGemStore::ShownOrderIndex(int32_t iItemNo) const {
-  for (const auto& kProduct : m_kDefStore) {
-    if (kProduct.first.iItemNo == iItemNo && kProduct.second.iOrderIndex != -1) return kProduct.second.iOrderIndex;
-  }
-  return -1;
-}
-
-void QdGemStore::SelectEntry(int32_t iItemNo) {
+void QdGemStore::SelectEntry(int32_t iItemNo, int32_t iSlot) {
   XUI::CXUI_Wnd* pkStore = ActiveStore();
   if (pkStore == nullptr) return;
   if (IsGemStore() || IsEventStore()) {
@@ -367,9 +363,13 @@ void QdGemStore::SelectEntry(int32_t iItemNo) {
     FillJewelSlots(*pkStore, CostsOf(kFound->second), false);
     return;
   }
-  const int32_t iOrderIndex = ShownOrderIndex(iItemNo);
+  // The order index is the one drawn beside the slot.
+  const XUI::CXUI_Wnd* pkOrder = pkStore->GetControl(L"ICON_SLOT_ORDER_INDEX" + std::to_wstring(iSlot));
+  if (pkOrder == nullptr) return;
+  const int32_t iOrderIndex = SlotNumberOf(*pkOrder);
   Select(iItemNo, iOrderIndex);
-  if (iOrderIndex != -1) CheckDefGemTrade(iItemNo, iOrderIndex);
+  CheckDefGemTrade(iItemNo, iOrderIndex);
+  SetItemTree(iItemNo, iOrderIndex);
 }
 
 void QdGemStore::DeselectEntry() {

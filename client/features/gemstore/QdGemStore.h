@@ -79,8 +79,9 @@ class QdGemStore {
   static void ClearJewelSlots(XUI::CXUI_Wnd* pkStore);
   // The selection marker beside the page window.
   void ClearSelection(XUI::CXUI_Wnd* pkPage);
-  // A product chosen in the list: its costs into the store window.
-  void SelectEntry(int32_t iItemNo);
+  // A product chosen in the list (its slot's build index given): its costs
+  // into the store window; a def-store product also builds its tree.
+  void SelectEntry(int32_t iItemNo, int32_t iSlot);
   void DeselectEntry();
   // The icon and the tooltip of the item number a list or cost icon keeps.
   static void DrawIconImage(XUI::CXUI_Wnd* pkImage);
@@ -119,8 +120,6 @@ class QdGemStore {
                              bool bSixBags);
   static XUI::CXUI_Wnd* ActiveStore();
   void ShowCPCost(XUI::CXUI_Wnd& kStore, int32_t iCP) const;
-  // The order index the def list shows the item under; -1 for none.
-  int32_t ShownOrderIndex(int32_t iItemNo) const;
   void SetPageTotal(XUI::CXUI_Wnd& kStore, int32_t iPageSize, int32_t iTotal);
   // The first product of the store type in the game tables' def stores of
   // every NPC: made from the item, of the item, and that one's order index.

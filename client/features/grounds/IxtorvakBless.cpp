@@ -6,7 +6,7 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/SChatLog.h"
-#include "client/world/QdWorld.h"
+#include "client/features/gamewindows/lwNet.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/objects/QdWorldNpcMgr.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -24,11 +24,10 @@ void ReqIxtorvakBless(const Kt::GUID& kNpc) {
     return;
   }
   if (IPilotRegistry::CurrentPlayerUnit() == nullptr) return;
-  // The ground the player is on is the map the world loaded; without one
-  // the NPC is looked for on every map.
-  const QdWorld* pkWorld = QdWorld::GetWorld();
+  // The NPC stands on the ground the server put the player on; before any
+  // ground key arrived it is looked for on every map.
   tagNpcPlacement kPlacement;
-  Kt::TSingleton<QdWorldNpcMgr>::Instance().FindNpc(kPlacement, kNpc, pkWorld != nullptr ? pkWorld->GetMapNo() : 0);
+  Kt::TSingleton<QdWorldNpcMgr>::Instance().FindNpc(kPlacement, kNpc, g_kNowGroundKey.iIndex);
   if (Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().GetDef(kPlacement.iGiveEffectNo) == nullptr) return;
   Kt::Stream kPacket(PT_C_M_REQ_IXTORVAK_BLESS);
   kPacket.Push(kNpc);

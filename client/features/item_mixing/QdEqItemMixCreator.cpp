@@ -40,7 +40,7 @@ void QdEqItemMixCreator::SetRateUpPos(const SItemPos& kPos) {
 bool QdEqItemMixCreator::RefreshByItemNo(int32_t iItemNo) {
   const QdInventory* pkInven = MixPlayer::Inventory();
   SItemPos kPos;
-  if (iItemNo == 0 || pkInven == nullptr || pkInven->GetFirstItem(iItemNo, kPos, true, false) != 0) {
+  if (iItemNo == 0 || pkInven == nullptr || pkInven->GetFirstItem(iItemNo, kPos, false, false) != 0) {
     Clear();
     return false;
   }

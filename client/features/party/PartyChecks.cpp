@@ -3,18 +3,23 @@
 #include "base/filter/QdUnicodeFilter.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/SIndexGuid.h"
+#include "base/text/vstring.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/features/party/PartyChat.h"
 #include "client/features/party/PartyGrounds.h"
 #include "client/features/party/QdClientPartyMgr.h"
+#include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/world/QdWorld.h"
 #include "rules/items/QdInventory.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/tables/DefString.h"
+#include "rules/tables/WorldRecords.h"
 
 namespace PartyChecks {
 
@@ -27,6 +32,9 @@ constexpr int32_t kNoPartyAreaText = 700034;
 constexpr int32_t kBadNameText = 700407;
 constexpr int32_t kClosedGroundAttr = 4;
 constexpr int32_t kClosedGroundText = 400231;
+constexpr int32_t kJoinItemText = 700415;
+constexpr int32_t kNoJoinItemText = 700416;
+constexpr int32_t kJoinItemBox = 98;
 
 Kt::GUID PlayerPartyGuid() {
   CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
@@ -87,11 +95,16 @@ bool IsCanPvPArea() {
   return pkWorld != nullptr && pkWorld->IsGroundAttr(0);
 }
 
+// The ground row's four lists are its two link lists, then its two lists
+// of join items.
 bool GetGroundJoinItems(int32_t iGroundNo, std::vector<int32_t>& kFirst, std::vector<int32_t>& kSecond) {
-  // The map table's rows hold no join items to copy.
   kFirst.clear();
   kSecond.clear();
-  return PartyGrounds::Find(iGroundNo) != nullptr;
+  const tagTblDefMap* pkGround = PartyGrounds::Find(iGroundNo);
+  if (pkGround == nullptr) return false;
+  kFirst = pkGround->f20[2];
+  kSecond = pkGround->f20[3];
+  return kFirst.empty() && kSecond.empty();
 }
 
 bool IsFreeJoinGround() {
@@ -117,6 +130,21 @@ bool FindOwnedJoinItem(const std::vector<int32_t>& kFirst, const std::vector<int
     }
   }
   return false;
+}
+
+void AskForJoinItem(const Kt::GUID& kMasterGuid, const std::vector<int32_t>& kFirst,
+                    const std::vector<int32_t>& kSecond, int32_t iChannel, bool bWarnFlag) {
+  int32_t iItemNo = 0;
+  const bool bOwned = FindOwnedJoinItem(kFirst, kSecond, iItemNo);
+  const wchar_t* pcName = nullptr;
+  if (iItemNo == 0 || !GetItemName(iItemNo, pcName) || pcName == nullptr) return;
+  const std::wstring kText = Kt::vstring(TTW(bOwned ? kJoinItemText : kNoJoinItemText)).Replace(L"#ITEM#", pcName).str();
+  if (bOwned) {
+    // The box's yes sends the join with the channel it holds.
+    ShowYesNoMsgBox(kText, kMasterGuid, kJoinItemBox, iChannel, false);
+  } else {
+    AddWarnData(kText, 1, bWarnFlag);
+  }
 }
 
 std::wstring GetPartyName() {

@@ -38,8 +38,7 @@ void WarnTT(int32_t iTextNo);
 bool IsCanPvPArea();
 // The two lists of join items of the ground (items of which the player must
 // hold one to join a party there); false without a ground definition,
-// otherwise whether both are empty. The map table's rows name no join
-// items: a defined ground asks for none.
+// otherwise whether both are empty.
 bool GetGroundJoinItems(int32_t iGroundNo, std::vector<int32_t>& kFirst, std::vector<int32_t>& kSecond);
 // The same for the ground the player stands on; false without a player,
 // true without a world.
@@ -48,6 +47,12 @@ bool IsFreeJoinGround();
 // bags hold; false, and the first item of the first list (0 when empty),
 // when none is held or without a player or inventory.
 bool FindOwnedJoinItem(const std::vector<int32_t>& kFirst, const std::vector<int32_t>& kSecond, int32_t& iOut);
+// A join on a ground that asks for a join item: the yes/no box (kind 98,
+// the channel as its value) offering the item the player holds, or the
+// warning line (level 1, the flag given) naming the first item of the first
+// list. Nothing when there is no item to name or its name is unknown.
+void AskForJoinItem(const Kt::GUID& kMasterGuid, const std::vector<int32_t>& kFirst,
+                    const std::vector<int32_t>& kSecond, int32_t iChannel, bool bWarnFlag);
 // The master's party name as the client knows it; empty for anybody else.
 std::wstring GetPartyName();
 

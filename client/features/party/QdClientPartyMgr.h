@@ -207,10 +207,6 @@ class QdClientPartyMgr : public IPacketFallback {
   // area kind of every entry is read from its ground's definition.
   void DropUnlistedGrounds();
   void MarkPartyListAreaKinds();
-  // A join on a ground that asks for a join item: the box offering the one
-  // the player holds, or the warning naming the first one.
-  void AskForJoinItem(const Kt::GUID& kMasterGuid, const std::vector<int32_t>& kFirst,
-                      const std::vector<int32_t>& kSecond);
   std::vector<SPartyPeopleInfo> SortedPeople() const;
   void AfterMemberGone(const Kt::GUID& kCharGuid);
 

@@ -10,7 +10,6 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdChatMgrClient.h"
-#include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/features/party/PartyChat.h"
 #include "client/features/party/CountedRecords.h"
 #include "client/features/party/PartyChecks.h"
@@ -51,9 +50,6 @@ constexpr int32_t kFavouredGroundAttr = 0x10;
 // Grounds whose attribute word is exactly one of these carry a label.
 constexpr int32_t kFirstLabelledGround = 5;
 constexpr int32_t kSecondLabelledGround = 517;
-constexpr int32_t kJoinItemText = 700415;
-constexpr int32_t kNoJoinItemText = 700416;
-constexpr int32_t kJoinItemBox = 98;
 constexpr int32_t kLevelReach = 5;
 constexpr int32_t kEmptyListText = 700125;
 constexpr int32_t kInPartyText = 700056;
@@ -319,7 +315,7 @@ void QdClientPartyMgr::JoinPartyFromList(const Kt::GUID& kMasterGuid) {
   std::vector<int32_t> kFirst;
   std::vector<int32_t> kSecond;
   if (iGroundNo != 0 && !PartyChecks::GetGroundJoinItems(iGroundNo, kFirst, kSecond)) {
-    AskForJoinItem(kMasterGuid, kFirst, kSecond);
+    PartyChecks::AskForJoinItem(kMasterGuid, kFirst, kSecond, GetPartyListEntryChannel(kMasterGuid), false);
     return;
   }
   Kt::Stream kPacket(PT_C_N_REQ_JOIN_PARTYFIND);
@@ -328,19 +324,3 @@ void QdClientPartyMgr::JoinPartyFromList(const Kt::GUID& kMasterGuid) {
   g_kNetwork.SendPacket(kPacket);
 }
 
-// A ground without definition has no join items: nothing is shown.
-void QdClientPartyMgr::AskForJoinItem(const Kt::GUID& kMasterGuid, const std::vector<int32_t>& kFirst,
-                                      const std::vector<int32_t>& kSecond) {
-  int32_t iItemNo = 0;
-  const bool bOwned = PartyChecks::FindOwnedJoinItem(kFirst, kSecond, iItemNo);
-  if (!bOwned && kFirst.empty()) return;
-  const wchar_t* pcName = nullptr;
-  const std::wstring kName = GetItemName(iItemNo, pcName) && pcName != nullptr ? pcName : L"";
-  const std::wstring kText = Kt::vstring(TTW(bOwned ? kJoinItemText : kNoJoinItemText)).Replace(L"#ITEM#", kName).str();
-  if (bOwned) {
-    // The box's yes sends the join with the channel it holds.
-    ShowYesNoMsgBox(kText, kMasterGuid, kJoinItemBox, GetPartyListEntryChannel(kMasterGuid), false);
-  } else {
-    QdChatMgrClient::Instance().AddWarnData(kText, 1, 0);
-  }
-}

@@ -15,23 +15,23 @@ QdProgressMap& QdProgressMap::Get() {
   return kMap;
 }
 
+// Nothing is touched when the window cannot be had.
 void QdProgressMap::Reset() {
   XUI::CXUI_Wnd* pkWindow = GetWindow();
+  if (pkWindow == nullptr) return;
   m_kNodes.clear();
   m_kWays.clear();
   m_kDesc = tagProgressMapDesc();
-  if (pkWindow != nullptr) pkWindow->VVisible(false);
+  pkWindow->VVisible(false);
 }
 
 bool QdProgressMap::ShowMap(const tagProgressMapDesc& kDesc) {
-  if (kDesc.IsEmpty()) return false;
   XUI::CXUI_Wnd* pkWindow = GetWindow();
+  if (pkWindow == nullptr || kDesc.IsEmpty()) return false;
   m_kDesc = kDesc;
   ClearMap(pkWindow);
-  if (pkWindow != nullptr) {
-    if (!pkWindow->VIsVisible()) pkWindow->VVisible(true);
-    LayOut(pkWindow);
-  }
+  if (!pkWindow->VIsVisible()) pkWindow->VVisible(true);
+  LayOut(pkWindow);
   return true;
 }
 
@@ -75,6 +75,7 @@ bool QdProgressMap::RedrawNode(int32_t iId) {
 
 bool QdProgressMap::SetCurrent(int32_t iId, bool bUpdateMarkers) {
   XUI::CXUI_Wnd* pkWindow = GetWindow();
+  if (pkWindow == nullptr) return false;
   if (iId == m_iCurrent) {
     tagProgressNode* pkNode = MutableNode(iId);
     if (pkNode == nullptr) return false;
@@ -97,7 +98,7 @@ bool QdProgressMap::SetCurrent(int32_t iId, bool bUpdateMarkers) {
     RedrawNode(iId);
     if (!MarkWay(iId)) return false;
   }
-  if (pkWindow != nullptr && !DrawMarkers(pkWindow, *FindNode(iId))) {
+  if (!DrawMarkers(pkWindow, *FindNode(iId))) {
     static bool s_bLogged = false;
     if (!s_bLogged) NiLogger(9, "[QdProgressMap] the window lacks its position markers\n");
     s_bLogged = true;

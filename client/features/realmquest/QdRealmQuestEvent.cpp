@@ -52,8 +52,8 @@ bool QdRealmQuestEvent::ParseXml(const TiXmlElement* pkElement) {
 }
 
 // A LOCAL block is read in place of its own element: the child for the
-// client's locale, else its DEFAULT child. Running off the end of the block
-// is no failure, or every event with a LOCAL block would be dropped.
+// client's locale, else its DEFAULT child. Its own result is not taken: a
+// bad entry inside it is dropped and the event kept.
 bool QdRealmQuestEvent::ParseChildren(const TiXmlElement* pkFirst) {
   bool bResult = true;
   for (const TiXmlElement* pkChild = pkFirst; pkChild != nullptr; pkChild = pkChild->NextSiblingElement()) {
@@ -61,7 +61,7 @@ bool QdRealmQuestEvent::ParseChildren(const TiXmlElement* pkFirst) {
     if (kName == "LOCAL") {
       const TiXmlElement* pkLocal = LOCAL_MGR::CLocal::FindLocalNode(Kt::TSingleton<LOCAL_MGR::CLocal>::Instance(),
                                                                     pkChild, "QdRealmQuestEvent", false);
-      if (pkLocal != nullptr && !ParseChildren(pkLocal->FirstChildElement())) bResult = false;
+      if (pkLocal != nullptr) ParseChildren(pkLocal->FirstChildElement());
     } else if (kName == "NPC") {
       tagRealmQuestNpc kNpc;
       if (ParseNpc(pkChild, kNpc)) {

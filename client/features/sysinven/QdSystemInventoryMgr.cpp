@@ -132,12 +132,9 @@ QdSystemInventoryMgr& QdSystemInventoryMgr::Instance() {
   return s_kInstance;
 }
 
+// Open windows and their timers are left as they are.
 void QdSystemInventoryMgr::Reset() {
   Lock kGuard(m_kLock);
-  for (const auto& kEntry : m_kInventories) {
-    CloseWindow(kEntry.first);
-    RemoveTimer(kEntry.first);
-  }
   m_kInventories.clear();
   m_kFreeNumbers.clear();
   for (uint32_t i = 0; i < kWindowCount; ++i) m_kFreeNumbers.push_back(i);

@@ -1,6 +1,8 @@
 #include "client/features/webplayer/QdWebBrowser.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "base/text/TextConvert.h"
 #include "base/util/Clock.h"
@@ -16,7 +18,17 @@ HWND MainWindow() {
   return pkApplication ? pkApplication->GetWindowReference() : nullptr;
 }
 
+void ThreadSleep(uint32_t uiMs) { std::this_thread::sleep_for(std::chrono::milliseconds(uiMs)); }
+
+QdWebBrowser::SleepFunction g_pfnWebPageSleep = &ThreadSleep;
+
 }  // namespace
+
+QdWebBrowser::SleepFunction QdWebBrowser::SetSleep(SleepFunction pfnSleep) {
+  const SleepFunction pfnBefore = g_pfnWebPageSleep;
+  g_pfnWebPageSleep = pfnSleep != nullptr ? pfnSleep : &ThreadSleep;
+  return pfnBefore;
+}
 
 QdWebBrowser::QdWebBrowser() {
   browser::InitHosting();
@@ -73,29 +85,19 @@ bool QdWebBrowser::Create() {
 
 bool QdWebBrowser::Play(const std::string& kFile) {
   if (!m_bInitialised || !Create()) return false;
-  m_kFile = kFile;
-  m_uiShowAt = Kt::TimeGetTime() + kShowDelayMs;
-  m_bShowPending = true;
+  g_pfnWebPageSleep(kShowDelayMs);
+  ShowPage(kFile);
   m_bFinished = false;
   m_bOpen = true;
   return true;
 }
 
-// The control's own work (loading, refreshing, drawing) runs with the frame.
-void QdWebBrowser::Update() {
-  const uint32_t uiNow = Kt::TimeGetTime();
-  if (m_bShowPending && static_cast<int32_t>(uiNow - m_uiShowAt) >= 0) {
-    m_bShowPending = false;
-    ShowPage();
-  }
-  browser::RunControls(uiNow);
-}
+void QdWebBrowser::Update() { browser::RunControls(Kt::TimeGetTime()); }
 
-void QdWebBrowser::ShowPage() {
-  if (!m_hHost || !m_pkBrowser) return;
+void QdWebBrowser::ShowPage(const std::string& kFile) {
   win32::ShowWindow(m_hHost, win32::SW_SHOWNORMAL);
   win32::UpdateWindow(m_hHost);
-  m_pkBrowser->Navigate2(MakeFileUrl(m_kFile), L"_self");
+  m_pkBrowser->Navigate2(MakeFileUrl(kFile), L"_self");
 }
 
 // Movie rows name their files as Windows paths ("..\Movie\page.html"),
@@ -119,6 +121,5 @@ bool QdWebBrowser::Close() {
   m_pkBrowser = nullptr;
   m_bOpen = false;
   m_bFinished = false;
-  m_bShowPending = false;
   return true;
 }

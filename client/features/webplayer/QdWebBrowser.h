@@ -1,8 +1,8 @@
 #pragma once
 // Shows a local page as a movie: the system's web-browser control in a
 // child window over the whole main window, in full-screen mode. Play opens
-// the page: the window is made hidden at once and, 2.5 s later (without
-// blocking the frame), shown and navigated to the file. The page ends
+// the page: the window is made hidden, the calling thread waits 2.5 s, and
+// the window is shown and navigated to the file. The page ends
 // itself by navigating to "about:blank"; from then on IsPlaying is false
 // and the owner closes it. Every Play builds a new window. Main thread
 // only.
@@ -17,6 +17,10 @@
 class QdWebBrowser {
  public:
   static constexpr uint32_t kShowDelayMs = 2500;
+  // How Play waits; null puts the thread's own sleep back. Answers the one
+  // installed before.
+  using SleepFunction = void (*)(uint32_t uiMs);
+  static SleepFunction SetSleep(SleepFunction pfnSleep);
 
   QdWebBrowser();
   QdWebBrowser(const QdWebBrowser&) = delete;
@@ -32,8 +36,7 @@ class QdWebBrowser {
   // Opens the file (relative to the working folder, or absolute); true
   // with the open flag set.
   bool Play(const std::string& kFile);
-  // Every frame: shows the window and navigates once the wait has passed,
-  // and runs the control.
+  // Every frame: runs the control (loading, refreshing, drawing).
   void Update();
   bool Close();
   bool IsInitialised() const { return m_bInitialised; }
@@ -48,7 +51,7 @@ class QdWebBrowser {
   static std::wstring MakeFileUrl(const std::string& kFile);
 
  private:
-  void ShowPage();
+  void ShowPage(const std::string& kFile);
 
   HWND m_hHost = nullptr;
   IWebBrowser2* m_pkBrowser = nullptr;
@@ -56,7 +59,4 @@ class QdWebBrowser {
   bool m_bOpen = false;
   bool m_bInitialised = false;
   bool m_bFinished = false;
-  bool m_bShowPending = false;
-  uint32_t m_uiShowAt = 0;
-  std::string m_kFile;
 };

@@ -20,6 +20,7 @@ class GemStoreGlobalsTest : public UIScriptTest {
     store_ = Open(L"SFRM_GEM_STORE");
     for (int32_t i = 1; i <= 2; ++i) {
       store_->GetControl(L"BTN_ITEM" + std::to_wstring(i))->SetCustomData(&i, sizeof i);
+      store_->GetControl(L"BTN_ITEM" + std::to_wstring(i))->SetBuildIndex(i + 4);
       Give("item" + std::to_string(i), store_->GetControl(L"BTN_ITEM" + std::to_wstring(i)));
     }
     Give("empty", store_->GetControl(L"BTN_EMPTY"));
@@ -45,7 +46,8 @@ TEST_F(GemStoreGlobalsTest, ASecondClickOnTheSelectedEntryDeselectsIt) {
   EXPECT_FALSE(select_->VIsVisible());
   EXPECT_EQ(select_->GetCustomDataSize(), 0u);
   RunScript("ClickGemStoreListItem(empty)");
-  EXPECT_EQ(script_.calls, (std::vector<std::string>{"SelectGemStoreEntry 2", "SelectGemStoreEntry 1",
+  // The item number and the slot's build index; the marker keeps the slot.
+  EXPECT_EQ(script_.calls, (std::vector<std::string>{"SelectGemStoreEntry 2 6", "SelectGemStoreEntry 1 5",
                                                       "DeselectGemStoreEntry"}));
   RunScript("ClickGemStoreListItem(item1)");
   EXPECT_TRUE(select_->VIsVisible()) << "no entry selected: it selects again";

@@ -263,7 +263,9 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     return tree;
   }
   int32_t GemStoreTitleMenu() override { return 12; }
-  void SelectGemStoreEntry(int32_t index) override { calls.push_back("SelectGemStoreEntry " + std::to_string(index)); }
+  void SelectGemStoreEntry(int32_t index, int32_t slot) override {
+    calls.push_back("SelectGemStoreEntry " + std::to_string(index) + " " + std::to_string(slot));
+  }
   void DeselectGemStoreEntry() override { calls.push_back("DeselectGemStoreEntry"); }
   void SetGemStoreType(int32_t type) override { gemStoreType = type; }
   bool QuickSlotPage(int32_t& page) override {

@@ -188,12 +188,16 @@ TEST_F(BuffListTest, EffectsFillTheIconsInOrderUpToTheSlotCount) {
   EXPECT_EQ(Buffs().GetBuffEffectNo(3), 0);
 }
 
-TEST_F(BuffListTest, UnshownOrUnlistedKindsGetNoEntryAndLeaveTheIconEmpty) {
+// An unshown or undefined effect leaves the icon as it was; one of an
+// unlisted kind gets no entry but shows in the free icon until the next add
+// overwrites it.
+TEST_F(BuffListTest, UnshownOrUnlistedKindsGetNoEntryAndAnUnlistedKindTakesTheIcon) {
   AddTimed(1006);
-  AddTimed(1005);
   AddTimed(9999);
-  EXPECT_EQ(Listed(), "");
   EXPECT_EQ(Shown(0), "0/0/-100");
+  AddTimed(1005);
+  EXPECT_EQ(Listed(), "");
+  EXPECT_EQ(Shown(0), "104/1005/-100");
   AddTimed(1001);
   EXPECT_EQ(Shown(0), "104/1001/1001");
 }

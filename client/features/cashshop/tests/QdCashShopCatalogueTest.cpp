@@ -61,7 +61,9 @@ class QdCashShopCatalogueTest : public cashshoptest::CatalogueTest {
 };
 
 TEST_F(QdCashShopCatalogueTest, ArticlesAreFiledIntoTheCashShopOrTheMileageMallTree) {
+  QdCashShop::Instance().SetUseMileage(1);
   BuildTree();
+  EXPECT_EQ(QdCashShop::Instance().GetUseMileage(), 0) << "the rebuild clears the DP-edit flag";
   const QdCashShopCatalogue& kCatalogue = QdCashShopCatalogue::Instance();
   const std::vector<SCashCategory>& kCash = kCatalogue.GetCashShopCategories();
   ASSERT_EQ(NamesOf(kCash), (std::vector<std::wstring>{L"E", L"B", L"A"}));

@@ -51,7 +51,8 @@ TEST_F(AbilValueTooltipTest, APetAndTheStatRowsHaveNone) {
 TEST_F(AbilValueTooltipTest, APlainValueShowsItsTotalValueAndClosing) {
   player.SetAbil(7041, 120);
   player.SetAbil(7043, 150);
-  EXPECT_EQ(Tooltip(7043), L"<h>[Total]\n* Total is: 120\n<n>Value: 120\n\n<h>End");
+  // The equipment's share under its description heading: none worn, 0.
+  EXPECT_EQ(Tooltip(7043), L"<h>[Total]\n* Total is: 120\n<n>Value: 120\n\n<h>[Desc]<n>\n* Desc is: 0\n\n<h>End");
 }
 
 TEST_F(AbilValueTooltipTest, ANegativeSourceIsFramedAndRatesShowTenths) {

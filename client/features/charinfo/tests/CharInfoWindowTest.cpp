@@ -231,6 +231,24 @@ TEST_F(CharInfoTest, ARowsValueCarriesItsColourCapMarkAndTheNumberItsTooltipRead
   }
 }
 
+// A pet's rated attack shows as stored, but its colour is that of the
+// scaled value: 200 at rate 1.5 is 300 over the base of 250.
+TEST_F(CharInfoTest, APetsRatedAttackTakesItsColourFromTheScaledValue) {
+  Character unit;
+  unit.unitType = UT_PET;
+  unit.SetID(Kt::GUID(std::string("55555555-0000-0000-0000-000000000006")));
+  actiontest::PlayerPilot pilot;
+  pilot.unit = &unit;
+  registry.pilots[unit.GetID()] = &pilot;
+  for (const auto& [type, value] : std::vector<std::pair<uint16_t, int32_t>>{{7221, 250}, {7223, 200}, {2080, 15000}}) {
+    unit.SetAbil(type, value);
+  }
+  XUI::CXUI_Wnd* row = Control(Open(L"CharInfo"), L"FRM_CHAR_INFO/FRM_INFO_L0");
+  SetAbilRow(row, unit.GetID(), 7223, nullptr);
+  EXPECT_EQ(Text(row, L"FRM_VALUE"), L"{C=0xFF008E21/}200");
+  registry.pilots.erase(unit.GetID());
+}
+
 TEST_F(CharInfoTest, TheStatRowsTakeTheirColourFromTheScriptAndTheirOwnLabels) {
   QdScripting::Configure(QdScriptSettings());
   ASSERT_TRUE(QdScripting::Init());

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "client/features/charinfo/CharInfoAbilPanel.h"
 #include "client/features/charinfo/PetInfoPage.h"
 #include "client/features/charinfo/tests/CharInfoTestSupport.h"
 #include "client/features/quest/tests/PetTestSupport.h"
@@ -246,6 +247,10 @@ TEST_F(PetInfoPageTest, ASummonedPetsPageShowsItsBonuses) {
   EXPECT_EQ(Text(page_, L"FRM_INFO/FRM_INFO_R0/SFRM_VALUE"), L"3% up");
   EXPECT_EQ(Text(page_, L"FRM_INFO/FRM_INFO_R1/SFRM_VALUE"), L"0%");
   EXPECT_EQ(IntData(Control(page_, L"FRM_INFO/FRM_INFO_R1/SFRM_VALUE")), 4103);
+  // A group chosen for either side refills the bonus rows as well.
+  Control(page_, L"FRM_INFO/FRM_INFO_R0/SFRM_VALUE")->VSetText(L"");
+  charinfo::SetCharAbilInfo(Control(page_, L"FRM_INFO"), 101, "R", false);
+  EXPECT_EQ(Text(page_, L"FRM_INFO/FRM_INFO_R0/SFRM_VALUE"), L"3% up");
 }
 
 // A pet that is not summoned shows its item's record under the cover

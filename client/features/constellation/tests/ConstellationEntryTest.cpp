@@ -1,19 +1,29 @@
 // The road into a dungeon: the entry request and answer, the entrance and
 // bonus cash items, the public party list and the dungeon window's lines.
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
+#include "base/memory/TSingleton.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/constellation/ConstellationInstall.h"
 #include "client/features/constellation/ConstellationScriptGlobals.h"
+#include "client/features/constellation/ProgramConstellationWorld.h"
+#include "client/features/gamewindows/lwNet.h"
 #include "client/features/constellation/tests/ConstellationTestSupport.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/UIScriptLibrary.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/DefString.h"
+#include "rules/tables/TableDataSeams.h"
+#include "rules/tables/WorldRecords.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "xui/widgets/CXUI_List.h"
+#include "xui/widgets/CXUI_MsgBox.h"
 
 namespace {
 
@@ -370,6 +380,87 @@ TEST_F(ConstellationInstallTest, TheSortRefillsThePartyListThroughTheManager) {
   services.AddConstellationPartyItem(list, 2, record);
   ASSERT_EQ(list->VGetItemCount(), 1);
   EXPECT_EQ(list->FirstItem()->pWnd->GetControl(L"SFRM_PARTY_PEOPLE")->Text(), L"1/4");
+}
+
+// The join of a party whose map asks for an entry item (600 or 601): the
+// warning names the first item when none is held, the yes/no box offers the
+// held one; a map that asks for none, or has no row, is joined at once.
+TEST_F(ConstellationEntryTest, AJoinOnAMapWithEntryItemsAsksAboutTheItem) {
+  DefTables tables;
+  const auto row = [&tables](int32_t mapNo, std::vector<int32_t> first, std::vector<int32_t> second) {
+    tagTblDefMap map;
+    map.mapNo = mapNo;
+    map.f20[0] = {1};
+    map.f20[2] = std::move(first);
+    map.f20[3] = std::move(second);
+    tabletest::At<16>(tables).emplace(tagTBL_KEY<int>(mapNo), map);
+  };
+  row(9100, {600}, {601});
+  row(9200, {}, {});
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+  auto& seams = Kt::TSingleton<TableDataSeams>::Instance();
+  const auto previousNames = seams.itemNameNo;
+  seams.itemNameNo = [](int itemNo, int& nameNo) {
+    nameNo = itemNo * 10;
+    return true;
+  };
+  TiXmlDocument strings;
+  strings.Parse("<TEXTS><TEXT ID='6000' Text='Star key'/><TEXT ID='6010' Text='Moon key'/></TEXTS>");
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(strings.FirstChild()->FirstChild()));
+  texts.SetText(700415, L"Use #ITEM#?");
+  texts.SetText(700416, L"Need #ITEM#");
+
+  XUI::CXUI_Wnd* partyWnd = dungeon->GetControl(L"FRM_CONSTELLATION_PARTY");
+  mgr.ReqPartyList(partyWnd);
+  auto* list = dynamic_cast<XUI::CXUI_List*>(partyWnd->GetControl(L"LST_PARTY"));
+  const auto join = [&](int32_t mapNo) {
+    SDungeonPartyInfo record;
+    record.entryGuid = friendtest::GuidOf(L'3');
+    record.partyGuid = friendtest::GuidOf(L'4');
+    record.mapNo = mapNo;
+    record.members = 1;
+    record.maxMembers = 6;
+    Mgr::CONT_PARTY lists;
+    lists[1] = {record};
+    mgr.ReqPartyList(partyWnd);
+    mgr.OnPartyList(partyWnd->OwnerGuid(), lists);
+    ASSERT_EQ(list->VGetItemCount(), 1);
+    list->FirstItem()->pWnd->GetControl(L"SFRM_SELECT")->VVisible(true);
+    Sent().clear();
+    report.lines.clear();
+    Mgr::EnterSelectedParty(partyWnd);
+  };
+  join(9100);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Said(), std::vector<std::wstring>{L"warn Need Star key 1 flag"});
+  Give(601, 0);
+  join(9100);
+  EXPECT_TRUE(Sent().empty()) << "the box's answer joins";
+  EXPECT_TRUE(Said().empty());
+  const auto* box = dynamic_cast<XUI::CXUI_MsgBox*>(manager->FindActive(L"OK_CANCEL_BOX0"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Record().kind, 98);
+  EXPECT_EQ(box->Record().owner, friendtest::GuidOf(L'4'));
+  for (const int32_t mapNo : {9200, 9300}) {
+    join(mapNo);
+    ASSERT_EQ(Sent().size(), 1u) << mapNo;
+    EXPECT_EQ(Sent()[0], vtest::HexBytes("07 53 01 00 " + friendtest::Guid("44"))) << mapNo;
+  }
+  seams.itemNameNo = previousNames;
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), DefTables()));
+}
+
+// The program's current ground is the server's ground key, kept apart from
+// the map a world loaded (none is loaded here).
+TEST(ConstellationProgramWorld, TheCurrentGroundIsTheGroundKeysNumber) {
+  const SIndexGuid kSaved = g_kNowGroundKey;
+  const ProgramConstellationWorld kWorld;
+  for (const int32_t iGround : {0, 9000, -3}) {
+    g_kNowGroundKey.Set(iGround, Kt::GUID());
+    EXPECT_EQ(kWorld.GetNowGroundNo(), iGround);
+    EXPECT_EQ(kWorld.GetMapNo(), 0);
+  }
+  g_kNowGroundKey = kSaved;
 }
 
 }  // namespace

@@ -63,15 +63,20 @@ TEST_F(ConstellationMissionTest, TheRecordWithoutBossListFillsTheMissionWindow) 
   EXPECT_TRUE(manager->FindActive(L"SFRM_CONSTELLATION_MISSION")->IsClosed());
 }
 
-TEST_F(ConstellationMissionTest, ARecordThatEndsEarlyIsDroppedWhole) {
+// Each record replaces the last: a list whose count exceeds the packet
+// stays empty, the lists before it are kept, and a key cut short is zero.
+TEST_F(ConstellationMissionTest, ARecordThatEndsEarlyKeepsWhatWasRead) {
   ASSERT_TRUE(OfferRecord());
-  // Two normal missions announced, one sent; then a list whose count
-  // exceeds the packet.
-  EXPECT_TRUE(Offer(16604, std::string("01 00 00 00 00 02 00 00 00 ") + kNormalMission2Open + kKeyHex));
-  EXPECT_TRUE(Offer(16604, "01 FF FF FF 7F"));
+  EXPECT_TRUE(Offer(16604, std::string("00 01 00 00 00 ") + kDungeonMission1 + "05 00 00 00"));
   EXPECT_EQ(mgr.GetMissionRecord().kDungeon.size(), 1u);
-  EXPECT_EQ(mgr.GetMissionRecord().kNormal.size(), 2u);
-  EXPECT_EQ(mgr.GetMissionRecord().kHead.iValue1, 9000);
+  EXPECT_TRUE(mgr.GetMissionRecord().kNormal.empty());
+  EXPECT_EQ(mgr.GetMissionRecord().kHead.iValue1, 0);
+  EXPECT_EQ(Lines(), std::vector<std::wstring>{L"M1:1"});
+  EXPECT_TRUE(Offer(16604, "01 FF FF FF 7F"));
+  EXPECT_TRUE(mgr.GetMissionRecord().kDungeon.empty());
+  EXPECT_TRUE(mgr.GetMissionRecord().kNormal.empty());
+  EXPECT_TRUE(mgr.GetMissionRecord().kBoss.empty());
+  EXPECT_TRUE(manager->FindActive(L"SFRM_CONSTELLATION_MISSION")->IsClosed()) << "nothing left to show";
 }
 
 TEST_F(ConstellationMissionTest, AChangeMarksTheFirstMissionOfTheNumberAndIsTold) {

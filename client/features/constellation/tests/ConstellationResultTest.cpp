@@ -196,13 +196,16 @@ TEST_F(ConstellationResultTest, TheBoardIsRevealedAndTheRouletteStopsOnTheTarget
   EXPECT_EQ(ItemOf(L"ICON_MY_ITEM0"), 802);
 }
 
-TEST_F(ConstellationResultTest, AShortBoardIsRevealedAndTheRunGoesOn) {
+// A board of four candidates shows them and stops at the fifth icon: the
+// reveal repeats its test every frame and never reaches the roulette.
+TEST_F(ConstellationResultTest, AShortBoardStopsTheRevealAtItsFirstMissingEntry) {
   BuildBag(4);
   OfferResult();
-  RunUntilState(4);
+  RunUntil(g_fResultTestNow + 5.0f);
   EXPECT_EQ(ItemOf(L"ICON_SECLECT_ITEM3"), 804);
   EXPECT_EQ(result->GetControl(L"ICON_SECLECT_ITEM4")->GetCustomDataSize(), 0u);
-  EXPECT_EQ(mgr.GetResultState(), 4);
+  EXPECT_EQ(result->GetControl(L"ICON_MY_ITEM0")->GetCustomDataSize(), 0u) << "no step to the own item";
+  EXPECT_NE(mgr.GetResultState(), 4);
 }
 
 TEST_F(ConstellationResultTest, ATargetOffTheBoardGivesNoIconButTheStopIsStillSent) {

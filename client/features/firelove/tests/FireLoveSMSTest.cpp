@@ -5,6 +5,7 @@
 
 #include <lua.hpp>
 
+#include "base/util/ClockService.h"
 #include "client/features/firelove/FireLoveInstall.h"
 #include "client/features/firelove/FireLoveMegaphone.h"
 #include "client/features/firelove/QdFireLoveSMSMgr.h"
@@ -117,8 +118,11 @@ TEST_F(FireLoveSMSTest, AMissingWindowOrNameFieldShowsNothing) {
 
 TEST_F(FireLoveSMSTest, AMegaphoneOfTheFireLoveKindOpensTheWindowAndWaitsItsTurn) {
   ASSERT_EQ(Window(), nullptr);
+  Kt::ManualClock kClock;
+  kClock.SetLocalTime(2024, 5, 6, 7, 5, 9);
   EXPECT_TRUE(ShowFireLoveMegaphone(L"Aed", L"Bry", 0));
   ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(Window()->GetControl(L"SFRM_RECV_TIME")->Text(), L"07:05:09") << "the machine's local time";
   EXPECT_EQ(Window()->GetControl(L"FRM_BOY_NAME")->Text(), L"Aed");
   EXPECT_EQ(Window()->GetControl(L"FRM_GIRL_NAME")->Text(), L"Bry");
   EXPECT_EQ(Window()->AliveTime(), 0) << "no item definition gives no value";

@@ -10,6 +10,7 @@
 #include "client/app/NiDI8InputSystem.h"
 #include "client/app/NiInputDI8GamePad.h"
 #include "client/app/QdInputSystem.h"
+#include "client/app/QdLocalManager.h"
 #include "client/features/gamepad/GamePadInstall.h"
 #include "client/features/gamepad/lwGamePadUI.h"
 #include "client/script/InterfaceText.h"
@@ -109,6 +110,20 @@ TEST_F(GamePadUITest, BackupRestoreAndUnbind) {
   m_kUI.RestoreSetting();
   EXPECT_EQ(m_spSystem->GetPadKey(2).iSetupValue, 3);
   EXPECT_EQ(m_spSystem->GetPadKey(8).iActionKey, 3017);
+}
+
+// A value made without a system, as the scripts' own constructor makes it,
+// reaches the program's input system at each call.
+TEST_F(GamePadUITest, AValueMadeWithoutASystemReachesTheProgramsOne) {
+  const lwGamePadUI kBare;
+  EXPECT_FALSE(kBare.IsPadExist()) << "no program input system yet";
+  auto* pkManager = new QdLocalManager;
+  pkManager->SetInputSystem(m_spSystem);
+  QdLocalManager::SetSelf(pkManager);
+  EXPECT_TRUE(kBare.IsPadExist());
+  EXPECT_TRUE(lwGamePadUI::GetGamePadUI().IsPadExist());
+  QdLocalManager::DestroySingleton();
+  EXPECT_FALSE(kBare.IsPadExist());
 }
 
 class GamePadScriptTest : public ScriptFixture {

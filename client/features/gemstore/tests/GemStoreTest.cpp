@@ -126,14 +126,24 @@ TEST_F(GemStoreTest, TheLastProductDecidesTheStoreAndTheClassFilterComesBeforePa
   EXPECT_NE(Store(L"FRM_CP_STORE"), nullptr);
 }
 
-TEST_F(GemStoreTest, AListCutShortIsDroppedWhole) {
+// A list cut short replaces the old one with the products read before the
+// break, and the store is drawn with them.
+TEST_F(GemStoreTest, AListCutShortKeepsTheProductsReadBeforeIt) {
   ASSERT_TRUE(Offer(&QdGemStore::RecvGemStoreList, kGemList));
-  // Two products announced in the bytes of one; a jewel count past the end.
-  EXPECT_FALSE(Offer(&QdGemStore::RecvGemStoreList, "02 00 00 00 64 00 00 00 05 00 00 00 00 00 00 00"));
-  EXPECT_FALSE(Offer(&QdGemStore::RecvGemStoreList, "01 00 00 00 64 00 00 00 05 00 00 00 02 00 00 00 84 03 00 00 02 00"));
-  EXPECT_EQ(store.GetGemStoreItems().size(), 3u);
-  // A def-store list without its store type.
-  EXPECT_FALSE(Offer(&QdGemStore::RecvDefGemStoreList, "00 00 00 00"));
+  // Two products announced in the bytes of one: the count check fails.
+  EXPECT_TRUE(Offer(&QdGemStore::RecvGemStoreList, "02 00 00 00 64 00 00 00 05 00 00 00 00 00 00 00"));
+  EXPECT_TRUE(store.GetGemStoreItems().empty());
+  // Product 100 whole, then 101 with five jewels announced and none sent.
+  EXPECT_TRUE(Offer(&QdGemStore::RecvGemStoreList,
+                    "02 00 00 00 64 00 00 00 05 00 00 00 00 00 00 00 65 00 00 00 00 00 00 00 05 00 00 00"));
+  ASSERT_EQ(store.GetGemStoreItems().size(), 1u);
+  EXPECT_EQ(store.GetGemStoreItems().count(100), 1u);
+  XUI::CXUI_Wnd* window = Store(L"FRM_CP_STORE");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(SlotNumber(window->GetControl(L"ICON_SLOT0")), 100);
+  // A def-store list without its store type: type 0.
+  EXPECT_TRUE(Offer(&QdGemStore::RecvDefGemStoreList, "00 00 00 00"));
+  EXPECT_TRUE(store.GetDefStoreItems().empty());
 }
 
 TEST_F(GemStoreTest, ADefStoreKeepsOnlyProductsOfTheAnsweredType) {
@@ -240,7 +250,7 @@ TEST_F(GemStoreTest, ASelectedProductShowsItsCostsAndAPageTurnDropsTheSelection)
   ASSERT_TRUE(Offer(&QdGemStore::RecvGemStoreList, kGemList));
   player.GetInven()->SetMoney(4);
   XUI::CXUI_Wnd* window = Store(L"FRM_GEM_STORE");
-  store.SelectEntry(100);
+  store.SelectEntry(100, 0);
   EXPECT_EQ(window->GetControl(L"FRM_CP")->Text(), L"50");
   EXPECT_EQ(window->GetControl(L"FRM_CP")->FontColor(), 0xFFFF0000u);
   EXPECT_EQ(window->GetControl(L"FRM_JEWEL0")->Text(), L"0/2");

@@ -147,6 +147,21 @@ TEST_F(GemStoreTreeTest, FourAncestorsAndTwoDescendantsShowInSixRows) {
             UI()->GetControl(L"FRM_JEWEL15")->Location().y - 4 - 6);
 }
 
+// Choosing a def-store product in the store window builds its tree under
+// the order index drawn beside its slot.
+TEST_F(GemStoreTreeTest, ChoosingADefStoreProductBuildsItsTree) {
+  ASSERT_TRUE(Load("<XUI><FORM ID='FRM_GEM_STORE' W='300' H='300'><FORM ID='ICON_SLOT0' W='32' H='32'/>"
+                   "<FORM ID='ICON_SLOT_COUNT0' W='32' H='12'/><FORM ID='ICON_SLOT_ORDER_INDEX0' W='32' H='12'/>"
+                   "</FORM></XUI>"));
+  Offer({{6, 1, 7}, {7, 2, 0}});
+  XUI::CXUI_Wnd* pkStore = manager->FindActive(L"FRM_GEM_STORE");
+  ASSERT_NE(pkStore, nullptr);
+  ASSERT_EQ(Kept(pkStore->GetControl(L"ICON_SLOT_ORDER_INDEX0")), 1);
+  EXPECT_EQ(manager->FindActive(L"SFRM_JEWEL_CONSTELLATION"), nullptr);
+  store.SelectEntry(6, 0);
+  ASSERT_NE(manager->FindActive(L"SFRM_JEWEL_CONSTELLATION"), nullptr);
+}
+
 // The NPC's list names only the viewed product; the rows come from every
 // NPC's def store of the game tables: 50 made from 51, made from 52. A
 // product of another store type made from 51 is no parent.

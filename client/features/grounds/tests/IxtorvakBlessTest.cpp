@@ -11,6 +11,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/GUID.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/gamewindows/lwNet.h"
 #include "client/features/pvp/tests/ReportRecorder.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
@@ -44,6 +45,8 @@ class IxtorvakBlessTest : public testing::Test {
     savedFlags = g_kNetwork.GetFlags();
     g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
     BlessSent().clear();
+    savedGround = g_kNowGroundKey;
+    g_kNowGroundKey.Clear();
     pilot.unit = &player;
     registry.pilot = &pilot;
     savedRegistry = IPilotRegistry::GetCurrent();
@@ -67,6 +70,7 @@ class IxtorvakBlessTest : public testing::Test {
     IPilotRegistry::SetCurrent(savedRegistry);
     g_kNetwork.SetFlags(savedFlags);
     QdClientNetwork::SetSender(nullptr);
+    g_kNowGroundKey = savedGround;
   }
   static QdWorldNpcMgr& Npcs() { return Kt::TSingleton<QdWorldNpcMgr>::Instance(); }
   static void AddNpc(const char* pcGuid, int32_t iEffect) {
@@ -86,6 +90,7 @@ class IxtorvakBlessTest : public testing::Test {
   CEffectDefMgr::CONT_ROW effects;
   CEffectDefMgr::CONT_ABIL_ROW abils;
   uint8_t savedFlags = 0;
+  SIndexGuid savedGround;
 };
 
 TEST_F(IxtorvakBlessTest, OnlyAnNpcGivingAKnownEffectIsAskedForItsBlessing) {
@@ -105,6 +110,21 @@ TEST_F(IxtorvakBlessTest, ANullNpcIsToldInTheChatLogAndNoPlayerSendsNothing) {
   registry.pilot = nullptr;
   ReqIxtorvakBless(Kt::GUID(std::string(kBlessingNpc)));
   EXPECT_TRUE(BlessSent().empty());
+}
+
+// The NPC is looked for on the ground of the server's ground key (the NPCs
+// stand on map 3), not on the map a world loaded.
+TEST_F(IxtorvakBlessTest, TheNpcIsLookedForOnTheCurrentGround) {
+  struct Case {
+    int32_t iGround;
+    size_t uSent;
+  };
+  for (const Case& kCase : {Case{4, 0u}, Case{3, 1u}, Case{0, 1u}}) {
+    BlessSent().clear();
+    g_kNowGroundKey.Set(kCase.iGround, Kt::GUID());
+    ReqIxtorvakBless(Kt::GUID(std::string(kBlessingNpc)));
+    EXPECT_EQ(BlessSent().size(), kCase.uSent) << "ground " << kCase.iGround;
+  }
 }
 
 }  // namespace

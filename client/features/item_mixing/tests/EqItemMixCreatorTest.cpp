@@ -174,6 +174,24 @@ TEST_F(EqItemMixCreatorTest, TheLastRecipeGoneClosesTheWindowOnTheRebuild) {
   EXPECT_TRUE(Creator().GetRecipe().IsEmpty());
 }
 
+// The source is found wherever the player keeps it, in a safe as well as in
+// the bags.
+TEST_F(EqItemMixCreatorTest, TheSourceIsFoundInASafeAsWell) {
+  HoldAll();
+  UseEqItemMixRecipe(SItemPos(1, 0));
+  QdBase_Item kRecipe;
+  ASSERT_EQ(player.GetInven()->GetItem(SItemPos(1, 0), kRecipe), 0);
+  QdBaseItemContainer* pkBag = nullptr;
+  QdBaseItemContainer* pkSafe = nullptr;
+  ASSERT_EQ(player.GetInven()->GetContainer(1, pkBag), 0);
+  ASSERT_EQ(player.GetInven()->GetContainer(5, pkSafe), 0);
+  ASSERT_EQ(pkSafe->SetItemDirect(kRecipe, SItemPos(5, 2)), 0);
+  ASSERT_EQ(pkBag->SetItemDirect(QdBase_Item(), SItemPos(1, 0)), 0);
+  Creator().Clear();
+  EXPECT_TRUE(Creator().RefreshByItemNo(kRecipe.ItemNo()));
+  EXPECT_EQ(Creator().GetRecipe().iItemNo, kRecipe.ItemNo());
+}
+
 TEST_F(EqItemMixCreatorTest, TheToolTipShowsTheHeldItemOrTheBagsItemNumber) {
   ToolTipRecorder kToolTips;
   SetUIScriptServices(&kToolTips);

@@ -313,6 +313,19 @@ TEST_F(PartyFinderListTest, TheOwnedJoinItemIsTheFirstTheBagsHold) {
   FillGrounds({{0x05, 0, 0}});
   EXPECT_TRUE(PartyChecks::GetGroundJoinItems(0x05, first, second));
   EXPECT_TRUE(first.empty() && second.empty());
+  // The row's third and fourth lists are its join items.
+  DefTables tables;
+  tagTblDefMap map;
+  map.mapNo = 0x06;
+  map.f20[0] = {0x07};
+  map.f20[1] = {0x08};
+  map.f20[2] = {9001, 9003};
+  map.f20[3] = {9002};
+  tabletest::At<16>(tables).emplace(tagTBL_KEY<int>(0x06), map);
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+  EXPECT_FALSE(PartyChecks::GetGroundJoinItems(0x06, first, second)) << "a join item is asked for";
+  EXPECT_EQ(first, (std::vector<int32_t>{9001, 9003}));
+  EXPECT_EQ(second, std::vector<int32_t>{9002});
   dungeontest::ItemDefs().Build();
 }
 

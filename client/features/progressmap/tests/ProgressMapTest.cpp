@@ -86,3 +86,18 @@ TEST_F(ProgressMap, AWayWaitsForTheWindowAndIsNotDrawnWithoutIt) {
   ASSERT_EQ(map.GetWays().size(), 3u) << "kept: its index names its line";
   EXPECT_EQ(map.GetWays()[2].iTo, 3);
 }
+
+// Without a window to be had, nothing is shown, reset or moved.
+TEST_F(ProgressMap, WithoutAWindowTheMapIsNeitherShownNorResetNorMoved) {
+  XUI::CXUI_Manager::Instance().ReleaseAllControl();
+  XUI::CXUI_Manager::Instance().ClearTemplates();
+  const tagProgressMapDesc kOther{300, 150, 0, L"../Data/6_ui/dungeon/other.tga"};
+  EXPECT_FALSE(map.ShowMap(kOther));
+  EXPECT_EQ(map.GetDesc().iW, 200) << "the description stays";
+  map.Reset();
+  EXPECT_NE(map.FindNode(1), nullptr) << "the nodes stay";
+  EXPECT_FALSE(map.SetCurrent(2, false));
+  EXPECT_EQ(map.GetCurrent(), 1);
+  EXPECT_EQ(Flags(2), tagProgressNode::MainRoute);
+  progressmaptest::LoadLayout();
+}

@@ -115,9 +115,13 @@ TEST_F(RealmQuestEventTest, WhatDropsAnEvent) {
                             "<QUEST_TITLE_TEXT>3</QUEST_TITLE_TEXT></REALM_QUEST_EVENT>", true, 1, false},
       {"LOCAL without a block for the locale", "<REALM_QUEST_EVENT ID='e'><LOCAL><NODE LOCAL='KOREA'><COLOUR/></NODE></LOCAL>" + kNpc + "</REALM_QUEST_EVENT>",
        true, 1, false},
+      // The block's own result is not the event's: the entry is dropped, the
+      // event kept.
       {"invalid NPC inside LOCAL", std::string("<REALM_QUEST_EVENT ID='e'><LOCAL><NODE LOCAL='DEFAULT'><NPC COUNT='5' GUID='") +
                                        kNpcGuid + "'><NODE/></NPC></NODE></LOCAL></REALM_QUEST_EVENT>",
-       false, 0, true},
+       true, 0, true},
+      {"unknown element inside LOCAL", "<REALM_QUEST_EVENT ID='e'><LOCAL><NODE LOCAL='DEFAULT'><COLOUR/>" + kNpc +
+                                           "</NODE></LOCAL></REALM_QUEST_EVENT>", true, 1, true},
   };
   for (const Case& kCase : kCases) {
     Boxes().clear();

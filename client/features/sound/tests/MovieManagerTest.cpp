@@ -16,6 +16,7 @@
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/features/sound/tests/MovieStage.h"
+#include "client/features/webplayer/QdWebBrowser.h"
 #include "engine/audio/NiMilesAudioSystem.h"
 #include "platform/browser/BrowserMachine.h"
 #include "platform/dshow/DShowMachine.h"
@@ -37,9 +38,17 @@ HWND PageWindow() {
 
 // The stage with the tables in "../XML" of the working folder, and the movie
 // files "long.avi" (100 s) and "short.avi" (3 s).
+// The page player's wait passes on the test's clock.
+Kt::ManualClock* g_pkPageClock = nullptr;
+void PassPageWait(uint32_t uiMs) {
+  if (g_pkPageClock != nullptr) g_pkPageClock->Advance(uiMs);
+}
+
 class MovieManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    g_pkPageClock = &m_kClock;
+    m_pfnSavedSleep = QdWebBrowser::SetSleep(&PassPageWait);
     m_spStage = std::make_unique<MovieStage>(m_kDir.Path());
     m_spStage->AddMovie("long.avi", 100.0);
     m_spStage->AddMovie("short.avi", 3.0);
@@ -49,6 +58,8 @@ class MovieManagerTest : public ::testing::Test {
   void TearDown() override {
     Movies().Reset();
     m_spStage.reset();
+    QdWebBrowser::SetSleep(m_pfnSavedSleep);
+    g_pkPageClock = nullptr;
   }
   static QdMovieMgr& Movies() { return QdMovieMgr::Instance(); }
   void Table(const std::string& kItems) {
@@ -59,6 +70,7 @@ class MovieManagerTest : public ::testing::Test {
   vtest::TempDir m_kDir;
   Kt::ManualClock m_kClock;
   std::unique_ptr<MovieStage> m_spStage;
+  QdWebBrowser::SleepFunction m_pfnSavedSleep = nullptr;
 };
 
 TEST_F(MovieManagerTest, RowsAreFoundByTheirUpperCasedIdAndTheFirstOfAnIdStays) {
@@ -308,23 +320,20 @@ TEST_F(MovieManagerTest, AVmrMovieEndsWithItsLastFrame) {
   EXPECT_FALSE(QdPilotMan::Get().IsInputLocked());
 }
 
-// The page opens at once, shows 2.5 s later without holding the frame, and
-// ends when it navigates to "about:blank"; other pages leave it running.
+// The page shows once Play has waited 2.5 s, and ends when it navigates to
+// "about:blank"; other pages leave it running.
 TEST_F(MovieManagerTest, APageMovieShowsAfterItsWaitAndEndsAtAboutBlank) {
   BrowserMachine& kBrowser = BrowserMachine::Get();
   kBrowser.m_bControlAvailable = true;
   vtest::WriteFile(m_kDir / "page.html", "<html></html>");
   Table("<ITEM ID='p' TYPE='2' TIME='600'>../page.html</ITEM>");
   Movies().SetEndCallback(&RecordEnd);
+  m_kClock.SetTick(1000);
   ASSERT_TRUE(Movies().Play("p"));
+  EXPECT_EQ(m_kClock.Tick(), 3500u) << "Play waited 2.5 s";
   ASSERT_NE(PageWindow(), nullptr);
   EXPECT_EQ(win32::GetWindowTextW(PageWindow()), L"Shell.Explorer.2");
-  EXPECT_FALSE(win32::IsWindowVisible(PageWindow()));
   EXPECT_TRUE(kBrowser.m_bFullScreen);
-  m_kClock.Advance(2499);
-  Movies().Update();
-  EXPECT_TRUE(kBrowser.m_kNavigations.empty());
-  m_kClock.Advance(1);
   Movies().Update();
   char acFolder[4096] = {};
   ASSERT_NE(::getcwd(acFolder, sizeof acFolder), nullptr);
@@ -401,9 +410,9 @@ TEST_F(MovieManagerTest, AVmrMovieOverAPageLeavesThePageAndAboutBlankEndsOnlyThe
   EXPECT_EQ(Movies().GetCurrentType(), 1);
 }
 
-// The demo's turns: a page finished before it showed, a VMR movie finished
-// half-way and each played again: every play starts afresh, the page shows
-// after its wait and ends at "about:blank", the VMR movie ends with its
+// The demo's turns: a page finished early, a VMR movie finished half-way
+// and each played again: every play starts afresh, the page shows after
+// its wait and ends at "about:blank", the VMR movie ends with its
 // last frame, and nothing of the earlier play is left to end the next.
 TEST_F(MovieManagerTest, MoviesFinishedEarlyPlayAgainToTheirEnds) {
   BrowserMachine& kBrowser = BrowserMachine::Get();
@@ -420,7 +429,7 @@ TEST_F(MovieManagerTest, MoviesFinishedEarlyPlayAgainToTheirEnds) {
     EXPECT_EQ(kBrowser.m_iLiveControls, 0);
     m_kClock.Advance(5000);
     Movies().Update();
-    EXPECT_TRUE(kBrowser.m_kNavigations.empty()) << "the finished page never shows";
+    EXPECT_EQ(kBrowser.m_kNavigations.size(), static_cast<size_t>(iTurn + 1)) << "one navigation a play";
 
     ASSERT_TRUE(Movies().Play("v")) << iTurn;
     DShowMachine::Get().AdvanceMs(1500);
@@ -431,9 +440,8 @@ TEST_F(MovieManagerTest, MoviesFinishedEarlyPlayAgainToTheirEnds) {
     EXPECT_FALSE(QdPilotMan::Get().IsInputLocked());
   }
   ASSERT_TRUE(Movies().Play("p"));
-  m_kClock.Advance(2500);
   Movies().Update();
-  ASSERT_EQ(kBrowser.m_kNavigations.size(), 1u);
+  ASSERT_EQ(kBrowser.m_kNavigations.size(), 3u);
   EXPECT_TRUE(win32::IsWindowVisible(PageWindow()));
   kBrowser.CompleteDocument(L"about:blank");
   Movies().Update();

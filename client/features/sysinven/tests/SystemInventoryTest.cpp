@@ -184,11 +184,13 @@ TEST_F(SystemInventoryTest, ATitleThatDoesNotTakeTheNumberIsLeftAsItWas) {
   EXPECT_EQ(Window(0)->GetControl(L"SFRM_TITLE")->Text(), L"");
 }
 
-TEST_F(SystemInventoryTest, AResetClosesTheOpenWindows) {
+// A reset empties the table and frees every number; the open window is left
+// as it is.
+TEST_F(SystemInventoryTest, AResetEmptiesTheTableAndLeavesTheOpenWindows) {
   NewItems("01 00 00 00", ItemHex("A1", "E9 03 00 00"));
   mgr.CheckSystemInventory();
   mgr.Reset();
-  EXPECT_TRUE(Window(0)->IsClosed());
+  EXPECT_FALSE(Window(0)->IsClosed());
   EXPECT_TRUE(mgr.GetInventories().empty());
   EXPECT_EQ(mgr.GetFreeNumbers().size(), Mgr::kWindowCount);
 }

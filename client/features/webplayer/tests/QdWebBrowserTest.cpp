@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "client/app/NiAppWindow.h"
 #include "client/app/NiApplication.h"
@@ -15,6 +16,21 @@
 #include "testing/TempDir.h"
 
 namespace {
+
+// The waits Play asked for, each with whether the page window was shown
+// while it waited.
+struct SleepRecord {
+  uint32_t uiMs;
+  bool bShownDuring;
+};
+std::vector<SleepRecord>& Sleeps() {
+  static std::vector<SleepRecord> s_kSleeps;
+  return s_kSleeps;
+}
+void RecordSleep(uint32_t uiMs) {
+  const HWND hPage = win32::FindWindowExW(nullptr, nullptr, L"AtlAxWin140", L"Shell.Explorer.2");
+  Sleeps().push_back({uiMs, hPage != nullptr && win32::IsWindowVisible(hPage)});
+}
 
 class QdWebBrowserTest : public ::testing::Test {
  protected:
@@ -28,8 +44,11 @@ class QdWebBrowserTest : public ::testing::Test {
     m_spApplication->GetAppWindow()->CreateMainWindow(0, nullptr);
     Machine().Reset();
     Machine().m_bControlAvailable = true;
+    Sleeps().clear();
+    m_pfnSavedSleep = QdWebBrowser::SetSleep(&RecordSleep);
   }
   void TearDown() override {
+    QdWebBrowser::SetSleep(m_pfnSavedSleep);
     m_spPlayer.reset();
     m_spApplication.reset();
     Machine().Reset();
@@ -41,7 +60,28 @@ class QdWebBrowserTest : public ::testing::Test {
 
   std::unique_ptr<NiApplication> m_spApplication;
   std::unique_ptr<QdWebBrowser> m_spPlayer = std::make_unique<QdWebBrowser>();
+  QdWebBrowser::SleepFunction m_pfnSavedSleep = nullptr;
 };
+
+// Play waits 2.5 s with the window hidden, then shows it and navigates to
+// the file before it answers; a refused Play waits for nothing.
+TEST_F(QdWebBrowserTest, PlayWaitsHiddenThenShowsAndNavigatesBeforeItAnswers) {
+  QdWebBrowser& kPlayer = *m_spPlayer;
+  EXPECT_FALSE(kPlayer.Play("/data/page.html")) << "not initialised";
+  kPlayer.Init();
+  ASSERT_TRUE(kPlayer.Play("/data/page.html"));
+  ASSERT_EQ(Sleeps().size(), 1u);
+  EXPECT_EQ(Sleeps()[0].uiMs, 2500u);
+  EXPECT_FALSE(Sleeps()[0].bShownDuring);
+  ASSERT_NE(PageWindow(), nullptr);
+  EXPECT_TRUE(win32::IsWindowVisible(PageWindow()));
+  ASSERT_EQ(Machine().m_kNavigations.size(), 1u);
+  EXPECT_EQ(Machine().m_kNavigations[0].kUrl, L"file:///data/page.html");
+  EXPECT_EQ(Machine().m_kNavigations[0].kTargetFrame, L"_self");
+  EXPECT_FALSE(kPlayer.Play("/data/other.html")) << "a window exists";
+  EXPECT_EQ(Sleeps().size(), 1u);
+  EXPECT_EQ(Machine().m_kNavigations.size(), 1u);
+}
 
 TEST_F(QdWebBrowserTest, APageNeedsInitAndOneWindowAtATime) {
   QdWebBrowser& kPlayer = *m_spPlayer;
