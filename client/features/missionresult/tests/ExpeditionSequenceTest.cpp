@@ -230,7 +230,7 @@ TEST_F(ExpeditionSequenceTest, TheLeaveBoxEndsTheScreenAndTellsTheServerOnce) {
 }
 
 // A lost ground takes the screen down and gives back once; a dead player
-// drops it where it stands, and the close then gives back once.
+// ends it the same way.
 TEST_F(ExpeditionSequenceTest, ALostGroundOrALostLifeGivesBackWhatTheStartTookOnce) {
   for (const bool bDead : {false, true}) {
     SCOPED_TRACE(bDead ? "dead" : "ground");
@@ -248,14 +248,6 @@ TEST_F(ExpeditionSequenceTest, ALostGroundOrALostLifeGivesBackWhatTheStartTookOn
     FrameAt(7.1f);
     FrameAt(7.2f);
     EXPECT_EQ(Expedition().GetState(), 0);
-    if (bDead) {
-      EXPECT_EQ(Calls(), kBefore) << "nothing undone by the drop";
-      EXPECT_EQ(QdCameraMan::Settings().m_afCameraSpeed[0], 0.0f);
-      ASSERT_FALSE(resultWorld.balloonsOn.empty());
-      EXPECT_TRUE(resultWorld.balloonsOn.back()) << "an idle frame turns the talk balloons on";
-      Expedition().CloseResult();
-    }
-    Expedition().CloseResult();
     EXPECT_EQ(Calls(), kBefore + "LockGlobalHotKey(false)UIOn()");
     EXPECT_FALSE(Manager().IsGlobalHotKeyBlocked());
     EXPECT_EQ(QdCameraMan::Settings().m_afCameraSpeed[0], 2.0f);
