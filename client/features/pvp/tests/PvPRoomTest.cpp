@@ -690,6 +690,22 @@ TEST_F(PvPSeatTest, TheEntriesHeldByThePlayersTeamAreDisabledWhenTheRoomIsDrawn)
   }
 }
 
+// A known member's join names his seat anew: the old seat empties, the new
+// one is drawn, and the join alone redraws the master's start.
+TEST_F(PvPSeatTest, AKnownMembersJoinMovesHimAndRedrawsTheStart) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
+  XUI::CXUI_Wnd* start = Active(L"FRM_PVP_ROOM_ATTR")->GetControl(L"SFRM_BTN")->GetControl(L"BTN_START");
+  ASSERT_FALSE(start->Twinkle());
+  ASSERT_EQ(TextOf(Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_2", 0), L"FRM_NAME"), "B");
+  // E, now ready, on blue's seat 1.
+  ASSERT_TRUE(ReceiveHex(30715, GuidHex('E') + RoomUser('E', '2', "01", '1')));
+  EXPECT_EQ(TextOf(Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_2", 0), L"FRM_NAME"), "") << "his old seat";
+  EXPECT_EQ(TextOf(Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_2", 1), L"FRM_NAME"), "B");
+  EXPECT_EQ(Game()->GetMembers().size(), 2u);
+  EXPECT_TRUE(start->Twinkle()) << "every other member ready, one on the other team";
+}
+
 TEST_F(PvPSeatTest, RoomChangesAndEntriesFollowTheServer) {
   ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
   ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
