@@ -398,6 +398,39 @@ TEST_F(TownHouse, ABagItemUsedOnTheHouseIsAskedForAsAPartOrHeldAsYardFurniture) 
   EXPECT_EQ(closed.size(), 2u) << "in edit mode the bag only closes";
 }
 
+// A house item may only replace one of the same room size.
+TEST_F(TownHouse, AHouseItemOfAnotherRoomSizeIsRefused) {
+  items.Define({{kTownRoof, {{5040, 3}, {5002, 0x2}, {6103, 40}, {6104, 20}}, 8192},
+                {kTownRedRoof, {{5040, 3}, {5002, 0x2}, {6103, 60}, {6104, 20}}, 8192}},
+               {});
+  house->ApplyOwnerExterior();
+  unit.SetPartItem(1, kTownRoof);
+  QdPlayer* pkPlayer = MakeLocalPlayer();
+  ASSERT_NE(pkPlayer, nullptr);
+  PutInBag(*pkPlayer, 1, kTownRedRoof, 0);
+  house->UseBagItem(SItemPos(1, 0));
+  EXPECT_EQ(boxes, std::vector<int32_t>{405172});
+  EXPECT_TRUE(items.recorder.sent.empty());
+}
+
+// On the house ground, the player's house is found through his pilot.
+TEST_F(TownHouse, ABagItemUsedWithoutThePlayersPilotIsRefused) {
+  world->SetAttr(0x800);
+  items.Define({{kTownRoof, {{5040, 3}, {5002, 0x2}}, 8192}}, {});
+  house->ApplyOwnerExterior();
+  EXPECT_TRUE(QdHouse::UseBagItemInTown(SItemPos(1, 0)));
+  EXPECT_EQ(boxes, std::vector<int32_t>{201809});
+  EXPECT_TRUE(items.recorder.sent.empty());
+
+  // Off the house ground the use is not the house's.
+  QdPlayer* pkPlayer = MakeLocalPlayer();
+  ASSERT_NE(pkPlayer, nullptr);
+  PutInBag(*pkPlayer, 1, kTownRoof, 0);
+  world->SetAttr(0);
+  EXPECT_FALSE(QdHouse::UseBagItemInTown(SItemPos(1, 0)));
+  EXPECT_TRUE(items.recorder.sent.empty());
+}
+
 TEST_F(TownHouse, APartTheHouseAlreadyWearsIsRefused) {
   items.Define({{kTownRoof, {{5040, 3}, {5002, 0x2}}, 8192}}, {});
   house->ApplyOwnerExterior();
