@@ -431,6 +431,29 @@ TEST_F(TownHouse, ABagItemUsedWithoutThePlayersPilotIsRefused) {
   EXPECT_TRUE(items.recorder.sent.empty());
 }
 
+// The exterior is put on afresh: whatever hung on the house is taken off,
+// and a player unit other than a house wears the default parts.
+TEST_F(TownHouse, TheOwnersExteriorTakesOffWhatHungOnTheHouse) {
+  NiPointer<NiNode> spOther = new NiNode;
+  house->AttachChild(spOther, true);
+  house->ApplyOwnerExterior();
+  EXPECT_EQ(spOther->GetParent(), nullptr);
+  ASSERT_NE(house->GetExterior(1), nullptr);
+  EXPECT_EQ(house->GetExterior(1)->GetParent(), house);
+
+  auto* pkPlayer = dynamic_cast<QdPlayer*>(TownUnits().CreateUnit(UT_PLAYER, Kt::GUID::Create()));
+  ASSERT_NE(pkPlayer, nullptr);
+  auto spPlayerPilot = std::make_unique<QdPilot>();
+  spPlayerPilot->SetUnit(pkPlayer);
+  house->SetPilot(spPlayerPilot.get());
+  house->EquipExteria(kTownRedRoof, NiPoint3(0.0f, 0.0f, 0.0f), 0.0f);
+  house->ApplyOwnerExterior();
+  ASSERT_NE(house->GetExterior(1), nullptr);
+  EXPECT_EQ(house->GetExterior(1)->GetItemNo(), kTownRoof) << "an empty record: the default roof";
+  EXPECT_EQ(house->GetExterior(2)->GetItemNo(), kTownWalls);
+  house->SetPilot(pilot.get());
+}
+
 TEST_F(TownHouse, APartTheHouseAlreadyWearsIsRefused) {
   items.Define({{kTownRoof, {{5040, 3}, {5002, 0x2}}, 8192}}, {});
   house->ApplyOwnerExterior();
