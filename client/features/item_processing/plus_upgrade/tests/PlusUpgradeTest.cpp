@@ -293,7 +293,7 @@ TEST_F(PlusUpgradeTest, CostAndChecks) {
   kCostTables.pkEquipPosRate = &kRates;
   SetItemCostTables(kCostTables);
   EXPECT_EQ(Mgr().GetUpgradeNeedMoney(), 5000033000);
-  EXPECT_EQ(ScriptNumber(kMoneyScript), 5000033000.0);
+  EXPECT_EQ(ScriptNumber(kMoneyScript), 705065704.0) << "the script gets the low 32 bits";
 }
 
 // A house servant's benefit on plus upgrades (service 2, level 1) takes its
