@@ -1,5 +1,6 @@
 #include "client/script/actor/lwActorFollowMethods.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "base/memory/TSingleton.h"
@@ -77,8 +78,11 @@ int32_t UpdatePetActionQueue(const lwActor& self, float) {
   return 0;
 }
 
+// Scripts add summons up to the fixed list size, whatever the unit's own maximum.
+constexpr size_t kScriptSummonLimit = 8;
+
 void AddSummonUnit(const lwActor& self, lwGUID summoned, int32_t classNo, bool flag) {
-  if (CUnit* unit = UnitOf(self)) unit->AddSummonUnit(summoned.GetGUID(), classNo, flag ? 1u : 0u, unit->GetMaxSummonUnitCount());
+  if (CUnit* unit = UnitOf(self)) unit->AddSummonUnit(summoned.GetGUID(), classNo, flag ? 1u : 0u, kScriptSummonLimit);
 }
 
 int32_t GetSummonUnitCount(const lwActor& self) {
