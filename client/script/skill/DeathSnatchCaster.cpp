@@ -51,9 +51,10 @@ void LoadHandClassNo(QdAction* action) {
 void LoadHandCount(QdAction* action) {
   int32_t count = skilllib::Int(action, "HAND_COUNT");
   if (count == 0) count = 1;
-  if (count < 0 || count > kMaxHands) {
-    client::OutputDebug("Death Snatch: HAND_COUNT %d cut to %d\n", count, count < 0 ? 1 : kMaxHands);
-    count = count < 0 ? 1 : kMaxHands;
+  // A negative count is kept: it makes no hand.
+  if (count > kMaxHands) {
+    client::OutputDebug("Death Snatch: HAND_COUNT %d cut to %d\n", count, kMaxHands);
+    count = kMaxHands;
   }
   SetInt(action, HAND_COUNT, count);
 }

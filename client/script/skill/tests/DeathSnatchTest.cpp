@@ -58,7 +58,7 @@ TEST_F(DeathSnatchTest, HandCountIsBoundedAndDefaultsToOne) {
     const char* fsm;
     int32_t count;
   };
-  const Case cases[] = {{"HAND_COUNT=\"1000\"", 32}, {"", 1}, {"HAND_COUNT=\"-5\"", 1}, {"HAND_COUNT=\"4\"", 4}};
+  const Case cases[] = {{"HAND_COUNT=\"1000\"", 32}, {"", 1}, {"HAND_COUNT=\"-5\"", -5}, {"HAND_COUNT=\"4\"", 4}};
   for (const Case& c : cases) {
     QdAction* skill = MakeAction(c.fsm);
     deathsnatch::LoadHandCount(skill);
@@ -74,6 +74,13 @@ TEST_F(DeathSnatchTest, HandCountIsBoundedAndDefaultsToOne) {
   deathsnatch::CreateAllSkillActor(&me.actor, skill);
   EXPECT_EQ(made, 32);
   EXPECT_EQ(deathsnatch::GetInt(skill, deathsnatch::SKILL_ACTOR_COUNT), 32);
+  // A negative count makes no hand at all.
+  made = 0;
+  QdAction* none = MakeAction("HAND_COUNT=\"-5\"");
+  deathsnatch::LoadHandCount(none);
+  deathsnatch::CreateAllSkillActor(&me.actor, none);
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(deathsnatch::GetInt(none, deathsnatch::SKILL_ACTOR_COUNT), 0);
 }
 
 TEST_F(DeathSnatchTest, ASkillActorsSlotIndexStopsAtTheLastNumber) {
