@@ -176,8 +176,8 @@ TEST_F(TradeTest, TheEleventhItemIsRefusedUnsent) {
   EXPECT_EQ(trade.GetTradeItem(10, true), nullptr);
 }
 
-// The amount is the server's to judge against the money held; only a sum
-// past what money can hold is cut.
+// The amount is the server's to judge against the money held, signs and
+// all; only a sum 64 bits cannot hold is refused, as 0.
 TEST_F(TradeTest, TypedCoinsAreReadAsTheLibraryReadsNumbers) {
   Open();
   const struct {
@@ -187,9 +187,11 @@ TEST_F(TradeTest, TypedCoinsAreReadAsTheLibraryReadsNumbers) {
     int64_t copperTotal;
   } kCases[] = {
       {L"1", L"150", L"7", 25007},        {L"12abc", L"", L"", 120000},   {L"", L"", L"12abc", 12},
-      {L" +3", L"0", L"0", 30000},        {L"-5", L"0", L"0", 0},         {L"1", L"-1", L"0", 0},
-      {L"20000", L"0", L"0", 200000000},  {L"1000000000000000", L"0", L"0", QdInventory::kMaxMoney},
-      {L"99999999999999999999", L"0", L"0", QdInventory::kMaxMoney},
+      {L" +3", L"0", L"0", 30000},        {L"-5", L"0", L"0", -50000},    {L"1", L"-1", L"0", 9900},
+      {L"20000", L"0", L"0", 200000000},  {L"1000000000000000", L"0", L"0", 0},
+      {L"99999999999999999999", L"0", L"0", 0},
+      {L"922337203685477", L"58", L"7", INT64_MAX},  {L"922337203685477", L"58", L"8", 0},
+      {L"-922337203685477", L"-58", L"-8", INT64_MIN},
   };
   for (const auto& c : kCases) {
     Type(c.gold, c.silver, c.copper);
