@@ -276,11 +276,9 @@ void QdClientGuildMgr::SetBasicInfo(const SGuildBasicInfo& info) {
 }
 
 void QdClientGuildMgr::SetGuildExp(int64_t experience) {
-  {
-    Kt::CAutoLock kLock(m_kLock);
-    m_kBasicInfo.experience = std::max<int64_t>(experience, 0);
-  }
-  Later([this] {
+  Kt::CAutoLock kLock(m_kLock);
+  m_kBasicInfo.experience = std::max<int64_t>(experience, 0);
+  CallOut([this] {
     XUI::CXUI_Manager* manager = XUI::Globals().manager;
     if (XUI::CXUI_Wnd* community = manager != nullptr ? manager->FindActive(L"SFRM_COMMUNITY") : nullptr) {
       UpdateGuildUI(community);
@@ -289,12 +287,10 @@ void QdClientGuildMgr::SetGuildExp(int64_t experience) {
 }
 
 bool QdClientGuildMgr::AddMember(const SGuildMember& member) {
-  {
-    Kt::CAutoLock kLock(m_kLock);
-    if (!m_kMembers.emplace(member.character, member).second) return false;
-  }
+  Kt::CAutoLock kLock(m_kLock);
+  if (!m_kMembers.emplace(member.character, member).second) return false;
   if (member.IsOnline()) {
-    Later([member] { QdChatMgrClient::Instance().AddUserInfo(CONTACT_KIND, member.name, member.character); });
+    CallOut([member] { QdChatMgrClient::Instance().AddUserInfo(CONTACT_KIND, member.name, member.character); });
   }
   return true;
 }
@@ -306,11 +302,9 @@ bool QdClientGuildMgr::RemoveMember(const Kt::GUID& guid) {
 
 bool QdClientGuildMgr::ReadMemberList(Kt::Stream& stream, bool update) {
   std::vector<std::function<void()>> told;
-  {
-    Kt::CAutoLock kLock(m_kLock);
-    if (!ReadMembers(stream, update, told)) return false;
-  }
-  for (std::function<void()>& call : told) Later(std::move(call));
+  Kt::CAutoLock kLock(m_kLock);
+  if (!ReadMembers(stream, update, told)) return false;
+  for (const std::function<void()>& call : told) CallOut(call);
   return true;
 }
 
@@ -352,7 +346,7 @@ bool QdClientGuildMgr::ReadEmporiaInfo(Kt::Stream& stream) {
     Kt::CAutoLock kLock(m_kLock);
     m_kEmporia = emporia;
   }
-  Later([emporia] {
+  CallOut([emporia] {
     RefreshEmporiaJoinButton(emporia.state);
     const GuildSeams& seams = GuildSeams::Get();
     if (IsEmporiaBattleNear(emporia.state)) {
@@ -375,7 +369,7 @@ bool QdClientGuildMgr::AddApplicant(const SGuildApplicant& applicant) {
     Kt::CAutoLock kLock(m_kLock);
     added = m_kApplicants.emplace(applicant.character, applicant).second;
   }
-  if (added) Later([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
+  if (added) CallOut([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
   return added;
 }
 
@@ -385,7 +379,7 @@ bool QdClientGuildMgr::RemoveApplicant(const Kt::GUID& character) {
     Kt::CAutoLock kLock(m_kLock);
     removed = m_kApplicants.erase(character) != 0;
   }
-  if (removed) Later([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
+  if (removed) CallOut([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
   return removed;
 }
 
@@ -406,9 +400,9 @@ bool QdClientGuildMgr::ReadApplicantList(Kt::Stream& stream) {
                                              [](const auto& entry) { return entry.second.state == 0; }));
     if (!IPilotRegistry::CurrentPlayerGuid(own) || !IsGuildMaster(own)) waiting = 0;
   }
-  Later([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
+  CallOut([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
   if (waiting == 0) return true;
-  Later([waiting] {
+  CallOut([waiting] {
     std::wstring kText = TTW(400464);
     ReplaceAll(kText, L"#COUNT#", Kt::vstring(waiting));
     SChatLog kLine(APPLICANT_LOG_MODE);
