@@ -123,7 +123,13 @@ TEST_F(PartyScriptTest, AMemberWhoIsNotTheMasterIsToldSoForMasterRequests) {
 TEST_F(PartyScriptTest, TheKickCheckAndTheRefusalSettingAreTheMastersAndTheLeaveCheckAnybodys) {
   const std::string check = "CheckCanKick(GUID('22222222-2222-2222-2222-222222222222'), ";
   JoinParty("22");
+  // The refusal setting goes silently; the kick check tells, in an
+  // expedition too.
   ASSERT_EQ(Run(check + "'KICKOUT') Send_PT_C_M_REQ_JOIN_PARTY_REFUSE(1) " + check + "'LEAVE')"), "");
+  EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"T700061", L"T700064"}));
+  QdClientPartyMgr::SetExpeditionQuery([] { return true; });
+  ASSERT_EQ(Run(check + "'KICKOUT') Send_PT_C_M_REQ_JOIN_PARTY_REFUSE(1)"), "");
+  QdClientPartyMgr::SetExpeditionQuery(nullptr);
   EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"T700061", L"T700064", L"T700064"}));
   // 21266: the wide text "LEAVE" (five characters), then the GUID.
   ASSERT_EQ(Sent().size(), 1u);
