@@ -342,10 +342,8 @@ bool QdClientGuildMgr::ReadEmporiaInfo(Kt::Stream& stream) {
   // Read whole before it replaces the kept record: a cut answer changes nothing.
   SGuildEmporiaInfo emporia;
   if (!emporia.ReadFromPacket(stream)) return false;
-  {
-    Kt::CAutoLock kLock(m_kLock);
-    m_kEmporia = emporia;
-  }
+  Kt::CAutoLock kLock(m_kLock);
+  m_kEmporia = emporia;
   CallOut([emporia] {
     RefreshEmporiaJoinButton(emporia.state);
     const GuildSeams& seams = GuildSeams::Get();
@@ -364,42 +362,33 @@ bool QdClientGuildMgr::ReadEmporiaInfo(Kt::Stream& stream) {
 }
 
 bool QdClientGuildMgr::AddApplicant(const SGuildApplicant& applicant) {
-  bool added = false;
-  {
-    Kt::CAutoLock kLock(m_kLock);
-    added = m_kApplicants.emplace(applicant.character, applicant).second;
-  }
+  Kt::CAutoLock kLock(m_kLock);
+  const bool added = m_kApplicants.emplace(applicant.character, applicant).second;
   if (added) CallOut([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
   return added;
 }
 
 bool QdClientGuildMgr::RemoveApplicant(const Kt::GUID& character) {
-  bool removed = false;
-  {
-    Kt::CAutoLock kLock(m_kLock);
-    removed = m_kApplicants.erase(character) != 0;
-  }
+  Kt::CAutoLock kLock(m_kLock);
+  const bool removed = m_kApplicants.erase(character) != 0;
   if (removed) CallOut([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
   return removed;
 }
 
 bool QdClientGuildMgr::ReadApplicantList(Kt::Stream& stream) {
-  int waiting = 0;
-  Kt::GUID own;
-  {
-    Kt::CAutoLock kLock(m_kLock);
-    uint32_t count = 0;
-    if (!HavePlayerUnit() || !stream.PopCount(count, MIN_APPLICANT)) return false;
-    std::vector<SGuildApplicant> kRead(count);
-    for (SGuildApplicant& applicant : kRead) {
-      if (!applicant.ReadFromPacket(stream)) return false;
-    }
-    m_kApplicants.clear();
-    for (const SGuildApplicant& applicant : kRead) m_kApplicants.emplace(applicant.character, applicant);
-    waiting = static_cast<int>(std::count_if(m_kApplicants.begin(), m_kApplicants.end(),
-                                             [](const auto& entry) { return entry.second.state == 0; }));
-    if (!IPilotRegistry::CurrentPlayerGuid(own) || !IsGuildMaster(own)) waiting = 0;
+  Kt::CAutoLock kLock(m_kLock);
+  uint32_t count = 0;
+  if (!HavePlayerUnit() || !stream.PopCount(count, MIN_APPLICANT)) return false;
+  std::vector<SGuildApplicant> kRead(count);
+  for (SGuildApplicant& applicant : kRead) {
+    if (!applicant.ReadFromPacket(stream)) return false;
   }
+  m_kApplicants.clear();
+  for (const SGuildApplicant& applicant : kRead) m_kApplicants.emplace(applicant.character, applicant);
+  int waiting = static_cast<int>(std::count_if(m_kApplicants.begin(), m_kApplicants.end(),
+                                               [](const auto& entry) { return entry.second.state == 0; }));
+  Kt::GUID own;
+  if (!IPilotRegistry::CurrentPlayerGuid(own) || !IsGuildMaster(own)) waiting = 0;
   CallOut([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
   if (waiting == 0) return true;
   CallOut([waiting] {
