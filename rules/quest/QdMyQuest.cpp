@@ -241,12 +241,6 @@ void QdMyQuest::ReadStates(Kt::Stream& stream, uint32_t count, int32_t type) {
   }
 }
 
-void QdMyQuest::KeepIndexSetsInProgress() {
-  for (std::set<int32_t>* set : {&m_kType6Quest, &m_kScenarioQuest}) {
-    for (auto it = set->begin(); it != set->end();) it = IsIngQuest(*it) ? std::next(it) : set->erase(it);
-  }
-}
-
 void QdMyQuest::WriteToPacket(Kt::Stream& stream) const {
   WriteStates(stream, true);
   WriteStates(stream, false);
@@ -275,10 +269,10 @@ void QdMyQuest::ReadFromPacket(Kt::Stream& stream) {
   ReadStates(stream, count, 2);
   if (!stream.PopCount(count, sizeof(tagUserQuestState))) return;
   ReadStates(stream, count, 1);
-  const bool read = stream.Pop(m_byEndQuest) && streamset::Pop(stream, m_kType6Quest) &&
-                    streamset::Pop(stream, m_kScenarioQuest);
-  KeepIndexSetsInProgress();
-  if (!read) return;
+  if (!stream.Pop(m_byEndQuest) || !streamset::Pop(stream, m_kType6Quest) ||
+      !streamset::Pop(stream, m_kScenarioQuest)) {
+    return;
+  }
   stream.Pop(m_kDailyTime) && stream.Pop(m_kRandomQuest) && stream.Pop(m_bRandomQuestBuilt) &&
       stream.Pop(m_iRandomQuestValue) && stream.Pop(m_iQuestResetNo) && stream.Pop(m_kTacticsRandomQuest) &&
       stream.Pop(m_bTacticsRandomQuestBuilt) && stream.Pop(m_iTacticsRandomQuestValue) &&

@@ -126,8 +126,6 @@ class QdMyQuest {
   bool IsTypeFull(int32_t questId, int32_t type) const;
   void WriteStates(Kt::Stream& stream, bool scenario) const;
   void ReadStates(Kt::Stream& stream, uint32_t count, int32_t type);
-  // Leaves only the numbers of quests in progress in the index sets.
-  void KeepIndexSetsInProgress();
   void ReadEndQuestColumns(const SByteColumn (&end)[4]);
 
   Kt::PackedTime m_kDailyTime;

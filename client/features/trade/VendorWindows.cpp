@@ -140,7 +140,7 @@ void SendVendorBuy(const Kt::GUID& kOwner, const Kt::GUID& kArticle, int32_t iCo
     ShowTradeText(kNoVendorArticleText);
     return;
   }
-  if (iCount <= 0 || iCount > UINT16_MAX) {
+  if (iCount < 0 || iCount > UINT16_MAX) {
     NiLogger(8, "vendor purchase refused: %d of %s is no count a request carries\n", iCount,
              MB(kArticle.str()).c_str());
     return;

@@ -40,7 +40,11 @@ tagInitLogDesc CDBWorker_Dispatcher::LogDesc(const tagInitDBDesc& desc) {
   return log;
 }
 
-CDBWorker_Dispatcher::~CDBWorker_Dispatcher() { VDeactivate(); }
+CDBWorker_Dispatcher::~CDBWorker_Dispatcher() {
+  VDeactivate();
+  // What was never routed goes with the dispatcher, unanswered.
+  DrainQueued(*this, [](const tagDB_QUERY_TRAN& /*left*/) {});
+}
 
 bool CDBWorker_Dispatcher::VInit() {
   const uint32_t count = m_kDesc.ConnectionCount;
@@ -67,7 +71,7 @@ bool CDBWorker_Dispatcher::RegistDBConn(const DB_INFO& info) {
 }
 
 Kt::HRESULT CDBWorker_Dispatcher::VPutQuery(tagDB_QUERY_TRAN* tran) {
-  if (tran == nullptr || m_bStop) return Kt::E_FAIL;
+  if (tran == nullptr) return Kt::E_FAIL;
   std::unique_ptr<tagDB_QUERY_TRAN> copy(new (std::nothrow) tagDB_QUERY_TRAN(*tran));
   if (copy == nullptr) return Kt::E_FAIL;
   ACE_Time_Value deadline = ACE_OS::gettimeofday() + ACE_Time_Value(0, 1000);
@@ -84,9 +88,8 @@ bool CDBWorker_Dispatcher::VActivate(int /*threads*/) {
 bool CDBWorker_Dispatcher::VDeactivate() {
   m_bStop = true;
   const bool ended = EndThread(*this);
+  // Transactions still queued stay there, unrouted.
   for (const auto& worker : m_kWorkers) worker->VDeactivate();
-  DrainQueued(*this, [this](const tagDB_QUERY_TRAN& left) { ReportNotQueued(left); });
-  msg_queue()->deactivate();
   return ended;
 }
 

@@ -18,8 +18,9 @@ const vtest::Bytes& QuestStateBytes() {
 }
 
 // The wire form of a record holding quest_state.hex as its one normal quest,
-// the given completed byte 0, type-6 set and clear counts.
-vtest::Bytes QuestWireBytes(uint8_t endByte0, const std::vector<int32_t>& type6) {
+// the given completed byte 0, type-6 and scenario sets.
+vtest::Bytes QuestWireBytes(uint8_t endByte0, const std::vector<int32_t>& type6,
+                            const std::vector<int32_t>& scenario = {}) {
   vtest::Bytes out;
   vtest::PutU32(out, 0);
   vtest::PutU32(out, 1);
@@ -29,7 +30,8 @@ vtest::Bytes QuestWireBytes(uint8_t endByte0, const std::vector<int32_t>& type6)
   out.insert(out.end(), end.begin(), end.end());
   vtest::PutU32(out, static_cast<uint32_t>(type6.size()));
   for (int32_t q : type6) vtest::PutU32(out, static_cast<uint32_t>(q));
-  vtest::PutU32(out, 0);             // scenario set
+  vtest::PutU32(out, static_cast<uint32_t>(scenario.size()));
+  for (int32_t q : scenario) vtest::PutU32(out, static_cast<uint32_t>(q));
   vtest::PutU32(out, 0x3de714d8);    // daily time
   vtest::PutU32(out, 2);             // random list
   vtest::PutU32(out, 11);
@@ -78,11 +80,34 @@ TEST(QdMyQuestTest, WireFormOfItsByteForm) {
   EXPECT_EQ(written.Data(), bytes);
 }
 
-TEST(QdMyQuestTest, IndexSetsReadOnlyForQuestsInProgress) {
+TEST(QdMyQuestTest, IndexSetsRefilledAsRead) {
   QdMyQuest quests;
-  Kt::Stream stream = StreamOf(QuestWireBytes(0, {1234, 555}));
+  Kt::Stream stream = StreamOf(QuestWireBytes(0, {1234, 555}, {777}));
   quests.ReadFromPacket(stream);
-  EXPECT_EQ(quests.GetType6Quests(), (std::set<int32_t>{1234}));
+  EXPECT_EQ(quests.GetType6Quests(), (std::set<int32_t>{555, 1234}));
+  EXPECT_EQ(quests.GetScenarioQuests(), (std::set<int32_t>{777}));
+}
+
+// A scenario number with no state must not be counted as a state, or the
+// reader takes the bytes after the states for one more state.
+TEST(QdMyQuestTest, FormsCountTheStatesWritten) {
+  QdMyQuest quests;
+  Kt::Stream stream = StreamOf(QuestWireBytes(0, {}, {777}));
+  quests.ReadFromPacket(stream);
+  Kt::Stream written;
+  quests.WriteToPacket(written);
+  uint32_t scenarioStates = 9;
+  uint32_t otherStates = 9;
+  ASSERT_TRUE(written.Pop(scenarioStates));
+  EXPECT_EQ(scenarioStates, 0u);
+  ASSERT_TRUE(written.Pop(otherStates));
+  EXPECT_EQ(otherStates, 1u);
+
+  QdMyQuest copy;
+  quests.CopyTo(copy);
+  EXPECT_TRUE(copy.IsIngQuest(1234));
+  EXPECT_EQ(copy.GetRandomQuestValue(), 5);
+  EXPECT_EQ(copy.GetQuestResetNo(), 9);
 }
 
 TEST(QdMyQuestTest, ShortWireFormLeavesClearedFields) {

@@ -292,7 +292,7 @@ TEST_F(VendorTest, TheCalculatorsCountGoesAsChosenWithinSixteenBits) {
     int32_t count;
     const char* sent;  // the count's bytes, empty: nothing
   };
-  for (const Case& c : {Case{1, "01 00"}, Case{65535, "FF FF"}, Case{0, ""}, Case{-1, ""}, Case{65536, ""}}) {
+  for (const Case& c : {Case{1, "01 00"}, Case{65535, "FF FF"}, Case{0, "00 00"}, Case{-1, ""}, Case{65536, ""}}) {
     PacketCapture::Sent().clear();
     SendVendorBuy(owner.GetID(), GuidOf("02"), c.count);
     const std::vector<vtest::Bytes> kSent =
