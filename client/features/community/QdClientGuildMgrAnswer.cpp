@@ -18,7 +18,6 @@
 #include "client/features/community/GuildLog.h"
 #include "client/features/community/GuildPlayer.h"
 #include "client/features/community/GuildSkillBuyList.h"
-#include "client/features/community/GuildTextLimits.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/QdUpdateGuildName.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
@@ -303,7 +302,7 @@ bool QdClientGuildMgr::RecvGuildInfo(Kt::Stream& stream) {
   SGuildEntranceSetting entrance;
   std::wstring notice;
   if (!info.ReadFromPacket(stream) || !mercenary.ReadFromPacket(stream) || !entrance.ReadFromPacket(stream) ||
-      !stream.Pop(notice, GuildTextLimits::kFreeText) || !ReadEmporiaInfo(stream)) {
+      !stream.Pop(notice) || !ReadEmporiaInfo(stream)) {
     return false;
   }
   SetBasicInfo(info);
@@ -321,7 +320,7 @@ bool QdClientGuildMgr::RecvNoticeAnswer(uint8_t result, Kt::Stream& stream) {
   }
   std::wstring notice;
   Kt::GUID character;
-  if (!stream.Pop(notice, GuildTextLimits::kFreeText) || !stream.Pop(character)) return false;
+  if (!stream.Pop(notice) || !stream.Pop(character)) return false;
   m_kNotice = notice;
   const std::wstring text = FormatTTWOrEmpty(400632, 0, notice.c_str());
   if (!text.empty()) CallOut([text] { GuildLog::Line(text); });
@@ -392,7 +391,7 @@ bool QdClientGuildMgr::RecvGradeAnswer(uint8_t result, Kt::Stream& stream) {
 bool QdClientGuildMgr::RecvRename(Kt::Stream& stream) {
   Kt::GUID guild;
   std::wstring name;
-  if (!stream.Pop(guild) || !stream.Pop(name, GuildTextLimits::kGuildName)) return false;
+  if (!stream.Pop(guild) || !stream.Pop(name)) return false;
   if (guild.IsNotNull() && guild == m_kBasicInfo.guild) m_kBasicInfo.name = name;
   const auto found = m_kBriefs.find(guild);
   if (found != m_kBriefs.end()) found->second.brief.name = name;
@@ -426,7 +425,7 @@ bool QdClientGuildMgr::RecvInviteAnswer(uint8_t result, Kt::Stream& stream) {
   if (result == 0) {
     std::wstring first, second;
     Kt::GUID inviter;
-    if (!stream.Pop(first, GuildTextLimits::kCharacterName) || !stream.Pop(inviter) || !stream.Pop(second, GuildTextLimits::kCharacterName)) {
+    if (!stream.Pop(first) || !stream.Pop(inviter) || !stream.Pop(second)) {
       return false;
     }
     if (QdOption::Instance().GetValue("ETC", "DENY_GUILD") != 0) {
@@ -442,7 +441,7 @@ bool QdClientGuildMgr::RecvInviteAnswer(uint8_t result, Kt::Stream& stream) {
   }
   if (result == 5) {
     std::wstring name;
-    if (!stream.Pop(name, GuildTextLimits::kCharacterName)) return false;
+    if (!stream.Pop(name)) return false;
     const std::wstring text = FormatTTWOrEmpty(200129, 0, name.c_str());
     if (!text.empty()) CallOut([text] { GuildLog::Line(text); });
     return true;
