@@ -231,7 +231,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   virtual void InitRidingInfo(NiPhysXScene* pkScene, int32_t iGroup);
   virtual void UpdateRiding(float fTime, float fFrameTime);
   // While the actor stands on a moving map object.
-  bool IsOnRidingObject() const { return m_kPhysics.GetMovingObject() != nullptr; }
+  bool IsOnRidingObject() const override { return m_kPhysics.GetMovingObject() != nullptr; }
   // A moving object (its rigid-body physics source) the actor enters
   // carries it on by the object's last step, once; false without a
   // rigid-body source.

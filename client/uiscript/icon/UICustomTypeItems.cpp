@@ -54,6 +54,7 @@ constexpr uint16_t kCustomValueAbils[4] = {5020, 5023, 5024, 5026};
 constexpr int32_t kNotOwnHomeText = 201774;
 constexpr int32_t kBusyText = 10410;
 constexpr int32_t kNoPetText = 3410;
+constexpr int32_t kPetNotReadyText = 358;
 constexpr int32_t kGroundText = 20027;
 constexpr int32_t kNotHereText = 400917;
 constexpr int32_t kBoxType = 27;
@@ -224,9 +225,13 @@ class CustomTypeUse {
     return true;
   }
 
+  // A pet that is not ready takes nothing; the plain use follows for one
+  // that is.
   bool PetFood() const {
     if ((def_.GetAbil(2022) & 0x200) == 0) return false;
-    return UIScriptServices().PetUnit() == nullptr && Warned(kNoPetText);
+    const CUnit* pet = UIScriptServices().PetUnit();
+    if (pet == nullptr) return Warned(kNoPetText);
+    return !pet->IsUsable() && Warned(kPetNotReadyText);
   }
 
   // The partner's distance and state wait for the actors' port; a player
@@ -247,7 +252,8 @@ class CustomTypeUse {
     CUnit* pet = UIScriptServices().PetUnit();
     if (pet == nullptr) return Warned(kNoPetText);
     const int32_t target = pet->GetAbil(kind == 2 ? 4102 : 4103);
-    return target != 0 && target != Value(3) && Warned(386);
+    if (target != 0 && target != Value(3)) return Warned(386);
+    return !pet->IsUsable() && Warned(kPetNotReadyText);
   }
 
   // The class bit must be in the definition's class mask, the gender fit;

@@ -36,9 +36,11 @@
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/actions/tests/FakeActionActor.h"
+#include "rules/defs/QdClassPetDef.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/QdItem_PetInfo.h"
 #include "rules/store/QdStore.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/quest/QdMyQuest.h"
@@ -94,7 +96,7 @@ class IconActionTest : public UIScriptTest {
         <FORM ID="SFRM_REPAIR_USE_ITEM" W="100" H="60"><ICON ID="ICN_MATERIAL" W="40" H="40"/></FORM>
         <FORM ID="FRM_ACCEPT_RANDOM_QUEST" W="10" H="10"/><FORM ID="FRM_ACCEPT_TACTICS_RANDOM_QUEST" W="10" H="10"/>
         <FORM ID="SFRM_VENDOR_OPEN" W="10" H="10"/>)");
-    for (const int32_t number : {400732, 750048, 22027, 20027, 10410, 400917, 400930, 3410, 22024, 790739, 41004,
+    for (const int32_t number : {400732, 750048, 22027, 20027, 10410, 400917, 400930, 3410, 358, 386, 22024, 790739, 41004,
                                  799527, 799423, 402203, 700019, 9016, 1208, 450080, 20026, 400195, 799103, 64003,
                                  799104, 799105, 799106}) {
       texts_.SetText(number, L"T" + std::to_wstring(number));
@@ -439,7 +441,26 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
     Warnings warnings;
   };
   const RequestBytes plain = UseBytes(2, 6);
+  // The player's pet, ready or not.
+  class PetOfState : public FakeUnit {
+   public:
+    PetOfState() : FakeUnit(UT_PET, L"Pet") {}
+    bool IsUsable() const override { return ready; }
+    bool ready = false;
+  } pet;
+  const auto petReady = [this, &pet](bool ready) {
+    pet.ready = ready;
+    script_.pet = &pet;
+  };
   const Case cases[] = {
+      {"13 for a pet not ready", 13, [&] { custom_.SetTypeMask(0x200); petReady(false); }, 2, {}, {L"T358|1|0"}},
+      {"13 for a ready pet", 13, [&] { custom_.SetTypeMask(0x200); petReady(true); }, 0, {plain}, {}},
+      {"58 value 2 for a pet not ready", 58, [&] { custom_.SetAbil(5023, 2); petReady(false); }, 2, {},
+       {L"T358|1|0"}},
+      {"58 value 3 for a ready pet", 58, [&] { custom_.SetAbil(5023, 3); petReady(true); }, 0, {plain}, {}},
+      {"58 value 6 for a pet fed otherwise", 58,
+       [&] { custom_.SetAbil(5023, 6); custom_.SetAbil(5024, 7); petReady(false); pet.SetAbil(4103, 8, false, false); },
+       2, {}, {L"T386|1|0"}},
       {"24 sends 153 with the number", 24, [] {}, 2, {{0x99, 0x00, 0xBC, 0x02, 0x00, 0x00, 0x02, 0x06}}, {}},
       {"103 sends 159", 103, [] {}, 2, {{0x9F, 0x00, 0x02, 0x06}}, {}},
       {"128 sends 13499 without removal", 128, [] {}, 2,
@@ -985,6 +1006,31 @@ TEST_F(IconActionTest, AWornItemComesOffOrAsksFirst) {
   script_.tradeGuid = Kt::GUID::Create();
   EXPECT_EQ(ActOn(SlotRecord(7, 3)), 0);
   EXPECT_TRUE(script_.sent.empty()) << "nothing there, then a running trade";
+}
+
+// A worn pet whose class still opens rows asks before it comes off, as an
+// item whose definition does; an expired one comes off at once.
+TEST_F(IconActionTest, AWornPetOfAnOpeningClassAsksFirst) {
+  auto level = std::make_shared<SClassPetLevelDef>();
+  level->kAbil[12110] = 2;
+  const QdClassPetDef opening(tagTblDefClassPet(), level);
+  script_.petClassDefs[{31, 1}] = &opening;
+  QdBase_Item pet;
+  pet.SetItemNo(500);
+  pet.SetCount(1);
+  pet.State(QdBase_Item::kStatePet);
+  QdItem_PetInfo* info = nullptr;
+  ASSERT_TRUE(pet.GetExtInfo(info));
+  info->SetClassKey(SClassKey{32, 1});
+  script_.itemRecordsAt[SItemPos(7, 3)] = pet;
+  EXPECT_EQ(ActOn(SlotRecord(7, 3)), 0);
+  EXPECT_EQ(script_.sent, (std::vector<RequestBytes>{{0xCC, 0x32, 0x07, 0x03}})) << "a class without rows";
+  Clear();
+  info->SetClassKey(SClassKey{31, 1});
+  script_.itemRecordsAt[SItemPos(7, 3)] = pet;
+  EXPECT_EQ(ActOn(SlotRecord(7, 3)), 0);
+  EXPECT_TRUE(script_.sent.empty());
+  EXPECT_NE(XUI::CXUI_Manager::Instance().FindActive(L"OK_CANCEL_BOX_27"), nullptr);
 }
 
 // The selection icon moves the mark and hands its data to the parent; the
