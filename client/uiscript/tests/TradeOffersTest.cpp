@@ -190,6 +190,30 @@ TEST_F(TradeOffersTest, TheConvertFormShowsItsLocationsRowsAndPrice) {
   EXPECT_EQ(DataOf(form), (TradeBytes{0x02, 0x00, 0x00, 0x00, 0x01})) << "a location without offers";
 }
 
+// A row whose text does not take the material's name and count is not
+// filled and costs nothing.
+TEST_F(TradeOffersTest, ARowWhoseTextDoesNotFormatCostsNothing) {
+  for (const int32_t itemNo : {kItemA, UITradeForms::kPaymentItemNo}) script_.itemDefs[itemNo] = &player_;
+  uiscripttest::PutBagItem(player_, kItemA, 7, 3, 0);
+  uiscripttest::PutBagItem(player_, kItemB, 10, 3, 1);
+  texts_.SetText(400459, L"%s x%d");
+  RunScript("InitItem_ConvertTable = function() AddItem_ConvertItem(1, 1001, 55) end");
+  RunScript("UpdateItem_Convert()");
+  XUI::CXUI_Wnd* form = XUI::CXUI_Manager::Instance().FindActive(L"FRM_ITEM_CONVERT");
+  ASSERT_NE(form, nullptr);
+  auto* list = static_cast<XUI::CXUI_List*>(form->GetControl(L"LIST_TRADE_LIST"));
+  ASSERT_EQ(list->VGetItemCount(), 1);
+  XUI::CXUI_Wnd* row = list->FirstItem()->pWnd;
+  EXPECT_EQ(row->Text(), std::wstring(L"Item700 x2"));
+  row->SetCustomDataVector({0xE9, 0x03, 0x00, 0x00, 0x37, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00});
+  RunScript("UpdateItem_Convert()");
+  EXPECT_EQ(form->GetControl(L"SFRM_COUNT_PAY")->Text(), L"-4");
+  texts_.SetText(400459, L"%d x%s");
+  RunScript("UpdateItem_Convert()");
+  EXPECT_EQ(row->Text(), std::wstring(L"Item700 x2")) << "the row stays as it was";
+  EXPECT_EQ(form->GetControl(L"SFRM_COUNT_PAY")->Text(), L"0");
+}
+
 // A slot's tooltip shows the item its parent offers; a parent without an
 // offer shows none.
 TEST_F(TradeOffersTest, ASlotsTooltipShowsItsParentsItem) {
