@@ -326,6 +326,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   // The pilot's actor through the UI scene's view named by its XML ID, at
   // the window's place.
   bool DrawPilotActor(const Kt::GUID& kPilot, XUI::CXUI_Wnd* pkWindow) override;
+  void DrawPostAttachmentIcon(XUI::CXUI_Wnd* pkIcon) override;
   void PlayAwakeFullEffect() override;
   bool IsClassPromotionAction() override;
   UIScreenPoint MapNodeScreenPoint(const std::string& kNode, float& x, float& y) override;

@@ -627,6 +627,9 @@ class QdUIScriptServices {
   // The actor of the pilot drawn into the window's rectangle by the UI
   // scene's model renderer; whether it was drawn.
   virtual bool DrawPilotActor(const Kt::GUID& /*pilot*/, XUI::CXUI_Wnd* /*window*/) { return false; }
+  // The post window draws the attachment of the letter being written into
+  // the icon window.
+  virtual void DrawPostAttachmentIcon(XUI::CXUI_Wnd* /*icon*/) {}
   // The world map's alpha of the image at a point inside it.
   virtual float WorldMapImageAlpha(const std::string& /*path*/, const POINT2& /*point*/) { return 0.0f; }
   // Puts the texture into the shader-map slot of the child of the named

@@ -21,9 +21,13 @@ void ShowItemToolTipCompare(const QdBase_Item* item, POINT2 position, const IntK
 // The item's tooltip marked against the item the player wears in its slot
 // (setFlag 1: an item another character wears), then the worn item's own.
 void ShowItemToolTipBesideWorn(const QdBase_Item& item, POINT2 position, uint8_t setFlag);
+// The same for a shop's goods, the first tooltip with the shop's source.
+void ShowGoodsToolTipBesideWorn(const QdBase_Item& item, POINT2 position, const ToolTipSource& source);
 // The tooltip of the item the player wears in the slot of the item number,
 // when the player could wear that item; right of the first tooltip while
-// the cursor and that tooltip show.
+// the cursor and that tooltip show. The player could wear it when the
+// gender limit shares a bit with the player's gender and the class limit
+// holds the bit of the player's class.
 void ShowWornCompareToolTip(int32_t itemNo);
 // The extended text an item tooltip may ask for: there is none, so it
 // appends nothing and answers false.

@@ -212,6 +212,10 @@ void QuickSlotItem(const XUI::CXUI_Icon& icon, uint32_t barPosition) {
     JobSkill(icon, entry.iNumber);
     return;
   }
+  if (entry.byKind == 180 || entry.byKind == 182) {
+    JobSkillOrItem(icon, static_cast<uint32_t>(entry.iNumber));
+    return;
+  }
   if (entry.byKind == kOtherSkillGroup) {
     UIScriptServices().ShowPetSkillToolTip(entry.iNumber, true, PlaceOf(icon));
     return;

@@ -571,6 +571,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
                     (window != nullptr ? " " + std::string(window->ID().begin(), window->ID().end()) : ""));
     return true;
   }
+  void DrawPostAttachmentIcon(XUI::CXUI_Wnd* icon) override {
+    calls.push_back("DrawPostAttachmentIcon" +
+                    (icon != nullptr ? " " + std::string(icon->ID().begin(), icon->ID().end()) : ""));
+  }
   float WorldMapImageAlpha(const std::string& path, const POINT2& point) override {
     calls.push_back("WorldMapImageAlpha " + path + " " + std::to_string(point.x) + "," + std::to_string(point.y));
     return 0.5f;

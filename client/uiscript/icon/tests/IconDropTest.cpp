@@ -1534,6 +1534,10 @@ TEST_F(IconDropTest, BagItemsReachTheSlotsOfTheirWindows) {
   EXPECT_EQ(enhancement.calls.back(), "pet upgrade item 2/5");
   EXPECT_EQ(socket.given, std::vector<SItemPos>{SItemPos(2, 5)});
   EXPECT_EQ(pets.calls, std::vector<std::string>{"pet 2/5 FRM_BAG"});
+  slot_->SetBuildIndex(3);
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(190, 0))) << "the pet experience exchange's slot";
+  slot_->SetBuildIndex(0);
+  EXPECT_EQ(pets.calls.back(), "exp source 2/5 3");
   EXPECT_EQ(enhanceItems.soulOptions, std::vector<SItemPos>{SItemPos(2, 5)});
   EXPECT_EQ(manufacture.tools, std::vector<std::string>{"600 at 2/5"});
   std::vector<uint8_t> kept;
