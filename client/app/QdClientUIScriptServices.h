@@ -312,6 +312,8 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool DropBagItemInHouse(const SItemPos& kPosition) override;
   bool HomeHouseItem(int32_t& iItemNo) override;
   bool PlayerActorPosition(IActionActor* pkActor, NiPoint3& kPosition) override;
+  bool PlayerActorPos(NiPoint3& kPosition) override;
+  bool WorldActorPos(const Kt::GUID& kGuid, NiPoint3& kPosition) override;
   IActionActor* PlayerActorInAction() override;
   IActionActor* PlayerPetActor() override;
   QdTrigger* PlayerTrigger() override;

@@ -242,6 +242,11 @@ class QdUIScriptServices {
   virtual int32_t QuestState(int32_t /*questNo*/) { return 0; }
   // The position of an actor whose unit is a player; false otherwise.
   virtual bool PlayerActorPosition(IActionActor* /*actor*/, NiPoint3& /*position*/) { return false; }
+  // The position of the player's actor; false without one.
+  virtual bool PlayerActorPos(NiPoint3& /*position*/) { return false; }
+  // The position of the world object of the GUID when it is an actor;
+  // false otherwise.
+  virtual bool WorldActorPos(const Kt::GUID& /*guid*/, NiPoint3& /*position*/) { return false; }
   // The player's actor while it runs an action; null otherwise.
   virtual IActionActor* PlayerActorInAction() { return nullptr; }
   // The actor of the player's pet; null without one.

@@ -31,6 +31,7 @@
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "engine/system/NiPoint3.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
 #include "rules/player/QdPlayer.h"
@@ -234,12 +235,20 @@ class CustomTypeUse {
     return !pet->IsUsable() && Warned(kPetNotReadyText);
   }
 
-  // The partner's distance and state wait for the actors' port; a player
-  // without a partner is told.
+  // A couple item goes out as the plain use only while the partner's actor
+  // stands within custom value 1 of the player's; else the player is told.
   bool Partnered() const {
     if (unit_ == nullptr || !HasWorld()) return true;
-    if (unit_->GetCoupleGuid().IsNull()) AddWarnDataTT(450080, 0);
-    return true;
+    const Kt::GUID& partner = unit_->GetCoupleGuid();
+    if (partner.IsNull()) return Warned(450080);
+    NiPoint3 mine;
+    if (!UIScriptServices().PlayerActorPos(mine)) return true;
+    NiPoint3 theirs;
+    if (!UIScriptServices().WorldActorPos(partner, theirs) ||
+        (theirs - mine).Length() > static_cast<float>(Value(1))) {
+      return Warned(450081);
+    }
+    return false;
   }
 
   bool PetFeed() const {
