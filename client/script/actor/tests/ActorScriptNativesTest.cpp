@@ -340,9 +340,10 @@ TEST_F(ActorScriptNativesTest, AnEffectsChildGeometryTakesANewTexture) {
       " a:ChangeParticleTexture(6, '', 'ef_node', 0, path)"
       " a:ChangeParticleTexture(5, '', 'no_node', 0, path)"
       " a:ChangeParticleTexture(5, '', 'ef_node', 1, path)"
-      " a:ChangeParticleTexture(5, '', 'ef_node', 2, path)"
-      " a:ChangeParticleTexture(5, '', 'ef_node', 0, 'missing.dds')");
+      " a:ChangeParticleTexture(5, '', 'ef_node', 2, path)");
   EXPECT_EQ(shaderTexture(), nullptr);
+  Run("a:ChangeParticleTexture(5, '', 'ef_node', 0, 'missing.dds')");
+  EXPECT_EQ(shaderTexture(), QdNifMan::Instance().GetTexture("missing.dds")) << "the error image";
   Run("a:ChangeParticleTexture(5, '', 'ef_node', 0, path)");
   NiPointer<NiSourceTexture> loaded = QdNifMan::Instance().GetTexture(glow);
   ASSERT_NE(loaded, nullptr);
