@@ -453,8 +453,8 @@ void CallIconToolTip(lwUIWnd& self) {
     case kSystemInventoryGroup:
       SystemInventoryItem(*icon, record.key);
       return;
-    // 179, 225 and 228 open tooltips whose texts the client has no
-    // builder for; they show none, as the groups without a tooltip.
+    // 179, 225 and 228 show none: a custom skill's number and a value
+    // icon's key name nothing a tooltip could be built from.
     default:
       return;
   }
