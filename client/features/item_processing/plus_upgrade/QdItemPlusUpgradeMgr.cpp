@@ -17,7 +17,6 @@
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIMessageBoxes.h"
-#include "engine/system/NiLogger.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/ItemCost.h"
@@ -322,9 +321,8 @@ bool QdItemPlusUpgradeMgr::SendRequest(bool bSend) {
   kPacket.Push(m_kInsurePos);
   kPacket.Push(m_kRateUpPos);
   kPacket.Push(m_sRateUpCount);
-  if (g_kNetwork.SendPacket(kPacket)) return true;
-  NiLogger(8, "[QdItemPlusUpgradeMgr::SendRequest] the plus upgrade request was not sent");
-  return false;
+  g_kNetwork.SendPacket(kPacket);
+  return true;
 }
 
 void QdItemPlusUpgradeMgr::RecvPlusUpgradeResult(Kt::Stream& kPacket) {

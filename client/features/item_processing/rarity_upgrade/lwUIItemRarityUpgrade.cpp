@@ -145,7 +145,7 @@ bool lwUIItemRarityUpgrade::SendReqRarityUpgrade(bool bSend) {
   return bSend ? Rarity().SendRequest(true) : Rarity().StartSpin();
 }
 
-double lwUIItemRarityUpgrade::GetUpgradeNeedMoney() { return static_cast<double>(Rarity().GetUpgradeNeedMoney()); }
+int32_t lwUIItemRarityUpgrade::GetUpgradeNeedMoney() { return static_cast<int32_t>(Rarity().GetUpgradeNeedMoney()); }
 
 void lwUIItemRarityUpgrade::CallComfirmMessageBox(bool bPriority) {
   if (const int32_t iText = Rarity().ConfirmTextNo()) {
