@@ -66,7 +66,7 @@ void TakeOffWornItem(const SItemPos& position) {
   const bool counts = (def != nullptr && def->GetAbil(kWornConfirmAbil) > 0) ||
                       UIExtendSlotMoves::PetExtendValue(item) > 0;
   if (counts && !item.IsUseTimeOver()) {
-    ShowCommonMsgYesNoBox(TTW(kWornReplaceText), 96, 97, &packet, true, 27, nullptr, true);
+    CallOkCancelBox(TTW(kWornReplaceText), 96, 97, &packet, true, 27, nullptr, true);
   } else if (def != nullptr && UIItemUseRules::CheckWornItemChange(*def)) {
     UIScriptServices().SendPacket(packet);
   }

@@ -309,7 +309,7 @@ void QdItemPlusUpgradeMgr::CallCheckInsureItem() {
     if (const int32_t iText = ConfirmTextNo()) PlusUpgradeWnd::ShowConfirmation(L"SFRM_MSG_REFINE", iText, true);
     return;
   }
-  ShowCommonMsgYesNoBox(TTW(3301), 3302, 3303, nullptr, true, 34, nullptr, true);
+  CallOkCancelBox(TTW(3301), 3302, 3303, nullptr, true, 34, nullptr, true);
 }
 
 bool QdItemPlusUpgradeMgr::SendRequest(bool bSend) {

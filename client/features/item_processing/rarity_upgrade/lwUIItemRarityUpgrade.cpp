@@ -157,7 +157,7 @@ void lwUIItemRarityUpgrade::CallCheckInsureItem() {
   const QdInventory* pkInven = MixPlayer::Inventory();
   if (pkInven == nullptr) return;
   if (!Rarity().IsMode7() && MixPlayer::ItemsOfUseType(49).empty()) {
-    ShowCommonMsgYesNoBox(TTW(3301), 3302, 3303, nullptr, true, 35, nullptr, true);
+    CallOkCancelBox(TTW(3301), 3302, 3303, nullptr, true, 35, nullptr, true);
     return;
   }
   CallComfirmMessageBox(true);

@@ -233,7 +233,7 @@ bool QdSealProcess::StartRun(XUI::CXUI_Wnd* pkWindow) {
     return true;
   }
   if (iUseType != kUnsealScrollType) return false;
-  ShowCommonMsgYesNoBox(TTW(790234), 96, 97, nullptr, false, 32, nullptr, true);
+  CallOkCancelBox(TTW(790234), 96, 97, nullptr, false, 32, nullptr, true);
   return true;
 }
 
