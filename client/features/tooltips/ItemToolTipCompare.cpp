@@ -55,17 +55,10 @@ bool PlayerMayWear(const CItemDef& def, const CUnit& player) {
   return (static_cast<uint64_t>(def.GetAbil64(2024)) & classBit) != 0;
 }
 
-void ShowBesideWorn(const QdBase_Item& item, POINT2 position, uint8_t setFlag, const ToolTipSource& source) {
-  CompareWithEquipped = true;
-  CallItemToolTip(&item, position, source, nullptr, nullptr, setFlag, IntKey(0), 1);
-  CompareWithEquipped = false;
-  ShowWornCompareToolTip(item.ItemNo());
-}
-
 }  // namespace
 
-void ShowItemToolTipCompare(const QdBase_Item* item, POINT2 position, const IntKey& options,
-                            const ToolTipSource& source) {
+void ShowItemToolTipCompare(const QdBase_Item* item, POINT2 position, const IntKey& options) {
+  const ToolTipSource& source = EmptyToolTipSource();
   if (item == nullptr) return;
   const CItemDef* def = FindItemDef(item->ItemNo());
   if (def == nullptr) return;
@@ -85,11 +78,15 @@ void ShowItemToolTipCompare(const QdBase_Item* item, POINT2 position, const IntK
 }
 
 void ShowItemToolTipBesideWorn(const QdBase_Item& item, POINT2 position, uint8_t setFlag) {
-  ShowBesideWorn(item, position, setFlag, EmptyToolTipSource());
+  ShowItemToolTipBesideWorn(item, position, setFlag, EmptyToolTipSource());
 }
 
-void ShowGoodsToolTipBesideWorn(const QdBase_Item& item, POINT2 position, const ToolTipSource& source) {
-  ShowBesideWorn(item, position, 0, source);
+void ShowItemToolTipBesideWorn(const QdBase_Item& item, POINT2 position, uint8_t setFlag,
+                               const ToolTipSource& source) {
+  CompareWithEquipped = true;
+  CallItemToolTip(&item, position, source, nullptr, nullptr, setFlag, IntKey(0), 1);
+  CompareWithEquipped = false;
+  ShowWornCompareToolTip(item.ItemNo());
 }
 
 void ShowWornCompareToolTip(int32_t itemNo) {
