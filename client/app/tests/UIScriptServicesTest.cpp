@@ -30,6 +30,7 @@
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientUIServices.h"
+#include "client/ui/QdFormSnapedWnd.h"
 #include "client/ui/QdUIModel.h"
 #include "client/ui/QdUIModelContainer.h"
 #include "client/app/QdRemoteManager.h"
@@ -173,6 +174,17 @@ TEST_F(UIScriptServicesTest, MapAbilitiesComeFromTheMapDefinitions) {
   EXPECT_EQ(Eval("IsMapFillRestExp(9999999)"), "false");
   EXPECT_EQ(m_kServices.MapAbil(9010100, 0x10000), 0) << "no ability number past 16 bits";
   kMaps.Build({}, {});
+}
+
+// Only the head of a snapped chain places its chain again.
+TEST_F(UIScriptServicesTest, OnlyASnappedHeadRelocatesItsChain) {
+  QdFormSnapedHeadWnd kHead;
+  QdFormSnapedSubWnd kSub;
+  XUI::CXUI_Form kPlain;
+  EXPECT_TRUE(m_kServices.RelocateSnappedChildren(&kHead));
+  EXPECT_FALSE(m_kServices.RelocateSnappedChildren(&kSub));
+  EXPECT_FALSE(m_kServices.RelocateSnappedChildren(&kPlain));
+  EXPECT_FALSE(m_kServices.RelocateSnappedChildren(nullptr));
 }
 
 TEST_F(UIScriptServicesTest, AMonstersIconIsItsDefinitionsIconAbility) {
