@@ -146,8 +146,8 @@ class QdClientPartyMgr : public IPacketFallback {
   bool GetPartyAreaToolTip(const Kt::GUID& kMasterGuid, std::wstring& kOut) const;
   bool GetPartyMemberToolTip(const Kt::GUID& kMasterGuid, std::wstring& kOut) const;
   // The party options' area choices of a continent: (number, area text)
-  // pairs in their order. The table dump does not say where the party-area
-  // table is, so no continent has any.
+  // pairs in their order, from the party-area table; none for a continent
+  // past the first one the table lacks.
   using AreaChoices = std::vector<std::pair<int32_t, int32_t>>;
   AreaChoices GetContinentAreas(int32_t iContinent) const;
   // "GetPartyListAreaName": the continent's areas of the number are added to
