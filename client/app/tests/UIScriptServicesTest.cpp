@@ -58,6 +58,7 @@
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "client/script/feature/QdIEventScriptSystem.h"
+#include "client/script/feature/tests/EventsUnderWay.h"
 #include "client/script/ScriptWindows.h"
 #include "client/ui/QdMoveAnimateWnd.h"
 #include "client/uiscript/UIScriptLibrary.h"
@@ -436,21 +437,7 @@ TEST_F(UIScriptServicesTest, TheBigMapKeyGoesToTheProgressMapOfAMapThatHasOne) {
   XUI::CXUI_Manager::Instance().ReleaseAllControl();
 }
 
-// An event-script system with or without events under way.
-class EventsUnderWay : public QdIEventScriptSystem {
- public:
-  bool ActivateEvent(int32_t) override { return false; }
-  bool DeactivateEvent(int32_t) override { return false; }
-  void DeactivateAll() override {}
-  bool IsNowActivated(int32_t) const override { return false; }
-  bool IsNowActivate() const override { return m_bActive; }
-  bool IsNowUpdate() const override { return false; }
-  void ReloadAll() override {}
-  void Reload(int32_t) override {}
-  void ReleaseWorld() override {}
-  void EnterWorld() override {}
-  bool m_bActive = false;
-};
+using scripttest::EventsUnderWay;
 
 TEST_F(UIScriptServicesTest, EventsUnderWayBlockThePlayersRequests) {
   EXPECT_FALSE(m_kServices.EventScriptBlocking()) << "no event-script system";
