@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -396,6 +397,49 @@ TEST_F(PartyAreaListTest, WithoutThePickTheFirstItemIsRemoved) {
   EXPECT_TRUE(Items().empty());
   QdClientPartyMgr::FillAreaList({{2, 480301}}, true, 2, manager->FindActive(L"SFRM_AREA_PICK"));
   EXPECT_EQ(friendtest::ScriptGlobal("calls"), "");
+}
+
+// The party-area table: continent 1 with areas 2 (text 480301) and 1
+// (480101), continent 2 with one area, no continent 3 and a continent 4.
+void FillPartyAreas() {
+  DefTables kTables;
+  auto& kAreas = tabletest::At<97>(kTables);
+  const auto area = [](std::array<int32_t, 4> aiValues) {
+    tagTblDefTable097 kArea;
+    std::copy(aiValues.begin(), aiValues.end(), kArea.value);
+    return kArea;
+  };
+  kAreas[1] = {area({2, 7, 480301, 9}), area({1, 8, 480101, 9})};
+  kAreas[2] = {area({5, 0, 480302, 0})};
+  kAreas[4] = {area({6, 0, 480401, 0})};
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
+}
+
+// A manager made with the table lists each continent from 1 up to the
+// first one missing, the whole continent first, then per area its first
+// value as the number and its third as the text, in the table's order; the
+// options' list draws a continent's areas of the number from them.
+TEST_F(PartyAreaListTest, TheManagerListsTheContinentsOfThePartyAreaTableUpToTheFirstMissing) {
+  FillPartyAreas();
+  QdClientPartyMgr made;
+  Kt::TSingleton<CTableDataManager>::Instance().Clear();
+  using Areas = QdClientPartyMgr::AreaChoices;
+  EXPECT_EQ(made.GetContinentAreas(1), (Areas{{0, 401322}, {1, 480101}, {2, 480301}}));
+  EXPECT_EQ(made.GetContinentAreas(2), (Areas{{0, 401322}, {5, 480302}}));
+  for (int32_t continent : {0, 3, 4, -1}) {
+    EXPECT_TRUE(made.GetContinentAreas(continent).empty()) << continent;
+  }
+  made.FillAreaList(true, 2, 1, list);
+  EXPECT_EQ(Items(), (std::vector<std::wstring>{L"North"}));
+  EXPECT_EQ(friendtest::ScriptGlobal("calls"), "OnSelectParty_Area(480301)");
+}
+
+// Without the table no continent has areas.
+TEST_F(PartyAreaListTest, WithoutThePartyAreaTableNoContinentHasAreas) {
+  QdClientPartyMgr made;
+  EXPECT_TRUE(made.GetContinentAreas(1).empty());
+  made.FillAreaList(true, 0, 1, list);
+  EXPECT_TRUE(Items().empty());
 }
 
 // The program's script function: no continent has areas here, so only the
