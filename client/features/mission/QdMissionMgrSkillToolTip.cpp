@@ -98,6 +98,23 @@ void AppendLevelLimit(const CSkillDef& kDef, std::wstring& kText) {
   if (iLimit > 0) kText += Line(kLevelUnits, L"%s : %d %s\n", TTW(230), iLimit, TTW(232));
 }
 
+// The weapon kinds the skill asks for: bits 0 to 11 of its weapon mask,
+// each named by text 2001 + its bit.
+void AppendWeaponKinds(const CSkillDef& kDef, std::wstring& kText) {
+  constexpr int kWeaponKinds = 12;
+  const uint32_t uiMask = static_cast<uint32_t>(kDef.WeaponLimit);
+  if (uiMask == 0) return;
+  kText += TTW(40132) + L" : ";
+  bool bFirst = true;
+  for (int iKind = 0; iKind < kWeaponKinds; ++iKind) {
+    if ((uiMask & (1u << iKind)) == 0) continue;
+    if (!bFirst) kText += L", ";
+    kText += TTW(2001 + iKind);
+    bFirst = false;
+  }
+  kText += L"\n";
+}
+
 void AppendCastTime(const CSkillDef& kDef, std::wstring& kText) {
   const int32_t iMs = kDef.GetAbil(2012);
   if (iMs <= 0) return;
@@ -168,6 +185,7 @@ bool QdMissionMgr::MakeSkillToolTip(int32_t iGuardianKey, int32_t iSkillNo, std:
   kText += TTW(40011) + kEnd;
   AppendLevelLimit(kDef, kText);
   kText += kEnd;
+  AppendWeaponKinds(kDef, kText);
   AppendCastTime(kDef, kText);
   AppendDuration(kDef, kText);
   AppendDescription(kDef, kText);
