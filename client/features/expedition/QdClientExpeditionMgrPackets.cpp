@@ -169,11 +169,6 @@ void QdClientExpeditionMgr::RecvJoinRequest(Kt::Stream& kPacket, bool bInvitatio
                                  : kPacket.Pop(kName) && kPacket.Pop(kCharGuid) && kPacket.Pop(usLevel) &&
                                        kPacket.Pop(uiClass);
   if (!bRead) return DroppedExpeditionPacket(bInvitation ? 15627 : 15604);
-  if (!IsClassNameNumber(uiClass)) {
-    DispatchDebugLine("expedition packet %u names class %u, no class: dropped", bInvitation ? 15627u : 15604u,
-                      static_cast<unsigned>(uiClass));
-    return;
-  }
   if (bInvitation) {
     ShowExpeditionBox(720009, kName, usLevel, uiClass, kExpedition, kInvitationBoxType);
   } else {

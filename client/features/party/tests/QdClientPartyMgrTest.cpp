@@ -302,15 +302,20 @@ TEST_F(PartyMgrTest, AnInvitationOpensTheCountDownBoxWithTheDefaultNameUnlessPar
   EXPECT_EQ(Sent()[0], vtest::HexBytes("9C 3A 00 " + GuidHex("77"))) << "the refusal";
 }
 
-TEST_F(PartyMgrTest, AnInvitationOrJoinRequestOfNoClassOpensNoBoxAndSendsNothing) {
+// A class whose text number would pass 32 bits, or one read negative,
+// names no class: the box opens with an empty class name.
+TEST_F(PartyMgrTest, AnInvitationOrJoinRequestOfNoClassOpensItsBoxWithoutAClassName) {
   QdWorld world;
-  // 2^31 - 1 would carry the class's text number past 32 bits; -2^31 (the
-  // same bytes read as a signed class) names no class either.
+  const std::wstring kName = party->GetDefaultPartyName(GuidOf(L'7'));
   for (const char* kClass : {"FF FF FF 7F", "00 00 00 80", "FF FF FF FF"}) {
     for (uint16_t usType : {uint16_t{15002}, uint16_t{15103}}) {
       EXPECT_TRUE(Offer(usType, "01 00 00 00 42 00 " + GuidHex("77") + GuidHex("88") + "00 00 00 00 07 00 " + kClass));
+      XUI::CXUI_Wnd* box = manager->FindActive(L"OK_CANCEL_BOXLIMIT0");
+      ASSERT_NE(box, nullptr) << kClass << " " << usType;
+      EXPECT_EQ(box->GetControl(L"FRM_MESSAGE")->Text(), L"B 7  " + kName + L" 15") << kClass << " " << usType;
+      box->Close(false);
+      manager->VDisplay();
     }
-    EXPECT_EQ(manager->FindActive(L"OK_CANCEL_BOXLIMIT0"), nullptr) << kClass;
   }
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(GetClassNameText(-2147483647 - 1), L"");
