@@ -20,7 +20,9 @@
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
+#include "client/ui/tests/TenPixelFont.h"
 #include "rules/tables/CTableDataManager.h"
+#include "xui/text/CXUI_FontManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "testing/Fixture.h"
 #include "xui/widgets/CXUI_List.h"
@@ -289,7 +291,15 @@ TEST_F(PartyScriptTest, ThePartyQuestionWithoutAPlayerSaysSoInABox) {
   win32::MessageBox::ClearShown();
 }
 
+// The promotion's styled text is in the text font.
+void RegisterTextFont() {
+  if (XUI::CXUI_FontManager::Instance().GetFont(L"Font_Text") == nullptr) {
+    XUI::CXUI_FontManager::Instance().RegisterFont(L"Font_Text", new uitest::TenPixelFont(L"Font_Text"));
+  }
+}
+
 TEST_F(PartyScriptTest, ThePromotionSaysThePartysNameInTheNormalChat) {
+  RegisterTextFont();
   texts.SetText(799380, L"Join ");
   JoinParty();
   ASSERT_EQ(Run("PromoteParty()"), "");
@@ -297,6 +307,11 @@ TEST_F(PartyScriptTest, ThePromotionSaysThePartysNameInTheNormalChat) {
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0],
             vtest::HexBytes("53 C3 02 06 00 00 00 4A 00 6F 00 69 00 6E 00 20 00 50 00 FF FF FF FF 00 00 00 00"));
+  // A styled text: a colour tag of the text is style, only the words go.
+  texts.SetText(799380, L"{C=0xFFFF0000/}Join ");
+  ASSERT_EQ(Run("PromoteParty()"), "");
+  ASSERT_EQ(Sent().size(), 2u);
+  EXPECT_EQ(Sent()[1], Sent()[0]);
 }
 
 TEST_F(PartyScriptTest, TheOptionChangeSendsThePendingOptionAndANameOfTwentyAtMost) {
