@@ -17,6 +17,7 @@
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/QdWorld.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/PacketOrder.h"
 #include "testing/Fixture.h"
@@ -159,6 +160,41 @@ void EmptyTables() {
 }
 
 }  // namespace
+
+// On a ground of attribute 0x20000 the option takes the ground row's last
+// 16-bit value as its map value; elsewhere, or without the row, it keeps its
+// own.
+TEST_F(ExpeditionScriptTest, AGroundOfTheMapValueAttributeGivesTheOptionItsRowsValue) {
+  DefTables kTables;
+  tagTblDefMap kRow;
+  kRow.mapNo = 7;
+  kRow.f8[0] = 11;
+  kRow.f8[1] = 12;
+  kRow.f8[2] = -1234;
+  kTables.At<16>()[tagTBL_KEY<int>(7)] = kRow;
+  Kt::Stream kStream;
+  PushPacketTables(kTables, kStream);
+  Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream);
+  const struct {
+    int32_t iMapNo;
+    int32_t iAttr;
+    int32_t iExpected;
+  } kCases[] = {{7, 0x20000, -1234}, {7, 0x20004, -1234}, {7, 0x10000, 55}, {8, 0x20000, 55}};
+  QdClientExpeditionMgr& kMgr = QdClientExpeditionMgr::Instance();
+  for (const auto& kCase : kCases) {
+    QdWorld kWorld;
+    kWorld.SetMapNo(kCase.iMapNo);
+    kWorld.SetAttr(kCase.iAttr);
+    SExpeditionOption kOption;
+    kOption.MapParam = 55;
+    kMgr.SetOption(kOption);
+    const std::string kRan = Run("SetExpeditionOption(0, 0, 0, 30)");
+    EXPECT_EQ(kRan, "");
+    EXPECT_EQ(kMgr.GetOption().MapParam, kCase.iExpected) << kCase.iMapNo << " " << kCase.iAttr;
+  }
+  kMgr.SetOption(SExpeditionOption());
+  EmptyTables();
+}
 
 TEST_F(ExpeditionScriptTest, TheChosenNpcsRowNamesTheRegistrationWindowAndTheOptionsMap) {
   ASSERT_TRUE(Load(kRegistrationLayout));
