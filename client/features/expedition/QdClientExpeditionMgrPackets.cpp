@@ -22,6 +22,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/world/QdWorld.h"
+#include "client/world/render/QdResultScreens.h"
 #include "rules/time/QdGameClock.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -270,7 +271,7 @@ void QdClientExpeditionMgr::RecvInfo(Kt::Stream& kPacket) {
   if (!kNoKey.empty()) m_kNoKeyItemMember = kNoKey;
   const QdWorld* pkWorld = QdWorld::GetWorld();
   if (m_kExpeditionGuid.IsNull() || pkWorld == nullptr) return;
-  if (pkWorld->IsGroundAttr(kInfoGroundAttr)) {
+  if (pkWorld->IsGroundAttr(kInfoGroundAttr) && QdResultScreen::StateOf(QdResultScreen::EXPEDITION) == 0) {
     CallScript("OnCall_ExpeditionMainBar");
     CallScript("UpdateExpeditionMainbar");
   }

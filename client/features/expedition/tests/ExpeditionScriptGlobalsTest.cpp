@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/NpcServices.h"
@@ -18,6 +19,7 @@
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
+#include "client/world/render/QdResultScreens.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/PacketOrder.h"
 #include "testing/Fixture.h"
@@ -56,6 +58,46 @@ class ExpeditionScriptTest : public partytest::PartyTest {
     PartyTest::TearDown();
   }
 };
+
+// An expedition result screen in the given state.
+class ResultScreenInState : public QdResultScreen {
+ public:
+  explicit ResultScreenInState(int32_t iState) : m_iState(iState) { At(EXPEDITION) = this; }
+  ~ResultScreenInState() override { At(EXPEDITION) = nullptr; }
+  void Draw(QdRenderer*, float) override {}
+  int32_t GetState() const override { return m_iState; }
+  void SetState(int32_t iState) override { m_iState = iState; }
+  void SetStateTime(float) override {}
+  bool Start() override { return false; }
+
+ private:
+  int32_t m_iState;
+};
+
+// The information of the player's expedition on a ground of attribute
+// 0x10001 brings up the main bar, unless the expedition result screen runs.
+TEST_F(ExpeditionScriptTest, MyExpeditionsInformationBringsUpTheMainBarUnlessTheResultScreenRuns) {
+  ASSERT_EQ(Run(friendtest::RecordCallsChunk({"OnCall_ExpeditionMainBar", "UpdateExpeditionMainbar"})), "");
+  QdWorld kWorld;
+  kWorld.SetAttr(0x10001);
+  const std::string kInfo = GuidHex("66") + "01 00 00 00 59 00 02 0A " + GuidHex("11") +
+                            "03 00 03 01 01 00 00 00 00 00 00 00 00 00 00 00 01 " + "00 00 00 00";
+  const struct {
+    bool bScreen;
+    int32_t iState;
+    const char* pcCalls;
+  } kCases[] = {{false, 0, "OnCall_ExpeditionMainBar()UpdateExpeditionMainbar()"},
+                {true, 0, "OnCall_ExpeditionMainBar()UpdateExpeditionMainbar()"},
+                {true, 3, ""}};
+  for (const auto& kCase : kCases) {
+    ASSERT_EQ(Run("calls = ''"), "");
+    std::optional<ResultScreenInState> kScreen;
+    if (kCase.bScreen) kScreen.emplace(kCase.iState);
+    Kt::Stream kPacket = friendtest::Packet(kInfo);
+    ASSERT_TRUE(QdClientExpeditionMgr::Instance().ProcessPacket(15625, kPacket));
+    EXPECT_EQ(friendtest::ScriptGlobal("calls"), kCase.pcCalls) << kCase.bScreen << " " << kCase.iState;
+  }
+}
 
 TEST_F(ExpeditionScriptTest, ARenameOfTwentyCharactersGoesAndALongerOrTheSameOneDoesNot) {
   ASSERT_EQ(Run("Send_C_N_REQ_RENAME_EXPEDITION(WideString('" + std::string(21, 'a') + "'))"
