@@ -1,3 +1,4 @@
+#include "client/features/party/PartyChecks.h"
 #include "client/features/party/QdClientPartyMgr.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "client/features/help/QdHelpSystem.h"
 #include "client/features/party/PartyInviteText.h"
 #include "client/features/party/tests/PartyTestSupport.h"
+#include "client/net/state/NowGroundKey.h"
 #include "client/world/QdWorld.h"
 #include "testing/Fixture.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -320,6 +322,27 @@ TEST_F(PartyMgrTest, AnInvitationOrJoinRequestOfNoClassOpensItsBoxWithoutAClassN
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(GetClassNameText(-2147483647 - 1), L"");
   EXPECT_EQ(GetClassNameText(2147483647), L"");
+}
+
+// The answer to a join request carries the ground the server put the
+// player on: its number and instance.
+TEST_F(PartyMgrTest, AJoinRequestAnswerCarriesTheCurrentGround) {
+  const struct {
+    int32_t iGround;
+    wchar_t cInstance;
+    const char* pcGroundHex;
+  } kCases[] = {{0, L'0', "00 00 00 00 "}, {0x2A, L'5', "2A 00 00 00 "}};
+  for (const auto& kCase : kCases) {
+    g_kNowGroundKey.Set(kCase.iGround, kCase.cInstance == L'0' ? Kt::GUID() : GuidOf(kCase.cInstance));
+    Sent().clear();
+    PartyChecks::SendJoinRequestAnswer(1, GuidOf(L'2'));
+    ASSERT_EQ(Sent().size(), 1u) << kCase.iGround;
+    const char acInstance[3] = {static_cast<char>(kCase.cInstance), static_cast<char>(kCase.cInstance), 0};
+    EXPECT_EQ(Sent()[0], vtest::HexBytes("01 3B " + GuidHex("22") + "01 " + GuidHex("00") + kCase.pcGroundHex +
+                                         GuidHex(acInstance)))
+        << kCase.iGround;
+  }
+  g_kNowGroundKey.Clear();
 }
 
 // An item: its GUID byte, the number, the count, state 0, no date, no
