@@ -76,6 +76,19 @@ class PartyScriptTest : public partytest::PartyTest {
   }
 };
 
+// A party packet redraws the party state window: the joined party's
+// members fill its slots.
+TEST_F(PartyScriptTest, APartyPacketRedrawsThePartyStateWindow) {
+  ASSERT_TRUE(Load(R"(<XUI><FORM ID="FRM_PARTY_STATE" W="120" H="200">
+    <FORM ID="PARTY_MEMBER_STATE0" W="100" H="40"/><FORM ID="PARTY_MEMBER_STATE1" W="100" H="40"/>
+  </FORM></XUI>)"));
+  XUI::CXUI_Wnd* pkWindow = manager->Activate(L"FRM_PARTY_STATE", false, L"");
+  ASSERT_NE(pkWindow, nullptr);
+  JoinParty();
+  EXPECT_EQ(pkWindow->GetControl(L"PARTY_MEMBER_STATE0")->Text(), L"Me");
+  EXPECT_EQ(pkWindow->GetControl(L"PARTY_MEMBER_STATE1")->Text(), L"Ab");
+}
+
 TEST_F(PartyScriptTest, AnInvitationByGuidIsSentOnceInFiveSecondsAndNeverToAMember) {
   ASSERT_EQ(Run("Net_C_N_REQ_JOIN_PARTY_ByGuid(GUID('22222222-2222-2222-2222-222222222222'))"), "");
   ASSERT_EQ(Sent().size(), 1u);
