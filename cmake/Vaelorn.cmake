@@ -174,6 +174,56 @@ function(vaelorn_test_support library)
   set_property(TARGET ${library}_tests PROPERTY SOURCES ${own_sources})
 endfunction()
 
+# Sets out to true when library links target, directly or through the
+# libraries it links.
+function(vaelorn_reaches library target out)
+  get_property(known GLOBAL PROPERTY VAELORN_REACHES_${library}_${target} SET)
+  if(known)
+    get_property(answer GLOBAL PROPERTY VAELORN_REACHES_${library}_${target})
+    set(${out} ${answer} PARENT_SCOPE)
+    return()
+  endif()
+  set(answer FALSE)
+  # Marked before the walk, so that a loop of links ends.
+  set_property(GLOBAL PROPERTY VAELORN_REACHES_${library}_${target} FALSE)
+  get_property(deps GLOBAL PROPERTY VAELORN_DEPS_${library})
+  if(target IN_LIST deps)
+    set(answer TRUE)
+  else()
+    get_property(libraries GLOBAL PROPERTY VAELORN_LIBRARIES)
+    foreach(dep ${deps})
+      if(dep IN_LIST libraries)
+        vaelorn_reaches(${dep} ${target} reached)
+        if(reached)
+          set(answer TRUE)
+          break()
+        endif()
+      endif()
+    endforeach()
+  endif()
+  set_property(GLOBAL PROPERTY VAELORN_REACHES_${library}_${target} ${answer})
+  set(${out} ${answer} PARENT_SCOPE)
+endfunction()
+
+# Links a test support of library into the test program of every library
+# that reaches it: an environment that must run wherever that library's
+# state may be left at the end of a run.
+function(vaelorn_link_where_reached support library)
+  if(NOT TARGET ${support})
+    return()
+  endif()
+  get_property(libraries GLOBAL PROPERTY VAELORN_LIBRARIES)
+  foreach(name ${libraries})
+    if(name STREQUAL library OR NOT TARGET ${name}_tests)
+      continue()
+    endif()
+    vaelorn_reaches(${name} ${library} reached)
+    if(reached)
+      target_link_libraries(${name}_tests PRIVATE ${support})
+    endif()
+  endforeach()
+endfunction()
+
 # Fails the configuration when a library links one that its layer may not
 # reach (cmake/layers.txt); called once every library is known.
 function(vaelorn_check_layer_links)

@@ -15,7 +15,7 @@ void ActorServices::Warn(int32_t textNo, int32_t level, bool flag) {
   if (services.warnLine) services.warnLine(services.text ? services.text(textNo) : std::wstring(), level, flag);
 }
 
-void ActorServices::WarnName(int32_t textNo, const std::wstring& name) {
+void ActorServices::WarnName(int32_t textNo, const std::wstring& name, int32_t level) {
   ActorServices& services = Get();
   if (!services.warnLine) return;
   std::wstring line = services.text ? services.text(textNo) : std::wstring();
@@ -25,7 +25,7 @@ void ActorServices::WarnName(int32_t textNo, const std::wstring& name) {
   } else {
     line += name;
   }
-  services.warnLine(line, 1, true);
+  services.warnLine(line, level, true);
 }
 
 void ActorServices::ChatLog(int32_t textNo) {

@@ -368,7 +368,7 @@ struct ActorServices {
   // The text of the number as a warning line, or as a chat-log line.
   static void Warn(int32_t textNo, int32_t level, bool flag);
   // The text with the name in place of its "%s" (after it when it has none).
-  static void WarnName(int32_t textNo, const std::wstring& name);
+  static void WarnName(int32_t textNo, const std::wstring& name, int32_t level);
   static void ChatLog(int32_t textNo);
   static const CUnit* PlayerUnit();
   static IActor* PlayerActor();

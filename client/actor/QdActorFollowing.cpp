@@ -18,6 +18,9 @@ constexpr int32_t kTextFollowsMe = 402;
 constexpr int32_t kTextStopped = 417;
 constexpr int32_t kTextOtherStopped = 414;
 
+// Every following notice is a warning line of this kind.
+constexpr int32_t kFollowWarnKind = 2;
+
 Kt::GUID g_kPlayerFollowing;
 
 // A leader standing still or in an action that moves it cannot be followed.
@@ -35,7 +38,7 @@ bool Related(const CUnit& mine, const CUnit& leader) {
 }
 
 void FollowWarn(bool show, int32_t textNo) {
-  if (show) ActorServices::Warn(textNo, 1, true);
+  if (show) ActorServices::Warn(textNo, kFollowWarnKind, true);
 }
 
 }  // namespace
@@ -92,9 +95,9 @@ bool QdActor::FollowActor(const Kt::GUID& kLeader) {
     AddFollowingMeActor(kLeader);
   }
   if (IsMyActor()) {
-    ActorServices::WarnName(kTextFollowing, pkLeader->GetPilot()->GetName());
+    ActorServices::WarnName(kTextFollowing, pkLeader->GetPilot()->GetName(), kFollowWarnKind);
   } else if (pkLeader->IsMyActor() && !bMine && GetPilot() != nullptr) {
-    ActorServices::WarnName(kTextFollowsMe, GetPilot()->GetName());
+    ActorServices::WarnName(kTextFollowsMe, GetPilot()->GetName(), kFollowWarnKind);
   }
   return true;
 }
@@ -107,10 +110,10 @@ void QdActor::StopFollowing() {
   m_kFollowInfo.iState = 0;
   if (bMine) ClearActionQueue();
   if (IsMyActor()) {
-    ActorServices::Warn(kTextStopped, 1, true);
+    ActorServices::Warn(kTextStopped, kFollowWarnKind, true);
     g_kPlayerFollowing = Kt::GUID::NullData();
   } else if (GetPilot() != nullptr) {
-    ActorServices::WarnName(kTextOtherStopped, GetPilot()->GetName());
+    ActorServices::WarnName(kTextOtherStopped, GetPilot()->GetName(), kFollowWarnKind);
   }
   if (bMine) {
     if (QdActor* pkLeader = FindRegisteredActor(kLeader)) pkLeader->RemoveFollowingMeActor(GetPilotGuid());

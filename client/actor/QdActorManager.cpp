@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 #include "client/actor/IControllerSequenceSource.h"
 #include "client/world/objects/ClientServices.h"
@@ -134,6 +135,14 @@ bool QdActorManager::LoadModelAndSequences(NiNIFStream& kStream) {
   m_spSourceNIF = static_cast<NiAVObject*>(m_spNIFRoot->Clone(kContext));
   m_bOnDemandSequences = true;
   return true;
+}
+
+void QdActorManager::ReleaseCachedSequences() {
+  if (!LoadsOnDemand()) return;
+  std::vector<uint32_t> kIds;
+  kIds.reserve(m_kSequenceMap.size());
+  for (const auto& kEntry : m_kSequenceMap) kIds.push_back(kEntry.first);
+  for (uint32_t uiId : kIds) UnloadSequence(uiId);
 }
 
 bool QdActorManager::AddLoadedSequence(uint32_t uiSequenceID, NiControllerSequence* pkSequence, bool bUnloadFirst) {

@@ -33,6 +33,8 @@ class QdActorManager : public NiActorManager {
   // before out of the controller manager as well; otherwise only the map
   // forgets it (after a reset when the id is in use).
   bool AddLoadedSequence(uint32_t uiSequenceID, NiControllerSequence* pkSequence, bool bUnloadFirst);
+  // Sequences loaded on demand are unloaded; they come from the cache again.
+  void ReleaseCachedSequences() override;
 
   bool IsOnDemandSequences() const { return m_bOnDemandSequences; }
   void SetOnDemandSequences(bool bOnDemand) { m_bOnDemandSequences = bOnDemand; }

@@ -35,6 +35,6 @@ void QdClientOverlayServices::ShowMessageBox(int32_t iTextNo) { CallScript("Comm
 // builds the request for the box's owner.
 void QdClientOverlayServices::AskVisitShop(const std::wstring& kQuestion, const Kt::GUID& kOwner) {
   XUI::CXUI_MsgBox* pkBox =
-      ShowCommonMsgYesNoBox(kQuestion, kYesText, kNoText, nullptr, true, kVisitShopBox, nullptr, true);
+      CallOkCancelBox(kQuestion, kYesText, kNoText, nullptr, true, kVisitShopBox, nullptr, true);
   if (pkBox != nullptr) pkBox->Record().owner = kOwner;
 }

@@ -50,7 +50,7 @@ void AskToExpand(int32_t itemNo, int32_t pageKind, int32_t questionNo) {
   Kt::Stream packet(UIBagExpansion::kExpandPagePacket);
   packet.Push(pageKind);
   packet.Push(position);
-  ShowCommonMsgYesNoBox(TTW(questionNo), 96, 97, &packet, true, kYesNoBoxType, nullptr, true);
+  CallOkCancelBox(TTW(questionNo), 96, 97, &packet, true, kYesNoBoxType, nullptr, true);
 }
 
 // Text 401094 naming the item of the definition string; false without it.

@@ -23,8 +23,9 @@ bool WornItem(const SItemPos& position, QdBase_Item& item) {
   return UIScriptServices().InventoryItemAt(position, item) && !item.IsEmpty() && !item.IsUseTimeOver();
 }
 
-// The extra slots the worn sources open, at most 24; false without any.
-bool ExtraSlots(int32_t columns, int32_t& extra) {
+// The extra slots the worn sources open, at most 24; true when the player's
+// inventory holds none of them. Without the player nothing is looked up.
+bool NoSourceWorn(int32_t columns, int32_t& extra) {
   extra = 0;
   if (UIScriptServices().PlayerUnit() == nullptr || !UIScriptServices().HasInventory()) return false;
   bool found = false;
@@ -41,7 +42,7 @@ bool ExtraSlots(int32_t columns, int32_t& extra) {
     found = true;
     extra = std::max(extra, static_cast<int32_t>(std::min<int64_t>(rows * columns, kMaxExtraSlots)));
   }
-  return found;
+  return !found;
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ void UpdateExtendInvGuide(XUI::CXUI_Wnd* window) {
   if (builder == nullptr) return;
   const int32_t columns = builder->CountX();
   int32_t extra = 0;
-  const int32_t textNo = ExtraSlots(columns, extra) ? kGuideText : kNoSourceText;
+  const int32_t textNo = NoSourceWorn(columns, extra) ? kNoSourceText : kGuideText;
   XUI::CXUI_Wnd* guide = window->GetControl(L"SFRM_EXTENDINV_GUIDE");
   if (guide == nullptr) return;
   guide->VVisible(extra != kMaxExtraSlots);

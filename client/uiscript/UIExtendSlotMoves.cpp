@@ -35,7 +35,7 @@ QdBase_Item LosingItem(const SItemPos& worn, const SItemPos& other, int32_t (*va
 bool AskBeforeLosing(bool counts, const Kt::Stream& packet) {
   if (!counts) return false;
   UIScriptServices().CloseToolTips();
-  ShowCommonMsgYesNoBox(TTW(kLosingSlotsText), 96, 97, &packet, true, kLosingSlotsBox, nullptr, true);
+  CallOkCancelBox(TTW(kLosingSlotsText), 96, 97, &packet, true, kLosingSlotsBox, nullptr, true);
   return true;
 }
 

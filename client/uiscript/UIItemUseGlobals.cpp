@@ -194,8 +194,12 @@ bool SetItemIconImage(XUI::CXUI_Wnd& window, int32_t itemNo, float scale) {
   // The picture's size too: an image laid out without one draws nothing.
   window.VSetSize(POINT2(40 * cells.U, 40 * cells.V), false);
   window.SetImgSize(POINT2(40 * cells.U, 40 * cells.V));
-  // The drawing scales the window by its scale: its size stays unscaled.
-  if (scale != 1.0f) window.SetScale(scale);
+  // Scaled in place: the scaling moves the window, which goes back.
+  if (scale != 1.0f) {
+    const POINT3INT at = window.Location();
+    window.VScale(scale);
+    window.VSetLocation3(at, true);
+  }
   window.SetInvalidate(true);
   return true;
 }

@@ -20,14 +20,11 @@ void MoveToY(XUI::CXUI_Wnd* window, int32_t y) { window->VSetLocation(POINT2(win
 
 }  // namespace
 
-XUI::CXUI_MsgBox* ShowCommonMsgYesNoBox(const std::wstring& text, int32_t okTextNo, int32_t cancelTextNo,
+XUI::CXUI_MsgBox* CallOkCancelBox(const std::wstring& text, int32_t okTextNo, int32_t cancelTextNo,
                                         const Kt::Stream* packet, bool priority, int32_t type, const char* cancelData,
                                         bool withCancel) {
   const std::wstring templateId = withCancel ? L"OK_CANCEL_BOX" : L"OK_CANCEL_BOX_CLOSE";
   const std::wstring name = templateId + L"_" + std::to_wstring(type);
-  // Modal boxes may share a name: the earlier one goes. A box that is not
-  // modal stands once per name, and asked again is filled anew.
-  if (XUI::CXUI_Wnd* earlier = BoxManager().FindActive(name); earlier != nullptr && priority) earlier->VClose();
   auto* box = dynamic_cast<XUI::CXUI_MsgBox*>(BoxManager().Activate(templateId, priority, name));
   if (box == nullptr) return nullptr;
   if (XUI::CXUI_Wnd* message = box->GetControl(L"FRM_MESSAGE")) {
@@ -53,7 +50,7 @@ void Register(lua_State* L) {
 }
 
 bool AskToQuit() {
-  return ShowCommonMsgYesNoBox(TTW(201300), 96, 97, nullptr, false, kQuitBoxType, nullptr, true) != nullptr;
+  return CallOkCancelBox(TTW(201300), 96, 97, nullptr, false, kQuitBoxType, nullptr, true) != nullptr;
 }
 
 void CallMessageBox(lwWString text, lwWString, int32_t) {
@@ -65,7 +62,7 @@ void CallMessageBox(lwWString text, lwWString, int32_t) {
 void CallCommonMsgYesNoBox(const char* text, lwPacket packet, bool priority, int32_t type, const char* cancelData,
                            bool withCancel) {
   if (text == nullptr) return;
-  ShowCommonMsgYesNoBox(UNI(text), 96, 97, packet.GetPacket(), priority, type, cancelData, withCancel);
+  CallOkCancelBox(UNI(text), 96, 97, packet.GetPacket(), priority, type, cancelData, withCancel);
 }
 
 void CallInputBox(lwWString message, int32_t value, bool priority, int32_t maxLength) {

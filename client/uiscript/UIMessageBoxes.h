@@ -19,10 +19,11 @@ class CXUI_MsgBox;
 }
 
 // A yes/no box named "<template>_<type>" ("OK_CANCEL_BOX" with a cancel
-// button, else "OK_CANCEL_BOX_CLOSE") carrying the packet for its answer. A
-// modal box of that name already open closes first; one that is not modal
-// is the same box, filled again. Null without the template.
-XUI::CXUI_MsgBox* ShowCommonMsgYesNoBox(const std::wstring& text, int32_t okTextNo, int32_t cancelTextNo,
+// button, else "OK_CANCEL_BOX_CLOSE") carrying the packet for its answer.
+// What becomes of a box of that name already open is the window manager's
+// (one that is not modal is the same box, filled again). Null without the
+// template.
+XUI::CXUI_MsgBox* CallOkCancelBox(const std::wstring& text, int32_t okTextNo, int32_t cancelTextNo,
                                         const Kt::Stream* packet, bool priority, int32_t type, const char* cancelData,
                                         bool withCancel);
 

@@ -88,10 +88,8 @@ bool AddItem_ConvertItem(int32_t location, int32_t itemNo, int32_t makingNo) {
 void AddSoulStoneTradeItem(const char* guid, int32_t location, int32_t itemNo, int32_t materialNo,
                            int32_t materialCount) {
   SSoulStoneOffer offer;
-  if (guid == nullptr || !offer.guid.Set(std::string(guid))) {
-    NiLogger(9, "[AddSoulStoneTradeItem] an offer without a readable GUID is not kept\n");
-    return;
-  }
+  // A text that does not read as a GUID leaves the null GUID: the offer is empty.
+  if (guid == nullptr || !offer.guid.Set(std::string(guid))) offer.guid = Kt::GUID();
   offer.itemNo = itemNo;
   offer.materialNo = materialNo;
   offer.materialCount = materialCount;

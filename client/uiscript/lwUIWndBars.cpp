@@ -123,11 +123,12 @@ void lwUIWnd::DisplayPerBarMsg(const char* format, int32_t step, bool asFloat) {
   if (!RunBarTimer(elapsed)) return;
   std::wstring text;
   if (format != nullptr) {
-    // A step of 0 or less counts as 1: the percentage is never divided by
-    // 0. The value is cut to a multiple of the step before the percentage
-    // is taken; products come before the division by the maximum, so whole
-    // percentages come out whole in single precision.
-    const int64_t unit = std::max(step, 1);
+    // A step of 0 counts as 1: the percentage is never divided by 0. The
+    // value is cut to a multiple of the step before the percentage is taken
+    // (a negative step's sign cancels); products come before the division
+    // by the maximum, so whole percentages come out whole in single
+    // precision.
+    const int64_t unit = step != 0 ? step : 1;
     const int64_t value = bar->BarType() == 1 ? static_cast<int64_t>(bar->Max()) - elapsed : elapsed;
     const float max = static_cast<float>(bar->Max());
     if (asFloat) {

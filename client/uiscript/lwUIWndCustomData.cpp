@@ -153,7 +153,11 @@ void lwUIWnd::SetCustomDataAsSItem(const QdBase_Item& item) {
 }
 
 bool lwUIWnd::GetCustomDataAsSItem(QdBase_Item& item) const {
-  if (window_ == nullptr || window_->GetCustomDataSize() == 0) return false;
+  if (window_ == nullptr) {
+    LogNoSelf("GetCustomDataAsSItem");
+    return false;
+  }
+  if (window_->GetCustomDataSize() == 0) return false;
   Kt::Stream stream;
   window_->GetCustomDataAsPacket(stream);
   return item.ReadFromPacket(stream);

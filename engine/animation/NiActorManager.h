@@ -120,6 +120,10 @@ class NiActorManager : public NiRefObject {
   void SetCallbackAVObject(CallbackAVObject* pkCallback) { m_pkCallbackAVObject = pkCallback; }
 
   bool UnloadSequence(uint32_t uiSequenceID);
+  // Lets go of the sequences taken from a cache, to be loaded again when
+  // next asked for. Sequences this manager loaded itself cannot come back,
+  // so it keeps them.
+  virtual void ReleaseCachedSequences() {}
   uint32_t FindSequenceID(const char* pcName) const;
   // The description re-keys first; its result is returned, and only on
   // success does every id of this manager that says old say new.

@@ -71,6 +71,8 @@ class NiAVObject : public NiObjectNET {
   NiNode* GetParent() const { return m_pkParent; }
   // Detaches from the old parent first.
   void SetParentNode(NiNode* pkParent);
+  // Forgets the parent; the parent's child list still holds the object.
+  void ClearParentLink() { m_pkParent = nullptr; }
 
   const NiPoint3& GetTranslate() const { return m_kLocal.m_Translate; }
   void SetTranslate(const NiPoint3& kTranslate) { m_kLocal.m_Translate = kTranslate; }

@@ -106,6 +106,14 @@ void NiTimeController::PlayAnimationsOnce(NiObjectNET* pkObject, float fNow) {
   });
 }
 
+void NiTimeController::RestartAnimationsFromStart(NiObjectNET* pkObject, float fTime) {
+  ForEachAnimation(pkObject, [](NiTimeController* pkController) {
+    pkController->SetAnimType(APP_INIT);
+    pkController->Stop();
+  });
+  StartAnimations(pkObject, fTime);
+}
+
 NiTimeController* NiTimeController::FirstSavedInChain(NiTimeController* pkController) {
   while (pkController && !pkController->IsSavedInChain()) pkController = pkController->GetNext();
   return pkController;

@@ -50,6 +50,9 @@ class NiTimeController : public NiObject {
   // Every controller StartAnimations reaches plays once in application time
   // (clamped, holding its last frame), from its first frame at the time.
   static void PlayAnimationsOnce(NiObjectNET* pkObject, float fNow);
+  // Every controller StartAnimations reaches times itself from its own start
+  // and is stopped, then all start again at the time.
+  static void RestartAnimationsFromStart(NiObjectNET* pkObject, float fTime);
 
   AnimType GetAnimType() const { return static_cast<AnimType>(m_usFlags & ANIMTYPE_MASK); }
   void SetAnimType(AnimType eType);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/text/InOrderRead.h"
 #include "base/text/Stream.h"
 
 namespace {
@@ -38,26 +39,24 @@ bool SBSTeamInfo::ReadFields(Kt::Stream& packet) {
 }
 
 bool SBSTeamInfo::ReadPoints(Kt::Stream& packet) {
-  SBSTeamInfo kRead = *this;
+  // In place: a body cut short keeps every field read before the cut.
+  Kt::InOrderRead kRead(packet);
   uint32_t uiCount = 0;
-  if (!packet.Pop(kRead.m_iPoint) || !packet.Pop(kRead.m_iMedal)) return false;
-  if (!packet.PopCount(uiCount, kPointEntrySize)) return false;
+  if (!kRead.Pop(m_iPoint) || !kRead.Pop(m_iMedal) ||
+      !kRead.Then([&uiCount](Kt::Stream& kBody) { return kBody.PopCount(uiCount, kPointEntrySize); })) {
+    return false;
+  }
   for (uint32_t i = 0; i < uiCount; ++i) {
     Kt::GUID kGuid;
-    SBSMember kValues;
-    if (!packet.Pop(kGuid) || !packet.Pop(kValues.iPoint) || !packet.Pop(kValues.usTally1) ||
-        !packet.Pop(kValues.usTally2) || !packet.Pop(kValues.usMedal)) {
+    if (!kRead.Pop(kGuid)) return false;
+    const auto kFound = m_kMembers.find(kGuid);
+    SBSMember kSkipped;
+    SBSMember& kMember = kFound == m_kMembers.end() ? kSkipped : kFound->second;
+    if (!kRead.Pop(kMember.iPoint) || !kRead.Pop(kMember.usTally1) || !kRead.Pop(kMember.usTally2) ||
+        !kRead.Pop(kMember.usMedal)) {
       return false;
     }
-    const auto kFound = kRead.m_kMembers.find(kGuid);
-    if (kFound == kRead.m_kMembers.end()) continue;
-    SBSMember& kMember = kFound->second;
-    kMember.iPoint = kValues.iPoint;
-    kMember.usTally1 = kValues.usTally1;
-    kMember.usTally2 = kValues.usTally2;
-    kMember.usMedal = kValues.usMedal;
   }
-  *this = std::move(kRead);
   return true;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // One battle-square team (1 red, 2 blue): points, medals, the ranked
-// members by GUID and the members listed below them without a rank. Both
-// readers change the team only when the whole record reads.
+// members by GUID and the members listed below them without a rank.
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -24,7 +23,8 @@ class SBSTeamInfo {
   // failure and the rest empty; false then.
   bool ReadFromPacket(Kt::Stream& packet);
   // The points update: points, medals, then per entry GUID, points, two
-  // tallies and medals; entries of players not in the team are skipped.
+  // tallies and medals; entries of players not in the team are skipped. A
+  // body cut short keeps the fields read before the cut; false then.
   bool ReadPoints(Kt::Stream& packet);
 
   bool HasMember(const Kt::GUID& kGuid) const { return m_kMembers.count(kGuid) != 0; }

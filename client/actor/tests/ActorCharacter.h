@@ -97,7 +97,10 @@ class ActorTest : public ActionTest {
     worldobject::Seams().isMyPlayer = [this](const Kt::GUID& guid) { return registry.IsMyPlayer(guid); };
     ActorServices& services = ActorServices::Get();
     services.text = [](int32_t textNo) { return L"t" + std::to_wstring(textNo); };
-    services.warnLine = [this](const std::wstring& line, int32_t, bool) { lines.push_back("warn " + Narrow(line)); };
+    services.warnLine = [this](const std::wstring& line, int32_t kind, bool) {
+      lines.push_back("warn " + Narrow(line));
+      warnKinds.push_back(kind);
+    };
     services.chatLogLine = [this](const std::wstring& line) { lines.push_back("chat " + Narrow(line)); };
     services.chatLogNote = [this](uint8_t mode, const std::wstring& line) {
       lines.push_back("note " + std::to_string(mode) + " " + Narrow(line));
@@ -120,4 +123,5 @@ class ActorTest : public ActionTest {
   static std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
   std::vector<std::string> lines;
+  std::vector<int32_t> warnKinds;  // the kind of each warning line, in order
 };

@@ -80,6 +80,7 @@ TEST_F(ActorFollowTest, FollowingNeedsARelatedActingLeaderWithinReach) {
   leader.actor->GetAction()->SetCanChangeActorPos(true);
   EXPECT_FALSE(mine.actor->CheckCanFollow(leader.Guid(), true));
   EXPECT_EQ(lines, (std::vector<std::string>{"warn t418", "warn t404", "warn t419"}));
+  EXPECT_EQ(warnKinds, (std::vector<int32_t>{2, 2, 2}));
   mine.unit.Set(50724, 1);  // barred: no word about it
   leader.actor->GetAction()->SetCanChangeActorPos(false);
   EXPECT_FALSE(mine.actor->CheckCanFollow(leader.Guid(), true));
@@ -118,6 +119,7 @@ TEST_F(ActorFollowTest, TheServersAnswerStartsAndEndsFollowing) {
   EXPECT_TRUE(QdActor::GetPlayerFollowing().IsNull());
   EXPECT_FALSE(leader.actor->FindFollowingMeActor(mine.Guid()));
   EXPECT_EQ(lines.back(), "warn t417");
+  EXPECT_EQ(warnKinds, (std::vector<int32_t>{2, 2, 2})) << "the refusal, the start and the stop";
   // Stopping again: nothing more.
   const size_t before = lines.size();
   mine.actor->StopFollowing();

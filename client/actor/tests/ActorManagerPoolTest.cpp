@@ -122,6 +122,32 @@ TEST_F(ActorManagerPoolTest, ASequenceAddedAgainReplacesTheOldOneInTheMap) {
   }
 }
 
+// Only sequences taken from the cache are let go, and the cache gives them
+// again; a manager that loaded its own sequences keeps them.
+TEST_F(ActorManagerPoolTest, OnlySequencesFromTheCacheAreReleased) {
+  NiPointer<NiActorManager> clone = QdActorManager::Create(files.KFMPath().c_str(), false, true)->Clone();
+  ASSERT_TRUE(clone);
+  ASSERT_TRUE(clone->SetTargetAnimation(5));
+  clone->Update(1.0f);
+  NiPointer<NiControllerSequence> playing = clone->GetSequence(5);
+  ASSERT_TRUE(playing);
+  ASSERT_NE(playing->GetState(), NiControllerSequence::INACTIVE);
+  clone->ReleaseCachedSequences();
+  EXPECT_EQ(clone->GetControllerManager()->GetSequenceCount(), 0u);
+  EXPECT_EQ(playing->GetState(), NiControllerSequence::INACTIVE);
+  EXPECT_EQ(clone->GetTargetAnimation(), NiActorManager::INVALID_SEQUENCE_ID);
+  EXPECT_NE(clone->GetSequence(5), nullptr);
+  EXPECT_EQ(source.loads[5], 2) << "loaded from the cache again";
+
+  QdActorManager::SetUseNewClone(false);
+  NiPointer<QdActorManager> own = QdActorManager::Create(files.KFMPath().c_str(), false, true);
+  ASSERT_TRUE(own);
+  ASSERT_TRUE(own->AddLoadedSequence(3, source.GetSequence(*own->GetKFMTool(), 3), false));
+  own->ReleaseCachedSequences();
+  EXPECT_EQ(own->GetControllerManager()->GetSequenceCount(), 1u);
+  EXPECT_NE(own->GetSequence(3), nullptr);
+}
+
 TEST_F(ActorManagerPoolTest, WithoutASourceOrModelRootThereIsNoClone) {
   QdActorManager::SetUseNewClone(false);
   NiPointer<QdActorManager> plain = QdActorManager::Create(files.KFMPath().c_str(), false, true);

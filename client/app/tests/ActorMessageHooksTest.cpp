@@ -39,7 +39,7 @@ class ActorMessageHooksTest : public ::testing::Test {
 TEST_F(ActorMessageHooksTest, ActorMessagesAreInterfaceTextsOnTheWarningLineAndInTheChatLog) {
   m_kTexts.SetText(93, L"%s blocks the skill");
   m_kTexts.SetText(300, L"Not learned yet");
-  ActorServices::WarnName(93, L"Stun");
+  ActorServices::WarnName(93, L"Stun", 1);
   ActorServices::ChatLog(300);
   ActorServices::Warn(777, 2, false);  // a number without text: an empty line
   EXPECT_EQ(m_kChat.lines,

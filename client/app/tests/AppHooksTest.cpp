@@ -215,7 +215,7 @@ TEST_F(StartUpSlotsTest, StepSevenReadsTheCombosAndThePlacementsAndFillsTheModel
   for (const char* pcModel : {"../Data/5_Effect/0_Common/CircleShadowGeom.nif", "../Data/5_Effect/0_Common/e_target_01.nif",
                               "../Data/6_UI/Quad.Nif", "../Data/6_ui/Combo/combo.nif", "../Data/6_ui/Combo/DamageNum.nif"})
     EXPECT_TRUE(kLog.Saw(std::string("[QdNifMan] Can't Load ") + pcModel + " file\n")) << pcModel;
-  EXPECT_TRUE(kLog.Saw("QdNifMan::GetTexture")) << "the round shadow's texture is asked for";
+  EXPECT_TRUE(kLog.Saw(" textures doesn't exist\n")) << "the round shadow's texture is asked for";
 }
 
 // The first step lets device textures give up their pixel data and names

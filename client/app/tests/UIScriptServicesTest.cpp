@@ -1113,7 +1113,11 @@ TEST_F(UIScriptServicesTest, ImageSizesAreThoseOfTheTexturesThePathsLoad) {
   vtest::WriteFile(kDir / "wide.tga", kTga);
   EXPECT_EQ(Eval("GetImgSizeFromPath('" + (kDir / "wide.tga") + "'):GetX()"), "3");
   EXPECT_EQ(Eval("GetImgSizeFromPath('" + (kDir / "wide.tga") + "'):GetY()"), "2");
-  EXPECT_EQ(Eval("GetImgSizeFromPath('" + (kDir / "none.tga") + "'):GetX()"), "0");
+  // A missing file loads as the engine's error image, whose size it answers.
+  NiPointer<NiSourceTexture> spError = QdNifMan::Instance().GetTexture(kDir / "none.tga");
+  ASSERT_NE(spError, nullptr);
+  ASSERT_GT(spError->GetWidth(), 0u);
+  EXPECT_EQ(Eval("GetImgSizeFromPath('" + (kDir / "none.tga") + "'):GetX()"), std::to_string(spError->GetWidth()));
   QdNifMan::Instance().DeleteAll();
 }
 
@@ -1145,7 +1149,7 @@ bool EffectTexturesChangeAsTheScriptsAsk(const std::function<std::string(const s
       {"'no_effect', 1, 'ef_node', 0, '" + kPath + "'", "false"},
       {"'ef_tex', 1, 'no_node', 0, '" + kPath + "'", "false"},
       {"'ef_tex', 1, 'ef_node', 1, '" + kPath + "'", "false"},
-      {"'ef_tex', 1, 'ef_node', 0, '" + (kDir / "missing.tga") + "'", "false"},
+      {"'ef_tex', 1, 'ef_node', 0, '" + (kDir / "missing.tga") + "'", "true"},  // the error image
       {"'ef_tex', 1, 'ef_node', 0, '" + kPath + "'", "true"},
   };
   bool bAsAsked = true;

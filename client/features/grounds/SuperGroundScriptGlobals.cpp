@@ -59,7 +59,7 @@ void ReqSGExit() {
     AddChatLineTT(kExitRefusedText, SChatLog(kExitRefusedChatMode));
     return;
   }
-  ShowCommonMsgYesNoBox(TTW(kExitQuestionText), 96, 97, nullptr, false, kExitBoxType, nullptr, false);
+  CallOkCancelBox(TTW(kExitQuestionText), 96, 97, nullptr, false, kExitBoxType, nullptr, false);
 }
 
 int32_t GetSGRemainMonsterCount() { return SuperGroundProgress::State().iRemainMonsterCount; }

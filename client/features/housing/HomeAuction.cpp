@@ -146,7 +146,7 @@ void OnClickHomeRegistOK(lwUIWnd kWnd) {
   Kt::Stream kPacket(kRegister);
   kPacket.Push(i64Gold * kCopperPerGold);
   kPacket.Push(iHours);
-  ShowCommonMsgYesNoBox(kText, 96, 97, &kPacket, true, kConfirmBoxType, nullptr, true);
+  CallOkCancelBox(kText, 96, 97, &kPacket, true, kConfirmBoxType, nullptr, true);
 }
 
 // The start price the information window shows (in gold) is kept for the
@@ -160,7 +160,7 @@ void OnClickHomeUnRegistAuction() {
     QdHomeListMgr::Instance().SetUnregistPrice(IsPayable(i64Gold) ? i64Gold * kCopperPerGold : 0);
   }
   Kt::Stream kPacket(kWithdraw);
-  ShowCommonMsgYesNoBox(TTW(201113), 96, 97, &kPacket, true, kWithdrawBoxType, nullptr, true);
+  CallOkCancelBox(TTW(201113), 96, 97, &kPacket, true, kWithdrawBoxType, nullptr, true);
 }
 
 void OnCallHomeBiddingRequest(lwUIWnd kWnd) {

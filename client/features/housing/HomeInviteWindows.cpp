@@ -110,7 +110,7 @@ void OnClickOrtherHomeInvitationToGO(lwUIWnd kWnd) {
   if (pkSlot != nullptr) GetAddrData(*pkSlot, kAddr);
   Kt::Stream kPacket(kGoToHouse);
   kAddr.WriteToPacket(kPacket);
-  ShowCommonMsgYesNoBox(HomeChecks::GroupWarning() + TTW(201109), 96, 97, &kPacket, true, kConfirmBoxType, nullptr,
+  CallOkCancelBox(HomeChecks::GroupWarning() + TTW(201109), 96, 97, &kPacket, true, kConfirmBoxType, nullptr,
                         true);
 }
 

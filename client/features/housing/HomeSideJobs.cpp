@@ -289,7 +289,7 @@ void ShowPriceBox(uint8_t byKind) {
     std::wstring kText = kBox.bMarkFirstLineOnly ? Marked(TTW(kBox.aiLines[0]), kValue) : TTW(kBox.aiLines[0]);
     for (size_t i = 1; i < kBox.aiLines.size() && kBox.aiLines[i] != 0; ++i) kText += L"\n" + TTW(kBox.aiLines[i]);
     if (!kBox.bMarkFirstLineOnly) kText = Marked(kText, kValue);
-    ShowCommonMsgYesNoBox(kText, 96, 97, nullptr, true, kBox.iBoxType, nullptr, true);
+    CallOkCancelBox(kText, 96, 97, nullptr, true, kBox.iBoxType, nullptr, true);
     return;
   }
 }

@@ -90,7 +90,7 @@ void OnClickGoToMyHome() {
     g_kNetwork.SendPacket(kPacket);
     return;
   }
-  ShowCommonMsgYesNoBox(kGroup + TTW(201120), 96, 97, &kPacket, true, kConfirmBoxType, nullptr, true);
+  CallOkCancelBox(kGroup + TTW(201120), 96, 97, &kPacket, true, kConfirmBoxType, nullptr, true);
 }
 
 }  // namespace

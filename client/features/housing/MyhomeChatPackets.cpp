@@ -235,7 +235,7 @@ void AskAboutMember(uint16_t usType, const Kt::GUID& kMember, const std::wstring
   Kt::Stream kPacket;
   if (!StartRequest(usType, kPacket)) return;
   kPacket.Push(kMember);
-  ShowCommonMsgYesNoBox(kQuestion, 96, 97, &kPacket, true, kConfirmBoxType, nullptr, true);
+  CallOkCancelBox(kQuestion, 96, 97, &kPacket, true, kConfirmBoxType, nullptr, true);
 }
 
 bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) {

@@ -34,7 +34,7 @@ constexpr uint16_t kSellAnswer = 17298;
 constexpr uint16_t kPriceAnswer = 17299;
 constexpr int32_t kConfirmBoxType = 27;
 void AskWithPacket(const std::wstring& kText, const Kt::Stream& kPacket) {
-  ShowCommonMsgYesNoBox(kText, 96, 97, &kPacket, true, kConfirmBoxType, nullptr, true);
+  CallOkCancelBox(kText, 96, 97, &kPacket, true, kConfirmBoxType, nullptr, true);
 }
 
 void RecvPrice(Kt::Stream& kPacket) {

@@ -150,7 +150,7 @@ void OnClickSideJobBoardMoveHome(lwUIWnd kWnd) {
   kText.Replace(L"#MARK3#", MakeMoneyText(i64Cost, true, true));
   Kt::Stream kPacket(kMoveToHouse);
   kAddr.WriteToPacket(kPacket);
-  ShowCommonMsgYesNoBox(static_cast<std::wstring>(kText) + L"\n" + TTW(201646), 96, 97, &kPacket, true, kConfirmBoxType,
+  CallOkCancelBox(static_cast<std::wstring>(kText) + L"\n" + TTW(201646), 96, 97, &kPacket, true, kConfirmBoxType,
                         nullptr, true);
 }
 

@@ -196,7 +196,7 @@ void UpdateCostumeMixUI(lwUIWnd kWindow) {
   XUI::CXUI_Wnd* pkWindow = kWindow.GetWnd();
   QdUIData_CostumeMix* pkRecord = Record();
   if (pkWindow == nullptr || pkRecord == nullptr) return;
-  if (BothPlaced(*pkRecord)) BlinkMixImage(Child(pkWindow, L"IMG_MIX"));
+  if (BothPlaced(*pkRecord)) BlinkMixImage(Child(pkWindow, L"IMG_MIX"), EBlinkStep::FromNow);
   if (!pkRecord->bMixing) return;
   XUI::CXUI_Wnd* pkBackground = Child(pkWindow, L"SFRM_BG");
   AdvanceMixGear(Child(pkBackground, L"IMG_GEAR_L"));

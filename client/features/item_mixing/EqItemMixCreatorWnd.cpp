@@ -149,7 +149,7 @@ void BlinkWhenMixable(XUI::CXUI_Wnd* pkImage, const QdEqItemMixCreator& kCreator
   if (kCreator.IsLackMaterial() || pkUnit == nullptr || pkUnit->GetAbil64(MixPlayer::kMoneyAbil) < kCreator.GetCost()) {
     return;
   }
-  BlinkMixImage(pkImage);
+  BlinkMixImage(pkImage, EBlinkStep::FromKeptTime);
 }
 
 }  // namespace

@@ -63,14 +63,14 @@ void AdvanceMixGear(XUI::CXUI_Wnd* pkGear) {
   pkGear->SetUVIndex(iIndex > kUV.U * kUV.V ? 1 : iIndex);
 }
 
-void BlinkMixImage(XUI::CXUI_Wnd* pkImage) {
+void BlinkMixImage(XUI::CXUI_Wnd* pkImage, EBlinkStep eStep) {
   if (pkImage == nullptr) return;
   const float fNow = RuntimeGlobals::GetAccumTime();
   float fLast = fNow;
   // A missing record starts at now instead of catching up from nothing.
   if (!pkImage->CopyCustomDataTo(&fLast, sizeof fLast)) pkImage->SetCustomData(&fNow, sizeof fNow);
   if (fLast + kBlinkStep >= fNow) return;
-  const float fNext = fNow + kBlinkStep;
+  const float fNext = (eStep == EBlinkStep::FromNow ? fNow : fLast) + kBlinkStep;
   pkImage->SetCustomData(&fNext, sizeof fNext);
   pkImage->SetUVIndex(pkImage->UVInfo().Index == 1 ? 2 : 1);
 }

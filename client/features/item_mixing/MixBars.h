@@ -27,9 +27,12 @@ bool IsMixBarFull(XUI::CXUI_Wnd* pkBar);
 // Empties a vertically filled bar and forgets its record.
 void ResetMixBar(XUI::CXUI_Wnd* pkBar);
 
-// The mix image's blink: every 0.05 s its picture cell switches between 1
-// and 2; it keeps the time of the next switch as 4 bytes.
-void BlinkMixImage(XUI::CXUI_Wnd* pkImage);
+// The mix image's blink: its picture cell switches between 1 and 2 once
+// 0.05 s have passed since the time it keeps (4 bytes). The costume mixer
+// then keeps now + 0.05; the creator keeps its time + 0.05, so a time long
+// past switches every frame until it has caught up.
+enum class EBlinkStep { FromNow, FromKeptTime };
+void BlinkMixImage(XUI::CXUI_Wnd* pkImage, EBlinkStep eStep);
 
 void StartMixGear(XUI::CXUI_Wnd* pkGear, float fNow);
 // One cell further every 0.05 s, past the last cell back to the first.

@@ -30,6 +30,7 @@ class QdEqItemMixCreator : public QdItemMixBase {
  private:
   static bool SelectExtra(SMixMaterial& kExtra, int32_t iCustomType, bool bToggle);
 
-  SMixMaterial m_kInsurance;
-  SMixMaterial m_kRateUp;
+  // Empty, each asking one when an item fills it.
+  SMixMaterial m_kInsurance{0, SItemPos(), 0, 1};
+  SMixMaterial m_kRateUp{0, SItemPos(), 0, 1};
 };

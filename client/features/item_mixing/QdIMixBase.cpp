@@ -8,12 +8,9 @@ void QdIMixBase::Clear() {
   m_bLackMaterial = false;
   m_bMixing = false;
   m_iCost = 0;
-  m_iResultItemNo = 0;
 }
 
 bool QdIMixBase::ReadRecipeDef(int32_t iRecipeNo, int32_t& iMakingNo, SMixMakingDef& kDef) {
-  // A failed or result-less recipe shows no result, not the last recipe's.
-  m_iResultItemNo = 0;
   if (MixPlayer::Inventory() == nullptr) return false;
   iMakingNo = MixPlayer::ItemAbil(iRecipeNo, kMakingNoAbil);
   if (iMakingNo == 0) return false;

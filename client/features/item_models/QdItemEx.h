@@ -49,8 +49,8 @@ class QdItemEx : public QdIXmlObject, public NiAVObject, public IActorItemModel 
   // Textures and colours.
   static void ApplyTextureChange(int32_t iNumber, NiAVObject* pkNode);
   // The texture variant of a number: the two characters before the first
-  // ".dds" (found after the third character) become the number in two
-  // digits, clamped to 0..99.
+  // ".dds" (found after the third character) become the number in decimal,
+  // with a leading "0" below 10.
   static std::string VariantTextureName(const std::string& kName, int32_t iNumber);
   void ApplyCustomColors(const std::vector<NiColor>& kColors, NiAVObject* pkNode = nullptr);
   void SetColor(const NiColor& kColor, int32_t iTextureNumber);

@@ -328,6 +328,7 @@ void QdItemEx::PrepareForCache() {
   if (m_spActorManager != nullptr) {
     m_spActorManager->Reset();
     m_spActorManager->Update(0.0f);
+    m_spActorManager->ReleaseCachedSequences();
     if (NiAVObject* pkRoot = m_spActorManager->GetNIFRoot()) pkRoot->Update(0.0f);
   }
   m_kAttachedObjects.clear();

@@ -20,13 +20,6 @@
 
 namespace {
 
-// A number outside the digits a file name has room for is clamped.
-int32_t ClampedTextureNumber(int32_t iNumber, int32_t iHighest, const char* pcFunction) {
-  if (iNumber >= 0 && iNumber <= iHighest) return iNumber;
-  NiLogger(8, "[%s] texture number %d out of 0..%d\n", pcFunction, iNumber, iHighest);
-  return iNumber < 0 ? 0 : iHighest;
-}
-
 // The character before the last ".dds" becomes the digit; a name without
 // one, or with it only at the start, is left unchanged.
 void SetDigitBeforeDds(std::string& kName, char cDigit) {
@@ -47,8 +40,7 @@ void ChangeGeometryTextures(NiGeometry& kGeometry, int32_t iNumber) {
     const std::string kName = QdItemEx::VariantTextureName(static_cast<const char*>(pkSource->GetFilename()), iNumber);
     NiPointer<NiSourceTexture> spTexture = QdNifMan::Instance().GetTexture(kName);
     if (spTexture == nullptr) {
-      NiLogger(8, "[%s] [QdItemEx::ApplyTextureChange] Texture load failed : %s\n", "QdItemEx::ApplyTextureChange",
-               kName.c_str());
+      QdError("QdItemEx::ApplyTextureChange", "[QdItemEx::ApplyTextureChange] Texture load failed : %s", kName.c_str());
       continue;
     }
     pkMap->SetTexture(spTexture);
@@ -95,17 +87,17 @@ void QdItemEx::ApplyTextureChange(int32_t iNumber, NiAVObject* pkNode) {
     for (uint32_t i = 0; i < pkRoot->GetArrayCount(); ++i) ApplyTextureChange(iNumber, pkRoot->GetAt(i));
     return;
   }
-  const int32_t iClamped = ClampedTextureNumber(iNumber, 99, "QdItemEx::ApplyTextureChange");
-  ForEachGeometry(pkRoot, [iClamped](NiGeometry& kGeometry) { ChangeGeometryTextures(kGeometry, iClamped); });
+  ForEachGeometry(pkRoot, [iNumber](NiGeometry& kGeometry) { ChangeGeometryTextures(kGeometry, iNumber); });
 }
 
 std::string QdItemEx::VariantTextureName(const std::string& kName, int32_t iNumber) {
   const size_t uiDds = kName.find(".dds");
   if (uiDds == std::string::npos || uiDds <= 3) return kName;
-  char acNumber[8];
-  std::snprintf(acNumber, sizeof acNumber, "%02d", ClampedTextureNumber(iNumber, 99, "QdItemEx::ApplyTextureChange"));
+  // A number below 10 gets a leading "0" (5 gives "05", -5 "0-5"); a
+  // longer text takes the two characters' place all the same.
+  const std::string kNumber = (iNumber < 10 ? "0" : "") + std::to_string(iNumber);
   std::string kChanged = kName;
-  kChanged.replace(uiDds - 2, 2, acNumber);
+  kChanged.replace(uiDds - 2, 2, kNumber);
   return kChanged;
 }
 
@@ -146,7 +138,13 @@ void QdItemEx::SetColor(const NiColor& kColor, int32_t iTextureNumber) {
 }
 
 bool QdItemEx::ChangeTextureNumber(int32_t iDigit) {
-  const char cDigit = static_cast<char>('0' + ClampedTextureNumber(iDigit, 9, "QdItemEx::ChangeTextureNumber"));
+  // '0' + a value outside 0..9 is no digit: -1 gives '/', 44 '\\', which
+  // would send the file names into other folders.
+  if (iDigit < 0 || iDigit > 9) {
+    NiLogger(8, "[QdItemEx::ChangeTextureNumber] %d is not a digit: the textures stay\n", iDigit);
+    return false;
+  }
+  const char cDigit = static_cast<char>('0' + iDigit);
   for (TexturePair& kPair : m_kTexturePairs) {
     SetDigitBeforeDds(kPair.kReplacement, cDigit);
     kPair.spTexture = QdNifMan::Instance().GetTexture(kPair.kReplacement);

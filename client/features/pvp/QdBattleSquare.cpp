@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/InOrderRead.h"
 #include "base/text/Stream.h"
 #include "base/util/POINT2.h"
 #include "base/util/POINT3.h"
@@ -367,9 +368,8 @@ void QdBattleSquare::OnTeamRosters(Kt::Stream& kPacket) {
   // Read over the stored teams; a body cut short keeps what it read.
   SBSTeamInfo kRed = m_kRed;
   SBSTeamInfo kBlue = m_kBlue;
-  static_cast<void>(kRed.ReadFromPacket(kPacket) && kBlue.ReadFromPacket(kPacket));
-  std::swap(m_kRed, kRed);
-  std::swap(m_kBlue, kBlue);
+  Kt::InOrderRead kRead(kPacket);
+  ReadTeams(kRead, &SBSTeamInfo::ReadFromPacket);
   SyncObserverTargets(kRed, m_kRed);
   SyncObserverTargets(kBlue, m_kBlue);
   for (const SBSTeamInfo* pkTeam : {&m_kRed, &m_kBlue}) {
@@ -495,9 +495,12 @@ bool QdBattleSquare::ReadState(Kt::Stream& kPacket) {
   // timer starts all the same.
   int64_t i64Waiting = 0;
   int64_t i64Running = 0;
-  const bool abRead[] = {kPacket.Pop(i64Waiting), kPacket.Pop(i64Running), m_kGround.ReadFromPacket(kPacket),
-                         m_kRed.ReadFromPacket(kPacket), m_kBlue.ReadFromPacket(kPacket)};
-  const bool bWhole = std::all_of(std::begin(abRead), std::end(abRead), [](bool bRead) { return bRead; });
+  Kt::InOrderRead kRead(kPacket);
+  kRead.Pop(i64Waiting);
+  kRead.Pop(i64Running);
+  kRead.Then([this](Kt::Stream& kBody) { return m_kGround.ReadFromPacket(kBody); });
+  ReadTeams(kRead, &SBSTeamInfo::ReadFromPacket);
+  const bool bWhole = kRead.Whole();
   if (!IsWorldLoaded()) return bWhole;
   // The script takes the low half of the count.
   if (IsBattleRunning()) {
@@ -506,6 +509,14 @@ bool QdBattleSquare::ReadState(Kt::Stream& kPacket) {
     CallScript("CallBattleSquareTimer", static_cast<int32_t>(i64Waiting + 1), false);
   }
   return bWhole;
+}
+
+// Red, then blue, each read even when red ran short: a full read of a team
+// the body no longer holds leaves that team at its defaults.
+void QdBattleSquare::ReadTeams(Kt::InOrderRead& kRead, bool (SBSTeamInfo::*pfnRead)(Kt::Stream&)) {
+  for (SBSTeamInfo* pkTeam : {&m_kRed, &m_kBlue}) {
+    kRead.Then([pkTeam, pfnRead](Kt::Stream& kBody) { return (pkTeam->*pfnRead)(kBody); });
+  }
 }
 
 void QdBattleSquare::Update() {
@@ -588,7 +599,8 @@ void QdBattleSquare::OnPoints(Kt::Stream& kPacket) {
   SBSMember kBefore;
   GetMyMember(kBefore);
   // A body cut short keeps the points read so far.
-  static_cast<void>(m_kRed.ReadPoints(kPacket) && m_kBlue.ReadPoints(kPacket));
+  Kt::InOrderRead kRead(kPacket);
+  ReadTeams(kRead, &SBSTeamInfo::ReadPoints);
   SBSMember kAfter;
   GetMyMember(kAfter);
   UpdateMedals(kAfter.usMedal);
@@ -740,8 +752,10 @@ void QdBattleSquare::RotateNotice() {
 void QdBattleSquare::OnGameEnd(Kt::Stream& kPacket) {
   m_kNotices.Disable();
   std::vector<std::pair<int32_t, int32_t>> kRewards;
-  static_cast<void>(m_kRed.ReadFromPacket(kPacket) && m_kBlue.ReadFromPacket(kPacket) &&
-                    ReadGameRewards(kPacket, kRewards) && SkipPlayerItems(kPacket));
+  Kt::InOrderRead kRead(kPacket);
+  ReadTeams(kRead, &SBSTeamInfo::ReadFromPacket);
+  kRead.Then([&kRewards](Kt::Stream& kBody) { return ReadGameRewards(kBody, kRewards); });
+  kRead.Then(SkipPlayerItems);
   const int32_t iMyTeam = MyTeam();
   const bool bWon = (iMyTeam == kRedTeam && m_kRed.GetPoint() > m_kBlue.GetPoint()) ||
                     (iMyTeam == kBlueTeam && m_kBlue.GetPoint() > m_kRed.GetPoint());

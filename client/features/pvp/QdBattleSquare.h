@@ -17,6 +17,7 @@
 
 class IObserverTargets;
 namespace Kt {
+class InOrderRead;
 class Stream;
 }
 
@@ -115,6 +116,7 @@ class QdBattleSquare {
   void OnJoinTeam();
   void UpdateListKey();
   void SyncObserverTargets(const SBSTeamInfo& kOld, const SBSTeamInfo& kNew) const;
+  void ReadTeams(Kt::InOrderRead& kRead, bool (SBSTeamInfo::*pfnRead)(Kt::Stream&));
   // Which entries of the received positions the local player may see.
   void FilterPositions(MemberPosMap& kPositions) const;
 

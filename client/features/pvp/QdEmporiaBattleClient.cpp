@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/text/InOrderRead.h"
 #include "base/text/Stream.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
@@ -16,7 +17,6 @@
 #include "client/script/lwGUID.h"
 #include "client/ui/QdMarkBalloonMan.h"
 #include "client/uiscript/UIWindowGlobals.h"
-#include "engine/system/NiLogger.h"
 #include "platform/win32/MessageBox.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -101,10 +101,13 @@ bool QdEmporiaBattleClient::ProcessPacket(uint16_t type, Kt::Stream& packet) {
       return true;
     case PT_M_C_NFY_EMBATTLE_READY: {
       SetStatus(3);
+      Kt::InOrderRead read(packet);
+      ReadTeamInfo(read, true);
       int64_t start = 0;
       int64_t end = 0;
-      // The times follow the guild blocks: without those they are not there.
-      if (ReadTeamInfo(packet, true) && packet.Pop(start) && packet.Pop(end)) ShowWaitWindow(start, end);
+      read.Pop(start);
+      read.Pop(end);
+      ShowWaitWindow(start, end);
       return true;
     }
     case PT_M_C_NFY_EMBATTLE_START:
@@ -137,29 +140,23 @@ bool QdEmporiaBattleClient::StartCountDown(uint32_t ms) {
   return true;
 }
 
-void QdEmporiaBattleClient::UpdateTeamInfo(Kt::Stream& packet, bool waiting) { ReadTeamInfo(packet, waiting); }
-
-bool QdEmporiaBattleClient::ReadStart(Kt::Stream& packet) {
-  // Each part is read only when the one before it was there whole.
-  if (!SetRemainTime(packet) || !ReadTeamInfo(packet, false)) {
-    NiLogger(8, "[QdEmporiaBattleClient] short start packet\n");
-    return false;
-  }
-  StartGame(packet);
-  return true;
+void QdEmporiaBattleClient::UpdateTeamInfo(Kt::Stream& packet, bool waiting) {
+  Kt::InOrderRead read(packet);
+  ReadTeamInfo(read, waiting);
 }
 
-bool QdEmporiaBattleClient::ReadTeamInfo(Kt::Stream& packet, bool waiting) {
+void QdEmporiaBattleClient::ReadStart(Kt::Stream& packet) {
+  Kt::InOrderRead read(packet);
+  read.Then([this](Kt::Stream& body) { return SetRemainTime(body); });
+  ReadTeamInfo(read, false);
+  StartGame(packet);
+}
+
+void QdEmporiaBattleClient::ReadTeamInfo(Kt::InOrderRead& read, bool waiting) {
   QdMarkBalloonMan::Instance().SetKindMask(kMarkKill);
-  SEmBattleGuild defence = m_kDefenceGuild;
-  SEmBattleGuild attack = m_kAttackGuild;
-  // Both blocks or neither: a short packet leaves the guilds as they were.
-  if (!defence.ReadFromPacket(packet) || !attack.ReadFromPacket(packet)) {
-    NiLogger(8, "[QdEmporiaBattleClient] short guild blocks\n");
-    return false;
+  for (SEmBattleGuild* guild : {&m_kDefenceGuild, &m_kAttackGuild}) {
+    read.Then([guild](Kt::Stream& body) { return guild->ReadFromPacket(body); });
   }
-  m_kDefenceGuild = defence;
-  m_kAttackGuild = attack;
   if (XUI::CXUI_Wnd* main = GetMainWnd(true)) {
     const auto bind = [main](const wchar_t* name, const wchar_t* mark, const SEmBattleGuild& guild) {
       if (XUI::CXUI_Wnd* control = main->GetControl(name)) control->SetPlainText(guild.kName);
@@ -170,7 +167,6 @@ bool QdEmporiaBattleClient::ReadTeamInfo(Kt::Stream& packet, bool waiting) {
     if (XUI::CXUI_Wnd* timer = main->GetControl(L"FRM_TIMER")) timer->VVisible(!waiting);
   }
   UpdateAttackPointOfGuilds();
-  return true;
 }
 
 bool QdEmporiaBattleClient::ReadCoreList(Kt::Stream& packet, CoreList& cores) {
@@ -203,16 +199,12 @@ bool QdEmporiaBattleClient::StartGame(Kt::Stream& packet) {
   m_bTimeOver = 0;
   m_iWinSide = 0;
   m_bEndFlag = 0;
-  if (!ReadCoreList(packet, m_kCoreList) || !ReadUserList(packet, m_kUserList) || !packet.Pop(m_iRebirthBase) ||
-      !packet.Pop(m_iMaxTeamUser)) {
-    // What follows would be read from the wrong place.
-    NiLogger(8, "[QdEmporiaBattleClient] short start packet\n");
-    return true;
-  }
-  if (!UpdateBattleArea(packet)) {
-    NiLogger(8, "[QdEmporiaBattleClient] short area list\n");
-    return true;
-  }
+  Kt::InOrderRead read(packet);
+  read.Then([this](Kt::Stream& body) { return ReadCoreList(body, m_kCoreList); });
+  read.Then([this](Kt::Stream& body) { return ReadUserList(body, m_kUserList); });
+  read.Pop(m_iRebirthBase);
+  read.Pop(m_iMaxTeamUser);
+  UpdateBattleArea(packet);
   DecideSide();
   HideNpcs();
   if (!SetStatus(5)) return true;
@@ -226,37 +218,38 @@ bool QdEmporiaBattleClient::StartGame(Kt::Stream& packet) {
 
 bool QdEmporiaBattleClient::UpdateBattleArea(Kt::Stream& packet) {
   RebuildBattleArea();
-  // Read whole before any area takes its members.
-  std::vector<std::pair<int32_t, std::vector<std::pair<Kt::GUID, int32_t>>>> read;
+  Kt::InOrderRead read(packet);
+  ReadAreaMembers(read);
+  if (GetType() != kType) return read.Whole();
+  read.Pop(m_usMaxAttackPoint);
+  SetMaxAttackPoint(m_usMaxAttackPoint);
+  uint8_t balance = 0;
+  read.Pop(balance);
+  if (balance != 0) ShowBalanceNotice(balance);
+  return read.Whole();
+}
+
+// Each member read joins his area's list at once; a list cut short keeps
+// the members before the cut.
+void QdEmporiaBattleClient::ReadAreaMembers(Kt::InOrderRead& read) {
   uint32_t areas = 0;
-  if (!packet.PopCount(areas, 2 * sizeof(uint32_t))) return false;
+  if (!read.Then([&areas](Kt::Stream& body) { return body.PopCount(areas, 2 * sizeof(uint32_t)); })) return;
   for (uint32_t i = 0; i < areas; ++i) {
     int32_t number = 0;
     uint32_t members = 0;
-    if (!packet.Pop(number) || !packet.PopCount(members, kAreaMemberSize)) return false;
-    auto& entry = read.emplace_back(number, std::vector<std::pair<Kt::GUID, int32_t>>());
+    if (!read.Pop(number) ||
+        !read.Then([&members](Kt::Stream& body) { return body.PopCount(members, kAreaMemberSize); })) {
+      return;
+    }
+    const auto area = m_kAreaList.find(number);
     for (uint32_t j = 0; j < members; ++j) {
       Kt::GUID player;
       int32_t side = 0;
-      if (!packet.Pop(player) || !packet.Pop(side)) return false;
-      entry.second.emplace_back(player, side);
-    }
-  }
-  uint16_t maxAttackPoint = 0;
-  if (GetType() == kType && !packet.Pop(maxAttackPoint)) return false;
-  for (const auto& [number, members] : read) {
-    const auto area = m_kAreaList.find(number);
-    if (area == m_kAreaList.end()) continue;
-    for (const auto& [player, side] : members) {
+      if (!read.Pop(player) || !read.Pop(side)) return;
+      if (area == m_kAreaList.end()) continue;
       if (std::vector<Kt::GUID>* list = area->second.SideList(side)) list->push_back(player);
     }
   }
-  if (GetType() != kType) return true;
-  m_usMaxAttackPoint = maxAttackPoint;
-  SetMaxAttackPoint(m_usMaxAttackPoint);
-  uint8_t balance = 0;
-  if (packet.Pop(balance) && balance != 0) ShowBalanceNotice(balance);
-  return true;
 }
 
 void QdEmporiaBattleClient::RebuildBattleArea() {
@@ -343,11 +336,15 @@ void QdEmporiaBattleClient::RecvKill(Kt::Stream& packet) {
   Kt::GUID killer;
   uint32_t amount = 0;
   uint8_t coreKill = 0;
-  // Read whole before anything changes: a short kill moves no points.
-  if (!packet.Pop(balance) || !packet.Pop(defence) || !packet.Pop(attack) || !packet.Pop(victim) ||
-      !packet.Pop(killer) || !packet.Pop(amount) || !packet.Pop(coreKill)) {
-    return;
-  }
+  // A kill cut short goes on with what is missing at 0 and the null id.
+  Kt::InOrderRead read(packet);
+  read.Pop(balance);
+  read.Pop(defence);
+  read.Pop(attack);
+  read.Pop(victim);
+  read.Pop(killer);
+  read.Pop(amount);
+  read.Pop(coreKill);
   m_kDefenceGuild.usPoint = defence;
   m_kAttackGuild.usPoint = attack;
   if (balance != 0) ShowBalanceNotice(balance);

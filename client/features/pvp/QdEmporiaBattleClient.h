@@ -19,6 +19,10 @@
 #include "client/features/pvp/SEmBattleUser.h"
 #include "client/net/ports/QdContentsBase.h"
 
+namespace Kt {
+class InOrderRead;
+}
+
 namespace XUI {
 class CXUI_Wnd;
 }
@@ -55,7 +59,8 @@ class QdEmporiaBattleClient : public QdContentsBase {
   void UpdateTeamInfo(Kt::Stream& packet, bool waiting) override;
   bool UpdateTeamPoint(int32_t, int32_t) override { return true; }
 
-  // False, the areas without their members, when the list is cut short.
+  // The areas' members, then for the emporia kind the maximum attack
+  // points and the balance side; false when cut short, keeping what was read.
   virtual bool UpdateBattleArea(Kt::Stream& packet);
   virtual bool UpdateAttackPoint(uint16_t attack, uint16_t attackCore, uint16_t defence, uint16_t defenceCore);
   virtual void SetMaxAttackPoint(uint16_t max);
@@ -107,9 +112,9 @@ class QdEmporiaBattleClient : public QdContentsBase {
   bool IsTimeOver() const { return m_bTimeOver != 0; }
 
  protected:
-  // 30505: the remaining time, the guild blocks, then the game; false,
-  // nothing started, when the time or the blocks are cut short.
-  bool ReadStart(Kt::Stream& packet);
+  // 30505: the remaining time, the guild blocks, then the game, which
+  // starts even when the body is cut short.
+  void ReadStart(Kt::Stream& packet);
   bool UpdateAttackPointOfGuilds() {
     return UpdateAttackPoint(m_kAttackGuild.usPoint, m_kAttackGuild.usCorePoint, m_kDefenceGuild.usPoint,
                              m_kDefenceGuild.usCorePoint);
@@ -141,9 +146,10 @@ class QdEmporiaBattleClient : public QdContentsBase {
   uint8_t m_bEndFlag = 0;
 
  private:
-  // The guild blocks, both or neither, and the main window's names, marks
-  // and timer; false when they are cut short.
-  bool ReadTeamInfo(Kt::Stream& packet, bool waiting);
+  // The guild blocks, read over the stored ones, and the main window's
+  // names, marks and timer.
+  void ReadTeamInfo(Kt::InOrderRead& read, bool waiting);
+  void ReadAreaMembers(Kt::InOrderRead& read);
   void ShowWaitWindow(int64_t start, int64_t end);
   void DecideSide();
   static void HideNpcs();

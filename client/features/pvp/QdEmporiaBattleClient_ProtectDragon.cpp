@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "base/text/InOrderRead.h"
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
 #include "client/features/pvp/EEmporiaBattlePacket.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
-#include "engine/system/NiLogger.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -40,7 +40,8 @@ std::wstring AreaName(int32_t area) {
 bool QdEmporiaBattleClient_ProtectDragon::ProcessPacket(uint16_t type, Kt::Stream& packet) {
   switch (type) {
     case PT_M_C_NFY_EMBATTLE_START:
-      if (ReadStart(packet)) UpdateDragonBar(GetMainWnd(false));
+      ReadStart(packet);
+      UpdateDragonBar(GetMainWnd(false));
       return true;
     case PT_M_C_NFY_EMBATTLE_CORE_LIST:
       ResetCoreList(packet);
@@ -51,12 +52,10 @@ bool QdEmporiaBattleClient_ProtectDragon::ProcessPacket(uint16_t type, Kt::Strea
 }
 
 void QdEmporiaBattleClient_ProtectDragon::ResetCoreList(Kt::Stream& packet) {
-  CoreList cores;
-  if (!ReadCoreList(packet, cores)) {
-    NiLogger(8, "[QdEmporiaBattleClient_ProtectDragon] short core list\n");
-    return;
-  }
-  m_kCoreList = std::move(cores);
+  // A list cut short keeps the cores read before the cut.
+  m_kCoreList.clear();
+  Kt::InOrderRead read(packet);
+  read.Then([this](Kt::Stream& body) { return ReadCoreList(body, m_kCoreList); });
   RebuildBattleArea();
   DragonWindows().Close(L"SFRM_EMBATTLE_PTDRA_TAB");
 }
@@ -78,11 +77,11 @@ bool QdEmporiaBattleClient_ProtectDragon::OnChangeHP(CUnit& unit, int32_t oldVal
 }
 
 bool QdEmporiaBattleClient_ProtectDragon::UpdateBattleArea(Kt::Stream& packet) {
-  // The maximum follows the areas: read only after them.
-  uint16_t max = 0;
-  if (!QdEmporiaBattleClient::UpdateBattleArea(packet) || !packet.Pop(max)) return false;
-  m_usDragonMaxPoint = max;
-  return true;
+  // The maximum follows the areas; a body cut before it keeps the maximum.
+  const bool areasRead = QdEmporiaBattleClient::UpdateBattleArea(packet);
+  Kt::InOrderRead read(packet);
+  read.Pop(m_usDragonMaxPoint);
+  return areasRead && read.Whole();
 }
 
 bool QdEmporiaBattleClient_ProtectDragon::UpdateAttackPoint(uint16_t, uint16_t, uint16_t, uint16_t) {

@@ -7,6 +7,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/SYSTEMTIME.h"
 #include "base/text/TextConvert.h"
+#include "base/text/InOrderRead.h"
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
 #include "base/util/FileTime.h"
@@ -116,29 +117,27 @@ void QdEmporiaStateUI::ReadStatus(Kt::Stream& packet) {
   m_uiApplicants = 0;
   m_i64Money = 0;
   m_i64BattleTime = 0;
-  // A status cut short tells nothing: the board shows no state rather than
-  // one read from the wrong place.
-  Kt::GUID kBoard;
-  int32_t iState = 0;
-  if (!packet.Pop(kBoard) || !packet.Pop(iState) ||
-      (iState == 2 && (!packet.Pop(m_uiApplicants) || !packet.Pop(m_i64Money)))) {
-    NiLogger(8, "[QdEmporiaStateUI] a short status\n");
-    iState = 0;
-    m_uiApplicants = 0;
-    m_i64Money = 0;
+  // A status cut short keeps what it read; a board or state not there is
+  // the null board in state 0.
+  Kt::InOrderRead read(packet);
+  m_kBoardGuid = Kt::GUID();
+  m_iState = 0;
+  read.Pop(m_kBoardGuid);
+  read.Pop(m_iState);
+  if (m_iState == 2) {
+    read.Pop(m_uiApplicants);
+    read.Pop(m_i64Money);
   }
-  m_kBoardGuid = kBoard;
-  m_iState = iState;
   if (!HasData(m_iState)) {
     m_kTree.Clear();
     m_kGrades.fill(QdEmporia());
     return;
   }
-  packet.Pop(m_i64BattleTime);
-  if (!m_kTree.ReadFromPacket(packet)) NiLogger(8, "[QdEmporiaStateUI] the battle tree does not read\n");
+  read.Pop(m_i64BattleTime);
+  read.Then([this](Kt::Stream& body) { return m_kTree.ReadFromPacket(body); });
   for (QdEmporia& grade : m_kGrades) {
-    QdEmporia read;
-    grade = read.ReadFromPacket(packet) ? read : QdEmporia();
+    grade = QdEmporia();
+    read.Then([&grade](Kt::Stream& body) { return grade.ReadFromPacket(body); });
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/InOrderRead.h"
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
 #include "base/util/TimeUnits.h"
@@ -12,7 +13,6 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/UIWindowGlobals.h"
-#include "engine/system/NiLogger.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/tables/PvPScheduleTables.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -132,22 +132,20 @@ void QdPvPGame::RecvLeagueRoomChanges(Kt::Stream& packet) {
 }
 
 bool QdPvPGame::ReadLeagueState(Kt::Stream& packet) {
-  std::vector<SPvPLeagueSchedule> schedule;
-  SPvPLeagueInfo info;
-  SPvPLeagueLevel level;
-  std::map<Kt::GUID, SPvPLeagueTeam> teams;
-  std::map<Kt::GUID, SPvPLeagueBattle> battles;
-  if (!ReadSchedule(packet, schedule) || !info.ReadFromPacket(packet) || !level.ReadFromPacket(packet) ||
-      !ReadGuidMap(packet, teams) || !ReadGuidMap(packet, battles)) {
-    NiLogger(8, "[QdPvPGame::ReadLeagueState] the league data does not read whole; the league is kept as it was\n");
-    return false;
-  }
-  leagueSchedule_ = std::move(schedule);
-  leagueInfo_ = info;
-  leagueLevel_ = level;
-  leagueTeams_ = std::move(teams);
-  leagueBattles_ = std::move(battles);
-  return true;
+  // Replaced in order; a body cut short leaves what it read and the rest
+  // empty.
+  leagueSchedule_.clear();
+  leagueInfo_ = SPvPLeagueInfo();
+  leagueLevel_ = SPvPLeagueLevel();
+  leagueTeams_.clear();
+  leagueBattles_.clear();
+  Kt::InOrderRead read(packet);
+  read.Then([this](Kt::Stream& body) { return ReadSchedule(body, leagueSchedule_); });
+  read.Then([this](Kt::Stream& body) { return leagueInfo_.ReadFromPacket(body); });
+  read.Then([this](Kt::Stream& body) { return leagueLevel_.ReadFromPacket(body); });
+  read.Then([this](Kt::Stream& body) { return ReadGuidMap(body, leagueTeams_); });
+  read.Then([this](Kt::Stream& body) { return ReadGuidMap(body, leagueBattles_); });
+  return read.Whole();
 }
 
 void QdPvPGame::BuildLeagueTeamIndex() {

@@ -119,20 +119,21 @@ bool QdPvPGame::EnterLobby(Kt::Stream& packet, uint8_t& notice) {
 
 void QdPvPGame::RecvLobbyEnter(Kt::Stream& packet) {
   // The lists' rows outlive the closing of every window when the lobby
-  // stays the same.
-  const uint32_t lobbyBefore = lobbyId_;
+  // stays the same; the lobby id follows the rank.
+  const uint32_t start = packet.RdPos();
+  uint32_t rank = 0;
+  uint32_t lobbyId = 0;
+  const bool sameLobby = packet.Pop(rank) && packet.Pop(lobbyId) && lobbyId == lobbyId_;
+  packet.RdPos(start);
   CONT_COMMUNITY_LISTS saved;
-  DetachCommunityLists(saved);
+  if (sameLobby) DetachCommunityLists(saved);
   uint8_t notice = 0;
   if (!EnterLobby(packet, notice)) {
-    AttachCommunityLists(saved);
+    if (sameLobby) AttachCommunityLists(saved);
     return;
   }
   UpdateLobbyRoomList();
-  // Another lobby's users come with its own user list; the windows may
-  // still hold the rows of an earlier visit.
-  CONT_COMMUNITY_LISTS none;
-  AttachCommunityLists(lobbyId_ == lobbyBefore ? saved : none);
+  if (sameLobby) AttachCommunityLists(saved);
   if (notice != 0) CallScript("CommonMsgBoxByTextTable", 400343, 1);
 }
 

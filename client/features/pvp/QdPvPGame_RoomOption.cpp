@@ -2,6 +2,7 @@
 // and the entry marks of the team room.
 #include <string>
 
+#include "base/text/InOrderRead.h"
 #include "base/text/Stream.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/pvp/PvPGrounds.h"
@@ -108,24 +109,23 @@ void QdPvPGame::RefreshTakenEntries(XUI::CXUI_Wnd* slots) {
 }
 
 void QdPvPGame::RecvRoomChanged(Kt::Stream& packet) {
+  // Room, options and members are replaced in that order, as far as the
+  // body goes.
+  Kt::InOrderRead read(packet);
   uint8_t roomFlag = 0;
-  if (!packet.Pop(roomFlag)) return;
-  SPvPRoomInfo room = myRoom_;
-  SPvPRoomOption option = roomOption_;
+  read.Pop(roomFlag);
   uint8_t optionsFlag = roomFlag == 1 ? 0 : 1;
   uint8_t membersFlag = 0;
-  CONT_PVP_ROOM_USER members;
-  CONT_PVP_OPEN_SLOTS open;
-  // Nothing is taken from a body that does not read whole.
-  if (roomFlag == 1 && (!room.ReadFromPacket(packet) || !packet.Pop(optionsFlag))) return;
-  if (optionsFlag == 1 && !option.ReadFromPacket(packet)) return;
-  if (roomFlag == 1 && (!packet.Pop(membersFlag) || (membersFlag == 1 && !ReadMemberMap(packet, members, open)))) {
-    return;
+  if (roomFlag == 1) {
+    read.Then([this](Kt::Stream& body) { return myRoom_.ReadFromPacket(body); });
+    read.Pop(optionsFlag);
   }
-  myRoom_ = room;
-  roomOption_ = option;
+  if (optionsFlag == 1) read.Then([this](Kt::Stream& body) { return roomOption_.ReadFromPacket(body); });
+  if (roomFlag == 1) read.Pop(membersFlag);
   if (membersFlag == 1) {
-    members_ = std::move(members);
+    members_.clear();
+    CONT_PVP_OPEN_SLOTS open;
+    read.Then([this, &open](Kt::Stream& body) { return ReadMemberMap(body, members_, open); });
     // A change of room kind swaps the slot window.
     OptionWindows().Close(L"FRM_PVP_ROOM_TEAM");
     OptionWindows().Close(L"FRM_PVP_ROOM_PERSONAL");

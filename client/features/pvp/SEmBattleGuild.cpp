@@ -1,13 +1,15 @@
 #include "client/features/pvp/SEmBattleGuild.h"
 
+#include "base/text/InOrderRead.h"
 #include "base/text/Stream.h"
 
 bool SEmBattleGuild::ReadFromPacket(Kt::Stream& packet) {
   SEmBattleGuild read;
-  if (!packet.Pop(read.kGuildGuid) || !packet.Pop(read.kName) || !packet.Pop(read.usPoint) ||
-      !packet.Pop(read.usCorePoint)) {
-    return false;
-  }
+  Kt::InOrderRead fields(packet);
+  fields.Pop(read.kGuildGuid);
+  fields.Pop(read.kName);
+  fields.Pop(read.usPoint);
+  fields.Pop(read.usCorePoint);
   *this = read;
-  return true;
+  return fields.Whole();
 }

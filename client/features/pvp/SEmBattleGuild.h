@@ -17,6 +17,7 @@ struct SEmBattleGuild {
   uint16_t usCorePoint = 0;
 
   uint16_t Total() const { return static_cast<uint16_t>(usPoint + usCorePoint); }
-  // GUID, name, point, core point; unchanged when the block is short.
+  // GUID, name, point, core point, replacing the block; one cut short keeps
+  // the fields read and the rest at their defaults.
   bool ReadFromPacket(Kt::Stream& packet);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text/InOrderRead.h"
 #include "base/text/Stream.h"
 
 namespace {
@@ -29,10 +30,15 @@ void SPvPRoomOption::Clear() {
 }
 
 bool SPvPRoomOption::ReadFromPacket(Kt::Stream& packet) {
+  // Replaced; a record cut short keeps the fields read, the rest at their
+  // defaults.
   SPvPRoomOption read;
-  if (!packet.Pop(read.password, kMaxPassword) || !packet.Pop(read.rounds) || !packet.Pop(read.bits)) return false;
+  Kt::InOrderRead fields(packet);
+  fields.Then([&read](Kt::Stream& body) { return body.Pop(read.password, kMaxPassword); });
+  fields.Pop(read.rounds);
+  fields.Pop(read.bits);
   *this = read;
-  return true;
+  return fields.Whole();
 }
 
 void SPvPRoomOption::WriteToPacket(Kt::Stream& packet) const {

@@ -25,7 +25,8 @@ struct SPvPRoomOption {
   ~SPvPRoomOption() { Clear(); }
 
   void Clear();
-  // False, changing nothing, when the body is short.
+  // Replaces the record; false when the body is short, the fields read
+  // kept and the rest at their defaults.
   bool ReadFromPacket(Kt::Stream& packet);
   // The password (narrow), the round count and the option bits.
   void WriteToPacket(Kt::Stream& packet) const;

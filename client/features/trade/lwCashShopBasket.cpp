@@ -24,7 +24,7 @@ std::wstring NamedText(int32_t iText, const std::wstring& kName) {
 
 // The box's packet carries no type: its answer reads from byte 0.
 void AskBasket(const std::wstring& kText, const Kt::Stream& kPacket) {
-  ShowCommonMsgYesNoBox(kText, 96, 97, &kPacket, true, kBasketBoxType, nullptr, true);
+  CallOkCancelBox(kText, 96, 97, &kPacket, true, kBasketBoxType, nullptr, true);
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ std::wstring MileageGainQuestion() {
 
 // The static purchase window's box also tells the server the window is done.
 void AskWithPacket(const std::wstring& kText, const Kt::Stream& kPacket, bool bStatic = false) {
-  ShowCommonMsgYesNoBox(kText, 96, 97, &kPacket, true, bStatic ? kStaticBuyBoxType : kBuyBoxType, nullptr, true);
+  CallOkCancelBox(kText, 96, 97, &kPacket, true, bStatic ? kStaticBuyBoxType : kBuyBoxType, nullptr, true);
 }
 
 // Asked first when it earns mileage or region 1 wants it confirmed; the box

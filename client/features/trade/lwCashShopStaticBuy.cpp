@@ -131,7 +131,7 @@ void lwCashShop::OnCallStaticCashItemBuy(int32_t iType, int32_t iIndex) {
   Kt::Stream kPacket;
   if (!OpenRequest(kPacket)) return;
   if (const int32_t iTextNo = TypeTextNo(iType)) {
-    ShowCommonMsgYesNoBox(TTW(iTextNo), 403042, 406115, &kPacket, true, kAskBoxType, nullptr, true);
+    CallOkCancelBox(TTW(iTextNo), 403042, 406115, &kPacket, true, kAskBoxType, nullptr, true);
   } else {
     g_kNetwork.SendPacket(kPacket);
   }

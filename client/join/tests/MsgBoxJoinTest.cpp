@@ -22,7 +22,7 @@
 namespace {
 
 void AnswerOk(int32_t iType) {
-  XUI::CXUI_MsgBox* pkBox = ShowCommonMsgYesNoBox(L"?", 96, 97, nullptr, true, iType, nullptr, true);
+  XUI::CXUI_MsgBox* pkBox = CallOkCancelBox(L"?", 96, 97, nullptr, true, iType, nullptr, true);
   ASSERT_NE(pkBox, nullptr) << iType;
   lwUIWnd(pkBox->GetControl(L"BTN_OK")).OnOk();
   XUI::CXUI_Manager::Instance().CloseAll();

@@ -1,5 +1,6 @@
 #include "client/script/actor/lwActorFollowMethods.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "base/memory/TSingleton.h"
@@ -13,7 +14,6 @@
 #include "client/script/actor/lwActorMethods.h"
 #include "client/script/lwGUID.h"
 #include "client/world/actions/QdAction.h"
-#include "client/world/objects/IWorld.h"
 #include "rules/units/CUnit.h"
 
 namespace lwActorFollowMethods {
@@ -67,18 +67,28 @@ void MakePetActionQueue(const lwActor& self, int32_t kind) {
   if (auto* pet = dynamic_cast<QdActorPet*>(FullActorOf(self))) pet->MakePetActionQueue(kind);
 }
 
-// Pets and sub-players step their own queues; other actors answer 0.
-int32_t UpdatePetActionQueue(const lwActor& self, float) {
+// By its unit's type a pet or a sub-player steps its own queue to the
+// script's time; other actors answer 0.
+int32_t UpdatePetActionQueue(const lwActor& self, float now) {
   QdActor* actor = FullActorOf(self);
-  const IWorld* world = IWorld::GetCurrent();
-  if (actor == nullptr || world == nullptr) return 0;
-  if (auto* pet = dynamic_cast<QdActorPet*>(actor)) return pet->UpdatePetActionQueue(world->GetAccumTime());
-  if (auto* sub = dynamic_cast<QdActorSubPlayer*>(actor)) return sub->UpdateActionQueue(world->GetAccumTime());
+  const CUnit* unit = UnitOf(self);
+  if (actor == nullptr || unit == nullptr) return 0;
+  if (unit->UnitType() == UT_PET) {
+    auto* pet = dynamic_cast<QdActorPet*>(actor);
+    return pet != nullptr ? pet->UpdatePetActionQueue(now) : 0;
+  }
+  if (unit->UnitType() == UT_SUB_PLAYER) {
+    auto* sub = dynamic_cast<QdActorSubPlayer*>(actor);
+    return sub != nullptr ? sub->UpdateActionQueue(now) : 0;
+  }
   return 0;
 }
 
+// Scripts add summons up to the fixed list size, whatever the unit's own maximum.
+constexpr size_t kScriptSummonLimit = 8;
+
 void AddSummonUnit(const lwActor& self, lwGUID summoned, int32_t classNo, bool flag) {
-  if (CUnit* unit = UnitOf(self)) unit->AddSummonUnit(summoned.GetGUID(), classNo, flag ? 1u : 0u, unit->GetMaxSummonUnitCount());
+  if (CUnit* unit = UnitOf(self)) unit->AddSummonUnit(summoned.GetGUID(), classNo, flag ? 1u : 0u, kScriptSummonLimit);
 }
 
 int32_t GetSummonUnitCount(const lwActor& self) {

@@ -20,6 +20,8 @@
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/effects/ParticleNodeTexture.h"
 #include "client/world/effects/QdParticleProcessorCamFrontParticle.h"
+#include "client/world/objects/IWorld.h"
+#include "engine/scene/NiTimeController.h"
 #include "engine/system/NiMatrix3.h"
 #include "rules/units/CUnit.h"
 
@@ -137,15 +139,15 @@ bool IsAttachParticleSlot(const lwActor& self, int32_t slot) {
 }
 
 // Restarts every time controller of the slot's effect from the world's
-// time; a slot whose effect has the given name is not found (scripts pass
-// "").
+// time, each timed from its own start; a slot whose effect has the given
+// name is not found (scripts pass "").
 bool ParticleStartAnimation(const lwActor& self, int32_t slot, const char* name) {
   const QdActor* actor = FullActorOf(self);
-  QdWorld* world = QdWorld::GetWorld();
+  const IWorld* world = IWorld::GetCurrent();
   if (actor == nullptr || world == nullptr) return false;
   NiAVObject* found = actor->FindAttachedObject(slot, Text(name).c_str());
   if (found == nullptr) return false;
-  found->UpdateDown(world->GetAccumTime(), true);
+  NiTimeController::RestartAnimationsFromStart(found, world->GetAccumTime());
   return true;
 }
 

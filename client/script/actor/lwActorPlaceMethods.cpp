@@ -119,11 +119,9 @@ void DetachFromObject(const lwActor& self, const char* node) {
   });
 }
 
-// Detached through the parent, so the parent's list no longer holds it.
+// Only the actor's link goes: its former parent still lists it.
 void DetachFromParent(const lwActor& self) {
-  TellActor(self, [](QdActor& a) {
-    if (NiNode* parent = a.GetParent()) parent->DetachChild(&a);
-  });
+  TellActor(self, [](QdActor& a) { a.ClearParentLink(); });
 }
 
 void DetachChild(const lwActor& self, const char* node) {

@@ -70,21 +70,6 @@ int ConstructDropBox(lua_State* L) {
   return 1;
 }
 
-// The items the packet announces, or false when it cannot give them all.
-bool ReadItems(Kt::Stream& stream, std::vector<QdBase_Item>& items) {
-  int8_t count = 0;
-  if (!stream.Pop(count)) return false;
-  NiLogger(12, "[lwDropBox] AddItems, %d item added\n", count);
-  if (count < 0) return false;
-  for (int8_t i = 0; i < count; ++i) {
-    uint16_t unused = 0;
-    QdBase_Item item;
-    if (!stream.Pop(unused) || !item.ReadFromPacket(stream)) return false;
-    items.push_back(item);
-  }
-  return true;
-}
-
 // The script's own packet is read in place: its read position is the one
 // that moves, and the value keeps its packet.
 int AddItemsCall(lua_State* L) {
@@ -124,17 +109,21 @@ int32_t ItemCount(const lwDropBox& self) {
   return self.Get() != nullptr ? static_cast<int32_t>(self.Get()->Items().size()) : 0;
 }
 
+// The count is a signed byte, so at most 127 items; a packet shorter than
+// it announces still gives that many, as its failed reads leave them.
 bool AddItems(const lwDropBox& self, Kt::Stream* stream) {
   if (self.Get() == nullptr || stream == nullptr) return false;
-  const uint32_t start = stream->RdPos();
-  std::vector<QdBase_Item> items;
-  if (!ReadItems(*stream, items)) {
-    stream->RdPos(start);
-    NiLogger(12, "[lwDropBox] AddItems refused: the packet does not hold the items it announces\n");
-    return false;
-  }
+  int8_t count = 0;
+  stream->Pop(count);
+  NiLogger(12, "[lwDropBox] AddItems, %d item added\n", count);
   std::vector<QdBase_Item>& held = self.Get()->Items();
-  held.insert(held.end(), items.begin(), items.end());
+  for (int8_t i = 0; i < count; ++i) {
+    uint16_t unused = 0;
+    stream->Pop(unused);
+    QdBase_Item item;
+    item.ReadFromPacket(*stream);
+    held.push_back(item);
+  }
   return true;
 }
 

@@ -34,7 +34,10 @@ void Search(QdAction* action, int32_t kind, const lwFindTargetParam& param, QdAc
   lwActionMethods::FindTargets(lwAction(action), kind, param, lwActionTargetList(list), lwActionTargetList(list));
 }
 
-void SendTargets(IActionActor* caster, QdAction* action) { action->BroadCastTargetListModify(caster->GetPilot(), true); }
+// A nil caster or action sends nothing.
+void SendTargets(IActionActor* caster, QdAction* action) {
+  if (caster != nullptr && action != nullptr) action->BroadCastTargetListModify(caster->GetPilot(), true);
+}
 
 }  // namespace
 
@@ -51,9 +54,10 @@ void LoadHandClassNo(QdAction* action) {
 void LoadHandCount(QdAction* action) {
   int32_t count = skilllib::Int(action, "HAND_COUNT");
   if (count == 0) count = 1;
-  if (count < 0 || count > kMaxHands) {
-    client::OutputDebug("Death Snatch: HAND_COUNT %d cut to %d\n", count, count < 0 ? 1 : kMaxHands);
-    count = count < 0 ? 1 : kMaxHands;
+  // A negative count is kept: it makes no hand.
+  if (count > kMaxHands) {
+    client::OutputDebug("Death Snatch: HAND_COUNT %d cut to %d\n", count, kMaxHands);
+    count = kMaxHands;
   }
   SetInt(action, HAND_COUNT, count);
 }
@@ -79,15 +83,14 @@ void LoadScriptParams(QdAction* action) {
 }
 
 void ProcessTextKeyEvent(IActionActor* caster, QdAction* action) {
-  if (action != nullptr && GetInt(action, CAST_STATE) == 0) FireAllHand(caster, action);
+  if (GetInt(action, CAST_STATE) == 0) FireAllHand(caster, action);
 }
 
 void FireAllHand(IActionActor* caster, QdAction* action) {
-  if (caster == nullptr || action == nullptr) return;
   const int32_t count = GetInt(action, SKILL_ACTOR_COUNT);
   for (int32_t i = 0; i < count && i < kMaxHands; ++i) FireHand(caster, action, i);
   SetInt(action, CAST_STATE, 1);
-  caster->PlayNext();
+  if (caster != nullptr) caster->PlayNext();
 }
 
 bool FireHand(IActionActor* caster, QdAction* action, int32_t index) {
@@ -126,8 +129,10 @@ int32_t GetProjectileCollisionRadius(QdAction* action) {
 }
 
 void Fire(IActionActor* caster, QdAction* action) {
-  if (caster == nullptr || action == nullptr) return;
-  if (action->SetSlot(action->GetCurrentSlot() + 1)) caster->PlayCurrentSlot(false);
+  if (action != nullptr && action->SetSlot(action->GetCurrentSlot() + 1) && caster != nullptr) {
+    caster->PlayCurrentSlot(false);
+  }
+  if (caster == nullptr) return;
   const std::string effect = skilllib::Text(action, "FIRE_CASTER_EFFECT_ID");
   const std::string node = skilllib::Text(action, "FIRE_CASTER_EFFECT_TARGET_NODE");
   const std::string worldNode = skilllib::Text(action, "FIRE_CASTER_EFFECT_TARGET_NODE_TO_WORLD_POS");
@@ -173,11 +178,10 @@ bool CheckTarget(IActionActor* caster, QdAction* action) {
 }
 
 void UpdateWaitHandReachTarget(IActionActor* caster, QdAction* action) {
-  if (caster == nullptr || action == nullptr) return;
   const bool found = CheckTarget(caster, action);
   if (!IsAllSkillActorReachedTarget(action) || found) return;
   SetInt(action, CAST_STATE, 2);
-  if (!caster->IsMyActor()) return;
+  if (caster == nullptr || !caster->IsMyActor()) return;
   SkillServices& services = SkillServices::Get();
   if (services.singleMode && services.singleMode()) {
     // Called by name: nothing of the pack runs as code here.
@@ -188,14 +192,14 @@ void UpdateWaitHandReachTarget(IActionActor* caster, QdAction* action) {
 }
 
 bool UpdateWaitDrawAnimDone(IActionActor* caster, QdAction* action) {
-  if (caster != nullptr && !caster->IsAnimationDone()) return true;
+  if (caster == nullptr || !caster->IsAnimationDone()) return true;
   SetInt(action, CAST_STATE, 4);
   return false;
 }
 
 void HideWeapon(IActionActor* caster, QdAction* action, bool hide) {
-  if (caster == nullptr || !GetFlag(action, HIDE_WEAPON_ENABLE) || hide == GetFlag(action, WEAPON_HIDDEN)) return;
-  caster->HideParts(skilllib::kWeaponPart, hide);
+  if (!GetFlag(action, HIDE_WEAPON_ENABLE) || hide == GetFlag(action, WEAPON_HIDDEN)) return;
+  if (caster != nullptr) caster->HideParts(skilllib::kWeaponPart, hide);
   SetFlag(action, WEAPON_HIDDEN, hide);
 }
 

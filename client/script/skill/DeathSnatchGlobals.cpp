@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "client/script/DebugGlobals.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwPoint3.h"
@@ -139,9 +140,30 @@ void SetTargets(lwActor, lwAction followUp, lwAction skillAction) {
   SetTargetsFromDeathSnatch(followUp.Get(), skillAction.Get());
 }
 
-template <typename F>
-void Def(lua_State* L, const char* prefix, const char* name, F fn) {
-  lua_tinker::def(L, (std::string(prefix) + name).c_str(), fn);
+// A nil actor or action argument calls the debug-break hook; the function
+// then goes on with the nil wrapper.
+void BreakOnNil(const lwActor& actor) {
+  if (actor.IsNil()) DebugGlobals::SetBreak();
+}
+void BreakOnNil(const lwAction& action) {
+  if (action.IsNil()) DebugGlobals::SetBreak();
+}
+template <typename T>
+void BreakOnNil(const T&) {}
+
+template <auto F>
+struct Checked;
+template <typename R, typename... A, R (*F)(A...)>
+struct Checked<F> {
+  static R Call(A... args) {
+    (BreakOnNil(args), ...);
+    return F(args...);
+  }
+};
+
+template <auto F>
+void Def(lua_State* L, const char* prefix, const char* name) {
+  lua_tinker::def(L, (std::string(prefix) + name).c_str(), &Checked<F>::Call);
 }
 
 }  // namespace
@@ -149,110 +171,110 @@ void Def(lua_State* L, const char* prefix, const char* name, F fn) {
 void RegisterGlobals(lua_State* L) {
   const char* s = "Skill_DeathSnatch_";
   const char* h = "Skill_DeathSnatchHandMove_";
-  Def(L, s, "GetFirstTargetGuid", &FirstTargetGuid);
-  Def(L, s, "SetAllSkillActorFlyingToStart", &SetAllFlyingToStart);
-  Def(L, s, "SetSkillActorFlyingToStart", &SetFlyingToStart);
-  Def(L, s, "FindTargetAtSkillActor", &FindAtSkillActor);
-  Def(L, s, "ProcessTextKeyEvent_End", &TextKeyEvent);
-  Def(L, s, "ProcessTextKeyEvent_Hit", &TextKeyEvent);
-  Def(L, s, "ProcessTextKeyEvent_Fire", &TextKeyEvent);
-  Def(L, s, "LoadScriptParams", &LoadParams);
-  Def(L, s, "LoadScriptParam_FlyAngle", &LoadFly);
-  Def(L, s, "LoadScriptParam_HandClassNo", &LoadClass);
-  Def(L, s, "LoadScriptParam_HandCount", &LoadCount);
-  Def(L, s, "LoadScriptParam_HandGapAngle", &LoadGap);
-  Def(L, s, "LoadScriptParam_HideWeapon", &LoadWeapon);
-  Def(L, s, "LoadScriptParam_HideHandCreationAnimation", &LoadCreation);
-  Def(L, s, "FireAllHand", &FireAll);
-  Def(L, s, "FireHand", &FireOne);
-  Def(L, s, "CheckTargetExist", &TargetExists);
-  Def(L, s, "AddAllTargetGuidToGuidContainer", &AddAllTargets);
-  Def(L, s, "CheckTarget", &Check);
-  Def(L, s, "Update_WaitHandReachTargetActionState", &WaitReach);
-  Def(L, s, "IsAllSkillActorReachedTarget", &AllReached);
-  Def(L, s, "IsSkillActorReachedTarget", &OneReached);
-  Def(L, s, "Update_WaitDrawAnimDoneActionState", &WaitDrawn);
-  Def(L, s, "HideWeapon", &Hide);
-  Def(L, s, "GetSkillActorAction", &HandAction);
-  Def(L, s, "GetSkillActor", &Hand);
-  Def(L, s, "DeleteAllSkillActor", &DeleteAll);
-  Def(L, s, "DeleteSkillActor", &DeleteOne);
-  Def(L, s, "Fire", &FireCaster);
-  Def(L, s, "GetSkillRange", &Range);
-  Def(L, s, "CreateAllSkillActor", &CreateAll);
-  Def(L, s, "AddSkillActor", &AddOne);
-  Def(L, s, "GetHandInitialPosition", &InitialPosition);
-  Def(L, s, "GetHandFlyDirection", &FlyDirection);
-  Def(L, s, "GetHandHorizontalRotationAngle", &Horizontal);
-  Def(L, s, "GetHandVerticalRotationAngle", &Vertical);
-  Def(L, s, "InitAllSkillActorAction", &InitAll);
-  Def(L, s, "InitSkillActorAction", &InitOne);
-  Def(L, s, "FindTarget_OnCurrentTargetPos", &FindAround);
-  Def(L, s, "FindTarget_FromPrevTargetPosToCurrentTargetPos", &FindAlong);
-  Def(L, s, "GetProjectileCollisionRadius", &CollisionRadius);
-  Def(L, s, "SetActionState", &SetIntOf<CAST_STATE>);
-  Def(L, s, "GetActionState", &IntOf<CAST_STATE>);
-  Def(L, s, "SetTargetCount", &SetIntOf<TARGET_COUNT>);
-  Def(L, s, "GetTargetCount", &IntOf<TARGET_COUNT>);
-  Def(L, s, "SetFlyAngle", &SetFloatOf<FLY_ANGLE>);
-  Def(L, s, "GetFlyAngle", &FloatOf<FLY_ANGLE>);
-  Def(L, s, "SetHandClassNo", &SetIntOf<HAND_CLASS_NO>);
-  Def(L, s, "GetHandClassNo", &IntOf<HAND_CLASS_NO>);
-  Def(L, s, "SetHandCount", &SetIntOf<HAND_COUNT>);
-  Def(L, s, "SetHandGapAngle", &SetFloatOf<HAND_GAP_ANGLE>);
-  Def(L, s, "GetHandGapAngle", &FloatOf<HAND_GAP_ANGLE>);
-  Def(L, s, "SetHideHandCreationAnimation", &SetFlagOf<HIDE_HAND_CREATION>);
-  Def(L, s, "GetHideHandCreationAnimation", &FlagOf<HIDE_HAND_CREATION>);
-  Def(L, s, "SetHideWeaponEnable", &SetFlagOf<HIDE_WEAPON_ENABLE>);
-  Def(L, s, "GetHideWeaponEnable", &FlagOf<HIDE_WEAPON_ENABLE>);
-  Def(L, s, "SetTargetGuid", &SetGuidOf<TARGET_GUID>);
-  Def(L, s, "GetTargetGuid", &GuidOf<TARGET_GUID>);
-  Def(L, s, "AddSkillActorGuid", &AddGuid);
-  Def(L, s, "GetSkillActorGuid", &SkillActorGuid);
-  Def(L, s, "GetSkillActorGuidSlotIndex", &SlotIndex);
-  Def(L, s, "GetNumSkillActorGuid", &IntOf<SKILL_ACTOR_COUNT>);
-  Def(L, s, "SetNumSkillActorGuid", &SetIntOf<SKILL_ACTOR_COUNT>);
-  Def(L, s, "SetWeaponHidden", &SetFlagOf<WEAPON_HIDDEN>);
-  Def(L, s, "GetWeaponHidden", &FlagOf<WEAPON_HIDDEN>);
-  Def(L, h, "SetParentActorGuid", &SetGuidOf<PARENT_ACTOR_GUID>);
-  Def(L, h, "SetShakeCamera", &SetFlagOf<SHAKE_CAMERA>);
-  Def(L, h, "SetHideCreationAnimation", &SetFlagOf<HIDE_CREATION>);
-  Def(L, h, "GetCurrentActionState", &IntOf<HAND_STATE>);
-  Def(L, h, "StartFlyingToTargetState", &HandStartFlying);
-  Def(L, h, "SetFlyDirection", &SetPointOf<FLY_DIRECTION>);
-  Def(L, h, "SetSkillRange", &SetIntOf<SKILL_RANGE>);
-  Def(L, h, "SetNextActionState", &SetIntOf<HAND_NEXT_STATE>);
-  Def(L, h, "GetPrevActorPos", &PointOf<PREV_ACTOR_POS>);
-  Def(L, h, "SetCurrentActionState", &SetIntOf<HAND_STATE>);
-  Def(L, h, "GetNextActionState", &NextStateOf);
-  Def(L, h, "SetFlyStartTime", &SetFloatOf<FLY_START_TIME>);
-  Def(L, h, "GetFlyStartTime", &FloatOf<FLY_START_TIME>);
-  Def(L, h, "GetFlyDirection", &PointOf<FLY_DIRECTION>);
-  Def(L, h, "SetFlyStartPos", &SetPointOf<FLY_START_POS>);
-  Def(L, h, "GetFlyStartPos", &PointOf<FLY_START_POS>);
-  Def(L, h, "SetFlyTargetPos", &SetPointOf<FLY_TARGET_POS>);
-  Def(L, h, "GetFlyTargetPos", &PointOf<FLY_TARGET_POS>);
-  Def(L, h, "SetPrevActorPos", &SetPointOf<PREV_ACTOR_POS>);
-  Def(L, h, "SetTargetCount", &SetIntOf<HAND_TARGET_COUNT>);
-  Def(L, h, "GetTargetCount", &IntOf<HAND_TARGET_COUNT>);
-  Def(L, h, "SetFirstTargetGuid", &SetGuidOf<FIRST_TARGET_GUID>);
-  Def(L, h, "GetFirstTargetGuid", &GuidOf<FIRST_TARGET_GUID>);
-  Def(L, h, "GetParentActorGuid", &GuidOf<PARENT_ACTOR_GUID>);
-  Def(L, h, "GetSkillRange", &IntOf<SKILL_RANGE>);
-  Def(L, h, "GetShakeCamera", &FlagOf<SHAKE_CAMERA>);
-  Def(L, h, "GetHideCreationAnimation", &FlagOf<HIDE_CREATION>);
-  Def(L, h, "StartLoadingState", &HandStartLoading);
-  Def(L, h, "UpdateCurrentState", &HandUpdateCurrent);
-  Def(L, h, "UpdateNextState", &HandUpdateNext);
-  Def(L, h, "Finish", &HandFinish);
-  Def(L, h, "UpdateLoadingPosition", &HandLoading);
-  Def(L, h, "UpdateFlyingPosition", &HandFlying);
-  Def(L, h, "AttachedPosition", &HandAttached);
-  Def(L, h, "FlyToTarget", &HandFlyTo);
-  Def(L, h, "FlyBackToStart", &HandFlyBack);
-  Def(L, h, "UpdateFlyingBackFinished", &HandBackFinished);
-  Def(L, h, "UpdateFlyingBackPosition", &HandFlyingBack);
-  Def(L, "Skill_DeathSnatchFinish_", "SetTargetsFromDeathSnatch", &SetTargets);
+  Def<&FirstTargetGuid>(L, s, "GetFirstTargetGuid");
+  Def<&SetAllFlyingToStart>(L, s, "SetAllSkillActorFlyingToStart");
+  Def<&SetFlyingToStart>(L, s, "SetSkillActorFlyingToStart");
+  Def<&FindAtSkillActor>(L, s, "FindTargetAtSkillActor");
+  Def<&TextKeyEvent>(L, s, "ProcessTextKeyEvent_End");
+  Def<&TextKeyEvent>(L, s, "ProcessTextKeyEvent_Hit");
+  Def<&TextKeyEvent>(L, s, "ProcessTextKeyEvent_Fire");
+  Def<&LoadParams>(L, s, "LoadScriptParams");
+  Def<&LoadFly>(L, s, "LoadScriptParam_FlyAngle");
+  Def<&LoadClass>(L, s, "LoadScriptParam_HandClassNo");
+  Def<&LoadCount>(L, s, "LoadScriptParam_HandCount");
+  Def<&LoadGap>(L, s, "LoadScriptParam_HandGapAngle");
+  Def<&LoadWeapon>(L, s, "LoadScriptParam_HideWeapon");
+  Def<&LoadCreation>(L, s, "LoadScriptParam_HideHandCreationAnimation");
+  Def<&FireAll>(L, s, "FireAllHand");
+  Def<&FireOne>(L, s, "FireHand");
+  Def<&TargetExists>(L, s, "CheckTargetExist");
+  Def<&AddAllTargets>(L, s, "AddAllTargetGuidToGuidContainer");
+  Def<&Check>(L, s, "CheckTarget");
+  Def<&WaitReach>(L, s, "Update_WaitHandReachTargetActionState");
+  Def<&AllReached>(L, s, "IsAllSkillActorReachedTarget");
+  Def<&OneReached>(L, s, "IsSkillActorReachedTarget");
+  Def<&WaitDrawn>(L, s, "Update_WaitDrawAnimDoneActionState");
+  Def<&Hide>(L, s, "HideWeapon");
+  Def<&HandAction>(L, s, "GetSkillActorAction");
+  Def<&Hand>(L, s, "GetSkillActor");
+  Def<&DeleteAll>(L, s, "DeleteAllSkillActor");
+  Def<&DeleteOne>(L, s, "DeleteSkillActor");
+  Def<&FireCaster>(L, s, "Fire");
+  Def<&Range>(L, s, "GetSkillRange");
+  Def<&CreateAll>(L, s, "CreateAllSkillActor");
+  Def<&AddOne>(L, s, "AddSkillActor");
+  Def<&InitialPosition>(L, s, "GetHandInitialPosition");
+  Def<&FlyDirection>(L, s, "GetHandFlyDirection");
+  Def<&Horizontal>(L, s, "GetHandHorizontalRotationAngle");
+  Def<&Vertical>(L, s, "GetHandVerticalRotationAngle");
+  Def<&InitAll>(L, s, "InitAllSkillActorAction");
+  Def<&InitOne>(L, s, "InitSkillActorAction");
+  Def<&FindAround>(L, s, "FindTarget_OnCurrentTargetPos");
+  Def<&FindAlong>(L, s, "FindTarget_FromPrevTargetPosToCurrentTargetPos");
+  Def<&CollisionRadius>(L, s, "GetProjectileCollisionRadius");
+  Def<&SetIntOf<CAST_STATE>>(L, s, "SetActionState");
+  Def<&IntOf<CAST_STATE>>(L, s, "GetActionState");
+  Def<&SetIntOf<TARGET_COUNT>>(L, s, "SetTargetCount");
+  Def<&IntOf<TARGET_COUNT>>(L, s, "GetTargetCount");
+  Def<&SetFloatOf<FLY_ANGLE>>(L, s, "SetFlyAngle");
+  Def<&FloatOf<FLY_ANGLE>>(L, s, "GetFlyAngle");
+  Def<&SetIntOf<HAND_CLASS_NO>>(L, s, "SetHandClassNo");
+  Def<&IntOf<HAND_CLASS_NO>>(L, s, "GetHandClassNo");
+  Def<&SetIntOf<HAND_COUNT>>(L, s, "SetHandCount");
+  Def<&SetFloatOf<HAND_GAP_ANGLE>>(L, s, "SetHandGapAngle");
+  Def<&FloatOf<HAND_GAP_ANGLE>>(L, s, "GetHandGapAngle");
+  Def<&SetFlagOf<HIDE_HAND_CREATION>>(L, s, "SetHideHandCreationAnimation");
+  Def<&FlagOf<HIDE_HAND_CREATION>>(L, s, "GetHideHandCreationAnimation");
+  Def<&SetFlagOf<HIDE_WEAPON_ENABLE>>(L, s, "SetHideWeaponEnable");
+  Def<&FlagOf<HIDE_WEAPON_ENABLE>>(L, s, "GetHideWeaponEnable");
+  Def<&SetGuidOf<TARGET_GUID>>(L, s, "SetTargetGuid");
+  Def<&GuidOf<TARGET_GUID>>(L, s, "GetTargetGuid");
+  Def<&AddGuid>(L, s, "AddSkillActorGuid");
+  Def<&SkillActorGuid>(L, s, "GetSkillActorGuid");
+  Def<&SlotIndex>(L, s, "GetSkillActorGuidSlotIndex");
+  Def<&IntOf<SKILL_ACTOR_COUNT>>(L, s, "GetNumSkillActorGuid");
+  Def<&SetIntOf<SKILL_ACTOR_COUNT>>(L, s, "SetNumSkillActorGuid");
+  Def<&SetFlagOf<WEAPON_HIDDEN>>(L, s, "SetWeaponHidden");
+  Def<&FlagOf<WEAPON_HIDDEN>>(L, s, "GetWeaponHidden");
+  Def<&SetGuidOf<PARENT_ACTOR_GUID>>(L, h, "SetParentActorGuid");
+  Def<&SetFlagOf<SHAKE_CAMERA>>(L, h, "SetShakeCamera");
+  Def<&SetFlagOf<HIDE_CREATION>>(L, h, "SetHideCreationAnimation");
+  Def<&IntOf<HAND_STATE>>(L, h, "GetCurrentActionState");
+  Def<&HandStartFlying>(L, h, "StartFlyingToTargetState");
+  Def<&SetPointOf<FLY_DIRECTION>>(L, h, "SetFlyDirection");
+  Def<&SetIntOf<SKILL_RANGE>>(L, h, "SetSkillRange");
+  Def<&SetIntOf<HAND_NEXT_STATE>>(L, h, "SetNextActionState");
+  Def<&PointOf<PREV_ACTOR_POS>>(L, h, "GetPrevActorPos");
+  Def<&SetIntOf<HAND_STATE>>(L, h, "SetCurrentActionState");
+  Def<&NextStateOf>(L, h, "GetNextActionState");
+  Def<&SetFloatOf<FLY_START_TIME>>(L, h, "SetFlyStartTime");
+  Def<&FloatOf<FLY_START_TIME>>(L, h, "GetFlyStartTime");
+  Def<&PointOf<FLY_DIRECTION>>(L, h, "GetFlyDirection");
+  Def<&SetPointOf<FLY_START_POS>>(L, h, "SetFlyStartPos");
+  Def<&PointOf<FLY_START_POS>>(L, h, "GetFlyStartPos");
+  Def<&SetPointOf<FLY_TARGET_POS>>(L, h, "SetFlyTargetPos");
+  Def<&PointOf<FLY_TARGET_POS>>(L, h, "GetFlyTargetPos");
+  Def<&SetPointOf<PREV_ACTOR_POS>>(L, h, "SetPrevActorPos");
+  Def<&SetIntOf<HAND_TARGET_COUNT>>(L, h, "SetTargetCount");
+  Def<&IntOf<HAND_TARGET_COUNT>>(L, h, "GetTargetCount");
+  Def<&SetGuidOf<FIRST_TARGET_GUID>>(L, h, "SetFirstTargetGuid");
+  Def<&GuidOf<FIRST_TARGET_GUID>>(L, h, "GetFirstTargetGuid");
+  Def<&GuidOf<PARENT_ACTOR_GUID>>(L, h, "GetParentActorGuid");
+  Def<&IntOf<SKILL_RANGE>>(L, h, "GetSkillRange");
+  Def<&FlagOf<SHAKE_CAMERA>>(L, h, "GetShakeCamera");
+  Def<&FlagOf<HIDE_CREATION>>(L, h, "GetHideCreationAnimation");
+  Def<&HandStartLoading>(L, h, "StartLoadingState");
+  Def<&HandUpdateCurrent>(L, h, "UpdateCurrentState");
+  Def<&HandUpdateNext>(L, h, "UpdateNextState");
+  Def<&HandFinish>(L, h, "Finish");
+  Def<&HandLoading>(L, h, "UpdateLoadingPosition");
+  Def<&HandFlying>(L, h, "UpdateFlyingPosition");
+  Def<&HandAttached>(L, h, "AttachedPosition");
+  Def<&HandFlyTo>(L, h, "FlyToTarget");
+  Def<&HandFlyBack>(L, h, "FlyBackToStart");
+  Def<&HandBackFinished>(L, h, "UpdateFlyingBackFinished");
+  Def<&HandFlyingBack>(L, h, "UpdateFlyingBackPosition");
+  Def<&SetTargets>(L, "Skill_DeathSnatchFinish_", "SetTargetsFromDeathSnatch");
 }
 
 }  // namespace deathsnatch

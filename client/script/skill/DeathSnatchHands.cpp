@@ -33,6 +33,9 @@ void SetPoint(QdAction* action, int32_t index, const NiPoint3& point) {
   if (action != nullptr) action->SetParamAsPoint(index, point);
 }
 
+// A nil hand stands at the zero point.
+NiPoint3 PosOf(const IActionActor* hand) { return hand != nullptr ? hand->GetPos() : NiPoint3(0.0f, 0.0f, 0.0f); }
+
 // The number of listed skill actors, kept within what a cast may hold.
 int32_t ListedHands(const QdAction* action) {
   const int32_t count = GetInt(action, SKILL_ACTOR_COUNT);
@@ -84,8 +87,9 @@ NiPoint3 GetHandInitialPosition(IActionActor* caster) {
   return caster != nullptr ? caster->GetNodeWorldPos("char_root") : NiPoint3(0.0f, 0.0f, 0.0f);
 }
 
+// A nil caster's hand starts at the zero point.
 void AddSkillActor(IActionActor* caster, QdAction* action, int32_t) {
-  if (caster == nullptr || action == nullptr || IActionWorld::GetCurrentActionWorld() == nullptr) return;
+  if (action == nullptr || IActionWorld::GetCurrentActionWorld() == nullptr) return;
   if (GetInt(action, SKILL_ACTOR_COUNT) >= kMaxHands) return;
   Kt::GUID guid;
   guid.Generate();
@@ -106,14 +110,15 @@ void CreateAllSkillActor(IActionActor* caster, QdAction* action) {
 }
 
 void InitSkillActorAction(IActionActor* caster, QdAction* action, IActionActor* hand) {
-  if (caster == nullptr || action == nullptr || hand == nullptr) return;
+  // Without a hand there is no hand action to set.
+  if (hand == nullptr) return;
   QdAction* handAction = hand->ReserveTransitAction(kHandAction, 0);
   const std::string texture = skilllib::Text(action, "TRAIL_TEXTURE");
   if (!texture.empty()) {
     hand->StartBodyTrail(texture, skilllib::Int(action, "TRAIL_TOTAL_TIME"), skilllib::Int(action, "TRAIL_BRIGHT_TIME"));
   }
-  SetGuid(handAction, PARENT_ACTOR_GUID, caster->GetPilotGuid());
-  if (caster->IsMyActor()) SetFlag(handAction, SHAKE_CAMERA, true);
+  SetGuid(handAction, PARENT_ACTOR_GUID, caster != nullptr ? caster->GetPilotGuid() : Kt::GUID());
+  if (caster != nullptr && caster->IsMyActor()) SetFlag(handAction, SHAKE_CAMERA, true);
   SetFlag(handAction, HIDE_CREATION, GetFlag(action, HIDE_HAND_CREATION));
 }
 
@@ -201,24 +206,23 @@ void UpdateNextState(IActionActor* hand, QdAction* handAction, float time) {
 
 bool UpdateLoadingPosition(IActionActor* hand, QdAction* handAction) {
   IActionActor* parent = WorldActor(GetGuid(handAction, PARENT_ACTOR_GUID));
-  if (parent == nullptr || hand == nullptr) {
+  if (parent == nullptr) {
     Finish(handAction);
     return false;
   }
+  if (hand == nullptr) return true;
   hand->SetTranslate(parent->GetNodeWorldPos("char_root") + NiPoint3(0.0f, 0.0f, 10.0f), false);
   if (SkillServices::Get().turnLikeRoot) SkillServices::Get().turnLikeRoot(hand, parent);
   return true;
 }
 
 void FlyToTarget(IActionActor* hand, QdAction* handAction, float time) {
-  if (hand == nullptr) return;
-  SetPoint(handAction, FLY_START_POS, hand->GetPos());
+  SetPoint(handAction, FLY_START_POS, PosOf(hand));
   SetFloat(handAction, FLY_START_TIME, time);
-  hand->PlayNext();
+  if (hand != nullptr) hand->PlayNext();
 }
 
 void UpdateFlyingPosition(IActionActor* hand, QdAction* handAction, float time) {
-  if (hand == nullptr || handAction == nullptr) return;
   const NiPoint3 start = Point(handAction, FLY_START_POS);
   const NiPoint3 direction = Point(handAction, FLY_DIRECTION);
   const float range = static_cast<float>(GetInt(handAction, SKILL_RANGE));
@@ -227,10 +231,10 @@ void UpdateFlyingPosition(IActionActor* hand, QdAction* handAction, float time) 
   if (ratio > 1.0f) {
     ratio = 1.0f;
     if (GetInt(handAction, HAND_NEXT_STATE) != FLYING_BACK) SetInt(handAction, HAND_NEXT_STATE, ATTACHED);
-    hand->EndBodyTrail();
+    if (hand != nullptr) hand->EndBodyTrail();
   }
-  SetPoint(handAction, PREV_ACTOR_POS, hand->GetPos());
-  hand->SetTranslate(start + direction * (length * ratio), false);
+  SetPoint(handAction, PREV_ACTOR_POS, PosOf(hand));
+  if (hand != nullptr) hand->SetTranslate(start + direction * (length * ratio), false);
 }
 
 void AttachedPosition(IActionActor* hand, QdAction* handAction) {
@@ -239,16 +243,16 @@ void AttachedPosition(IActionActor* hand, QdAction* handAction) {
 }
 
 void FlyBackToStart(IActionActor* hand, QdAction* handAction, float time) {
-  if (hand == nullptr || handAction == nullptr) return;
-  if (handAction->GetCurrentSlot() != 2 && handAction->SetSlot(2)) hand->PlayCurrentSlot(false);
+  if (handAction != nullptr && handAction->GetCurrentSlot() != 2 && handAction->SetSlot(2) && hand != nullptr) {
+    hand->PlayCurrentSlot(false);
+  }
   const NiPoint3 origin = Point(handAction, FLY_START_POS);
   SetFloat(handAction, FLY_START_TIME, time);
-  SetPoint(handAction, FLY_START_POS, hand->GetPos());
+  SetPoint(handAction, FLY_START_POS, PosOf(hand));
   SetPoint(handAction, FLY_TARGET_POS, origin);
 }
 
 void UpdateFlyingBackPosition(IActionActor* hand, QdAction* handAction, float time) {
-  if (hand == nullptr || handAction == nullptr) return;
   const NiPoint3 start = Point(handAction, FLY_START_POS);
   NiPoint3 direction = Point(handAction, FLY_TARGET_POS) - start;
   const float length = direction.Length();
@@ -258,7 +262,7 @@ void UpdateFlyingBackPosition(IActionActor* hand, QdAction* handAction, float ti
     ratio = 1.0f;
     UpdateFlyingBackFinished(handAction);
   }
-  hand->SetTranslate(start + direction * (length * ratio), false);
+  if (hand != nullptr) hand->SetTranslate(start + direction * (length * ratio), false);
 }
 
 void UpdateFlyingBackFinished(QdAction* handAction) {

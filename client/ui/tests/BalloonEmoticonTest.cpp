@@ -70,7 +70,7 @@ TEST_F(BalloonEmoticonTest, AFailingEmoticonDropsTheRestOfItsGroup) {
           Emoticon(6, "FRAME_SIZE=\"32,32\"", frame) + "</BALLOON_EMOTICON><BALLOON_EMOTICON>" +
           Emoticon(7, "FRAME_SIZE=\"16,8\" U=\"3\" LOOP_COUNT=\"-1\"", frame + frame) + Emoticon(7, "FRAME_SIZE=\"32,32\"", frame) +
           Emoticon(8, "FRAME_SIZE=\"32,32\"", frame) + "</BALLOON_EMOTICON><BALLOON_EMOTICON>" +
-          "<EMOTICON ID=\"9\" IMAGE_PATH=\"../Data/none.tga\" FRAME_SIZE=\"32,32\"/>" +
+          "<EMOTICON ID=\"9\" IMAGE_PATH=\"\" FRAME_SIZE=\"32,32\"/>" +
           Emoticon(10, "FRAME_SIZE=\"32,32\"", frame) + "</BALLOON_EMOTICON>";
   ASSERT_TRUE(Man().Load());
   EXPECT_TRUE(Man().IsReady());

@@ -113,7 +113,7 @@ TEST_F(BalloonTest, ManagersKeepOnlyTheirKindAndDrawWhileVisible) {
 TEST_F(BalloonTest, BoardsStandAtTheirAdjustPointAndExpiringDisablesThem) {
   QdBoardBalloon* board = nullptr;
   ASSERT_TRUE(g_kBalloonMan3D.CreateNode(board));
-  EXPECT_FALSE(board->Init(dir_ / "none.tga", NiPoint3(1, 2, 3), 1.0f));
+  EXPECT_FALSE(board->Init("", NiPoint3(1, 2, 3), 1.0f));
   EXPECT_FALSE(board->IsDrawable());
   ASSERT_TRUE(board->Init(Sign(64, 32), NiPoint3(100, 200, 30), 0.001f));
   EXPECT_EQ(board->GetScale(), 0.01f);

@@ -49,8 +49,11 @@ TEST_F(ResourceBackEndTest, ImagesComeFromTheTextureCacheAndGoWithTheirScreenTex
   EXPECT_FALSE(scene_->VPrepareResource(L""));
   EXPECT_EQ(scene_->VCreateResource(L""), 0u);
   EXPECT_TRUE(win32::MessageBox::Shown().empty());
-  EXPECT_EQ(scene_->VCreateResource(vtest::Wide(dir_ / "missing.tga")), 0u);
-  EXPECT_EQ(win32::MessageBox::Shown().size(), 1u);
+  // A missing file loads as the engine's error image.
+  XUI::ResourceHandle missing = scene_->VCreateResource(vtest::Wide(dir_ / "missing.tga"));
+  EXPECT_NE(missing, 0u);
+  EXPECT_TRUE(win32::MessageBox::Shown().empty());
+  EXPECT_TRUE(scene_->VReleaseResource(missing));
 
   const std::wstring path = Sheet(64, 64);
   EXPECT_TRUE(scene_->VPrepareResource(path));

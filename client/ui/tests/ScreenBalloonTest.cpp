@@ -340,7 +340,7 @@ TEST_F(ScreenBalloonTest, TheNamesWaitForTheTalkBalloonOnlyWhileItStands) {
   document.Parse(("<BALLOON_FORM>" + PatternXml(0, 4, "6_UI/missing.tga") + "</BALLOON_FORM>").c_str());
   ASSERT_TRUE(QdBalloonImageMng::Instance().ParseXml(document.RootElement(), nullptr));
   balloons.ShowChatBalloon(5, std::wstring(L"Unseen"), 4000, false);
-  EXPECT_FALSE(balloons.IsTalkBalloonShown()) << "no image, nothing over the head";
+  EXPECT_TRUE(balloons.IsTalkBalloonShown()) << "a missing image loads as the error image";
 }
 
 }  // namespace

@@ -332,12 +332,12 @@ TEST_F(WorldOverlayTest, HouseMarkIsOneSquareOfTheIconSheetLeftOfItsAnchor) {
   EXPECT_EQ(mark->Billboard(), built);
 }
 
-TEST_F(WorldOverlayTest, HouseMarkWithoutItsIconBuildsAndDrawsNothing) {
+// The icon's file is missing here: the mark is built on the error image.
+TEST_F(WorldOverlayTest, HouseMarkWhoseIconFileIsMissingShowsTheErrorImage) {
   NiPointer<QdMyhomeMark> mark = new QdMyhomeMark;
-  EXPECT_EQ(DrawsOf(*mark), 0u);
-  EXPECT_EQ(mark->Billboard(), nullptr);
   mark->RebuildMark();
-  EXPECT_EQ(mark->Billboard(), nullptr);
+  ASSERT_NE(mark->Billboard(), nullptr);
+  EXPECT_NE(DrawsOf(*mark), 0u);
 }
 
 // The warning lines of map message 12802, as the chat manager would get them.

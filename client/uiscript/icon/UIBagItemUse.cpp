@@ -142,7 +142,7 @@ void SendOrAsk(const CItemDef& def, const SItemPos& position) {
   for (const ItemCustomValue& row : ITEM_CUSTOM_VALUES) {
     text.Replace(row.placeholder, std::to_wstring(def.GetAbil(row.ability)));
   }
-  ShowCommonMsgYesNoBox(static_cast<const std::wstring&>(text), 96, 97, &packet, true, 27, nullptr, true);
+  CallOkCancelBox(static_cast<const std::wstring&>(text), 96, 97, &packet, true, 27, nullptr, true);
 }
 
 // While the special unlock window is open an item other than an unlock

@@ -77,7 +77,7 @@ class ChosenUse {
       if (packet_.Size() != 0) UIScriptServices().SendPacket(packet_);
       return;
     }
-    ShowCommonMsgYesNoBox(text_, 96, 97, packet_.Size() != 0 ? &packet_ : nullptr, true, kBoxType, nullptr, true);
+    CallOkCancelBox(text_, 96, 97, packet_.Size() != 0 ? &packet_ : nullptr, true, kBoxType, nullptr, true);
   }
 
  private:

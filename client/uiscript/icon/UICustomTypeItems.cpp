@@ -78,7 +78,7 @@ bool Warned(int32_t textNo) {
 }
 
 void AskToSend(const std::wstring& text, const Kt::Stream& packet, const char* cancelData) {
-  ShowCommonMsgYesNoBox(text, 96, 97, &packet, true, kBoxType, cancelData, true);
+  CallOkCancelBox(text, 96, 97, &packet, true, kBoxType, cancelData, true);
 }
 
 class CustomTypeUse {

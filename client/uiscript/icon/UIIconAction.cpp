@@ -62,7 +62,7 @@ void TakeOffWornItem(const SItemPos& position) {
   packet.Push(position);
   const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
   if (def != nullptr && def->GetAbil(kWornConfirmAbil) > 0 && !item.IsUseTimeOver()) {
-    ShowCommonMsgYesNoBox(TTW(kWornReplaceText), 96, 97, &packet, true, 27, nullptr, true);
+    CallOkCancelBox(TTW(kWornReplaceText), 96, 97, &packet, true, 27, nullptr, true);
   } else if (def != nullptr && UIItemUseRules::CheckWornItemChange(*def)) {
     UIScriptServices().SendPacket(packet);
   }

@@ -294,7 +294,7 @@ void AskAboutSoulAbility(XUI::CXUI_Cursor& cursor) {
     return;
   }
   XUI::CXUI_MsgBox* box =
-      ShowCommonMsgYesNoBox(TTW(kSoulAbilityQuestionText), kYesText, kNoText, nullptr, true, kSoulAbilityBoxType,
+      CallOkCancelBox(TTW(kSoulAbilityQuestionText), kYesText, kNoText, nullptr, true, kSoulAbilityBoxType,
                             nullptr, true);
   const int32_t slot = position.y;
   if (box != nullptr) box->SetCustomData(&slot, sizeof slot);

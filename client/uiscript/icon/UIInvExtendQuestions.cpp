@@ -54,7 +54,7 @@ bool ExtendItemType(int32_t kind, int32_t& customType) {
 }
 
 void Ask(const std::wstring& message, const Kt::Stream& packet, const char* cancelData) {
-  ShowCommonMsgYesNoBox(message, 96, 97, &packet, true, kYesNoBoxType, cancelData, true);
+  CallOkCancelBox(message, 96, 97, &packet, true, kYesNoBoxType, cancelData, true);
 }
 
 // Asks about the one extension item the player holds for the kind, when

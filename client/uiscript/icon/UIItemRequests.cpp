@@ -100,7 +100,7 @@ void AskItemMove(int32_t textNo, const SItemPos& source, const SItemPos& target)
   Kt::Stream packet(kItemMovePacket);
   packet.Push(source);
   packet.Push(target);
-  ShowCommonMsgYesNoBox(TTW(textNo), 96, 97, &packet, true, kAskedMoveBox, nullptr, true);
+  CallOkCancelBox(TTW(textNo), 96, 97, &packet, true, kAskedMoveBox, nullptr, true);
 }
 
 void SendGuildInvMove(const SItemPos& source, const SItemPos& target, bool fromGuild, bool toGuild) {

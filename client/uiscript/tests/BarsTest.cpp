@@ -104,6 +104,8 @@ TEST_F(BarsTest, PercentagesAreCutToTheirStep) {
       {"gauge:DisplayPerBarMsg('%d', 1, false)", L"23"},
       {"gauge:DisplayPerBarMsg('%d', 0, false)", L"23"},
       {"gauge:DisplayPerBarMsg('%d', -5, false)", L"23"},
+      {"gauge:DisplayPerBarMsg('%d', -1000, false)", L"20"},
+      {"gauge:DisplayPerBarMsg('%.0f', -1000, true)", L"23"},
       {"gauge:DisplayPerBarMsg('%.0f', 1, true)", L"23"},
       {"gauge:DisplayPerBarMsg('%d%%', 1000, true)", L"%d%"},
       {"gauge:DisplayPerBarMsg(nil, 1, false)", L""},

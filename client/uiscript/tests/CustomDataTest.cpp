@@ -113,7 +113,11 @@ TEST_F(CustomDataTest, AnItemTravelsAsItsPacketRecord) {
   EXPECT_TRUE(lwUIWnd(window).GetCustomDataAsSItem(back));
   EXPECT_EQ(back.ItemNo(), 12345);
   window->SetCustomData(Bytes().data(), 20);
+  TakeLog();
   EXPECT_FALSE(lwUIWnd(window).GetCustomDataAsSItem(back));
+  EXPECT_EQ(TakeLog(), "") << "a short record is no missing window";
+  EXPECT_FALSE(lwUIWnd(nullptr).GetCustomDataAsSItem(back));
+  EXPECT_EQ(TakeLog(), "[GetCustomDataAsSItem] Can't find self\n");
 }
 
 }  // namespace

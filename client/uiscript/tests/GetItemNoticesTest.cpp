@@ -16,7 +16,7 @@ class GetItemNoticesTest : public UIScriptTest {
     UIScriptTest::SetUp();
     LoadLayout(R"(<XUI><FORM ID="FRM_GET_ITEM" X="10" Y="300" W="100" H="40">
         <ICON ID="ICON" W="40" H="40"/><FORM ID="FRM_MSG" W="60" H="20"/></FORM>
-      <FORM ID="FRM_GET_ITEM2" W="100" H="40"><ICON ID="ICN_ITEM" W="40" H="40"/></FORM></XUI>)");
+      <FORM ID="FRM_GET_ITEM2" W="100" H="40"><ICON ID="ICN_ITEM" X="10" Y="4" W="40" H="40"/></FORM></XUI>)");
   }
   void TearDown() override {
     XUI::CXUI_Manager::Instance().ReleaseAllControl();
@@ -54,15 +54,17 @@ TEST_F(GetItemNoticesTest, TheSecondNoticeNamesTheItem) {
 }
 
 // The icon slot, whatever its kind of window, shows the item's icon in its
-// cells of 40 pixels at one and a half times.
+// cells of 40 pixels at one and a half times: 80 x 40 scaled to 120 x 60,
+// where the slot stood.
 TEST_F(GetItemNoticesTest, TheSecondNoticeShowsTheItemsIcon) {
   script_.icons[424242] = {XUI::ResourceHandle(7), XUI::SUVInfo(2, 1, 1)};
   UIGetItemNotices::CallGetItemWnd2(L"%s", 424242);
   XUI::CXUI_Wnd* icon = XUI::CXUI_Manager::Instance().FindActive(L"FRM_GET_ITEM2")->GetControl(L"ICN_ITEM");
   EXPECT_EQ(icon->Image(), XUI::ResourceHandle(7));
   EXPECT_EQ(icon->UVInfo(), XUI::SUVInfo(2, 1, 1));
-  EXPECT_EQ(icon->Width(), 80);
-  EXPECT_EQ(icon->Height(), 40);
+  EXPECT_EQ(icon->Width(), 120);
+  EXPECT_EQ(icon->Height(), 60);
+  EXPECT_EQ(icon->Location(), POINT3INT(10, 4, 0)) << "the scaling does not move it";
   EXPECT_FLOAT_EQ(icon->Scale(), 1.5f);
 }
 

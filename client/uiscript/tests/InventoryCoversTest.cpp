@@ -119,4 +119,23 @@ TEST_F(InventoryCoversTest, TheGuideCoversTheRowsNotOpened) {
   EXPECT_TRUE(Is("centred == " + std::to_string(centred)));
 }
 
+// Without the player's unit or inventory nothing is looked up: the guide
+// keeps its own text and covers the whole item area.
+TEST_F(InventoryCoversTest, WithoutThePlayersInventoryTheGuideKeepsItsText) {
+  struct Case {
+    bool player;
+    bool inventory;
+  };
+  CUnit* const player = script_.player;
+  for (const Case c : {Case{false, true}, Case{true, false}}) {
+    script_.player = c.player ? player : nullptr;
+    script_.hasInventory = c.inventory;
+    UpdateExtendInvGuide(safe_);
+    XUI::CXUI_Wnd* guide = Control(L"SFRM_EXTENDINV_GUIDE");
+    EXPECT_TRUE(guide->VIsVisible()) << c.player;
+    EXPECT_EQ(guide->Text(), L"T265") << c.player;
+    EXPECT_EQ(guide->Height(), 200) << c.player;
+  }
+}
+
 }  // namespace

@@ -132,8 +132,8 @@ TEST_F(ItemUseAndEventsTest, IconsToolTipsAndResources) {
   script_.icons[100] = {XUI::ResourceHandle(7), cells};
   RunScript("DrawIconToItemNo(image, 100, 1.5, Point2F(4, 6))");
   XUI::CXUI_Wnd* image = view->GetControl(L"IMG_ITEM");
-  EXPECT_EQ(image->Width(), 80);
-  EXPECT_EQ(image->Height(), 40);
+  EXPECT_EQ(image->Width(), 120) << "two cells of 40, at one and a half times";
+  EXPECT_EQ(image->Height(), 60);
   EXPECT_EQ(image->ImgSize().x, 80) << "an image laid out without a picture size draws only with one";
   EXPECT_EQ(image->ImgSize().y, 40);
   EXPECT_FLOAT_EQ(image->Scale(), 1.5f);

@@ -67,7 +67,9 @@ TEST_F(MessageBoxesTest, YesNoBoxIsNamedByTypeAndCarriesThePacket) {
   EXPECT_EQ(Manager().FindActive(L"OK_CANCEL_BOX_CLOSE_27")->GetControl(L"BTN_OK")->Text(), L"Yes");
 }
 
-TEST_F(MessageBoxesTest, ASecondBoxOfTheTypeTakesThePlaceOfTheFirst) {
+// A modal box is activated anew each time: the window manager lets a
+// second one of the name stand beside the first, each with its own packet.
+TEST_F(MessageBoxesTest, ASecondModalBoxOfTheTypeStandsBesideTheFirst) {
   RunScript("CallCommonMsgYesNoBox('one', NewPacket(1), true, 5, 'undo', true)");
   XUI::CXUI_Wnd* first = Manager().FindActive(L"OK_CANCEL_BOX_5");
   ASSERT_NE(first, nullptr);
@@ -75,12 +77,16 @@ TEST_F(MessageBoxesTest, ASecondBoxOfTheTypeTakesThePlaceOfTheFirst) {
   first->GetControl(L"BTN_CANCEL")->GetCustomDataAsStr(cancelData);
   EXPECT_EQ(cancelData, L"undo");
   RunScript("CallCommonMsgYesNoBox('two', NewPacket(2), true, 5, nil, true)");
-  EXPECT_TRUE(first->IsClosed());
-  int open = 0;
+  EXPECT_FALSE(first->IsClosed());
+  EXPECT_EQ(first->GetControl(L"FRM_MESSAGE")->Text(), L"one");
+  std::vector<std::wstring> texts;
   for (const XUI::CXUI_Wnd* window : Manager().GetActiveList()) {
-    if (window->ID() == L"OK_CANCEL_BOX_5" && !window->IsClosed()) ++open;
+    if (window->ID() == L"OK_CANCEL_BOX_5" && !window->IsClosed()) {
+      texts.push_back(window->GetControl(L"FRM_MESSAGE")->Text());
+    }
   }
-  EXPECT_EQ(open, 1);
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::wstring>{L"one", L"two"}));
   // One that is not modal stands once per name: asked again, the same box
   // stays open with the new text.
   RunScript("CallCommonMsgYesNoBox('three', NewPacket(3), false, 7, nil, true)");
@@ -126,7 +132,7 @@ TEST_F(MessageBoxesTest, InputBoxFocusesAnEmptyLimitedEdit) {
 
 // The yes of a held trigger's question confirms it.
 TEST_F(MessageBoxesTest, YesToAHeldTriggersQuestionConfirmsIt) {
-  XUI::CXUI_MsgBox* held = ShowCommonMsgYesNoBox(L"Go on?", 96, 97, nullptr, true, 85, nullptr, true);
+  XUI::CXUI_MsgBox* held = CallOkCancelBox(L"Go on?", 96, 97, nullptr, true, 85, nullptr, true);
   ASSERT_NE(held, nullptr);
   Give("yes", held->GetControl(L"BTN_OK"));
   EXPECT_EQ(script_.heldTriggerConfirms, 0);

@@ -273,7 +273,7 @@ class MsgBoxAnswersTest : public UIScriptTest {
   }
 
   XUI::CXUI_MsgBox* Box(int32_t type, const Bytes& custom = {}, const Kt::GUID& owner = Kt::GUID()) {
-    XUI::CXUI_MsgBox* box = ShowCommonMsgYesNoBox(L"?", 96, 97, nullptr, true, type, nullptr, true);
+    XUI::CXUI_MsgBox* box = CallOkCancelBox(L"?", 96, 97, nullptr, true, type, nullptr, true);
     box->Record().owner = owner;
     if (!custom.empty()) box->SetCustomDataVector(custom);
     Give("ok", box->GetControl(L"BTN_OK"));

@@ -104,6 +104,12 @@ TEST_F(TradeOffersTest, OffersAreRegisteredOnce) {
             "AddSoulStoneTradeItem('00010203-0405-0607-0809-0A0B0C0D0E0F', 2, 31, 12, 0)");
   ASSERT_EQ(UIScriptLayer().soulStoneOffers[2].size(), 1u);
   EXPECT_EQ(UIScriptLayer().soulStoneOffers[2][0].itemNo, 11);
+  // The location's list comes first, even for an offer that is not kept.
+  TakeLog();
+  RunScript("AddSoulStoneTradeItem('not a guid', 7, 21, 12, 3)");
+  ASSERT_EQ(UIScriptLayer().soulStoneOffers.count(7), 1u);
+  EXPECT_TRUE(UIScriptLayer().soulStoneOffers.at(7).empty());
+  EXPECT_EQ(TakeLog(), "");
 }
 
 // 14501: one making request {0, number, count, 0} and two empty positions.

@@ -12,6 +12,7 @@
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdInventory.h"
 #include "rules/player/QdMyHome.h"
+#include "rules/player/QdPlayer.h"
 
 NiImplementTypeRecord(QdHouse, QdIWorldObject);
 
@@ -88,11 +89,14 @@ void QdHouse::Relight(NiNode& kNode) const {
 }
 
 void QdHouse::ApplyOwnerExterior() {
-  const QdMyHome* pkUnit = HouseUnit();
+  const auto* pkUnit = GetPilot() != nullptr ? dynamic_cast<const QdPlayer*>(GetPilot()->GetUnit()) : nullptr;
   if (pkUnit == nullptr) return;
-  DropExteriors();
+  for (uint32_t i = 0; i < GetArrayCount(); ++i) DetachAt(i);
+  // Only a house unit holds an appearance record of house parts; any other
+  // player's reads as empty.
+  const auto* pkHouse = dynamic_cast<const QdMyHome*>(pkUnit);
   for (const SExteriorDefault& kEntry : kExteriorDefaults) {
-    const int32_t iRecorded = pkUnit->GetPartItem(kEntry.iSlot);
+    const int32_t iRecorded = pkHouse != nullptr ? pkHouse->GetPartItem(kEntry.iSlot) : 0;
     const int32_t iItemNo = iRecorded != 0 ? iRecorded : kEntry.iItemNo;
     if (iItemNo != 0) EquipExteria(iItemNo, NiPoint3(0.0f, 0.0f, 0.0f), 0.0f);
   }

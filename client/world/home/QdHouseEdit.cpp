@@ -54,11 +54,29 @@ void CloseBagWindow() {
   if (YardHooks().closeWindow) YardHooks().closeWindow(kYardBagWindow);
 }
 
+enum class YardBagItem { kNone, kNotHousing, kHousing };
+
+// The local player's bag item at the place and its definition; an item
+// without the housing type has the refusal shown.
+YardBagItem ReadYardBagItem(const SItemPos& kItemPos, QdBase_Item& kItem, const CItemDef*& pkDef) {
+  CUnit* pkPlayer = Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit();
+  const QdInventory* pkBag = pkPlayer != nullptr ? pkPlayer->GetInven() : nullptr;
+  if (pkBag == nullptr || pkBag->GetItem(kItemPos, kItem) != 0 || kItem.IsEmpty()) return YardBagItem::kNone;
+  pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(kItem.ItemNo());
+  if (pkDef != nullptr && pkDef->IsType(kYardHousingItemType)) return YardBagItem::kHousing;
+  YardText(kYardNotHousingText);
+  return YardBagItem::kNotHousing;
+}
+
 }  // namespace
 
 bool QdHouse::UseBagItemInTown(const SItemPos& kItemPos) {
   QdWorld* pkWorld = QdWorld::GetWorld();
   if (pkWorld == nullptr || !pkWorld->IsGroundAttr(kYardHouseGround)) return false;
+  // The item's type first; the house is found through the player's pilot.
+  QdBase_Item kItem;
+  const CItemDef* pkDef = nullptr;
+  if (ReadYardBagItem(kItemPos, kItem, pkDef) == YardBagItem::kNotHousing) return true;
   if (Kt::TSingleton<QdPilotMan>::Instance().GetPlayerPilot() == nullptr) {
     YardText(kYardNoPlayerText);
     return true;
@@ -77,15 +95,9 @@ QdHouse* QdHouse::FindPlayersHouse() {
 }
 
 void QdHouse::UseBagItem(const SItemPos& kItemPos) {
-  CUnit* pkPlayer = Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit();
-  const QdInventory* pkBag = pkPlayer != nullptr ? pkPlayer->GetInven() : nullptr;
   QdBase_Item kItem;
-  if (pkBag == nullptr || pkBag->GetItem(kItemPos, kItem) != 0 || kItem.IsEmpty()) return;
-  const CItemDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(kItem.ItemNo());
-  if (pkDef == nullptr || !pkDef->IsType(kYardHousingItemType)) {
-    YardText(kYardNotHousingText);
-    return;
-  }
+  const CItemDef* pkDef = nullptr;
+  if (ReadYardBagItem(kItemPos, kItem, pkDef) != YardBagItem::kHousing) return;
   if (m_bEditMode) {
     CloseBagWindow();
     return;

@@ -3,7 +3,6 @@
 #include "client/world/render/QdRenderServices.h"
 #include "client/world/render/QdSubtreeWalks.h"
 #include "engine/physics/NiPhysXScene.h"
-#include "engine/render/NiDX9SourceTextureData.h"
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
@@ -47,16 +46,6 @@ NiPointer<NiNode> DeepCopyOfSource(NiNode& kSource) {
 
 // The engine made the texture from its file: the device holds it (not an
 // error image in its place), or, without a device, its pixels are read.
-// The engine's texture creation never answers null; a texture that holds
-// only its error image counts as the failed load, which is not cached.
-bool IsTextureLoaded(const NiSourceTexture& kTexture) {
-  if (const NiTexture::RendererData* pkData = kTexture.GetRendererData()) {
-    const auto* pkSourceData = dynamic_cast<const NiDX9SourceTextureData*>(pkData);
-    return !pkSourceData || !pkSourceData->IsErrorImage();
-  }
-  return kTexture.GetWidth() > 0 && kTexture.GetHeight() > 0;
-}
-
 template <class Container>
 void ReleaseCachedEntries(Container& kContainer, const char* pcFormat) {
   for (auto& kEntry : kContainer) {
@@ -144,7 +133,7 @@ NiPointer<NiSourceTexture> QdNifMan::LoadSourceTexture(const std::string& kPath)
   if (!NiFile::FileExists(kPath.c_str())) NiLogger(8, "[QdNifMan] %s textures doesn't exist\n", kPath.c_str());
   NiPointer<NiSourceTexture> spTexture =
       NiSourceTexture::Create(NiFixedString(kPath.c_str()), NiTexture::GetDefaultFormatPreferences());
-  if (!spTexture || !IsTextureLoaded(*spTexture)) {
+  if (!spTexture) {
     NiLogger(8, "[QdNifMan] Can't Load %s file\n", kPath.c_str());
     return nullptr;
   }

@@ -24,9 +24,10 @@ void stTreeNode::GroupBySphere(NiAVObject* pkObject, int iDepth) {
     pkGroup->AttachChild(pkChild);
     pkNode->Update(0.0f, true);
   }
-  // One group holding every child would be split the same way again and
-  // again: it stays as it is.
-  if (pkNode->GetChildCount() <= 1) return;
+  // Under a point-sized node a group of two or more holds children at one
+  // point, which a minimum of 0 or below would regroup the same way without
+  // end; the groups of one child stop by themselves.
+  if (fLimit <= 0.0f) return;
   for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) GroupBySphere(pkNode->GetAt(i), iDepth + 1);
 }
 

@@ -398,6 +398,62 @@ TEST_F(TownHouse, ABagItemUsedOnTheHouseIsAskedForAsAPartOrHeldAsYardFurniture) 
   EXPECT_EQ(closed.size(), 2u) << "in edit mode the bag only closes";
 }
 
+// A house item may only replace one of the same room size.
+TEST_F(TownHouse, AHouseItemOfAnotherRoomSizeIsRefused) {
+  items.Define({{kTownRoof, {{5040, 3}, {5002, 0x2}, {6103, 40}, {6104, 20}}, 8192},
+                {kTownRedRoof, {{5040, 3}, {5002, 0x2}, {6103, 60}, {6104, 20}}, 8192}},
+               {});
+  house->ApplyOwnerExterior();
+  unit.SetPartItem(1, kTownRoof);
+  QdPlayer* pkPlayer = MakeLocalPlayer();
+  ASSERT_NE(pkPlayer, nullptr);
+  PutInBag(*pkPlayer, 1, kTownRedRoof, 0);
+  house->UseBagItem(SItemPos(1, 0));
+  EXPECT_EQ(boxes, std::vector<int32_t>{405172});
+  EXPECT_TRUE(items.recorder.sent.empty());
+}
+
+// On the house ground, the player's house is found through his pilot.
+TEST_F(TownHouse, ABagItemUsedWithoutThePlayersPilotIsRefused) {
+  world->SetAttr(0x800);
+  items.Define({{kTownRoof, {{5040, 3}, {5002, 0x2}}, 8192}}, {});
+  house->ApplyOwnerExterior();
+  EXPECT_TRUE(QdHouse::UseBagItemInTown(SItemPos(1, 0)));
+  EXPECT_EQ(boxes, std::vector<int32_t>{201809});
+  EXPECT_TRUE(items.recorder.sent.empty());
+
+  // Off the house ground the use is not the house's.
+  QdPlayer* pkPlayer = MakeLocalPlayer();
+  ASSERT_NE(pkPlayer, nullptr);
+  PutInBag(*pkPlayer, 1, kTownRoof, 0);
+  world->SetAttr(0);
+  EXPECT_FALSE(QdHouse::UseBagItemInTown(SItemPos(1, 0)));
+  EXPECT_TRUE(items.recorder.sent.empty());
+}
+
+// The exterior is put on afresh: whatever hung on the house is taken off,
+// and a player unit other than a house wears the default parts.
+TEST_F(TownHouse, TheOwnersExteriorTakesOffWhatHungOnTheHouse) {
+  NiPointer<NiNode> spOther = new NiNode;
+  house->AttachChild(spOther, true);
+  house->ApplyOwnerExterior();
+  EXPECT_EQ(spOther->GetParent(), nullptr);
+  ASSERT_NE(house->GetExterior(1), nullptr);
+  EXPECT_EQ(house->GetExterior(1)->GetParent(), house);
+
+  auto* pkPlayer = dynamic_cast<QdPlayer*>(TownUnits().CreateUnit(UT_PLAYER, Kt::GUID::Create()));
+  ASSERT_NE(pkPlayer, nullptr);
+  auto spPlayerPilot = std::make_unique<QdPilot>();
+  spPlayerPilot->SetUnit(pkPlayer);
+  house->SetPilot(spPlayerPilot.get());
+  house->EquipExteria(kTownRedRoof, NiPoint3(0.0f, 0.0f, 0.0f), 0.0f);
+  house->ApplyOwnerExterior();
+  ASSERT_NE(house->GetExterior(1), nullptr);
+  EXPECT_EQ(house->GetExterior(1)->GetItemNo(), kTownRoof) << "an empty record: the default roof";
+  EXPECT_EQ(house->GetExterior(2)->GetItemNo(), kTownWalls);
+  house->SetPilot(pilot.get());
+}
+
 TEST_F(TownHouse, APartTheHouseAlreadyWearsIsRefused) {
   items.Define({{kTownRoof, {{5040, 3}, {5002, 0x2}}, 8192}}, {});
   house->ApplyOwnerExterior();

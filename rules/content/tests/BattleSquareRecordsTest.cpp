@@ -94,18 +94,46 @@ TEST(BattleSquareRecords, ACutTeamKeepsWhatWasReadAndNoMore) {
   }
 }
 
-TEST(BattleSquareRecords, PointsReachMembersOnlyAndACutUpdateChangesNothing) {
+// A cut update keeps each field read before the cut, in the record's order.
+TEST(BattleSquareRecords, PointsReachMembersOnlyAndACutUpdateKeepsWhatItRead) {
+  const Bytes kUpdate = RedPointsUpdate();
+  const struct {
+    size_t uiCut;
+    int32_t iPoint;
+    int32_t iMedal;
+    int32_t iAlPoint;
+    uint16_t usAlTally1;
+    uint16_t usAlMedal;
+  } kCases[] = {
+      {3, 500, 7, 250, 3, 4},                  // inside the points
+      {6, 600, 7, 250, 3, 4},                  // points, not the medals
+      {12, 600, 9, 250, 3, 4},                 // the count, no entries
+      {kUpdate.size() - 3, 600, 9, 250, 3, 4}, // the count no longer fits what is left
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.uiCut);
+    SBSTeamInfo kTeam(1);
+    Kt::Stream kFirst = BsStream(RedWithAl());
+    ASSERT_TRUE(kTeam.ReadFromPacket(kFirst));
+    Kt::Stream kCut = BsStream(Bytes(kUpdate.begin(), kUpdate.begin() + static_cast<std::ptrdiff_t>(c.uiCut)));
+    EXPECT_FALSE(kTeam.ReadPoints(kCut));
+    EXPECT_EQ(kTeam.GetPoint(), c.iPoint);
+    EXPECT_EQ(kTeam.GetMedal(), c.iMedal);
+    SBSMember kAl;
+    ASSERT_TRUE(kTeam.GetMember(GuidOf(1), kAl));
+    EXPECT_EQ(kAl.iPoint, c.iAlPoint);
+    EXPECT_EQ(kAl.usTally1, c.usAlTally1);
+    EXPECT_EQ(kAl.usMedal, c.usAlMedal);
+    EXPECT_FALSE(kTeam.HasMember(GuidOf(9)));
+  }
+}
+
+TEST(BattleSquareRecords, APointsUpdateReachesMembersOnly) {
+  const Bytes kUpdate = RedPointsUpdate();
   SBSTeamInfo kTeam(1);
   Kt::Stream kFirst = BsStream(RedWithAl());
   ASSERT_TRUE(kTeam.ReadFromPacket(kFirst));
-  const Bytes kUpdate = RedPointsUpdate();
-  Kt::Stream kCut = BsStream(Bytes(kUpdate.begin(), kUpdate.end() - 3));
-  EXPECT_FALSE(kTeam.ReadPoints(kCut));
-  EXPECT_EQ(kTeam.GetPoint(), 500);
   SBSMember kAl;
-  ASSERT_TRUE(kTeam.GetMember(GuidOf(1), kAl));
-  EXPECT_EQ(kAl.iPoint, 250);
-
   Kt::Stream kPacket = BsStream(kUpdate);
   ASSERT_TRUE(kTeam.ReadPoints(kPacket));
   EXPECT_EQ(kTeam.GetPoint(), 600);

@@ -238,8 +238,8 @@ TEST_F(BookWorldPageTest, AMapWithoutMissionsListsItsOwnBagTwoARowANameOnce) {
   XUI::CXUI_Wnd* pkSlime = List().VGetItemAt(0)->pWnd->GetControl(L"FRM_MON0");
   EXPECT_EQ(IntData(pkSlime), 2001);
   EXPECT_EQ(pkSlime->GetControl(L"IMG_CHECK")->UVInfo().Index, 1);
-  // The portrait's picture does not load here: the icon stays hidden.
-  EXPECT_FALSE(pkSlime->GetControl(L"ICN_ICON")->VVisibleFlag());
+  // The portrait's picture is missing here and loads as the error image.
+  EXPECT_TRUE(pkSlime->GetControl(L"ICN_ICON")->VVisibleFlag());
 
   XUI::CXUI_Wnd* pkBoss = m_pkPage->GetControl(L"FRM_BOSS");
   EXPECT_TRUE(pkBoss->VVisibleFlag());

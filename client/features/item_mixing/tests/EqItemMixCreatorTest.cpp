@@ -154,7 +154,18 @@ TEST_F(EqItemMixCreatorTest, TheMixImageBlinksFromNowOnceTheMixCanStart) {
   EXPECT_EQ(pkImage->UVInfo().Index, 2);
   float fNext = 0.0f;
   ASSERT_TRUE(pkImage->CopyCustomDataTo(&fNext, sizeof fNext));
-  EXPECT_FLOAT_EQ(fNext, 3600.11f) << "now + 0.05";
+  EXPECT_FLOAT_EQ(fNext, 3600.05f) << "the kept time + 0.05, not now + 0.05";
+  SetNow(3600.08f);
+  UpdateEqItemMixCreatorUI(Window());
+  EXPECT_EQ(pkImage->UVInfo().Index, 2) << "3600.10 is not past";
+  // A frame long after: each frame switches once and steps 0.05 on.
+  SetNow(3600.3f);
+  UpdateEqItemMixCreatorUI(Window());
+  EXPECT_EQ(pkImage->UVInfo().Index, 1);
+  UpdateEqItemMixCreatorUI(Window());
+  EXPECT_EQ(pkImage->UVInfo().Index, 2);
+  ASSERT_TRUE(pkImage->CopyCustomDataTo(&fNext, sizeof fNext));
+  EXPECT_FLOAT_EQ(fNext, 3600.15f);
   player.SetAbil64(513, 299, false, false);
   SetNow(3601.0f);
   UpdateEqItemMixCreatorUI(Window());

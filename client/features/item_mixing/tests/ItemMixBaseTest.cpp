@@ -55,15 +55,17 @@ TEST_F(ItemMixBaseTest, RefusedRecipesLoadNothing) {
   EXPECT_FALSE(mixer.SetRecipe(9001)) << "no player";
 }
 
-TEST_F(ItemMixBaseTest, ANewRecipeDoesNotKeepTheLastResult) {
+// Loading sets the result number only from an entry it finds: a recipe
+// naming no result, or one refused, keeps the number before.
+TEST_F(ItemMixBaseTest, ARecipeWithoutAResultKeepsTheLastResult) {
   ASSERT_TRUE(mixer.SetRecipe(9001));
   ASSERT_TRUE(mixer.SetRecipe(9002));
-  EXPECT_EQ(mixer.GetResultItemNo(), 0);
+  EXPECT_EQ(mixer.GetResultItemNo(), 6001);
   EXPECT_EQ(mixer.GetRecipe().iNeeded, 1) << "a recipe not listed needs one";
   EXPECT_EQ(mixer.CommonMixType(), 2);
   ASSERT_TRUE(mixer.SetRecipe(9001));
   EXPECT_FALSE(mixer.SetRecipe(9003));
-  EXPECT_EQ(mixer.GetResultItemNo(), 0);
+  EXPECT_EQ(mixer.GetResultItemNo(), 6001);
 }
 
 TEST_F(ItemMixBaseTest, TheRecipeTakenFromASecondStackPointsAtTheFirst) {

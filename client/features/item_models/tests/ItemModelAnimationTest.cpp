@@ -11,6 +11,7 @@
 #include "client/features/item_models/QdItemEx.h"
 #include "client/features/item_models/tests/ItemModelFixture.h"
 #include "engine/animation/NiActorManager.h"
+#include "engine/animation/NiControllerManager.h"
 #include "engine/scene/NiNode.h"
 #include "testing/FreshRun.h"
 
@@ -107,6 +108,24 @@ TEST_F(ItemModelAnimationTest, ABorrowedMeshIsShownUntilTheOwnOneIsRestored) {
   spItem->ChangeModel("other_wings.xml");
   spItem->PrepareForCache();
   EXPECT_EQ(spItem->GetMeshRoot(), spOwn);
+}
+
+// A model handed to the cache lets go of the sequences it took while worn;
+// the next wearer loads them again.
+TEST_F(ItemModelAnimationTest, AModelHandedToTheCacheLetsItsSequencesGo) {
+  if (!Alone()) return;
+  auto spItem = Model(m_kFiles.KFMPath());
+  ASSERT_TRUE(spItem->HasActorManager());
+  NiActorManager* pkManager = spItem->GetActorManager();
+  ASSERT_TRUE(pkManager->SetTargetAnimation(5));
+  pkManager->Update(1.0f);
+  ASSERT_EQ(pkManager->GetControllerManager()->GetSequenceCount(), 1u);
+  spItem->PrepareForCache();
+  EXPECT_EQ(pkManager->GetControllerManager()->GetSequenceCount(), 0u);
+  EXPECT_EQ(pkManager->GetTargetAnimation(), NiActorManager::INVALID_SEQUENCE_ID);
+  const int iLoads = m_kSource.loads[5];
+  EXPECT_NE(pkManager->GetSequence(5), nullptr);
+  EXPECT_EQ(m_kSource.loads[5], iLoads + 1);
 }
 
 }  // namespace

@@ -92,10 +92,15 @@ TEST_F(ItemTexturesTest, ChangeTextureNumberSwitchesBothNamesAndKeepsMarkedTextu
   EXPECT_EQ(kPairs[0].kSource, "sword_3.dds");
   EXPECT_EQ(kPairs[1].kReplacement, "plain");
   EXPECT_EQ(kPairs[1].kSource, "plain");
+  // Beyond 9 (or below 0) '0' + the value is no digit: nothing changes.
   itemtest::ChannelLines kErrors(8);
-  ASSERT_TRUE(spItem->ChangeTextureNumber(12));
-  EXPECT_EQ(spItem->GetTexturePairs()[0].kSource, "sword_9.dds");
-  EXPECT_TRUE(kErrors.Has("texture number 12 out of 0..9"));
+  for (const int32_t iNotDigit : {12, -1}) {
+    EXPECT_FALSE(spItem->ChangeTextureNumber(iNotDigit)) << iNotDigit;
+    EXPECT_EQ(spItem->GetTexturePairs()[0].kSource, "sword_3.dds") << iNotDigit;
+    EXPECT_EQ(spItem->GetTexturePairs()[0].kReplacement, "../data/sword_3.dds") << iNotDigit;
+    EXPECT_EQ(itemtest::BaseTextureName(Part(*spItem, "blade")), "sword_3.dds") << iNotDigit;
+  }
+  EXPECT_TRUE(kErrors.Has("12 is not a digit: the textures stay"));
 }
 
 TEST_F(ItemTexturesTest, SetColorTintsUnmarkedMaterials) {
@@ -128,13 +133,16 @@ TEST_F(ItemTexturesTest, CustomColorsGoToTheMarkedNodesFirstGeometryByIndex) {
   EXPECT_EQ(spLoaded->GetEmittance(), NiColor(0, 0, 0));
 }
 
-TEST(ItemTextureVariants, TwoDigitsBeforeTheFirstDds) {
+// The number in decimal, a "0" before it below 10, in place of the two
+// characters before the first ".dds".
+TEST(ItemTextureVariants, TheNumberBeforeTheFirstDds) {
   struct Case {
     const char* pcName;
     int32_t iNumber;
     const char* pcVariant;
   } const kCases[] = {{"pet_body_01.dds", 7, "pet_body_07.dds"}, {"pet_body_01.dds", 12, "pet_body_12.dds"},
-                      {"pet_body_01.dds", 100, "pet_body_99.dds"}, {"pet_body_01.dds", -5, "pet_body_00.dds"},
+                      {"pet_body_01.dds", 100, "pet_body_100.dds"}, {"pet_body_01.dds", -5, "pet_body_0-5.dds"},
+                      {"pet_body_01.dds", 0, "pet_body_00.dds"},
                       {"pet_body.tga", 7, "pet_body.tga"},       {"ab.dds", 7, "ab.dds"},
                       {"abcd.dds.dds", 3, "ab03.dds.dds"}};
   for (const Case& kCase : kCases) {

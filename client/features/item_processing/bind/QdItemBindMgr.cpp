@@ -10,7 +10,6 @@
 #include "client/ui/QdUIScene.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/world/actions/IActionActor.h"
-#include "engine/system/NiLogger.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdInventory.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -145,9 +144,9 @@ bool QdItemBindMgr::SendReq() {
   Kt::Stream kPacket(RequestType());
   kPacket.Push(m_kUseItemPos);
   kPacket.Push(m_kTargetItemPos);
-  if (g_kNetwork.SendPacket(kPacket)) return true;
-  NiLogger(8, "[QdItemBindMgr::SendReq] request %u was not sent", RequestType());
-  return false;
+  // The answer comes from the server; true only says the checks passed.
+  g_kNetwork.SendPacket(kPacket);
+  return true;
 }
 
 void QdItemBindMgr::ShowResultEffect(const char* pcParticle) const {

@@ -12,7 +12,6 @@
 #include "client/script/InterfaceText.h"
 #include "client/ui/QdUIScene.h"
 #include "client/uiscript/UIWindowGlobals.h"
-#include "engine/system/NiLogger.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdInventory.h"
 #include "rules/tables/CTableDataManager.h"
@@ -169,8 +168,8 @@ void QdItemConvertSystemMgr::SendConvert() {
   kPacket.Push(m_kNpcGuid);
   kPacket.Push(m_kMaterialItem.ItemNo());
   kPacket.Push(m_iConvertCount);
-  m_bInProgress = g_kNetwork.SendPacket(kPacket);
-  if (!m_bInProgress) NiLogger(8, "[QdItemConvertSystemMgr::SendConvert] the request was not sent");
+  g_kNetwork.SendPacket(kPacket);
+  m_bInProgress = true;
 }
 
 bool QdItemConvertSystemMgr::PreCheck(int32_t iCount) const {

@@ -10,7 +10,6 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/ServerTimeSequence.h"
 #include "client/uiscript/UIWindowGlobals.h"
-#include "engine/system/NiLogger.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -75,9 +74,8 @@ bool QdItemDrawBoxMgr::SendRequest() {
   Kt::Stream kPacket(m_kKind.usRequest, m_kBoxPos);
   // The event box's request carries the stored server time.
   if (m_kKind.bSendsTime) kPacket.Push(ServerTimeSequence::Next(true));
-  if (g_kNetwork.SendPacket(kPacket)) return true;
-  NiLogger(8, "[QdItemDrawBoxMgr::SendRequest] request %u was not sent", m_kKind.usRequest);
-  return false;
+  g_kNetwork.SendPacket(kPacket);
+  return true;
 }
 
 void QdItemDrawBoxMgr::SelectNextBox() {
@@ -93,13 +91,15 @@ void QdItemDrawBoxMgr::SelectNextBox() {
   m_bAgainSend = false;
   m_bInProcess = true;
   ItemUpdate(kBox.ItemNo(), m_kBoxPos);
+  // The window's call event runs scripts, which may have used the box up.
+  if (pkInven->GetItem(m_kBoxPos, kBox) != 0) BoxGone();
 }
 
 void QdItemDrawBoxMgr::RecvResult(Kt::Stream& kPacket) {
   if (m_kKind.bResultHasText) {
     uint8_t byUnused = 0;
     std::wstring kUnused;
-    if (!kPacket.Pop(byUnused) || !kPacket.Pop(kUnused, kMaxResultText)) return;
+    if (!kPacket.Pop(byUnused) || !kPacket.Pop(kUnused)) return;
   }
   int32_t iBoxItemNo = 0;
   int32_t iDrawnNo = 0;

@@ -14,9 +14,6 @@ class Stream;
 
 class QdItemDrawBoxMgr {
  public:
-  // The longest text a gamble result may carry, in UTF-16 units.
-  static constexpr uint32_t kMaxResultText = 256;
-
   explicit QdItemDrawBoxMgr(const SDrawBoxKind& kKind) : m_kKind(kKind) {}
   virtual ~QdItemDrawBoxMgr() = default;
 

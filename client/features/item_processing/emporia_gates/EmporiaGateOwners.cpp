@@ -8,7 +8,6 @@ namespace {
 
 // The trigger ID's length and the owner's GUID.
 constexpr uint32_t kSmallestEntry = 20;
-constexpr uint32_t kMaxTriggerIdBytes = 256;
 
 }  // namespace
 
@@ -18,7 +17,7 @@ CONT_GATE_OWNER ReadList(Kt::Stream& kPacket) {
   if (!kPacket.Pop(uCount) || uCount > kPacket.RemainSize() / kSmallestEntry) return kOwners;
   for (uint32_t i = 0; i < uCount; ++i) {
     std::pair<std::string, SGuildEmblemInfo> kEntry;
-    if (!kPacket.Pop(kEntry.first, kMaxTriggerIdBytes) || !kEntry.second.ReadFromPacket(kPacket)) break;
+    if (!kPacket.Pop(kEntry.first) || !kEntry.second.ReadFromPacket(kPacket)) break;
     kOwners.push_back(std::move(kEntry));
   }
   return kOwners;

@@ -9,7 +9,6 @@
 #include "client/features/item_mixing/MixPlayer.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
-#include "engine/system/NiLogger.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
@@ -119,9 +118,8 @@ bool QdItemJewelBoxMgr::SendRequest() {
   Kt::Stream kPacket(kRequest);
   kPacket.Push(m_kBoxPos);
   kPacket.Push(m_kKeyPos);
-  if (g_kNetwork.SendPacket(kPacket)) return true;
-  NiLogger(8, "[QdItemJewelBoxMgr::SendRequest] the jewel box request was not sent");
-  return false;
+  g_kNetwork.SendPacket(kPacket);
+  return true;
 }
 
 void QdItemJewelBoxMgr::RecvResult(Kt::Stream& kPacket) {

@@ -15,13 +15,13 @@
 #include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
 #include "client/script/InterfaceText.h"
+#include "client/uiscript/UIWindowGlobals.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/tables/DefResRow.h"
 #include "rules/tables/WorldRecords.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/widgets/CXUI_Icon.h"
-#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ constexpr int32_t kCreatorSuccessText = 50712;
 
 // The made item's picture and name, and how many for an item not worn.
 void ShowMadeItem(const QdBase_Item& kItem, const CItemDef& kDef, const tagTblDefRes& kResource) {
-  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().Call(L"FRM_ITEM_MAKING_RESULT_SINGLE", false, L"");
+  XUI::CXUI_Wnd* pkWindow = UIWindowGlobals::ActivateUI("FRM_ITEM_MAKING_RESULT_SINGLE", false, nullptr).GetWnd();
   XUI::CXUI_Wnd* pkPicture = pkWindow != nullptr ? mixui::FindBelow(pkWindow, L"IMG_GET") : nullptr;
   if (pkPicture == nullptr) return;
   pkPicture->SetDefaultImgName(kResource.f2);
@@ -91,11 +91,11 @@ void QdItemMaking::ShowSuccess(const QdBase_Item& kItem, uint32_t uKindBits) {
 
 void QdItemMaking::ShowFailure(uint32_t uKindBits) {
   if ((uKindBits & kCardKind) != 0) {
-    XUI::CXUI_Manager::Instance().Call(L"FRM_MONSTER_CARD_MIX_TYPE2_FAILED", true, L"");
+    UIWindowGlobals::ActivateUI("FRM_MONSTER_CARD_MIX_TYPE2_FAILED", true, nullptr);
     RefreshCardMixerAfterMix();
     return;
   }
-  XUI::CXUI_Manager::Instance().Call(L"FRM_MIX_CREATOR_FAILED", true, L"");
+  UIWindowGlobals::ActivateUI("FRM_MIX_CREATOR_FAILED", true, nullptr);
 }
 
 void QdItemMaking::Clear() {

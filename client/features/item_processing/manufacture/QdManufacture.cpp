@@ -7,7 +7,6 @@
 #include "client/features/item_mixing/MixPlayer.h"
 #include "client/script/ScriptCall.h"
 #include "client/world/actions/IActionActor.h"
-#include "engine/system/NiLogger.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
@@ -96,9 +95,8 @@ bool QdManufacture::SendReqManufacture(uint8_t byFlag) {
   Kt::Stream kPacket(kRequest);
   kPacket.Push(m_kToolPos);
   kPacket.Push(byFlag);
-  if (g_kNetwork.SendPacket(kPacket)) return true;
-  NiLogger(8, "[QdManufacture::SendReqManufacture] the request was not sent");
-  return false;
+  g_kNetwork.SendPacket(kPacket);
+  return true;
 }
 
 bool QdManufacture::InsertBundleMaterial(int32_t iItemNo) {
@@ -143,7 +141,6 @@ bool QdManufacture::SendReqBundle() {
   Kt::Stream kPacket(kBundleRequest);
   kPacket.Push(iMaterialNo);
   kPacket.Push(GetBundleCount());
-  if (g_kNetwork.SendPacket(kPacket)) return true;
-  NiLogger(8, "[QdManufacture::SendReqBundle] the request was not sent");
-  return false;
+  g_kNetwork.SendPacket(kPacket);
+  return true;
 }

@@ -17,7 +17,6 @@
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIMessageBoxes.h"
-#include "engine/system/NiLogger.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/ItemCost.h"
@@ -310,7 +309,7 @@ void QdItemPlusUpgradeMgr::CallCheckInsureItem() {
     if (const int32_t iText = ConfirmTextNo()) PlusUpgradeWnd::ShowConfirmation(L"SFRM_MSG_REFINE", iText, true);
     return;
   }
-  ShowCommonMsgYesNoBox(TTW(3301), 3302, 3303, nullptr, true, 34, nullptr, true);
+  CallOkCancelBox(TTW(3301), 3302, 3303, nullptr, true, 34, nullptr, true);
 }
 
 bool QdItemPlusUpgradeMgr::SendRequest(bool bSend) {
@@ -322,9 +321,8 @@ bool QdItemPlusUpgradeMgr::SendRequest(bool bSend) {
   kPacket.Push(m_kInsurePos);
   kPacket.Push(m_kRateUpPos);
   kPacket.Push(m_sRateUpCount);
-  if (g_kNetwork.SendPacket(kPacket)) return true;
-  NiLogger(8, "[QdItemPlusUpgradeMgr::SendRequest] the plus upgrade request was not sent");
-  return false;
+  g_kNetwork.SendPacket(kPacket);
+  return true;
 }
 
 void QdItemPlusUpgradeMgr::RecvPlusUpgradeResult(Kt::Stream& kPacket) {

@@ -58,7 +58,8 @@ class QdItemPlusUpgradeMgr {
   // The protection question when the bags hold no protection item, else
   // the confirmation at once.
   void CallCheckInsureItem();
-  // False without an accepted source or when the network refused it.
+  // False without an accepted source; a send the network refuses is still
+  // true (the server's answer tells the outcome).
   bool SendRequest(bool bSend);
   void RecvPlusUpgradeResult(Kt::Stream& kPacket);
   void ReSetUpgradeData();

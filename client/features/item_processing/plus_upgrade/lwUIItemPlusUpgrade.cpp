@@ -189,7 +189,7 @@ void lwUIItemPlusUpgrade::ReSetUpgradeData() { Mgr().ReSetUpgradeData(); }
 
 bool lwUIItemPlusUpgrade::SendReqPlusUpgrade(bool bSend) { return Mgr().SendRequest(bSend); }
 
-double lwUIItemPlusUpgrade::GetUpgradeNeedMoney() { return static_cast<double>(Mgr().GetUpgradeNeedMoney()); }
+int32_t lwUIItemPlusUpgrade::GetUpgradeNeedMoney() { return static_cast<int32_t>(Mgr().GetUpgradeNeedMoney()); }
 
 void lwUIItemPlusUpgrade::CallComfirmMessageBox(bool bPriority) {
   if (const int32_t iText = Mgr().ConfirmTextNo()) PlusUpgradeWnd::ShowConfirmation(L"SFRM_MSG_REFINE", iText, bPriority);

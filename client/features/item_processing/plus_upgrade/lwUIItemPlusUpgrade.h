@@ -24,8 +24,8 @@ class lwUIItemPlusUpgrade {
   void ClearUpgradeData();
   void ReSetUpgradeData();
   bool SendReqPlusUpgrade(bool bSend);
-  // Exact: a double holds every cost there is.
-  double GetUpgradeNeedMoney();
+  // The script gets the cost's low 32 bits.
+  int32_t GetUpgradeNeedMoney();
   void CallComfirmMessageBox(bool bPriority);
   void CallCheckInsureItem();
   void Clear(bool bForgetNpc);

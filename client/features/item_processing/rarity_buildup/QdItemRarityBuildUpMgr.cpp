@@ -23,9 +23,9 @@
 namespace {
 
 constexpr int32_t kRefusedRegion = 7;
-// The larger of (item level / 5 + 6) and 15, held to what the 4-bit level
-// field can keep.
-constexpr int32_t kMaxLevel = 15;
+// The highest level a line of the item may reach.
+int32_t MaxLevel(const CItemDef& kDef) { return std::max(kDef.GetAbil(2025) / 5 + 6, 15); }
+
 constexpr int kRows = 4;
 constexpr int32_t kResultStep = 64;
 constexpr uint32_t kRaisedColour = 0xFFFFFFFF;
@@ -130,7 +130,8 @@ void QdItemRarityBuildUpMgr::DisplayLine(int iLine) {
     RarityBuildUpWnd::SetCheckable(iLine, false);
     return;
   }
-  RarityBuildUpWnd::SetCheckable(iLine, iLevel < kMaxLevel);
+  const int32_t iMaxLevel = MaxLevel(*pkDef);
+  RarityBuildUpWnd::SetCheckable(iLine, iLevel < iMaxLevel);
   if (XUI::CXUI_Wnd* pkResult = pkOption->GetControl(L"IMG_RESULT")) pkResult->VVisible(false);
   if (XUI::CXUI_Wnd* pkName = pkOption->GetControl(L"OPTION_NAME")) {
     std::wstring kName;
@@ -142,12 +143,12 @@ void QdItemRarityBuildUpMgr::DisplayLine(int iLine) {
   for (int iRow = 0; iRow < kRows; ++iRow) {
     XUI::CXUI_Wnd* pkRow = pkOption->GetControl(L"OPTION_TEXT" + std::to_wstring(iRow));
     const int32_t iRowLevel = iLevel + iRow;
-    if (iRowLevel <= kMaxLevel) ++iWithin;
+    if (iRowLevel <= iMaxLevel) ++iWithin;
     if (pkRow == nullptr) continue;
     const OptionEntries kRowEntries = ItemOptionEntries(m_kTargetItem, *pkDef, iKind, iRowLevel);
-    pkRow->VSetText(iRowLevel <= kMaxLevel ? EntriesText(m_kTargetItem, *pkDef, kRowEntries) : std::wstring());
+    pkRow->VSetText(iRowLevel <= iMaxLevel ? EntriesText(m_kTargetItem, *pkDef, kRowEntries) : std::wstring());
     pkRow->SetFontColor(TotalAmount(kRowEntries) > TotalAmount(kNow) ? kRaisedColour : kNotRaisedColour);
-    pkRow->VVisible(iRow != 0 || iLevel < kMaxLevel);
+    pkRow->VVisible(iRow != 0 || iLevel < iMaxLevel);
   }
   XUI::CXUI_Wnd* pkProcess = RarityBuildUpWnd::InOption(iLine, L"FRM_PROCESS");
   SetIntData(pkProcess != nullptr ? pkProcess->GetControl(L"FRM_MAX_INDEX") : nullptr, iWithin);
@@ -308,19 +309,26 @@ bool QdItemRarityBuildUpMgr::SendNext() {
 
 void QdItemRarityBuildUpMgr::RecvResult(Kt::Stream& kPacket) {
   uint32_t uResult = 0;
-  // An answer when no request is under way is a stray one.
+  // The current line stays set after the last answer: only while sending
+  // is a line under way.
   if (!kPacket.Pop(uResult) || m_iState != kSending || m_iCurrentLine < 0) return;
   XUI::CXUI_Wnd* pkOption = RarityBuildUpWnd::Option(m_iCurrentLine);
   if (RarityBuildUpWnd::Window() == nullptr || pkOption == nullptr) return;
   int32_t iLine = -1;
   int32_t iNewLevel = 0;
-  // The raised line must be the one asked for: the result shows under it.
-  if (uResult == 0 && (!kPacket.Pop(iLine) || !kPacket.Pop(iNewLevel) || iLine != m_iCurrentLine)) {
-    NiLogger(8, "[QdItemRarityBuildUpMgr::RecvResult] the raised line is missing or not the one asked for");
+  // A success cut short would raise line 0 to level 0: it counts as failed.
+  if (uResult == 0 && (!kPacket.Pop(iLine) || !kPacket.Pop(iNewLevel))) {
+    NiLogger(8, "[QdItemRarityBuildUpMgr::RecvResult] the raised line is missing");
     uResult = std::numeric_limits<uint32_t>::max();
   }
   switch (uResult) {
-    case 0: StoreRaisedText(iLine, iNewLevel); break;
+    case 0:
+      if (iLine >= 0 && iLine < kLines) {
+        StoreRaisedText(iLine, iNewLevel);
+      } else {
+        NiLogger(8, "[QdItemRarityBuildUpMgr::RecvResult] line %d has no option", iLine);
+      }
+      break;
     case 0x80004BC7: Warn(1512); break;
     case 0x80004BC8: Warn(1513); break;
     case 0x80004BC9: Warn(1514); break;

@@ -145,7 +145,7 @@ bool lwUIItemRarityUpgrade::SendReqRarityUpgrade(bool bSend) {
   return bSend ? Rarity().SendRequest(true) : Rarity().StartSpin();
 }
 
-double lwUIItemRarityUpgrade::GetUpgradeNeedMoney() { return static_cast<double>(Rarity().GetUpgradeNeedMoney()); }
+int32_t lwUIItemRarityUpgrade::GetUpgradeNeedMoney() { return static_cast<int32_t>(Rarity().GetUpgradeNeedMoney()); }
 
 void lwUIItemRarityUpgrade::CallComfirmMessageBox(bool bPriority) {
   if (const int32_t iText = Rarity().ConfirmTextNo()) {
@@ -157,7 +157,7 @@ void lwUIItemRarityUpgrade::CallCheckInsureItem() {
   const QdInventory* pkInven = MixPlayer::Inventory();
   if (pkInven == nullptr) return;
   if (!Rarity().IsMode7() && MixPlayer::ItemsOfUseType(49).empty()) {
-    ShowCommonMsgYesNoBox(TTW(3301), 3302, 3303, nullptr, true, 35, nullptr, true);
+    CallOkCancelBox(TTW(3301), 3302, 3303, nullptr, true, 35, nullptr, true);
     return;
   }
   CallComfirmMessageBox(true);

@@ -23,8 +23,8 @@ class lwUIItemRarityUpgrade {
   void DisplayResultItemIcon();
   void ClearUpgradeData();
   bool SendReqRarityUpgrade(bool bSend);
-  // Exact: a double holds every cost there is.
-  double GetUpgradeNeedMoney();
+  // The script gets the cost's low 32 bits.
+  int32_t GetUpgradeNeedMoney();
   void CallComfirmMessageBox(bool bPriority);
   void CallCheckInsureItem();
   void Clear(bool bForgetNpc);

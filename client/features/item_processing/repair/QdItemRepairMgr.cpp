@@ -128,9 +128,9 @@ bool QdItemRepairMgr::SendReqRepair(bool bAll) {
 }
 
 int32_t QdItemRepairMgr::CheckOK() const {
-  const CUnit* pkUnit = MixPlayer::Unit();
-  if (pkUnit == nullptr) return 0;
   if (!m_bRepairAll && m_kItemPos == SItemPos()) return 1224;
-  if (m_iNeedMoney > pkUnit->GetAbil64(MixPlayer::kMoneyAbil)) return 1226;
+  // Without the player's unit the money is not asked about.
+  const CUnit* pkUnit = MixPlayer::Unit();
+  if (pkUnit != nullptr && m_iNeedMoney > pkUnit->GetAbil64(MixPlayer::kMoneyAbil)) return 1226;
   return 0;
 }

@@ -73,7 +73,6 @@ void QdSealProcess::Reset() {
   m_kScrolls.clear();
   m_kQueue.clear();
   m_uLastSend = 0;
-  m_bSent = false;
   m_bPending = false;
   m_bAllSelected = false;
 }
@@ -159,17 +158,22 @@ bool QdSealProcess::TakeScroll(SItemPos& kScroll) {
   return false;
 }
 
-// Back to the stack the target booked, so no stack promises more than it
-// holds.
-void QdSealProcess::ReturnScroll(const SItemPos& kScroll) {
-  const auto kStack = m_kScrolls.find(kScroll);
-  if (kStack != m_kScrolls.end() && kStack->second.first > 0) --kStack->second.first;
+// The scroll goes back to the first stack with one promised, which need not
+// be the stack the target was given.
+bool QdSealProcess::ReturnScroll() {
+  for (auto& kEntry : m_kScrolls) {
+    if (kEntry.second.first > 0) {
+      --kEntry.second.first;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool QdSealProcess::Dequeue(const SItemPos& kTarget) {
   const auto kEntry = m_kQueue.find(kTarget);
   if (kEntry == m_kQueue.end()) return false;
-  ReturnScroll(kEntry->second);
+  ReturnScroll();
   m_kQueue.erase(kEntry);
   return true;
 }
@@ -229,7 +233,7 @@ bool QdSealProcess::StartRun(XUI::CXUI_Wnd* pkWindow) {
     return true;
   }
   if (iUseType != kUnsealScrollType) return false;
-  ShowCommonMsgYesNoBox(TTW(790234), 96, 97, nullptr, false, 32, nullptr, true);
+  CallOkCancelBox(TTW(790234), 96, 97, nullptr, false, 32, nullptr, true);
   return true;
 }
 
@@ -241,7 +245,7 @@ void QdSealProcess::StartSending() {
 
 bool QdSealProcess::SendNext() {
   const uint32_t uNow = Kt::TimeGetTime();
-  if (m_bSent && uNow - m_uLastSend < kSpacingMs) {
+  if (uNow - m_uLastSend < kSpacingMs) {
     m_bPending = true;
     return false;
   }
@@ -255,7 +259,6 @@ bool QdSealProcess::SendNext() {
   kPacket.Push(kTarget);
   if (!g_kNetwork.SendPacket(kPacket)) NiLogger(8, "[QdSealProcess::SendNext] the seal request was not sent");
   m_uLastSend = uNow;
-  m_bSent = true;
   return true;
 }
 

@@ -49,7 +49,7 @@ class QdSealProcess {
 
  private:
   bool TakeScroll(SItemPos& kScroll);
-  void ReturnScroll(const SItemPos& kScroll);
+  bool ReturnScroll();
   bool Dequeue(const SItemPos& kTarget);
   void StartSending();
 
@@ -57,8 +57,6 @@ class QdSealProcess {
   std::map<SItemPos, std::pair<int32_t, int32_t>> m_kScrolls;
   std::map<SItemPos, SItemPos> m_kQueue;
   uint32_t m_uLastSend = 0;
-  // No request went out yet: the first is never held back.
-  bool m_bSent = false;
   bool m_bPending = false;
   bool m_bAllSelected = false;
 };

@@ -282,7 +282,7 @@ void ItemSocketSystemProcessRequest(lwUIWnd kEntry) {
   if (MixPlayer::ItemDef(kCard.ItemNo()) == nullptr) return;
   const bool bFirstKind = MixPlayer::ItemAbil(kCard.ItemNo(), 597) != 0;
   const int32_t iText = bFirstKind ? (iCount > 0 ? 760003 : 790417) : (iCount > 0 ? 760002 : 790398);
-  ShowCommonMsgYesNoBox(TTW(iText), 96, 97, &kPacket, false, kCardBoxType, nullptr, true);
+  CallOkCancelBox(TTW(iText), 96, 97, &kPacket, false, kCardBoxType, nullptr, true);
 }
 
 void RecvMonsterCardResult(Kt::Stream& kPacket) {

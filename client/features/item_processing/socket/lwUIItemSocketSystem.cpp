@@ -151,11 +151,11 @@ bool lwUIItemSocketSystem::SendReqSocketSystem(bool) {
   return true;
 }
 
-double lwUIItemSocketSystem::GetUpgradeCreateNeedMoney() { return static_cast<double>(Socket().GetCreateCost()); }
-double lwUIItemSocketSystem::GetUpgradeRemoveNeedMoney() { return static_cast<double>(Socket().GetRemoveCost()); }
-double lwUIItemSocketSystem::GetUpgradeResetNeedMoney() { return static_cast<double>(Socket().GetResetCost()); }
-double lwUIItemSocketSystem::GetUpgradeExtractionNeedMoney() {
-  return static_cast<double>(Socket().GetExtractionCost());
+int32_t lwUIItemSocketSystem::GetUpgradeCreateNeedMoney() { return static_cast<int32_t>(Socket().GetCreateCost()); }
+int32_t lwUIItemSocketSystem::GetUpgradeRemoveNeedMoney() { return static_cast<int32_t>(Socket().GetRemoveCost()); }
+int32_t lwUIItemSocketSystem::GetUpgradeResetNeedMoney() { return static_cast<int32_t>(Socket().GetResetCost()); }
+int32_t lwUIItemSocketSystem::GetUpgradeExtractionNeedMoney() {
+  return static_cast<int32_t>(Socket().GetExtractionCost());
 }
 
 void lwUIItemSocketSystem::CallComfirmMessageBox(bool bPriority) { Socket().CallComfirmMessageBox(bPriority); }

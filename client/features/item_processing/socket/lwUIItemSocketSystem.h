@@ -22,11 +22,11 @@ class lwUIItemSocketSystem {
   void DisplayResultItemIcon();
   void ClearUpgradeData();
   bool SendReqSocketSystem(bool);
-  // Costs reach the script whole: a double holds every cost there is.
-  double GetUpgradeCreateNeedMoney();
-  double GetUpgradeRemoveNeedMoney();
-  double GetUpgradeResetNeedMoney();
-  double GetUpgradeExtractionNeedMoney();
+  // The script gets each cost's low 32 bits.
+  int32_t GetUpgradeCreateNeedMoney();
+  int32_t GetUpgradeRemoveNeedMoney();
+  int32_t GetUpgradeResetNeedMoney();
+  int32_t GetUpgradeExtractionNeedMoney();
   void CallComfirmMessageBox(bool bPriority);
   void Clear(bool bAlsoNpc);
   int32_t CheckOK();

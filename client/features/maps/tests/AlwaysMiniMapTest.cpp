@@ -262,9 +262,11 @@ class AlwaysMiniMapTest : public uitest::UISceneTest {
 
 TEST_F(AlwaysMiniMapTest, InitNeedsThePictureAndTakesSizeAndCamera) {
   QdMiniMapData kData = MapData();
-  kData.image = "../Data/none.tga";
-  EXPECT_FALSE(miniMap.Init(kData));
+  kData.image = "";
+  EXPECT_FALSE(miniMap.Init(kData)) << "no picture";
   EXPECT_FALSE(miniMap.IsInitialised());
+  kData.image = "../Data/none.tga";
+  EXPECT_TRUE(miniMap.Init(kData)) << "a missing picture loads as the error image";
   ASSERT_TRUE(miniMap.Init(MapData()));
   EXPECT_EQ(miniMap.GetSize().x, 100);
   EXPECT_EQ(miniMap.GetSize().y, 80);

@@ -194,13 +194,13 @@ TEST_F(WorldMapWindowTest, TheArrowBobs) {
 }
 
 // A key too long for a map number opens no map, though its first ten
-// digits would; a shard whose picture cannot be read stays hidden and
-// unnamed, though its key names a text.
+// digits would; a shard that names no picture stays hidden and unnamed,
+// though its key names a text.
 TEST_F(WorldMapWindowTest, LongKeysOpenNoMapAndUnreadPicturesStayHidden) {
   TiXmlDocument kDocument;
   kDocument.Parse(R"(<WORLDMAP><WORLD ID="Island01" TYPE="MAP">
       <SHARD ID="12345678901" IMG="../Data/shard.tga" IMG_X="0" IMG_Y="0" IMG_WIDTH="10" IMG_HEIGHT="10"/>
-      <SHARD ID="902210" IMG="../Data/missing.tga" IMG_X="50" IMG_Y="0" IMG_WIDTH="10" IMG_HEIGHT="10"/>
+      <SHARD ID="902210" IMG="" IMG_X="50" IMG_Y="0" IMG_WIDTH="10" IMG_HEIGHT="10"/>
     </WORLD></WORLDMAP>)");
   QdWorldMapUI other;
   struct Release {

@@ -323,6 +323,30 @@ TEST_F(BattleSquareTest, RostersKeepTheSpectatorTargetsAndACutRosterKeepsWhatItR
   EXPECT_FALSE(Square().GetBlue().HasMember(GuidOf(2)));
   EXPECT_EQ(m_kTargets.heard, (std::vector<std::string>{"remove 1", "remove 2"}));
   EXPECT_EQ(Square().TeamOf(GuidOf(2)), 0);
+
+  // Red cut short: blue, not in the body, is at its defaults; and after a
+  // member count the body cannot hold, nothing more is read from the bytes
+  // behind it.
+  const Bytes kRedHead = {0x01, 0, 0, 0, 0xF4, 0x01, 0, 0, 0x07, 0, 0, 0};
+  const Bytes kWholeRed = RedWithAl();
+  const struct {
+    const char* pcCase;
+    Bytes kBody;
+  } kRedCuts[] = {{"inside Al", Bytes(kWholeRed.begin(), kWholeRed.begin() + 20)},
+                  {"refused count", Cat({kRedHead, {0xFF, 0xFF, 0xFF, 0x7F}, BlueWithBo()})}};
+  for (const auto& c : kRedCuts) {
+    ReceiveTeams(RedWithAl(), BlueWithBo());
+    m_kTargets.heard.clear();
+    Receive(Packet(17607, c.kBody));
+    EXPECT_EQ(Square().GetRed().GetPoint(), 500) << c.pcCase;
+    EXPECT_FALSE(Square().GetRed().HasMember(GuidOf(1))) << c.pcCase;
+    EXPECT_EQ(Square().GetBlue().GetTeam(), 2) << c.pcCase;
+    EXPECT_EQ(Square().GetBlue().GetPoint(), 0) << c.pcCase;
+    EXPECT_EQ(Square().GetBlue().GetMedal(), 0) << c.pcCase;
+    EXPECT_FALSE(Square().GetBlue().HasMember(GuidOf(2))) << c.pcCase;
+    EXPECT_TRUE(Square().GetBlue().GetOthers().empty()) << c.pcCase;
+    EXPECT_EQ(m_kTargets.heard, (std::vector<std::string>{"remove 1", "remove 2"})) << c.pcCase;
+  }
   ReceiveTeams(RedWithAl(), EmptyTeam(2));
 
   // Without a world the rosters are not read.
@@ -334,8 +358,17 @@ TEST_F(BattleSquareTest, RostersKeepTheSpectatorTargetsAndACutRosterKeepsWhatItR
 TEST_F(BattleSquareTest, PointUpdatesKeepWhatACutBodyRead) {
   ReceiveTeams(RedWithAl(), BlueWithBo());
   const Bytes kBlue = {0x63, 0, 0, 0, 0x01, 0, 0, 0, 0, 0, 0, 0};
+  // Cut inside red's medals: red's points are taken, blue is left as it was.
+  const Bytes kRedUpdate = RedPointsUpdate();
+  Receive(Packet(17622, Bytes(kRedUpdate.begin(), kRedUpdate.begin() + 6)));
+  EXPECT_EQ(Square().GetRed().GetPoint(), 600);
+  EXPECT_EQ(Square().GetRed().GetMedal(), 7);
+  EXPECT_EQ(Square().GetBlue().GetPoint(), 80);
+  ReceiveTeams(RedWithAl(), BlueWithBo());
   Receive(Packet(17622, Cat({RedPointsUpdate(), Bytes(kBlue.begin(), kBlue.end() - 1)})));
   EXPECT_EQ(Square().GetRed().GetPoint(), 600) << "red read whole";
+  EXPECT_EQ(Square().GetBlue().GetPoint(), 99) << "blue's points and medals read, its count cut";
+  EXPECT_EQ(Square().GetBlue().GetMedal(), 1);
   Receive(Packet(17622, Cat({RedPointsUpdate(), kBlue})));
   EXPECT_EQ(Square().GetRed().GetPoint(), 600);
   EXPECT_EQ(Square().GetBlue().GetPoint(), 99);
@@ -1001,6 +1034,15 @@ TEST_F(BattleSquareTest, TheGameEndTellsTheScriptsTheOutcomeAndTheRewards) {
   Receive(Bytes(kWhole.begin(), kWhole.end() - 1));
   EXPECT_EQ(Calls(), "clear | reward 1 20001 2 3 | reward 2 20002 1 3 | reward 3 20003 5 3 | end false false 0 0 0");
   EXPECT_EQ(Square().GetRed().GetPoint(), 1);
+  // Cut inside red: red keeps its 5 points, blue is at its defaults, no
+  // rewards.
+  Receive(Packet(17614, Cat({EndTeams(1, 2), kGameRewards})));
+  static_cast<void>(Calls());
+  Receive(Packet(17614, {0x01, 0, 0, 0, 0x05, 0, 0, 0}));
+  EXPECT_EQ(Calls(), "clear | end false false 0 0 0");
+  EXPECT_EQ(Square().GetRed().GetPoint(), 5);
+  EXPECT_EQ(Square().GetBlue().GetPoint(), 0);
+  EXPECT_FALSE(Square().GetBlue().HasMember(GuidOf(2)));
 }
 
 // A penalty row: ground attribute, map, 4 unread bytes, grade, effect,

@@ -568,9 +568,34 @@ TEST_F(EmporiaBattleTest, ThePreparedBattleWaitsCountsDownAndKeepsItsRoster) {
   EXPECT_EQ(Battle()->GetUserList().count(GuidNo('4')), 0u);
 }
 
-// The start packet read part by part: a part cut short starts nothing and
-// nothing after it is read from the wrong place.
-TEST_F(EmporiaBattleTest, AStartCutShortStartsNothingAndGivesNoAreaItsMembers) {
+// The waiting notice and a kill cut short go on with what they read and
+// the rest at 0 or the null id.
+TEST_F(EmporiaBattleTest, AWaitOrAKillCutShortGoesOnWithWhatItRead) {
+  ASSERT_TRUE(ReceiveHex(30503, U16(256) + Guild('D', 'd', 3, 4) + GuidHex('A')));
+  ASSERT_NE(Battle(), nullptr);
+  EXPECT_EQ(Battle()->GetStatus(), 3);
+  EXPECT_NE(Open(L"FRM_EMBATTLE_WAIT_STATUS"), nullptr);
+  EXPECT_EQ(Battle()->GetDefenceGuild().kName, L"d");
+  EXPECT_EQ(Battle()->GetDefenceGuild().usCorePoint, 4);
+  EXPECT_EQ(Battle()->GetAttackGuild().kGuildGuid, GuidNo('A'));
+  EXPECT_EQ(Battle()->GetAttackGuild().kName, L"");
+  delete g_pkContents;
+
+  Start();
+  // Cut after the victim: no killer, amount 0, no core.
+  ASSERT_TRUE(ReceiveHex(30570, "00 " + U16(1300) + U16(10) + GuidHex('3')));
+  EXPECT_EQ(Battle()->GetDefenceGuild().usPoint, 1300);
+  EXPECT_EQ(Battle()->GetAttackGuild().usPoint, 10);
+  EXPECT_EQ(Battle()->GetUserList().at(GuidNo('3')).kScore.deaths, 1);
+  EXPECT_EQ(Battle()->GetUserList().at(GuidNo('1')).kScore.points, 0);
+  auto* list = dynamic_cast<XUI::CXUI_List*>(Open(L"LST_EMBATTLE_KILL_MSG"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->VGetItemCount(), 1);
+}
+
+// The start packet read part by part: a body cut short keeps what it read,
+// leaves the rest at the defaults and starts the battle all the same.
+TEST_F(EmporiaBattleTest, AStartCutShortKeepsWhatItReadAndStartsAllTheSame) {
   const auto cut = [](const std::string& hex, size_t bytes) {
     std::string compact;
     for (char c : hex) {
@@ -578,30 +603,61 @@ TEST_F(EmporiaBattleTest, AStartCutShortStartsNothingAndGivesNoAreaItsMembers) {
     }
     return compact.substr(0, compact.size() - 2 * bytes);
   };
+  const std::string guilds = U16(256) + U32(600000) + Guild('D', 'd', 0, 0);
+  const std::string cores = List({Core('C', 5, 500, 2, 1), Core('E', 5, 400, 1, 2), Core('F', 6, 0, 1, 2)});
   struct Case {
     const char* name;
     uint16_t kind;
     std::string body;
+    const wchar_t* defenceName;
+    const wchar_t* attackName;
+    size_t cores;
+    size_t users;
+    int32_t mySide;
+    uint32_t maxTeam;
+    size_t areaOneDefence;
+    size_t areaOneAttack;
   };
   const Case cases[] = {
-      {"the remaining time cut", 256, U16(256) + "1027"},
-      {"the attack guild's block cut", 256, cut(StartBody(256, ""), 300)},
-      {"the last area's member count cut", 256, cut(StartBody(256, ""), 2)},
-      {"kind 256 without its attack-point maximum", 256, StartBody(256, "")},
-      {"the dragon without its maximum", 512, StartBody(512, "")},
+      {"the remaining time cut", 256, U16(256) + "1027", L"", L"", 0, 0, 0, 0, 0, 0},
+      {"the attack guild's name cut", 256, guilds + GuidHex('A') + " 01000000", L"d", L"", 0, 0, 0, 0, 0, 0},
+      {"the user list cut in its second user", 256,
+       guilds + Guild('A', 'a', 0, 0) + cores + U32(2) + User('1', 'p', 2) + cut(User('2', 'q', 2), 3), L"d", L"a", 3, 1, 2,
+       0, 0, 0},
+      // The area list of ten entries cannot be held by what is left: no
+      // area takes members.
+      {"an area count the body cannot hold", 256,
+       guilds + Guild('A', 'a', 0, 0) + cores + List({User('1', 'p', 2)}) + U32(0) + U32(20) + U32(10), L"d", L"a", 3, 1, 2,
+       20, 0, 0},
+      {"the last area's member count cut", 256, cut(StartBody(256, ""), 2), L"d", L"a", 3, 3, 2, 20, 1, 1},
+      {"kind 256 without its attack-point maximum", 256, StartBody(256, ""), L"d", L"a", 3, 3, 2, 20, 1, 1},
+      {"the dragon without its maximum", 512, StartBody(512, ""), L"d", L"a", 3, 3, 2, 20, 1, 1},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(ReceiveHex(30505, c.body)) << c.name;
-    ASSERT_NE(Battle(), nullptr) << c.name;
-    EXPECT_NE(Battle()->GetStatus(), 5) << c.name;
-    EXPECT_EQ(Open(L"FRM_PVP_START"), nullptr) << c.name;
-    EXPECT_EQ(Battle()->GetMaxAttackPoint(), 0) << c.name;
-    // The dragon's maximum comes after the areas' members.
-    for (const auto& [number, area] : Battle()->GetAreaList()) {
-      if (c.kind == 512) break;
-      EXPECT_TRUE(area.kDefenceUser.empty() && area.kAttackUser.empty()) << c.name << " area " << number;
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ReceiveHex(30505, c.body));
+    ASSERT_NE(Battle(), nullptr);
+    EXPECT_EQ(Battle()->GetStatus(), 5);
+    EXPECT_NE(Open(L"FRM_PVP_START"), nullptr);
+    EXPECT_EQ(Battle()->GetMaxAttackPoint(), 0);
+    EXPECT_EQ(Battle()->GetDefenceGuild().kName, c.defenceName);
+    EXPECT_EQ(Battle()->GetAttackGuild().kName, c.attackName);
+    EXPECT_EQ(Battle()->GetCoreList().size(), c.cores);
+    EXPECT_EQ(Battle()->GetUserList().size(), c.users);
+    EXPECT_EQ(Battle()->GetMySide(), c.mySide);
+    EXPECT_EQ(Battle()->GetMaxTeamUser(), c.maxTeam);
+    const auto areaOne = Battle()->GetAreaList().find(1);
+    if (c.cores != 0) {
+      ASSERT_NE(areaOne, Battle()->GetAreaList().end());
+      EXPECT_EQ(areaOne->second.kDefenceUser.size(), c.areaOneDefence);
+      EXPECT_EQ(areaOne->second.kAttackUser.size(), c.areaOneAttack);
+    }
+    if (auto* dragon = dynamic_cast<QdEmporiaBattleClient_ProtectDragon*>(g_pkContents)) {
+      EXPECT_EQ(dragon->GetDragonMaxPoint(), 600) << "the default maximum stays";
     }
     delete g_pkContents;
+    XUI::CXUI_Manager::Instance().Close(L"FRM_PVP_START");
+    XUI::CXUI_Manager::Instance().VDisplay();
   }
   Start(512, U16(700));
   ASSERT_NE(dynamic_cast<QdEmporiaBattleClient_ProtectDragon*>(g_pkContents), nullptr);
@@ -673,6 +729,33 @@ TEST_F(ProtectDragonTest, TheDragonWarnsOncePerFallBelowAFifthAndTheProgressOnce
   EXPECT_EQ(row->GetControl(L"FRM_KILLER")->Text(), L"core");
   EXPECT_EQ(row->GetControl(L"FRM_KILLER")->FontColor(), 0xFFBAFF00u);
   EXPECT_EQ(Open(L"FMA_KILL_EFFECT0"), nullptr);
+}
+
+// The core list of 30816 replaces the stored one; a list the body cannot
+// hold reads no core, and the areas are built again from what was read.
+TEST_F(ProtectDragonTest, ANewCoreListReplacesTheCoresAndACutOneLeavesNone) {
+  const std::string two = U32(2) + Core('E', 5, 400, 1, 2) + Core('B', 5, 300, 1, 3);
+  struct Case {
+    const char* name;
+    std::string body;
+    size_t cores;
+    size_t areas;
+  };
+  const Case cases[] = {
+      {"two cores", two, 2, 2},
+      {"the second core cut", two.substr(0, two.size() - 3), 0, 0},
+      {"no count", "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(512, U16(600));
+    ASSERT_EQ(Dragon()->GetCoreList().size(), 3u);
+    ASSERT_TRUE(ReceiveHex(30816, c.body));
+    EXPECT_EQ(Dragon()->GetCoreList().size(), c.cores);
+    EXPECT_EQ(Dragon()->GetCoreList().count(GuidNo('C')), 0u) << "the old list is gone";
+    EXPECT_EQ(Dragon()->GetAreaList().size(), c.areas);
+    delete g_pkContents;
+  }
 }
 
 }  // namespace emporia_battle_test

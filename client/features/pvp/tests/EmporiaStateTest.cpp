@@ -184,9 +184,13 @@ TEST_F(EmporiaStateTest, EachCycleStateReadsItsOwnBodyAndShowsItsLines) {
        2, L"00d 00h 00m", L"0 guilds", L"0", false, L"Apply"},
       // No cycle: nothing more is read and the grades are emptied.
       {"no cycle", "00000000 " + GuidHex('E') + " 09000000", 9, L"00d 00h 00m", L"0 guilds", L"0", false, L"Apply"},
-      // Applying, its money cut off: no state, nothing read from the rest.
-      {"cut short", "00000000 " + GuidHex('E') + " 02000000 03000000", 0, L"00d 00h 00m", L"0 guilds", L"0", false,
+      // Applying, its money cut off: the state and the count read, the rest
+      // at 0 and the grades empty.
+      {"cut short", "00000000 " + GuidHex('E') + " 02000000 03000000", 2, L"00d 00h 00m", L"3 guilds", L"0", false,
        L"Apply"},
+      // The battle cut inside its tree: the state and the time read.
+      {"battle cut short", "00000000 " + GuidHex('E') + " 04000000 " + Le(static_cast<uint64_t>(now_), 8) + "01", 4,
+       L"00d 00h 00m", L"0 guilds", L"0", false, L"Enter"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

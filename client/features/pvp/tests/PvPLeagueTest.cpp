@@ -8,6 +8,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/features/pvp/QdPvPGame.h"
+#include "client/features/pvp/SPvPLeagueBattle.h"
 #include "client/features/pvp/SPvPLeagueTeam.h"
 #include "client/features/pvp/tests/PvPFixture.h"
 #include "client/features/pvp/tests/SendServiceScope.h"
@@ -270,7 +271,7 @@ TEST_F(PvPLeagueTest, TheScheduleLinesNameTheDayAndTime) {
   EXPECT_EQ(TextOf(none, L"FRM_TODAY_SCEDULE"), "rooms of final");
 }
 
-TEST_F(PvPLeagueTest, TheRoomPageShowsTheMatchesTeamsAndLaterChangesKeepTheLeague) {
+TEST_F(PvPLeagueTest, TheRoomPageShowsTheMatchesTeamsAndLaterDataReplacesTheLeagueAsFarAsItReads) {
   texts_.SetText(200001, L"waiting");
   texts_.SetText(450257, L"Lv %d-%d");
   texts_.SetText(9001, L"deathmatch");
@@ -296,13 +297,27 @@ TEST_F(PvPLeagueTest, TheRoomPageShowsTheMatchesTeamsAndLaterChangesKeepTheLeagu
   EXPECT_FALSE(Item(rooms, 1)->VIsVisible());
   EXPECT_TRUE(Item(rooms, 2)->VIsVisible());
 
-  // League data cut inside the battles: the rooms change, the league stays.
-  const std::string data = U32(0) + kSchedule + Info(1) + ProgressHex(5) + Teams(1) + U32(1) + Guid(kMatch, 2);
+  const auto matchOne = [] {
+    const uint8_t bytes[16] = {kMatch, 1};
+    Kt::Stream stream;
+    stream.Push(bytes, sizeof(bytes));
+    Kt::GUID id;
+    stream.Pop(id);
+    return id;
+  }();
+  SPvPLeagueBattle battle;
+  EXPECT_TRUE(game->FindLeagueBattle(matchOne, battle));
+
+  // League data cut inside the battles: the rooms, schedule, info,
+  // progress and teams are replaced in that order, the battles end empty.
+  const std::string data = U32(0) + kSchedule + Info(3) + ProgressHex(5) + Teams(1) + U32(1) + Guid(kMatch, 2);
   EXPECT_TRUE(ReceiveHex(34005, data));
-  EXPECT_EQ(game->GetLeagueLevel(), 2u);
+  EXPECT_EQ(game->GetLeagueLevel(), 5u);
   SPvPLeagueTeam team;
-  EXPECT_TRUE(game->FindLeagueTeamByNumber(2, team));
+  EXPECT_TRUE(game->FindLeagueTeamByNumber(1, team));
+  EXPECT_FALSE(game->FindLeagueTeamByNumber(2, team)) << "the teams are replaced";
   EXPECT_FALSE(game->FindLeagueTeamByNumber(-1, team));
+  EXPECT_FALSE(game->FindLeagueBattle(matchOne, battle));
   EXPECT_FALSE(Item(rooms, 2)->VIsVisible()) << "the room map is replaced";
 }
 

@@ -320,8 +320,12 @@ TEST_F(PvPLobbyUsersTest, TheFirstListSortsByNameOrPositionAndSurvivesARefreshOf
 
   Receive(30702, "00000000 01000000 00" + RoomMap(0));
   EXPECT_EQ(Rows(0), "cBa") << "the same lobby keeps its users";
+  // Another lobby neither saves nor empties them: the rows stay until its
+  // own user list comes.
   Receive(30702, "00000000 02000000 00" + RoomMap(0));
-  EXPECT_EQ(Rows(0), "") << "another lobby starts empty";
+  EXPECT_EQ(Rows(0), "cBa") << "another lobby leaves the lists as they are";
+  Receive(30746, "01000000 02" + GuidHex('3'));
+  EXPECT_EQ(Rows(0), "cB");
 }
 
 TEST_F(PvPLobbyUsersTest, TheRandomInvitationTakesTenUsersWhoAreInNoRoom) {

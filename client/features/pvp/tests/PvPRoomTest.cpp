@@ -690,6 +690,22 @@ TEST_F(PvPSeatTest, TheEntriesHeldByThePlayersTeamAreDisabledWhenTheRoomIsDrawn)
   }
 }
 
+// A known member's join names his seat anew: the old seat empties, the new
+// one is drawn, and the join alone redraws the master's start.
+TEST_F(PvPSeatTest, AKnownMembersJoinMovesHimAndRedrawsTheStart) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
+  XUI::CXUI_Wnd* start = Active(L"FRM_PVP_ROOM_ATTR")->GetControl(L"SFRM_BTN")->GetControl(L"BTN_START");
+  ASSERT_FALSE(start->Twinkle());
+  ASSERT_EQ(TextOf(Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_2", 0), L"FRM_NAME"), "B");
+  // E, now ready, on blue's seat 1.
+  ASSERT_TRUE(ReceiveHex(30715, GuidHex('E') + RoomUser('E', '2', "01", '1')));
+  EXPECT_EQ(TextOf(Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_2", 0), L"FRM_NAME"), "") << "his old seat";
+  EXPECT_EQ(TextOf(Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_2", 1), L"FRM_NAME"), "B");
+  EXPECT_EQ(Game()->GetMembers().size(), 2u);
+  EXPECT_TRUE(start->Twinkle()) << "every other member ready, one on the other team";
+}
+
 TEST_F(PvPSeatTest, RoomChangesAndEntriesFollowTheServer) {
   ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
   ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
@@ -699,11 +715,21 @@ TEST_F(PvPSeatTest, RoomChangesAndEntriesFollowTheServer) {
   EXPECT_EQ(Game()->GetRoomOption().rounds, 5);
   EXPECT_TRUE(Game()->GetRoomOption().password.empty());
   ASSERT_TRUE(ReceiveHex(30720, "00 00000000 07"));
-  EXPECT_EQ(Game()->GetRoomOption().rounds, 5) << "a short change is dropped";
+  EXPECT_EQ(Game()->GetRoomOption().rounds, 7) << "a short change keeps what it read";
+  EXPECT_EQ(Game()->GetRoomOption().bits, 0);
 
   // Type 32; E alone in the room now, the player gone from it.
   const std::string room = "01 01000000 4100 02 06 2C010000 E8030000 00 2000 0A000000 00 0500 1E00 78563412" +
                            std::string(32, '0');
+  // Cut in the second member: the room and the members read are taken, and
+  // the slots are drawn again.
+  ASSERT_GT(Game()->GetMembers().size(), 1u);
+  ASSERT_TRUE(ReceiveHex(30720, "01 " + room + " 00 01 02000000 " + GuidHex('E') + RoomUser('E', '2') + GuidHex('F')));
+  EXPECT_EQ(Game()->GetPvPType(), 32);
+  EXPECT_EQ(Game()->GetMembers().size(), 1u);
+  EXPECT_EQ(Game()->GetMembers().count(GuidNo('E')), 1u);
+  EXPECT_EQ(TextOf(Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_1", 0), L"FRM_NAME"), "") << "the seat is emptied";
+  EXPECT_EQ(Game()->GetRoomOption().rounds, 7) << "no options in this change";
   ASSERT_TRUE(ReceiveHex(30720, "01 " + room + " 00 01 01000000 " + GuidHex('E') + RoomUser('E', '2') + " 00000000"));
   EXPECT_EQ(Game()->GetPvPType(), 32);
   EXPECT_EQ(Game()->GetMembers().size(), 1u);

@@ -354,7 +354,7 @@ TEST_F(NewQuestNpcIconTest, AQuestShowsItsClientNpcsIconAsTheWorldMapDrawsIt) {
   EXPECT_FALSE(NpcIcon(1)->VIsVisible()) << "no client NPC";
 }
 
-TEST_F(NewQuestNpcIconTest, AnNpcOffTheWorldMapOrWithoutAPictureLeavesTheIconHidden) {
+TEST_F(NewQuestNpcIconTest, AnNpcOffTheWorldMapLeavesTheIconHiddenAMissingPictureShowsTheErrorImage) {
   LoadOfferedBy(kStranger);
   NewQuestNoticeGlobals::CallQuestNfyUI(0, 0, false);
   ASSERT_NE(NpcIcon(0), nullptr);
@@ -365,7 +365,7 @@ TEST_F(NewQuestNpcIconTest, AnNpcOffTheWorldMapOrWithoutAPictureLeavesTheIconHid
   LoadOfferedBy(kGuide);
   NewQuestNoticeGlobals::CallQuestNfyUI(0, 0, false);
   ASSERT_NE(NpcIcon(0), nullptr);
-  EXPECT_FALSE(NpcIcon(0)->VIsVisible()) << "the picture does not load";
+  EXPECT_TRUE(NpcIcon(0)->VIsVisible()) << "a missing picture loads as the error image";
 }
 
 TEST_F(NewQuestNoticeTest, NothingListedShowsNoNoticeAndNoQuestIsTakenFromAfar) {

@@ -1,27 +1,20 @@
 #include "client/features/tooltips/event_schedule/EventStartTimes.h"
 
-namespace {
-
-constexpr int64_t kDaySeconds = 24 * 3600;
-
-int64_t SecondOfDay(const Kt::TimeStamp& kTime) {
-  return int64_t{kTime.hour} * 3600 + int64_t{kTime.minute} * 60 + kTime.second;
-}
-
-}  // namespace
-
 namespace eventschedule {
 
 Kt::TimeStamp AdvanceTimeOfDay(Kt::TimeStamp kTime, int64_t i64Seconds) {
-  const int64_t i64At = SecondOfDay(kTime) + i64Seconds;
-  if (i64At >= kDaySeconds) {
-    kTime.hour = 23;
-    kTime.minute = 59;
-    return kTime;
+  int64_t i64Hour = kTime.hour + i64Seconds / 3600;
+  int64_t i64Minute = kTime.minute + i64Seconds % 3600 / 60;
+  if (i64Minute >= 60) {
+    i64Hour += i64Minute / 60;
+    i64Minute %= 60;
   }
-  kTime.hour = static_cast<int16_t>(i64At / 3600);
-  kTime.minute = static_cast<int16_t>(i64At % 3600 / 60);
-  kTime.second = static_cast<int16_t>(i64At % 60);
+  if (i64Hour >= 24) {
+    i64Hour = 23;
+    i64Minute = 59;
+  }
+  kTime.hour = static_cast<int16_t>(i64Hour);
+  kTime.minute = static_cast<int16_t>(i64Minute);
   return kTime;
 }
 
@@ -30,9 +23,12 @@ std::vector<Kt::TimeStamp> StartTimes(const Kt::TimeStamp& kFirst, uint32_t uiIn
   if (uiInterval == 0 || iRepeat <= 0) return kStarts;
   const Kt::TimeStamp kEnd = AdvanceTimeOfDay(kFirst, int64_t{iRepeat} * uiInterval);
   Kt::TimeStamp kCurrent = kFirst;
-  while (kCurrent < kEnd && kStarts.size() < static_cast<size_t>(iRepeat)) {
+  while (kCurrent < kEnd) {
     kStarts.push_back(kCurrent);
-    kCurrent = AdvanceTimeOfDay(kCurrent, uiInterval);
+    const Kt::TimeStamp kNext = AdvanceTimeOfDay(kCurrent, uiInterval);
+    // An interval under a minute advances nothing: the loop would not end.
+    if (!(kCurrent < kNext)) break;
+    kCurrent = kNext;
   }
   return kStarts;
 }

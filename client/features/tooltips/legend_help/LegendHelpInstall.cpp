@@ -16,11 +16,11 @@
 
 namespace {
 
-// Both tell the scripts whether their window opened.
-bool CallMakeHelpBigUI(int32_t iItemNo) { return QdLegendItemMakeHelpMng::Instance().OpenBigUI(iItemNo); }
+// The scripts are not told whether the window opened.
+void CallMakeHelpBigUI(int32_t iItemNo) { QdLegendItemMakeHelpMng::Instance().OpenBigUI(iItemNo); }
 
-bool CallMakeHelpSmallUI(int32_t iItemNo, int32_t iStepID) {
-  return QdLegendItemMakeHelpMng::Instance().OpenSmallUI(iItemNo, iStepID);
+void CallMakeHelpSmallUI(int32_t iItemNo, int32_t iStepID) {
+  QdLegendItemMakeHelpMng::Instance().OpenSmallUI(iItemNo, iStepID);
 }
 
 void UpdateItemCount(lwUIWnd kWnd, int32_t iItemNo) {

@@ -341,9 +341,10 @@ TEST_F(ActorScriptMethodsTest, DetachFromParentLeavesTheParentsList) {
   NiPointer<NiNode> parent = new NiNode;
   parent->AttachChild(actor);
   Put("a", lwActor(actor));
-  Run("a:DetachFromParent()");
+  Put("none", lwActor());
+  Run("a:DetachFromParent() none:DetachFromParent()");
   EXPECT_EQ(actor->GetParent(), nullptr);
-  EXPECT_EQ(parent->GetAt(0), nullptr);
+  EXPECT_EQ(parent->GetAt(0), actor) << "the former parent still lists it";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorMonster.h"
 #include "client/actor/QdActorPet.h"
+#include "client/actor/QdActorSubPlayer.h"
 #include "client/actor/tests/DressedActor.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
 #include "client/script/values/lwActor.h"
@@ -19,9 +20,11 @@
 #include "client/world/effects/QdNifParticle.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/tests/RendererFixture.h"
+#include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
+#include "engine/scene/NiTimeController.h"
 #include "engine/scene/NiTriShape.h"
 #include "testing/TempDir.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -210,6 +213,25 @@ TEST_F(ActorScriptNativesTest, KindSwitchesReachOnlyTheirKind) {
   });
 }
 
+// The script's time steps the queue; the unit's type, not the actor's
+// class, says whose queue it is.
+TEST_F(ActorScriptNativesTest, TheQueueStepsToTheScriptsTimeForASubPlayersUnit) {
+  QdActorSubPlayer* sub = AddKind<QdActorSubPlayer>(1, UT_SUB_PLAYER);
+  QdActorSubPlayer* posing = AddKind<QdActorSubPlayer>(2, UT_PLAYER);
+  Put("sub", lwActor(sub));
+  Put("posing", lwActor(posing));
+  Put("none", lwActor());
+  world.accumTime = 0.0f;
+  EXPECT_EQ(Eval("sub:UpdatePetActionQueue(5)"), "0");
+  EXPECT_EQ(sub->GetActionQueue().GetEntries().size(), 6u) << "rebuilt from 10 to 60 seconds";
+  EXPECT_EQ(Eval("sub:UpdatePetActionQueue(9.5)"), "0");
+  EXPECT_EQ(sub->GetActionQueue().GetEntries().size(), 6u);
+  EXPECT_EQ(Eval("sub:UpdatePetActionQueue(25)"), "0");
+  EXPECT_EQ(sub->GetActionQueue().GetEntries().size(), 4u) << "the entries of 10 and 20 seconds are over";
+  ExpectValues({{"posing:UpdatePetActionQueue(25)", "0"}, {"none:UpdatePetActionQueue(25)", "0"}});
+  EXPECT_TRUE(posing->GetActionQueue().GetEntries().empty()) << "a player's unit has no queue";
+}
+
 TEST_F(ActorScriptNativesTest, PlacesSwitchesAndTheWeaponsProjectile) {
   QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
   Put("a", lwActor(actor));
@@ -340,9 +362,10 @@ TEST_F(ActorScriptNativesTest, AnEffectsChildGeometryTakesANewTexture) {
       " a:ChangeParticleTexture(6, '', 'ef_node', 0, path)"
       " a:ChangeParticleTexture(5, '', 'no_node', 0, path)"
       " a:ChangeParticleTexture(5, '', 'ef_node', 1, path)"
-      " a:ChangeParticleTexture(5, '', 'ef_node', 2, path)"
-      " a:ChangeParticleTexture(5, '', 'ef_node', 0, 'missing.dds')");
+      " a:ChangeParticleTexture(5, '', 'ef_node', 2, path)");
   EXPECT_EQ(shaderTexture(), nullptr);
+  Run("a:ChangeParticleTexture(5, '', 'ef_node', 0, 'missing.dds')");
+  EXPECT_EQ(shaderTexture(), QdNifMan::Instance().GetTexture("missing.dds")) << "the error image";
   Run("a:ChangeParticleTexture(5, '', 'ef_node', 0, path)");
   NiPointer<NiSourceTexture> loaded = QdNifMan::Instance().GetTexture(glow);
   ASSERT_NE(loaded, nullptr);
@@ -354,6 +377,55 @@ TEST_F(ActorScriptNativesTest, AnEffectsChildGeometryTakesANewTexture) {
   EXPECT_EQ(shaderTexture(), QdNifMan::Instance().GetTexture(dir / "dark.dds"));
   Run("none:ChangeParticleTexture(5, '', 'ef_node', 0, path)");
   EXPECT_EQ(asserts.Count("[ASSERT](lwActor::ChangeParticleTexture-"), 1);
+}
+
+// A controller that only keeps its state; it is never updated here.
+class StillController : public NiTimeController {
+ public:
+  void Update(float) override {}
+  bool TargetIsRequiredType() const override { return true; }
+};
+
+// An effect with a controller on its root, on a child node and on that
+// node's property: each ran out or was stopped in application time.
+TEST_F(ActorScriptNativesTest, AnEffectsAnimationStartsAgainFromItsOwnStart) {
+  QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
+  NiPointer<QdNifParticle> effect = new QdNifParticle;
+  effect->SetName("ef_root");
+  auto* node = new NiNode;
+  effect->AttachChild(node);
+  auto* alpha = new NiAlphaProperty;
+  node->AttachProperty(alpha);
+  std::vector<NiPointer<StillController>> controllers = {new StillController, new StillController,
+                                                         new StillController};
+  controllers[0]->SetTarget(effect);
+  controllers[1]->SetTarget(node);
+  controllers[2]->SetTarget(alpha);
+  for (StillController* controller : controllers) {
+    controller->SetAnimType(NiTimeController::APP_TIME);
+    controller->Stop();
+  }
+  FakeWorld world;
+  world.sceneRoot = new NiNode;
+  worldobject::Seams().playerPosition = [](NiPoint3& position) {
+    position = NiPoint3::ZERO;
+    return true;
+  };
+  ASSERT_TRUE(actor->AttachToPoint(5, NiPoint3::ZERO, effect));
+  Put("a", lwActor(actor));
+  Put("none", lwActor());
+  world.accumTime = 12.5f;
+  ExpectValues({
+      {"a:ParticleStartAnimation(6, '')", "false"},
+      {"none:ParticleStartAnimation(5, '')", "false"},
+  });
+  for (StillController* controller : controllers) EXPECT_FALSE(controller->GetActive());
+  EXPECT_EQ(Eval("a:ParticleStartAnimation(5, '')"), "true");
+  for (size_t i = 0; i < controllers.size(); ++i) {
+    EXPECT_EQ(controllers[i]->GetAnimType(), NiTimeController::APP_INIT) << i;
+    EXPECT_TRUE(controllers[i]->GetActive()) << i;
+    EXPECT_FLOAT_EQ(controllers[i]->GetStartTime(), 12.5f) << i;
+  }
 }
 
 // A ladder: one triangle facing the actor across y = 20 (x -5 .. 5, z up

@@ -16,6 +16,7 @@
 #include "platform/physics/NxPhysicsSDK.h"
 #include "platform/physics/NxScene.h"
 #include "platform/physics/PhysicsStandIn.h"
+#include "rules/player/QdPlayer.h"
 
 namespace {
 
@@ -76,6 +77,14 @@ class ActorScriptPhysicsLinksTest : public ActorScriptFixture {
   NiPhysXMemoryAllocator allocator;
   NxPhysicsSDK* sdk = nullptr;
   NiPointer<NiPhysXScene> scene;
+  // Ten summons of classes 10 to 19, each through the script.
+  void AddTenSummons() {
+    for (uint8_t id = 10; id < 20; ++id) {
+      Put("summoned", lwGUID(Guid(id)));
+      Run("a:AddSummonUnit(summoned, " + std::to_string(id) + ", false)");
+    }
+  }
+
   QdActor* actor = nullptr;
   std::vector<std::string> notes;
 };
@@ -118,11 +127,26 @@ TEST_F(ActorScriptPhysicsLinksTest, OnlyATriggerWithAMovingObjectCarriesTheActor
   EXPECT_EQ(actor->GetPhysics().kMovingObjectDelta, NiPoint3::ZERO);
 }
 
+// A player whose own maximum is larger than the scripts' fixed list size.
+class WideSummoner : public QdPlayer {
+ public:
+  size_t GetMaxSummonUnitCount() const override { return 12; }
+};
+
+TEST_F(ActorScriptPhysicsLinksTest, ScriptsAddSummonsUpToEightWhateverTheUnitsMaximum) {
+  auto* unit = new WideSummoner;
+  unit->Init();
+  unit->SetID(Guid(2));
+  actor->GetPilot()->SetUnit(unit);
+  AddTenSummons();
+  ExpectValues({
+      {"a:GetMaxSummonUnitCount()", "12"},
+      {"a:GetSummonUnitCount()", "8"},
+  });
+}
+
 TEST_F(ActorScriptPhysicsLinksTest, TheSummonListHoldsUpToTheUnitsMaximum) {
-  for (uint8_t id = 10; id < 20; ++id) {
-    Put("summoned", lwGUID(Guid(id)));
-    Run("a:AddSummonUnit(summoned, " + std::to_string(id) + ", false)");
-  }
+  AddTenSummons();
   ExpectValues({
       {"a:GetMaxSummonUnitCount()", "8"},
       {"a:GetSummonUnitCount()", "8"},

@@ -60,14 +60,21 @@ class DropBoxScriptTest : public ActorScriptFixture {
   Kt::Stream stream;
 };
 
-TEST_F(DropBoxScriptTest, AddItemsIsAllOrNothing) {
+// The count byte is signed; every announced item is appended, a short
+// packet's ones as its failed reads leave them, and the answer is true.
+TEST_F(DropBoxScriptTest, AddItemsAppendsEveryAnnouncedItem) {
   PutPacket({0x00});
   EXPECT_EQ(Eval("box:AddItems(packet)"), "true");
   EXPECT_EQ(Eval("box:ItemCount()"), "0");
 
-  PutPacket({200, 0x01, 0x02});
-  EXPECT_EQ(Eval("box:AddItems(packet)"), "false");
-  EXPECT_EQ(stream.RdPos(), 0u);
+  {
+    ChannelLines log(12);
+    PutPacket({200, 0x01, 0x02});
+    EXPECT_EQ(Eval("box:AddItems(packet)"), "true");
+    EXPECT_EQ(Eval("box:ItemCount()"), "0") << "200 reads as -56: nothing to append";
+    EXPECT_EQ(stream.RdPos(), 1u);
+    EXPECT_EQ(log.Count("[lwDropBox] AddItems, -56 item added\n"), 1);
+  }
 
   std::vector<uint8_t> two = {0x02};
   for (uint8_t guid : {0x11, 0x22}) {
@@ -76,10 +83,12 @@ TEST_F(DropBoxScriptTest, AddItemsIsAllOrNothing) {
   }
   std::vector<uint8_t> cut(two.begin(), two.end() - 5);
   PutPacket(cut);
-  EXPECT_EQ(Eval("box:AddItems(packet)"), "false");
-  EXPECT_EQ(Eval("box:ItemCount()"), "0");
-  EXPECT_EQ(stream.RdPos(), 0u);
+  EXPECT_EQ(Eval("box:AddItems(packet)"), "true");
+  ASSERT_EQ(box->Items().size(), 2u) << "the short second item is appended too";
+  EXPECT_EQ(box->Items()[0].ItemNo(), 501);
+  EXPECT_EQ(box->Items()[0].Count(), 3);
 
+  box->Items().clear();
   PutPacket(two);
   EXPECT_EQ(Eval("box:AddItems(packet)"), "true");
   EXPECT_EQ(Eval("box:ItemCount()"), "2");

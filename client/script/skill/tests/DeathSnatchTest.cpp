@@ -2,8 +2,10 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "client/script/skill/DeathSnatch.h"
+#include "client/script/skill/SkillServices.h"
 #include "client/script/skill/tests/SkillFixture.h"
 #include "client/script/values/lwAction.h"
 #include "client/script/values/lwActor.h"
@@ -58,7 +60,7 @@ TEST_F(DeathSnatchTest, HandCountIsBoundedAndDefaultsToOne) {
     const char* fsm;
     int32_t count;
   };
-  const Case cases[] = {{"HAND_COUNT=\"1000\"", 32}, {"", 1}, {"HAND_COUNT=\"-5\"", 1}, {"HAND_COUNT=\"4\"", 4}};
+  const Case cases[] = {{"HAND_COUNT=\"1000\"", 32}, {"", 1}, {"HAND_COUNT=\"-5\"", -5}, {"HAND_COUNT=\"4\"", 4}};
   for (const Case& c : cases) {
     QdAction* skill = MakeAction(c.fsm);
     deathsnatch::LoadHandCount(skill);
@@ -74,6 +76,13 @@ TEST_F(DeathSnatchTest, HandCountIsBoundedAndDefaultsToOne) {
   deathsnatch::CreateAllSkillActor(&me.actor, skill);
   EXPECT_EQ(made, 32);
   EXPECT_EQ(deathsnatch::GetInt(skill, deathsnatch::SKILL_ACTOR_COUNT), 32);
+  // A negative count makes no hand at all.
+  made = 0;
+  QdAction* none = MakeAction("HAND_COUNT=\"-5\"");
+  deathsnatch::LoadHandCount(none);
+  deathsnatch::CreateAllSkillActor(&me.actor, none);
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(deathsnatch::GetInt(none, deathsnatch::SKILL_ACTOR_COUNT), 0);
 }
 
 TEST_F(DeathSnatchTest, ASkillActorsSlotIndexStopsAtTheLastNumber) {
@@ -164,4 +173,75 @@ TEST_F(DeathSnatchTest, TextKeysFireTheHandsOnceAndReachedHandsSettleTheCast) {
   deathsnatch::SetInt(hand, deathsnatch::HAND_STATE, deathsnatch::ATTACHED);
   Run("Skill_DeathSnatch_Update_WaitHandReachTargetActionState(caster, skill, 0, 0)");
   EXPECT_EQ(Eval("Skill_DeathSnatch_GetActionState(skill)"), "2");
+}
+
+// Each nil actor or action argument calls the debug-break hook once; other
+// arguments do not.
+TEST_F(DeathSnatchTest, NilActorsAndActionsCallTheDebugBreakHook) {
+  QdAction* skill = Perform(me, "");
+  Put("caster", lwActor(&me.actor));
+  Put("skill", lwAction(skill));
+  Put("noActor", lwActor());
+  Put("noAction", lwAction());
+  const std::pair<const char*, int> cases[] = {
+      {"Skill_DeathSnatch_GetActionState(noAction)", 1},
+      {"Skill_DeathSnatch_GetActionState(skill)", 0},
+      {"Skill_DeathSnatch_FireAllHand(noActor, noAction)", 2},
+      {"Skill_DeathSnatch_FireAllHand(caster, skill)", 0},
+      {"Skill_DeathSnatch_InitSkillActorAction(caster, skill, noActor)", 1},
+      {"Skill_DeathSnatchHandMove_FlyToTarget(noActor, noAction, 1)", 2},
+      {"Skill_DeathSnatch_DeleteSkillActor(nil)", 0},
+      {"Skill_DeathSnatch_GetSkillActorGuidSlotIndex(2)", 0},
+  };
+  for (const auto& [call, breaks] : cases) {
+    ChannelLines asserts(16);
+    Run(call);
+    EXPECT_EQ(asserts.Count("[ASSERT](lwSetBreak-"), breaks) << call;
+  }
+}
+
+// After the hook the functions go on: a nil wrapper's operations give their
+// neutral results and the rest of the work is done.
+TEST_F(DeathSnatchTest, ANilCasterOrHandStillAdvancesTheCast) {
+  QdAction* skill = Perform(me, "HAND_COUNT=\"1\" HIDE_WEAPON=\"TRUE\"", 3);
+  deathsnatch::LoadScriptParams(skill);
+  QdAction* hand = Hand(skill);
+  deathsnatch::FireAllHand(nullptr, skill);
+  EXPECT_EQ(deathsnatch::GetInt(skill, deathsnatch::CAST_STATE), 1);
+  EXPECT_EQ(deathsnatch::GetInt(hand, deathsnatch::HAND_NEXT_STATE), deathsnatch::FLYING);
+  deathsnatch::Fire(nullptr, skill);
+  EXPECT_EQ(skill->GetCurrentSlot(), 1u);
+  deathsnatch::HideWeapon(nullptr, skill, true);
+  EXPECT_TRUE(deathsnatch::GetFlag(skill, deathsnatch::WEAPON_HIDDEN));
+  EXPECT_TRUE(deathsnatch::UpdateWaitDrawAnimDone(nullptr, skill)) << "a nil caster's animation is never done";
+  EXPECT_EQ(deathsnatch::GetInt(skill, deathsnatch::CAST_STATE), 1);
+  deathsnatch::SetInt(hand, deathsnatch::HAND_STATE, deathsnatch::ATTACHED);
+  deathsnatch::UpdateWaitHandReachTarget(nullptr, skill);
+  EXPECT_EQ(deathsnatch::GetInt(skill, deathsnatch::CAST_STATE), 2);
+
+  // The hand's own steps without the hand.
+  hand->SetParamAsPoint(deathsnatch::FLY_START_POS, NiPoint3(4.0f, 5.0f, 6.0f));
+  deathsnatch::FlyToTarget(nullptr, hand, 3.0f);
+  EXPECT_EQ(hand->GetParamAsPoint(deathsnatch::FLY_START_POS), NiPoint3(0.0f, 0.0f, 0.0f));
+  EXPECT_FLOAT_EQ(deathsnatch::GetFloat(hand, deathsnatch::FLY_START_TIME), 3.0f);
+  deathsnatch::UpdateFlyingPosition(nullptr, hand, 3.2f);
+  EXPECT_EQ(deathsnatch::GetInt(hand, deathsnatch::HAND_NEXT_STATE), deathsnatch::ATTACHED);
+
+  // A caster's text key with a nil action still plays the caster's next slot.
+  deathsnatch::ProcessTextKeyEvent(&me.actor, nullptr);
+  EXPECT_EQ(me.actor.Count("PlayNext"), 1);
+}
+
+TEST_F(DeathSnatchTest, ANilCastersHandStartsAtTheZeroPoint) {
+  QdAction* skill = Perform(me, "HAND_CLASS_NO=\"7\"");
+  deathsnatch::LoadScriptParams(skill);
+  std::vector<NiPoint3> starts;
+  SkillServices::Get().newPilot = [&](const Kt::GUID&, int32_t) { return static_cast<IActionActor*>(&other.actor); };
+  SkillServices::Get().addObjectToWorld = [&](const Kt::GUID&, IActionActor*, const NiPoint3& at, int32_t) {
+    starts.push_back(at);
+    return true;
+  };
+  deathsnatch::AddSkillActor(nullptr, skill, 0);
+  EXPECT_EQ(starts, std::vector<NiPoint3>{NiPoint3(0.0f, 0.0f, 0.0f)});
+  EXPECT_EQ(deathsnatch::GetInt(skill, deathsnatch::SKILL_ACTOR_COUNT), 1);
 }

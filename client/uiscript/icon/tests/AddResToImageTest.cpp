@@ -25,13 +25,13 @@ class AddResToImageTest : public UIScriptTest {
     // A 64 x 32 sheet: its size is what an extra image is given.
     vtest::WriteFile(dir_ / "layers.tga", vtest::TgaBytes(64, 32, std::string(64 * 32 * 4, '\x7F')));
     // Resource 20 the icon with layers A 21, B 22 (no row) and C 23; 30 an
-    // icon without layers; 40 one whose only layer's sheet is missing.
+    // icon without layers; 40 one whose only layer names no sheet.
     Row(20, {4, 2, 1, 21, 22, 23}, "layers.tga");
     Row(21, {4, 2, 5, 0, 0, 0}, "layers.tga");
     Row(23, {2, 1, 2, 0, 0, 0}, "layers.tga");
     Row(30, {4, 2, 3, 0, 0, 0}, "layers.tga");
     Row(40, {4, 2, 3, 41, 0, 0}, "layers.tga");
-    Row(41, {1, 1, 1, 0, 0, 0}, "missing.tga");
+    Row(41, {1, 1, 1, 0, 0, 0}, "");
     Item(700, 20, layered_);
     Item(701, 30, plain_);
     Item(702, 40, unloadable_);
@@ -47,7 +47,7 @@ class AddResToImageTest : public UIScriptTest {
   void Row(int32_t resNo, const std::array<int32_t, 6>& values, const char* sheet) {
     tagTblDefRes& row = script_.resourceRows[resNo];
     row.resNo = resNo;
-    row.f2 = vtest::Wide(dir_ / sheet);
+    row.f2 = *sheet != 0 ? vtest::Wide(dir_ / sheet) : std::wstring();
     for (size_t k = 0; k < values.size(); ++k) row.f4[k] = values[k];
   }
   void Item(int32_t itemNo, int32_t resNo, CItemDef& definition) {

@@ -170,7 +170,6 @@ class ScreenEffectTest : public ::testing::Test {
 TEST_F(ScreenEffectTest, EffectsShareTheirTextureAndGoWhenKilled) {
   m_kEffects.AddEffect(m_kPath, 0.5f, 0.5f, 7, 100000, 0);
   m_kEffects.AddEffect(m_kPath, 0.0f, 1.0f, 8, 100000, 0);
-  m_kEffects.AddEffect(m_kDir / "missing.tga", 0.5f, 0.5f, 9, 100000, 0);
   m_kEffects.AddEffect(m_kPath, kNaN, 0.5f, 10, 100000, 0);
   m_kEffects.AddEffect(m_kPath, 0.5f, -kInfinity, 11, 100000, 0);
   ASSERT_EQ(m_kEffects.GetEffectCount(), 2u);

@@ -12,6 +12,7 @@
 #include "client/world/render/tests/RendererFixture.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXScene.h"
+#include "engine/render/NiDX9SourceTextureData.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiSourceTexture.h"
@@ -133,21 +134,28 @@ TEST(TextureCacheTest, TexturesAreSharedAndSmallOnesWarned) {
   EXPECT_FALSE(kContentLines.Saw("Square.tga texture size"));
 }
 
-TEST(TextureCacheTest, AMissingTextureIsNullUntilItsFileAppears) {
+// A missing file is reported and still made into a texture, the engine's
+// error image, which is cached like any other until the cache is emptied.
+TEST(TextureCacheTest, AMissingTextureIsTheCachedErrorImageUntilTheCacheIsEmptied) {
   vtest::ClientRenderer renderer(64, 64, false);
   vtest::TempDir dir;
   QdNifMan kCache;
-  EngineLogCapture kLoadLines({8, 16, 18});
-  const EngineLogCapture& kTraceLines = kLoadLines;
-  const EngineLogCapture& kAssertLines = kLoadLines;
-  EXPECT_EQ(kCache.GetTexture(dir / "Late.tga"), nullptr);
-  EXPECT_TRUE(kTraceLines.Saw("[QdNifMan] Get " + (dir / "Late.tga") + " texture \n"));
-  EXPECT_TRUE(kAssertLines.Saw("[ASSERT](QdNifMan::GetTexture-"));
-  EXPECT_TRUE(kAssertLines.Saw(") spSourceTexture\n"));
-  EXPECT_TRUE(kLoadLines.Saw("[QdNifMan] " + (dir / "Late.tga") + " textures doesn't exist\n"));
-  EXPECT_TRUE(kLoadLines.Saw("[QdNifMan] Can't Load " + (dir / "Late.tga") + " file\n"));
+  EngineLogCapture kLines({8, 16, 18});
+  NiPointer<NiSourceTexture> spMissing = kCache.GetTexture(dir / "Late.tga");
+  ASSERT_NE(spMissing, nullptr);
+  const auto* pkData = dynamic_cast<const NiDX9SourceTextureData*>(spMissing->GetRendererData());
+  ASSERT_NE(pkData, nullptr);
+  EXPECT_TRUE(pkData->IsErrorImage());
+  EXPECT_TRUE(kLines.Saw("[QdNifMan] " + (dir / "Late.tga") + " textures doesn't exist\n"));
+  EXPECT_FALSE(kLines.Saw("[QdNifMan] Can't Load "));
+  EXPECT_FALSE(kLines.Saw("[ASSERT]"));
   vtest::WriteFile(dir / "Late.tga", vtest::TgaBytes(2, 2, std::string(16, '\x7F')));
-  EXPECT_NE(kCache.GetTexture(dir / "Late.tga"), nullptr);
+  EXPECT_EQ(kCache.GetTexture(dir / "Late.tga"), spMissing) << "cached until emptied";
+  kCache.DeleteAll();
+  NiPointer<NiSourceTexture> spFound = kCache.GetTexture(dir / "Late.tga");
+  ASSERT_NE(spFound, nullptr);
+  EXPECT_NE(spFound, spMissing);
+  EXPECT_EQ(spFound->GetWidth(), 2u);
 }
 
 TEST(TextureCacheTest, DeleteAllReportsSourcesStillHeldAndKeepsCopiesValid) {

@@ -96,7 +96,37 @@ TEST(SphereGroupingTest, ASmallCulledOrLonelyNodeKeepsItsChildren) {
   }
 }
 
-TEST(SphereGroupingTest, ChildrenThatAllFallIntoOneGroupAreNotSplitAgain) {
+// A node whose sphere is larger than its children's (a bound not yet
+// brought up to date) takes them all in one group; that group is split
+// again at the next level.
+TEST(SphereGroupingTest, ASingleGroupIsSplitAgainAtTheNextLevel) {
+  Scene kScene;
+  NiNode& kNode = *kScene.spNode;
+  NiAVObject* pkA = AddLeaf(kNode, -3.0f, 1.0f);
+  NiAVObject* pkB = AddLeaf(kNode, 3.0f, 1.0f);
+  kScene.Update();
+  NiBound kLarge;
+  kLarge.SetCenterAndRadius(NiPoint3(0.0f, 0.0f, 0.0f), 100.0f);
+  kNode.SetWorldBound(kLarge);
+  stTreeNode([] { return 1.0f; }).GroupBySphere(&kNode, 0);
+  const std::vector<NiAVObject*> kGroups = Children(kNode);
+  ASSERT_EQ(kGroups.size(), 1u);
+  auto* pkGroup = NiDynamicCast<NiNode>(kGroups[0]);
+  ASSERT_NE(pkGroup, nullptr);
+  // Its sphere of radius 4 has the limit 2: each leaf of radius 1 two apart
+  // from the centre gets a group of its own.
+  const std::vector<NiAVObject*> kInner = Children(*pkGroup);
+  ASSERT_EQ(kInner.size(), 2u);
+  auto* pkFirst = NiDynamicCast<NiNode>(kInner[0]);
+  auto* pkSecond = NiDynamicCast<NiNode>(kInner[1]);
+  ASSERT_NE(pkFirst, nullptr);
+  ASSERT_NE(pkSecond, nullptr);
+  EXPECT_EQ(Children(*pkFirst), (std::vector<NiAVObject*>{pkA}));
+  EXPECT_EQ(Children(*pkSecond), (std::vector<NiAVObject*>{pkB}));
+}
+
+// Children at one point with a minimum of 0 would be regrouped without end.
+TEST(SphereGroupingTest, ChildrenAtOnePointShareOneGroupThatIsNotSplitAgain) {
   Scene kScene;
   NiNode& kNode = *kScene.spNode;
   NiAVObject* pkA = AddLeaf(kNode, 0.0f, 0.0f);

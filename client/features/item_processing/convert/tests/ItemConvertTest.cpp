@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/memory/TSingleton.h"
+#include "client/app/QdClientNetwork.h"
 #include "client/features/item_mixing/tests/MixTestSupport.h"
 #include "client/features/item_processing/convert/ConvertInstall.h"
 #include "client/features/item_processing/convert/QdItemConvertSystemMgr.h"
@@ -153,6 +154,14 @@ TEST_F(ItemConvertTest, TheCountsAndTheRequest) {
   kIcon.SendItemConvert();
   EXPECT_TRUE(mixtest::SentPackets().empty());
   EXPECT_EQ(report.log, std::vector<std::string>{"warn T790536"});
+
+  // A send the network refuses still marks the request under way: the
+  // server's answer ends it.
+  Mgr().SetNpcGuid(kNpc);
+  kIcon.OnItemConvertInit(2);
+  QdClientNetwork::SetSender([](const Tesk::SESSION_KEY&, const Kt::Stream&) { return false; });
+  kIcon.SendItemConvert();
+  EXPECT_TRUE(Mgr().InProgress());
 }
 
 }  // namespace

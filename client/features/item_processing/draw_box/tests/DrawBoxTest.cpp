@@ -8,6 +8,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "client/app/QdClientNetwork.h"
 #include "client/features/item_mixing/tests/MixTestSupport.h"
 #include "client/features/item_processing/draw_box/DrawBoxInstall.h"
 #include "client/features/item_processing/draw_box/QdItemEventBoxMgr.h"
@@ -117,22 +118,37 @@ TEST_F(DrawBoxTest, EventBoxesOpenOneAfterAnother) {
   EXPECT_EQ(mixtest::SentPackets().size(), 1u);
 }
 
-// The gamble sends only the position; its result's text is capped at 256
-// units, a longer one drops the result.
-TEST_F(DrawBoxTest, GambleResultsCarryACappedText) {
+// The gamble sends only the position; its result's text, of any length the
+// packet holds, is skipped; a text longer than the packet drops the result.
+TEST_F(DrawBoxTest, GambleResultsSkipTheirTextOfAnyLength) {
   Put(3, kGambleBox, 2);
   FeaturePorts().drawBoxes->UseBox(47, kGambleBox, SItemPos(1, 3));
   EXPECT_EQ(Gambles().GetItemCount(), 2);
   Gambles().SendReq();
   EXPECT_EQ(mixtest::SentPackets(), std::vector<Bytes>{vtest::HexBytes("ff 42 01 03")});
-  std::string kLong = "01 01 01 00 00 ";
-  for (int i = 0; i < 257; ++i) kLong += "41 00 ";
-  Receive(EPacketReceiver::GambleResult, 17152, kLong + "09 20 00 00 39 30 00 00");
+  // A count of 7 units where the packet holds only six (with the numbers).
+  Receive(EPacketReceiver::GambleResult, 17152, "01 07 00 00 00 48 00 69 00 09 20 00 00 39 30 00 00");
   EXPECT_FALSE(Gambles().GetAgainSend()) << "dropped";
   EXPECT_EQ(ShownItem(L"SFRM_GAMBLE"), 0);
   Receive(EPacketReceiver::GambleResult, 17152, "01 02 00 00 00 48 00 69 00 09 20 00 00 39 30 00 00");
   EXPECT_EQ(ShownItem(L"SFRM_GAMBLE"), 12345);
   EXPECT_TRUE(Gambles().GetAgainSend());
+  // 300 units (0x12c), more than any fixed cap, still show the result.
+  std::string kLong = "01 2c 01 00 00 ";
+  for (int i = 0; i < 300; ++i) kLong += "41 00 ";
+  Receive(EPacketReceiver::GambleResult, 17152, kLong + "09 20 00 00 3a 30 00 00");
+  EXPECT_EQ(ShownItem(L"SFRM_GAMBLE"), 12346);
+}
+
+// The answer says the checks passed, whatever the network does with the
+// request; the flags stay.
+TEST_F(DrawBoxTest, ARefusedSendStillAnswersTrue) {
+  Put(3, kGambleBox);
+  FeaturePorts().drawBoxes->UseBox(47, kGambleBox, SItemPos(1, 3));
+  QdClientNetwork::SetSender([](const Tesk::SESSION_KEY&, const Kt::Stream&) { return false; });
+  EXPECT_TRUE(Gambles().SendRequest());
+  EXPECT_FALSE(Gambles().GetAgainSend());
+  EXPECT_TRUE(Gambles().GetInProcess());
 }
 
 // A box of another use type fills the window but is not taken.

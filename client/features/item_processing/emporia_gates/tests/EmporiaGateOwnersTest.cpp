@@ -42,8 +42,11 @@ TEST(EmporiaGateOwners, OwnersAndEmptyGatesAreRead) {
 }
 
 // A list ends at its first entry that does not read; a count beyond what
-// the bytes could hold, or a name of eleven units, reads nothing more.
+// the bytes could hold, or a name of eleven units, reads nothing more. A
+// trigger ID is read at any length the bytes hold.
 TEST(EmporiaGateOwners, BrokenListsStopWhereTheyBreak) {
+  std::string kLongId = "2c 01 00 00 ";
+  for (int i = 0; i < 300; ++i) kLongId += "61 ";
   const std::string kElevenUnits = "0b 00 00 00 41 00 41 00 41 00 41 00 41 00 41 00 41 00 41 00 41 00 41 00 41 00 07";
   const struct {
     std::string kHex;
@@ -53,6 +56,7 @@ TEST(EmporiaGateOwners, BrokenListsStopWhereTheyBreak) {
       {std::string("01 00 00 00 ") + kGateId + kOwlsGuid + kElevenUnits, 0},
       {std::string("ff ff ff ff ") + kGateId + kNoOwner, 0},
       {std::string("02 00 00 00 00 01 00 00 ") + kNoOwner + " 00 00 00 00", 0},
+      {"01 00 00 00 " + kLongId + kNoOwner, 1},
   };
   for (const auto& kCase : kCases) {
     Kt::Stream kPacket = PacketOf(kCase.kHex);

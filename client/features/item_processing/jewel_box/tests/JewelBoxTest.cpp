@@ -7,6 +7,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "client/app/QdClientNetwork.h"
 #include "client/features/item_mixing/tests/MixTestSupport.h"
 #include "client/features/item_processing/jewel_box/JewelBoxInstall.h"
 #include "client/features/item_processing/jewel_box/QdItemJewelBoxMgr.h"
@@ -93,6 +94,8 @@ TEST_F(JewelBoxTest, TheHighestMatchingKeyOpensTheBox) {
   EXPECT_EQ(Mgr().GetKeyPos(), SItemPos(4, 7));
   EXPECT_TRUE(Mgr().SendRequest());
   EXPECT_EQ(mixtest::SentPackets(), std::vector<Bytes>{vtest::HexBytes("f5 42 04 01 04 07")});
+  QdClientNetwork::SetSender([](const Tesk::SESSION_KEY&, const Kt::Stream&) { return false; });
+  EXPECT_TRUE(Mgr().SendRequest()) << "true whatever the send reports";
 
   // A used-up key is searched again and refused with 790504.
   Remove(4, 7);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/memory/TSingleton.h"
+#include "client/app/QdClientNetwork.h"
 #include "client/features/item_mixing/tests/MixTestSupport.h"
 #include "client/features/item_processing/manufacture/ManufactureInstall.h"
 #include "client/features/item_processing/manufacture/QdManufacture.h"
@@ -80,6 +81,8 @@ TEST_F(ManufactureTest, TheRequestFollowsTheGaugeAndTheMovedTool) {
   PutItem(1, 9, kFreeTool);
   EXPECT_TRUE(Manufacture().SendReqManufacture(1));
   EXPECT_EQ(mixtest::SentPackets(), std::vector<Bytes>{vtest::HexBytes("35 53 01 09 01")});
+  QdClientNetwork::SetSender([](const Tesk::SESSION_KEY&, const Kt::Stream&) { return false; });
+  EXPECT_TRUE(Manufacture().SendReqManufacture(1)) << "true whatever the send reports";
   RemoveItem(1, 9);
   EXPECT_FALSE(Manufacture().CheckCanUse()) << "the last tool used up";
   EXPECT_FALSE(Manufacture().SendReqManufacture(1));
@@ -109,6 +112,9 @@ TEST_F(ManufactureTest, TheBundleWindowCountsItsMaterial) {
   EXPECT_EQ(Manufacture().GetBundleCount(), 0);
   EXPECT_FALSE(pkWindow->GetControl(L"BTN_OK")->IsEnable());
   EXPECT_FALSE(Manufacture().SendReqBundle());
+  EXPECT_TRUE(FeaturePorts().manufacture->UseTool(kOtherTool, SItemPos(1, 6)));
+  QdClientNetwork::SetSender([](const Tesk::SESSION_KEY&, const Kt::Stream&) { return false; });
+  EXPECT_TRUE(Manufacture().SendReqBundle()) << "true whatever the send reports";
 }
 
 // The script global takes the item (and a position it does not read) that

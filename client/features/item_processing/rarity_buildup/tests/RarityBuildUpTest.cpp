@@ -46,6 +46,9 @@ std::string BuildUpWindow() {
 constexpr int32_t kWeapon = 1001;
 constexpr int32_t kMaterial = 1300;
 constexpr int32_t kOtherMaterial = 1301;
+// Weapons of item levels 50 and 74 (ability 2025).
+constexpr int32_t kLevel50Weapon = 1002;
+constexpr int32_t kLevel74Weapon = 1003;
 // The option kind gives its ability 100 a level.
 // Where the result mark of line 0 starts, in its custom data.
 constexpr int32_t kResultBase = 10;
@@ -64,6 +67,8 @@ class RarityBuildUpTest : public mixtest::MixTest {
     ASSERT_TRUE(bLoaded);
     const std::vector<std::pair<int32_t, int32_t>> kStack = {{5019, 106}, {5015, 1}, {5014, 100000000}, {5010, 1000}};
     DefineItemDefs({{kWeapon, 2, {{5002, 0x40}, {5015, 1}}, 30},
+                    {kLevel50Weapon, 2, {{5002, 0x40}, {5015, 1}, {2025, 50}}, 50},
+                    {kLevel74Weapon, 2, {{5002, 0x40}, {5015, 1}, {2025, 74}}, 74},
                     {kMaterial, 1, kStack, 30},
                     {kOtherMaterial, 1, kStack, 30}});
     std::vector<int32_t> kLevels;
@@ -131,6 +136,18 @@ class RarityBuildUpTest : public mixtest::MixTest {
     if (usMaterials != 0) PutItem(4, 1, kMaterial, usMaterials);
     FeaturePorts().rarityBuildUp->DropItem(SItemPos(1, 3));
     ASSERT_EQ(Mgr().GetTargetPos(), SItemPos(1, 3));
+  }
+
+  // Line 0 alone ticked, started and its request sent; the log and the
+  // sounds start empty.
+  void SendLineZero() {
+    Tick({0});
+    SetNow(0.0f);
+    ASSERT_TRUE(lwUIItemRarityBuildUp::Start());
+    SetNow(7.0f);
+    lwUIItemRarityBuildUp::OnTick();
+    report.log.clear();
+    actor.calls.clear();
   }
 
   optiontest::OptionWorld m_kOptions;
@@ -204,6 +221,28 @@ TEST_F(RarityBuildUpTest, LinesShowTheirNextLevels) {
   lwUIItemRarityBuildUp::CheckUI(lwUIWnd(Check(0)));
   EXPECT_FALSE(Control(L"BTN_BUILD_UP")->IsEnable());
   EXPECT_FALSE(lwUIItemRarityBuildUp::CheckUI(lwUIWnd(Control(L"BTN_BUILD_UP"))));
+}
+
+// A line's maximum is item level / 5 + 6, and at least 15: a line at 15
+// goes on for items of level 50 and above.
+TEST_F(RarityBuildUpTest, TheMaximumLevelGrowsWithTheItemsLevel) {
+  const struct {
+    int32_t iItemNo;
+    bool bCheckable;
+    int32_t iRowsWithin;
+  } kCases[] = {{kWeapon, false, 1}, {kLevel50Weapon, true, 2}, {kLevel74Weapon, true, 4}};
+  ASSERT_NE(OpenWindow(), nullptr);
+  for (const auto& kCase : kCases) {
+    PutItem(1, 3, kCase.iItemNo).EnchantInfo().SetOption(1, optiontest::OptionWorld::kKind, 15);
+    FeaturePorts().rarityBuildUp->DropItem(SItemPos(1, 3));
+    ASSERT_EQ(Mgr().GetTargetPos(), SItemPos(1, 3)) << kCase.iItemNo;
+    EXPECT_EQ(Check(0)->IsEnable(), kCase.bCheckable) << kCase.iItemNo;
+    EXPECT_EQ(InLine(0, L"OPTION_TEXT0")->VIsVisible(), kCase.bCheckable) << kCase.iItemNo;
+    int32_t iWithin = 0;
+    ASSERT_TRUE(InLine(0, L"FRM_PROCESS")->GetControl(L"FRM_MAX_INDEX")->CopyCustomDataTo(&iWithin, sizeof iWithin));
+    EXPECT_EQ(iWithin, kCase.iRowsWithin) << kCase.iItemNo;
+    Mgr().Clear();
+  }
 }
 
 // Ticks first, then the materials of use type 106 in bag 4, then their
@@ -285,18 +324,36 @@ TEST_F(RarityBuildUpTest, AnsweredLinesAnnounceTheirGains) {
   EXPECT_TRUE(Control(L"BTN_BUILD_UP")->IsEnable());
 }
 
+// The raised text goes under the line the answer names, the result mark of
+// the line asked for moves; a line outside the four raises nothing.
+TEST_F(RarityBuildUpTest, TheAnswersLineTakesTheRaisedText) {
+  const struct {
+    const char* pcAnswer;
+    std::vector<std::string> kLog;
+    int32_t iMarkX;
+  } kCases[] = {
+      {"00 00 00 00 01 00 00 00 02 00 00 00", {"warn line 2", "warn Power <100>T1234"}, kResultBase + 64},
+      // The mark stays where the reset put it, at "OPTION_TEXT0".
+      {"00 00 00 00 09 00 00 00 02 00 00 00", {"warn T1545"}, 20},
+  };
+  for (const auto& kCase : kCases) {
+    Prepare({1, 1}, 1);
+    InLine(0, L"IMG_RESULT")->SetCustomData(&kResultBase, sizeof kResultBase);
+    SendLineZero();
+    Receive(kCase.pcAnswer);
+    EXPECT_EQ(report.log, kCase.kLog) << kCase.pcAnswer;
+    EXPECT_EQ(Mgr().State(), QdItemRarityBuildUpMgr::kShowing) << kCase.pcAnswer;
+    EXPECT_EQ(InLine(0, L"IMG_RESULT")->Location().x, kCase.iMarkX) << kCase.pcAnswer;
+    Mgr().Clear();
+  }
+}
+
 // No gain on any line: text 1545 and the failure sound; a success without
 // its line is a failure.
 TEST_F(RarityBuildUpTest, AnswersWithoutGainOrLine) {
   for (const char* pcAnswer : {"00 00 00 00 00 00 00 00 01 00 00 00", "00 00 00 00 00 00 00"}) {
     Prepare({1}, 1);
-    Tick({0});
-    SetNow(0.0f);
-    ASSERT_TRUE(lwUIItemRarityBuildUp::Start());
-    SetNow(7.0f);
-    lwUIItemRarityBuildUp::OnTick();
-    report.log.clear();
-    actor.calls.clear();
+    SendLineZero();
     Receive(pcAnswer);
     const bool bWhole = std::strlen(pcAnswer) > 20;
     EXPECT_EQ(report.log, std::vector<std::string>{bWhole ? "warn T1545" : "warn T790413"}) << pcAnswer;

@@ -94,6 +94,12 @@ TEST_F(ItemRepairTest, OneItemIsPricedOrRefused) {
   EXPECT_EQ(Mgr().CheckOK(), 0);
   player.SetAbil64(513, 34, false, false);
   EXPECT_EQ(Mgr().CheckOK(), 1226);
+  // Without the player's unit only the money is not checked.
+  pilot.unit = nullptr;
+  EXPECT_EQ(Mgr().CheckOK(), 0);
+  Mgr().Clear(false);
+  EXPECT_EQ(Mgr().CheckOK(), 1224);
+  pilot.unit = &player;
 }
 
 // A house servant's benefit on repairs (service 1, level 1) takes its

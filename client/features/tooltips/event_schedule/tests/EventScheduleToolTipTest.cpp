@@ -56,7 +56,9 @@ std::vector<std::wstring> Clock(const std::vector<Kt::TimeStamp>& starts) {
   return out;
 }
 
-TEST(EventStartTimesTest, StartsStopAtTheDaysEndAndAtTheRepeatCount) {
+// Starts step by whole minutes up to the first start advanced by repeat
+// count x interval; the seconds of a start stay as they are.
+TEST(EventStartTimesTest, StartsStepByWholeMinutesToTheEnd) {
   struct Case {
     Kt::TimeStamp first;
     uint32_t interval;
@@ -66,8 +68,11 @@ TEST(EventStartTimesTest, StartsStopAtTheDaysEndAndAtTheRepeatCount) {
   const Case cases[] = {
       // The end and the third start both stand at 23:59.
       {At(2026, 1, 1, 22, 30), 3600, 3, {L"22:30:0", L"23:30:0"}},
-      // Under a minute apart the seconds carry; four starts, then the end.
-      {At(2026, 1, 1, 10, 0), 30, 4, {L"10:0:0", L"10:0:30", L"10:1:0", L"10:1:30"}},
+      // 90 s steps one minute; the end, 180 s on, is 10:03: three starts.
+      {At(2026, 1, 1, 10, 0), 90, 2, {L"10:0:0", L"10:1:0", L"10:2:0"}},
+      {At(2026, 1, 1, 10, 0, 45), 60, 2, {L"10:0:45", L"10:1:45"}},
+      // Under a minute apart no start follows the first.
+      {At(2026, 1, 1, 10, 0), 30, 4, {L"10:0:0"}},
       {At(2026, 1, 1, 10, 0), 0, 4, {}},
       {At(2026, 1, 1, 10, 0), 600, 0, {}},
       {At(2026, 1, 1, 10, 0), 600, -3, {}},

@@ -331,14 +331,11 @@ TEST_F(LegendItemMakeHelpTest, TheProgramReadsTheDocumentIntoTheHelpAndScriptsOp
                                "told = nil; function CommonMsgBox(text) told = text end\n"
                                "unknown = CallMakeHelpBigUI(1)\n"
                                "answered = CallMakeHelpBigUI(900)"), 0) << lua_tostring(L, -1);
-    // The script hears whether the window opened: never for an item
-    // without help.
+    // The script is not told whether the window opened.
     lua_getglobal(L, "unknown");
-    EXPECT_TRUE(lua_isboolean(L, -1));
-    EXPECT_FALSE(lua_toboolean(L, -1));
+    EXPECT_TRUE(lua_isnil(L, -1));
     lua_getglobal(L, "answered");
-    EXPECT_TRUE(lua_isboolean(L, -1));
-    EXPECT_TRUE(lua_toboolean(L, -1));
+    EXPECT_TRUE(lua_isnil(L, -1));
     lua_pop(L, 2);
     // A trade whose quest does not run tells where it is given.
     auto row = std::make_unique<xuitest::TestWnd>();
