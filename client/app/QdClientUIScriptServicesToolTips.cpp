@@ -63,7 +63,7 @@ void QdClientUIScriptServices::ShowComparedItemToolTip(const QdBase_Item& kItem,
 
 void QdClientUIScriptServices::ShowShopItemToolTip(const QdBase_Item& kItem, const ToolTipSource& kSource,
                                                    const POINT2& kAt) {
-  ShowItemToolTipCompare(&kItem, kAt, IntKey(0), kSource);
+  ShowItemToolTipBesideWorn(kItem, kAt, 0, kSource);
 }
 
 void QdClientUIScriptServices::ShowSkillIconToolTip(int32_t iSkillNo, bool bQuickSlot, const POINT2& kAt) {

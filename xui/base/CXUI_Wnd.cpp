@@ -59,6 +59,10 @@ bool& CXUI_Wnd::VVisibleFlag() { return visible_; }
 
 bool CXUI_Wnd::VIsEditFocus() const { return false; }
 
+bool CXUI_Wnd::VQueryChildren(bool flag) {
+  return VisitChildren([flag](CXUI_Wnd* child) { return child->VQueryChildren(flag); });
+}
+
 void CXUI_Wnd::VUpWheal() {}
 
 void CXUI_Wnd::VDownWheal() {}

@@ -101,6 +101,9 @@ class CXUI_Wnd {
   virtual void VSetText(const std::wstring& text);
   virtual void VRebuildText();
   virtual bool VCheckInputTime(int32_t code);
+  // Asks each child in turn, true as soon as one answers true; a window
+  // that answers nothing of its own answers false.
+  virtual bool VQueryChildren(bool flag);
 
   // Display helpers.
   void DrawText(POINT3INT position, const std::wstring& text, const std::wstring& fontName, uint32_t flags,

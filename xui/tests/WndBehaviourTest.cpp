@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "FontFixture.h"
 #include "XuiFixture.h"
@@ -48,6 +49,54 @@ TEST_F(WndTest, ChildrenAreOrderedByDepthForDisplayInputAndPicking) {
   delete duplicate;
   parent.RemoveChild(L"low");
   EXPECT_EQ(parent.GetChildCount(), 1u);
+}
+
+// A child that answers a query as it is told to, counting the questions.
+class AnsweringWnd : public xuitest::TestWnd {
+ public:
+  explicit AnsweringWnd(bool answer) : answer_(answer) {}
+  bool VQueryChildren(bool flag) override {
+    asked_.push_back(flag);
+    return answer_;
+  }
+  const std::vector<bool>& Asked() const { return asked_; }
+
+ private:
+  bool answer_;
+  std::vector<bool> asked_;
+};
+
+TEST_F(WndTest, AQueryAsksTheChildrenInTurnUntilOneAnswersTrue) {
+  xuitest::TestWnd lone;
+  EXPECT_FALSE(lone.VQueryChildren(true)) << "no child answers";
+  const struct {
+    bool first;
+    bool second;
+    bool answer;
+    size_t secondAsked;
+  } cases[] = {{false, false, false, 1}, {false, true, true, 1}, {true, true, true, 0}, {true, false, true, 0}};
+  for (const auto& c : cases) {
+    xuitest::TestWnd parent;
+    auto* first = new AnsweringWnd(c.first);
+    first->SetID(L"FIRST");
+    first->VRegistAttr(L"Z", L"5");
+    auto* second = new AnsweringWnd(c.second);
+    second->SetID(L"SECOND");
+    second->VRegistAttr(L"Z", L"1");
+    ASSERT_TRUE(parent.AddChild(first));
+    ASSERT_TRUE(parent.AddChild(second));
+    EXPECT_EQ(parent.VQueryChildren(true), c.answer);
+    EXPECT_EQ(first->Asked(), std::vector<bool>{true});
+    EXPECT_EQ(second->Asked().size(), c.secondAsked);
+  }
+  // A plain child between passes the question on to its own children.
+  xuitest::TestWnd grandParent;
+  auto* middle = new xuitest::TestWnd;
+  auto* leaf = new AnsweringWnd(true);
+  ASSERT_TRUE(middle->AddChild(leaf));
+  ASSERT_TRUE(grandParent.AddChild(middle));
+  EXPECT_TRUE(grandParent.VQueryChildren(false));
+  EXPECT_EQ(leaf->Asked(), std::vector<bool>{false});
 }
 
 TEST_F(WndTest, DoubleClickFiresNineAndAThirdPressEight) {

@@ -190,9 +190,11 @@ class QdChatMgrClient : public QdIXmlObject {
   // A chat balloon of the modes that show one over the character.
   void Character_ChatBaloon_Set(const Kt::GUID& kGuid, const std::wstring& kText, uint8_t mode);
 
+  // Enter's chat input: for a player on a map, FocusChatBar.
+  bool OpenChatInput();
   // Opens the chat bar with the keyboard in its edit; false without one
   // that takes input.
-  bool OpenChatInput();
+  bool FocusChatBar();
   // The chat bar's head for the mode: the label before the edit (a
   // whisper's with its target), the edit's text and the keyboard; while the
   // native chat window is open its input line takes "/", the label and the

@@ -45,6 +45,10 @@ bool QdChatMgrClient::OpenChatInput() {
   // dialogs' own.
   const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   if (pkRegistry == nullptr || pkRegistry->GetPlayerPilot() == nullptr) return false;
+  return FocusChatBar();
+}
+
+bool QdChatMgrClient::FocusChatBar() {
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
   XUI::CXUI_Wnd* pkBar = pkManager != nullptr ? pkManager->Call(L"ChatBar", false, L"") : nullptr;
   XUI::CXUI_Wnd* pkEdit = pkBar != nullptr ? pkBar->GetControl(L"EDT_CHAT") : nullptr;

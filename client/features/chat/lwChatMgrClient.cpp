@@ -265,7 +265,7 @@ lwWString lwChatMgrClient::GuidToName(lwGUID kGuid) {
 }
 
 bool lwChatMgrClient::OnFocus_ChatEdit() {
-  return QdChatWindow::Instance().IsOpen() ? m_pkChat->FocusChatWindow() : m_pkChat->OpenChatInput();
+  return QdChatWindow::Instance().IsOpen() ? m_pkChat->FocusChatWindow() : m_pkChat->FocusChatBar();
 }
 
 void lwChatMgrClient::SetChatStation(int32_t iStation) { m_pkChat->SetChatStation(iStation); }

@@ -6,7 +6,6 @@
 #include "client/features/community/CharacterCardTexts.h"
 #include "client/features/community/GuildWindows.h"
 #include "client/script/InterfaceText.h"
-#include "engine/system/NiLogger.h"
 #include "rules/tables/CTableDataManager.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/base/CXUI_Globals.h"
@@ -38,12 +37,7 @@ void AddItem(XUI::CXUI_List& kList, const std::wstring& kText, int32_t iKind, in
 
 void FillRegions(XUI::CXUI_List& kList) {
   const CONT_DEF_CHARACTER_CARD_1& kTable = Kt::TSingleton<CTableDataManager>::Instance().Table<109>();
-  for (const auto& kEntry : kTable) {
-    // The list carries the region's one-byte id, which should be its key.
-    const int32_t iId = static_cast<uint8_t>(kEntry.second.f1);
-    if (iId != kEntry.first.key) NiLogger(8, "character card: region %d has the id %d", kEntry.first.key, iId);
-    AddItem(kList, kEntry.second.f2, KIND_REGION, iId);
-  }
+  for (const auto& kEntry : kTable) AddItem(kList, kEntry.second.f2, KIND_REGION, static_cast<uint8_t>(kEntry.second.f1));
 }
 
 // An attribute kind's entries from value 1 on, while the kind lasts.
@@ -91,6 +85,8 @@ void CharacterCardDropList::Fill(XUI::CXUI_List& kList, int32_t iKind) {
     FillRegions(kList);
   } else if (iKind >= FIRST_ATTR_KIND && iKind <= LAST_ATTR_KIND) {
     FillAttributes(kList, iKind);
+  } else {
+    return;  // the list keeps its size
   }
   const int32_t iRows = std::min(kList.VGetItemCount(), ROWS_SHOWN);
   kList.VSetSize(POINT2(kList.Width(), ROW_HEIGHT * iRows), true);

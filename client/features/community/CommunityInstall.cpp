@@ -45,9 +45,10 @@ void CallYesNoMsgBox(lwWString kText, lwGUID kOwner, int32_t iBoxType, int32_t i
   ShowYesNoMsgBox(kText.GetWString(), kOwner.GetGUID(), iBoxType, iCustomValue, bPositionBound);
 }
 
-bool CallChangeMarkYesNo(lwUIWnd kChoice, int32_t iMark) {
-  if (kChoice.GetWnd() == nullptr || iMark < 0 || iMark > UINT8_MAX) return false;
-  return GuildMarkChange::CallChangeMarkYesNo(*kChoice.GetWnd(), static_cast<uint8_t>(iMark));
+// The script gets the answer as a number; a mark is a byte, its low 8 bits.
+int32_t CallChangeMarkYesNo(lwUIWnd kChoice, uint8_t byMark) {
+  if (kChoice.GetWnd() == nullptr) return 0;
+  return GuildMarkChange::CallChangeMarkYesNo(*kChoice.GetWnd(), byMark) ? 1 : 0;
 }
 
 void FranYesNoMsgBox(lwGUID kOwner) { PartyFeeQuestion::FranYesNoMsgBox(kOwner.GetGUID()); }

@@ -11,7 +11,6 @@
 #include "client/uiscript/UIBagExpansion.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/world/actions/IPilotRegistry.h"
-#include "rules/items/QdInventory.h"
 #include "xui/widgets/CXUI_Edit.h"
 
 namespace {
@@ -83,7 +82,7 @@ void GuildInventoryScript::SendGuildMoney(int32_t kind) {
       GuildWindows::Active(kind == MONEY_IN ? L"SFRM_GUILD_INVENTORY_GOLD_IN" : L"SFRM_GUILD_INVENTORY_GOLD_OUT");
   auto* edit = form != nullptr ? dynamic_cast<XUI::CXUI_Edit*>(form->GetControl(L"EDT_MONEY")) : nullptr;
   int64_t copper = 0;
-  if (edit == nullptr || !GuildGoldInput::ToCopper(edit->EditText(), QdInventory::kMaxMoney, copper)) return;
+  if (edit == nullptr || !GuildGoldInput::ToCopper(edit->EditText(), copper)) return;
   GuildCommand command(COMMAND_MONEY_MOVE);
   command.Body().Push(guild);
   command.Body().Push(kind);

@@ -17,7 +17,6 @@
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
-#include "rules/items/QdInventory.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Edit.h"
 
@@ -131,7 +130,7 @@ void NoClassBox() { CallScript("CommonMsgBoxByTextTable", NO_CLASS_TEXT, 1); }
 // send) when either is refused.
 bool ReadOpenEntrance(XUI::CXUI_Wnd& frame, SGuildEntranceSetting& setting) {
   if (auto* gold = dynamic_cast<XUI::CXUI_Edit*>(frame.GetControl(L"EDT_SELL_GOLD"))) {
-    if (!GuildGoldInput::ToCopper(gold->EditText(), QdInventory::kMaxMoney, setting.fee)) return false;
+    if (!GuildGoldInput::ToCopper(gold->EditText(), setting.fee)) return false;
   }
   if (auto* pr = dynamic_cast<XUI::CXUI_Edit*>(frame.GetControl(L"EDT_GUILD_PR"))) {
     std::wstring checked = pr->EditText();

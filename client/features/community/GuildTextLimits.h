@@ -1,10 +1,8 @@
 #pragma once
-// The longest texts a guild record carries, in UTF-16 units: a longer one
-// fails the record's read. Guild names travel in at most 10 units, character
-// names in at most 20 (a guild member's name is read whole: the member list
-// holds no name field of fixed size); grade names are held to a character name's size and
-// the free texts (notice, advertising and application messages) to the
-// 1024 units of the longest text the windows format.
+// The sizes of the texts the game's records hold, in UTF-16 units: guild
+// names 10, character names 20 (grade names alike), free texts (notices,
+// advertising and messages) the 1024 units of the longest text the windows
+// format. The guild's own records read their texts whatever the length.
 #include <cstdint>
 
 struct GuildTextLimits {

@@ -276,11 +276,9 @@ void QdClientGuildMgr::SetBasicInfo(const SGuildBasicInfo& info) {
 }
 
 void QdClientGuildMgr::SetGuildExp(int64_t experience) {
-  {
-    Kt::CAutoLock kLock(m_kLock);
-    m_kBasicInfo.experience = std::max<int64_t>(experience, 0);
-  }
-  Later([this] {
+  Kt::CAutoLock kLock(m_kLock);
+  m_kBasicInfo.experience = std::max<int64_t>(experience, 0);
+  CallOut([this] {
     XUI::CXUI_Manager* manager = XUI::Globals().manager;
     if (XUI::CXUI_Wnd* community = manager != nullptr ? manager->FindActive(L"SFRM_COMMUNITY") : nullptr) {
       UpdateGuildUI(community);
@@ -289,12 +287,10 @@ void QdClientGuildMgr::SetGuildExp(int64_t experience) {
 }
 
 bool QdClientGuildMgr::AddMember(const SGuildMember& member) {
-  {
-    Kt::CAutoLock kLock(m_kLock);
-    if (!m_kMembers.emplace(member.character, member).second) return false;
-  }
+  Kt::CAutoLock kLock(m_kLock);
+  if (!m_kMembers.emplace(member.character, member).second) return false;
   if (member.IsOnline()) {
-    Later([member] { QdChatMgrClient::Instance().AddUserInfo(CONTACT_KIND, member.name, member.character); });
+    CallOut([member] { QdChatMgrClient::Instance().AddUserInfo(CONTACT_KIND, member.name, member.character); });
   }
   return true;
 }
@@ -306,11 +302,9 @@ bool QdClientGuildMgr::RemoveMember(const Kt::GUID& guid) {
 
 bool QdClientGuildMgr::ReadMemberList(Kt::Stream& stream, bool update) {
   std::vector<std::function<void()>> told;
-  {
-    Kt::CAutoLock kLock(m_kLock);
-    if (!ReadMembers(stream, update, told)) return false;
-  }
-  for (std::function<void()>& call : told) Later(std::move(call));
+  Kt::CAutoLock kLock(m_kLock);
+  if (!ReadMembers(stream, update, told)) return false;
+  for (const std::function<void()>& call : told) CallOut(call);
   return true;
 }
 
@@ -348,11 +342,9 @@ bool QdClientGuildMgr::ReadEmporiaInfo(Kt::Stream& stream) {
   // Read whole before it replaces the kept record: a cut answer changes nothing.
   SGuildEmporiaInfo emporia;
   if (!emporia.ReadFromPacket(stream)) return false;
-  {
-    Kt::CAutoLock kLock(m_kLock);
-    m_kEmporia = emporia;
-  }
-  Later([emporia] {
+  Kt::CAutoLock kLock(m_kLock);
+  m_kEmporia = emporia;
+  CallOut([emporia] {
     RefreshEmporiaJoinButton(emporia.state);
     const GuildSeams& seams = GuildSeams::Get();
     if (IsEmporiaBattleNear(emporia.state)) {
@@ -370,45 +362,36 @@ bool QdClientGuildMgr::ReadEmporiaInfo(Kt::Stream& stream) {
 }
 
 bool QdClientGuildMgr::AddApplicant(const SGuildApplicant& applicant) {
-  bool added = false;
-  {
-    Kt::CAutoLock kLock(m_kLock);
-    added = m_kApplicants.emplace(applicant.character, applicant).second;
-  }
-  if (added) Later([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
+  Kt::CAutoLock kLock(m_kLock);
+  const bool added = m_kApplicants.emplace(applicant.character, applicant).second;
+  if (added) CallOut([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
   return added;
 }
 
 bool QdClientGuildMgr::RemoveApplicant(const Kt::GUID& character) {
-  bool removed = false;
-  {
-    Kt::CAutoLock kLock(m_kLock);
-    removed = m_kApplicants.erase(character) != 0;
-  }
-  if (removed) Later([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
+  Kt::CAutoLock kLock(m_kLock);
+  const bool removed = m_kApplicants.erase(character) != 0;
+  if (removed) CallOut([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
   return removed;
 }
 
 bool QdClientGuildMgr::ReadApplicantList(Kt::Stream& stream) {
-  int waiting = 0;
-  Kt::GUID own;
-  {
-    Kt::CAutoLock kLock(m_kLock);
-    uint32_t count = 0;
-    if (!HavePlayerUnit() || !stream.PopCount(count, MIN_APPLICANT)) return false;
-    std::vector<SGuildApplicant> kRead(count);
-    for (SGuildApplicant& applicant : kRead) {
-      if (!applicant.ReadFromPacket(stream)) return false;
-    }
-    m_kApplicants.clear();
-    for (const SGuildApplicant& applicant : kRead) m_kApplicants.emplace(applicant.character, applicant);
-    waiting = static_cast<int>(std::count_if(m_kApplicants.begin(), m_kApplicants.end(),
-                                             [](const auto& entry) { return entry.second.state == 0; }));
-    if (!IPilotRegistry::CurrentPlayerGuid(own) || !IsGuildMaster(own)) waiting = 0;
+  Kt::CAutoLock kLock(m_kLock);
+  uint32_t count = 0;
+  if (!HavePlayerUnit() || !stream.PopCount(count, MIN_APPLICANT)) return false;
+  std::vector<SGuildApplicant> kRead(count);
+  for (SGuildApplicant& applicant : kRead) {
+    if (!applicant.ReadFromPacket(stream)) return false;
   }
-  Later([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
+  m_kApplicants.clear();
+  for (const SGuildApplicant& applicant : kRead) m_kApplicants.emplace(applicant.character, applicant);
+  int waiting = static_cast<int>(std::count_if(m_kApplicants.begin(), m_kApplicants.end(),
+                                               [](const auto& entry) { return entry.second.state == 0; }));
+  Kt::GUID own;
+  if (!IPilotRegistry::CurrentPlayerGuid(own) || !IsGuildMaster(own)) waiting = 0;
+  CallOut([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
   if (waiting == 0) return true;
-  Later([waiting] {
+  CallOut([waiting] {
     std::wstring kText = TTW(400464);
     ReplaceAll(kText, L"#COUNT#", Kt::vstring(waiting));
     SChatLog kLine(APPLICANT_LOG_MODE);

@@ -201,10 +201,9 @@ class QdClientGuildMgr {
   };
 
   bool SendCommand(uint8_t command, const Kt::GUID& guid);
-  // A call out of the manager (chat, boxes, sends, redraws): made now, or
-  // while a guild answer holds the lock, once the answer released it. Its
-  // arguments are copies, taken under the lock.
-  void Later(std::function<void()> call);
+  // A call out of the manager (chat, boxes, sends, redraws), made at once
+  // under whatever lock the caller holds.
+  void CallOut(const std::function<void()>& call);
   // The answer's command, result and row under the lock; false when it is
   // not handled or its body ended early.
   bool ReadGuildAnswer(Kt::Stream& stream);
@@ -301,10 +300,7 @@ class QdClientGuildMgr {
   int32_t m_iInventoryView = 0;
   std::map<Kt::GUID, SBriefEntry> m_kBriefs;
   std::map<Kt::GUID, std::set<Kt::GUID>> m_kPendingBriefs;
-  // While a guild answer runs (under the lock), the calls it makes out.
-  bool m_bInAnswer = false;
-  // Set by an answer whose calls go out but which is not handled (nothing
-  // is redrawn and false returned).
+  // Set by an answer whose calls went out but which is not handled
+  // (nothing is redrawn and false returned).
   bool m_bAnswerFailed = false;
-  std::vector<std::function<void()>> m_kLater;
 };

@@ -1,6 +1,5 @@
 // The guild answer (50102): the command it answers, the result, and a body
-// by both; each handled answer ends with the guild windows redrawn. What an
-// answer tells goes out through Later, after the lock is released.
+// by both; each handled answer ends with the guild windows redrawn.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -19,7 +18,6 @@
 #include "client/features/community/GuildLog.h"
 #include "client/features/community/GuildPlayer.h"
 #include "client/features/community/GuildSkillBuyList.h"
-#include "client/features/community/GuildTextLimits.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/QdUpdateGuildName.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
@@ -118,38 +116,19 @@ void ShowLearnedGuildSkill(int32_t skillNo) {
 }  // namespace
 
 bool QdClientGuildMgr::Recv_GuildAnswer(Kt::Stream& stream) {
-  std::vector<std::function<void()>> told;
-  bool handled = false;
-  bool failed = false;
   {
+    // Held for the whole answer, the calls it makes out included: they see
+    // the guild as the answer has changed it so far.
     Kt::CAutoLock kLock(m_kLock);
-    m_bInAnswer = true;
     m_bAnswerFailed = false;
-    handled = ReadGuildAnswer(stream);
-    failed = m_bAnswerFailed;
-    m_bInAnswer = false;
-    if (handled) told.swap(m_kLater);
-    m_kLater.clear();
+    if (!ReadGuildAnswer(stream) || m_bAnswerFailed) return false;
+    UpdateGuildUI(nullptr);
+    GuildSkillWindow::UpdateGuildSkillUI(nullptr);
   }
-  for (const std::function<void()>& call : told) call();
-  if (!handled || failed) return false;
-  UpdateGuildUI(nullptr);
-  GuildSkillWindow::UpdateGuildSkillUI(nullptr);
   return true;
 }
 
-void QdClientGuildMgr::Later(std::function<void()> call) {
-  {
-    // The answer holds the lock all the while it runs: seen here, it is
-    // this thread's.
-    Kt::CAutoLock kLock(m_kLock);
-    if (m_bInAnswer) {
-      m_kLater.push_back(std::move(call));
-      return;
-    }
-  }
-  call();
-}
+void QdClientGuildMgr::CallOut(const std::function<void()>& call) { call(); }
 
 bool QdClientGuildMgr::ReadGuildAnswer(Kt::Stream& stream) {
   uint8_t command = 0;
@@ -183,7 +162,7 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
       return RecvExitAnswer(command, result, stream);
     case 8:
     case 38:
-      Later([] { QdChatMgrClient::Instance().ShowMsgBoxLogTT(NO_RIGHT_TEXT); });
+      CallOut([] { QdChatMgrClient::Instance().ShowMsgBoxLogTT(NO_RIGHT_TEXT); });
       return true;
     case 12:
       return RecvGradeAnswer(result, stream);
@@ -207,7 +186,7 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
       // The guild's emporia record changed: its mark over the player's name.
       if (!ReadEmporiaInfo(stream)) return false;
       Kt::GUID player;
-      if (IPilotRegistry::CurrentPlayerGuid(player)) Later([player] { RefreshActorName(player); });
+      if (IPilotRegistry::CurrentPlayerGuid(player)) CallOut([player] { RefreshActorName(player); });
       return true;
     }
     case 35: {
@@ -233,7 +212,7 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
       if (result != DONE) return true;
       m_kBasicInfo.invAuthority[SGuildBasicInfo::AUTHORITY_IN] = authority[SGuildBasicInfo::AUTHORITY_IN];
       m_kBasicInfo.invAuthority[SGuildBasicInfo::AUTHORITY_OUT] = authority[SGuildBasicInfo::AUTHORITY_OUT];
-      Later([] { GuildLog::Text(403406, SETTING_LOG_MODE); });
+      CallOut([] { GuildLog::Text(403406, SETTING_LOG_MODE); });
       return true;
     }
     case 49:
@@ -243,7 +222,7 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
     case 52: {
       GuildInventoryLog::SPage page;
       if (!GuildInventoryLog::ReadPage(stream, page)) return false;
-      Later([page] { GuildInventoryLog::ShowPage(page); });
+      CallOut([page] { GuildInventoryLog::ShowPage(page); });
       return true;
     }
     case 54: {
@@ -260,7 +239,7 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
 bool QdClientGuildMgr::RecvSkillAnswer(uint8_t result, Kt::Stream& stream) {
   if (result != DONE) {
     const int32_t text = SkillRefusalText(result);
-    if (text != 0) Later([text] { GuildLog::Text(text); });
+    if (text != 0) CallOut([text] { GuildLog::Text(text); });
     return true;
   }
   int32_t skillNo = 0;
@@ -269,7 +248,7 @@ bool QdClientGuildMgr::RecvSkillAnswer(uint8_t result, Kt::Stream& stream) {
   SetBasicInfo(info);
   m_kSkills.Clear();
   m_kSkills.AddSkillList(static_cast<int32_t>(info.skillBlock.size()), info.skillBlock.data());
-  Later([skillNo] { ShowLearnedGuildSkill(skillNo); });
+  CallOut([skillNo] { ShowLearnedGuildSkill(skillNo); });
   return true;
 }
 
@@ -278,7 +257,7 @@ bool QdClientGuildMgr::RecvApplicantState(uint8_t result, Kt::Stream& stream) {
   if (!stream.Pop(character)) return false;
   if (result == APPLICANT_GONE) {
     m_kApplicants.erase(character);
-    Later([] {
+    CallOut([] {
       GuildApplicantTab::RefreshGuildApplicantTab();
       QdChatMgrClient::Instance().AddWarnData(TTW(201791), 1, 0);
     });
@@ -294,7 +273,7 @@ bool QdClientGuildMgr::RecvApplicantState(uint8_t result, Kt::Stream& stream) {
   } else {
     found->second.state = state;
   }
-  Later([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
+  CallOut([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
   return true;
 }
 
@@ -313,7 +292,7 @@ bool QdClientGuildMgr::RecvInventoryOpen(Kt::Stream& stream) {
   m_kInventory.ReadContainerFromPacket(type, stream);
   stream.Pop(money);
   m_kInventory.SetMoney(std::max<int64_t>(money, 0));
-  Later([type] { GuildInventoryScript::CallGuildInventoryUI(type); });
+  CallOut([type] { GuildInventoryScript::CallGuildInventoryUI(type); });
   return true;
 }
 
@@ -323,7 +302,7 @@ bool QdClientGuildMgr::RecvGuildInfo(Kt::Stream& stream) {
   SGuildEntranceSetting entrance;
   std::wstring notice;
   if (!info.ReadFromPacket(stream) || !mercenary.ReadFromPacket(stream) || !entrance.ReadFromPacket(stream) ||
-      !stream.Pop(notice, GuildTextLimits::kFreeText) || !ReadEmporiaInfo(stream)) {
+      !stream.Pop(notice) || !ReadEmporiaInfo(stream)) {
     return false;
   }
   SetBasicInfo(info);
@@ -336,15 +315,15 @@ bool QdClientGuildMgr::RecvGuildInfo(Kt::Stream& stream) {
 
 bool QdClientGuildMgr::RecvNoticeAnswer(uint8_t result, Kt::Stream& stream) {
   if (result != DONE) {
-    Later([result] { GuildLog::Text(result == 12 ? 400633 : result == 17 ? 700144 : NO_RIGHT_TEXT); });
+    CallOut([result] { GuildLog::Text(result == 12 ? 400633 : result == 17 ? 700144 : NO_RIGHT_TEXT); });
     return true;
   }
   std::wstring notice;
   Kt::GUID character;
-  if (!stream.Pop(notice, GuildTextLimits::kFreeText) || !stream.Pop(character)) return false;
+  if (!stream.Pop(notice) || !stream.Pop(character)) return false;
   m_kNotice = notice;
   const std::wstring text = FormatTTWOrEmpty(400632, 0, notice.c_str());
-  if (!text.empty()) Later([text] { GuildLog::Line(text); });
+  if (!text.empty()) CallOut([text] { GuildLog::Line(text); });
   return true;
 }
 
@@ -358,13 +337,13 @@ bool QdClientGuildMgr::RecvBriefAnswer(uint8_t result, Kt::Stream& stream) {
   SGuildBrief brief;
   if (!brief.ReadFromPacket(stream)) return false;
   AddGuildBrief(brief);
-  Later([this, guild = brief.guild] { OnGuildBriefArrived(guild); });
+  CallOut([this, guild = brief.guild] { OnGuildBriefArrived(guild); });
   return true;
 }
 
 bool QdClientGuildMgr::RecvSettingAnswer(uint8_t command, uint8_t result, Kt::Stream& stream) {
   if (result == 8) {
-    Later([] { GuildLog::Text(NO_RIGHT_TEXT); });
+    CallOut([] { GuildLog::Text(NO_RIGHT_TEXT); });
     return true;
   }
   if (result != DONE) return true;
@@ -377,13 +356,13 @@ bool QdClientGuildMgr::RecvSettingAnswer(uint8_t command, uint8_t result, Kt::St
   SGuildEntranceSetting entrance;
   if (!entrance.ReadFromPacket(stream)) return false;
   m_kEntranceSetting = entrance;
-  Later([] { GuildLog::Text(401085, SETTING_LOG_MODE); });
+  CallOut([] { GuildLog::Text(401085, SETTING_LOG_MODE); });
   return true;
 }
 
 bool QdClientGuildMgr::RecvGradeAnswer(uint8_t result, Kt::Stream& stream) {
   if (result != DONE) {
-    Later([result] { GuildLog::Text(result == 8 ? NO_RIGHT_TEXT : result == 12 ? 700404 : 700091); });
+    CallOut([result] { GuildLog::Text(result == 8 ? NO_RIGHT_TEXT : result == 12 ? 700404 : 700091); });
     return true;
   }
   Kt::GUID character;
@@ -397,14 +376,14 @@ bool QdClientGuildMgr::RecvGradeAnswer(uint8_t result, Kt::Stream& stream) {
     if (member->second.IsMasterGrade()) {
       DropApplicants();
     } else {
-      Later([this, guild = m_kBasicInfo.guild] { ReqApplicantList(guild); });
+      CallOut([this, guild = m_kBasicInfo.guild] { ReqApplicantList(guild); });
     }
   }
   member->second.grade = grade;
   std::wstring gradeName;
   if (GetGradeName(grade, gradeName)) {
     const std::wstring text = FormatTTWOrEmpty(400626, 0, member->second.name.c_str(), gradeName.c_str());
-    if (!text.empty()) Later([text] { GuildLog::Line(text); });
+    if (!text.empty()) CallOut([text] { GuildLog::Line(text); });
   }
   return true;
 }
@@ -412,13 +391,13 @@ bool QdClientGuildMgr::RecvGradeAnswer(uint8_t result, Kt::Stream& stream) {
 bool QdClientGuildMgr::RecvRename(Kt::Stream& stream) {
   Kt::GUID guild;
   std::wstring name;
-  if (!stream.Pop(guild) || !stream.Pop(name, GuildTextLimits::kGuildName)) return false;
+  if (!stream.Pop(guild) || !stream.Pop(name)) return false;
   if (guild.IsNotNull() && guild == m_kBasicInfo.guild) m_kBasicInfo.name = name;
   const auto found = m_kBriefs.find(guild);
   if (found != m_kBriefs.end()) found->second.brief.name = name;
   // Every player of the guild in the world, not only those that asked for
   // its brief.
-  Later([guild] {
+  CallOut([guild] {
     if (QdWorld* world = QdWorld::GetWorld()) {
       QdGuildMgrUtil::QdUpdateGuildName visit(guild);
       world->PickObject(visit);
@@ -436,9 +415,9 @@ bool QdClientGuildMgr::RecvMark(Kt::Stream& stream) {
   if (found != m_kBriefs.end()) found->second.brief.mark = mark;
   Kt::GUID own;
   if (IPilotRegistry::CurrentPlayerGuid(own) && own == character && guild.IsNotNull() && guild == m_kBasicInfo.guild) {
-    Later([] { GuildLog::Text(400853); });
+    CallOut([] { GuildLog::Text(400853); });
   }
-  Later([character] { RefreshActorName(character); });
+  CallOut([character] { RefreshActorName(character); });
   return true;
 }
 
@@ -446,25 +425,25 @@ bool QdClientGuildMgr::RecvInviteAnswer(uint8_t result, Kt::Stream& stream) {
   if (result == 0) {
     std::wstring first, second;
     Kt::GUID inviter;
-    if (!stream.Pop(first, GuildTextLimits::kCharacterName) || !stream.Pop(inviter) || !stream.Pop(second, GuildTextLimits::kCharacterName)) {
+    if (!stream.Pop(first) || !stream.Pop(inviter) || !stream.Pop(second)) {
       return false;
     }
     if (QdOption::Instance().GetValue("ETC", "DENY_GUILD") != 0) {
-      Later([this, inviter] {
+      CallOut([this, inviter] {
         GuildLog::Text(700117);
         ReqAnswerInvite(inviter, false);
       });
       return true;
     }
     const std::wstring text = FormatTTWOrEmpty(400561, 0, first.c_str(), second.c_str());
-    if (!text.empty()) Later([text, inviter] { ShowYesNoMsgBox(text, inviter, BOX_INVITE, 0, false); });
+    if (!text.empty()) CallOut([text, inviter] { ShowYesNoMsgBox(text, inviter, BOX_INVITE, 0, false); });
     return true;
   }
   if (result == 5) {
     std::wstring name;
-    if (!stream.Pop(name, GuildTextLimits::kCharacterName)) return false;
+    if (!stream.Pop(name)) return false;
     const std::wstring text = FormatTTWOrEmpty(200129, 0, name.c_str());
-    if (!text.empty()) Later([text] { GuildLog::Line(text); });
+    if (!text.empty()) CallOut([text] { GuildLog::Line(text); });
     return true;
   }
   if (result == 7) {
@@ -473,16 +452,16 @@ bool QdClientGuildMgr::RecvInviteAnswer(uint8_t result, Kt::Stream& stream) {
     if (HaveEntranceApplication()) ClearEntranceApplication();
     std::wstring text = TTW(700510);
     ReplaceAll(text, L"$HOUR$", Kt::vstring(hours));
-    Later([text] { GuildLog::Line(text); });
+    CallOut([text] { GuildLog::Line(text); });
     return true;
   }
-  if (const int32_t refusal = InviteRefusalText(result)) Later([refusal] { GuildLog::Text(refusal); });
+  if (const int32_t refusal = InviteRefusalText(result)) CallOut([refusal] { GuildLog::Text(refusal); });
   return true;
 }
 
 bool QdClientGuildMgr::RecvOwnerChange(uint8_t result, Kt::Stream& stream) {
   if (result != DONE && result != 3) {
-    Later([result] { GuildLog::Text(result == 8 ? NO_RIGHT_TEXT : 700131); });
+    CallOut([result] { GuildLog::Text(result == 8 ? NO_RIGHT_TEXT : 700131); });
     return true;
   }
   Kt::GUID owner;
@@ -490,22 +469,22 @@ bool QdClientGuildMgr::RecvOwnerChange(uint8_t result, Kt::Stream& stream) {
   Kt::GUID own;
   const bool haveOwn = IPilotRegistry::CurrentPlayerGuid(own);
   if (haveOwn && own == owner && !IsGuildMaster(own)) {
-    Later([this, guild = m_kBasicInfo.guild] { ReqApplicantList(guild); });
+    CallOut([this, guild = m_kBasicInfo.guild] { ReqApplicantList(guild); });
   }
   if (haveOwn && own == m_kBasicInfo.owner) DropApplicants();
   SGuildMember member;
   if (GetMemberInfo(owner, member)) {
     const std::wstring text = FormatTTWOrEmpty(700130, 0, member.name.c_str());
-    if (!text.empty()) Later([text] { GuildLog::Line(text); });
+    if (!text.empty()) CallOut([text] { GuildLog::Line(text); });
   }
   m_kBasicInfo.owner = owner;
-  Later([this, guild = m_kBasicInfo.guild] { ReqMemberList(guild); });
+  CallOut([this, guild = m_kBasicInfo.guild] { ReqMemberList(guild); });
   return true;
 }
 
 void QdClientGuildMgr::DropApplicants() {
   m_kApplicants.clear();
-  Later([] {
+  CallOut([] {
     XUI::CXUI_Manager* manager = XUI::Globals().manager;
     if (manager == nullptr) return;
     manager->Close(L"SFRM_GUILD_SETTING");

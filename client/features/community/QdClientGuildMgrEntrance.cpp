@@ -107,19 +107,17 @@ bool QdClientGuildMgr::Recv_EntranceOpenList(Kt::Stream& stream) {
   if (IPilotRegistry::CurrentPlayerUnit() == nullptr) {
     return false;
   }
-  {
-    Kt::CAutoLock kLock(m_kLock);
-    uint32_t count = 0;
-    if (!stream.PopCount(count, SGuildEntranceOpenInfo::MIN_WIRE_SIZE)) return false;
-    std::vector<SGuildEntranceOpenInfo> read(count);
-    for (SGuildEntranceOpenInfo& info : read) {
-      if (!info.ReadFromPacket(stream)) return false;
-    }
-    int32_t position = 0;
-    if (!stream.Pop(position)) return false;
-    m_kOpenList.swap(read);
-    m_iMyGuildListPosition = position;
+  Kt::CAutoLock kLock(m_kLock);
+  uint32_t count = 0;
+  if (!stream.PopCount(count, SGuildEntranceOpenInfo::MIN_WIRE_SIZE)) return false;
+  std::vector<SGuildEntranceOpenInfo> read(count);
+  for (SGuildEntranceOpenInfo& info : read) {
+    if (!info.ReadFromPacket(stream)) return false;
   }
+  int32_t position = 0;
+  if (!stream.Pop(position)) return false;
+  m_kOpenList.swap(read);
+  m_iMyGuildListPosition = position;
   UpdateEntranceBoard(0);
   return true;
 }

@@ -97,23 +97,23 @@ void WarnGuildDataMissing(const std::wstring& guildName) {
 bool QdClientGuildMgr::RecvCreateAnswer(uint8_t command, uint8_t result, Kt::Stream& stream) {
   if (command == COMMAND_NAME_CHECK) {
     if (result == RESULT_DONE) {
-      Later([] { GuildNpcTalk::Show(400550, GuildNpcTalk::KIND_NAME_FREE); });
+      CallOut([] { GuildNpcTalk::Show(400550, GuildNpcTalk::KIND_NAME_FREE); });
     } else {
-      Later([result] { GuildNpcTalk::Show(NameCheckText(result)); });
+      CallOut([result] { GuildNpcTalk::Show(NameCheckText(result)); });
     }
     return true;
   }
   if (command != COMMAND_CREATE) {
     // The creation test.
     if (result == RESULT_DONE) {
-      Later([] { GuildNpcTalk::Show(400837, GuildNpcTalk::KIND_CREATION_OPEN); });
+      CallOut([] { GuildNpcTalk::Show(400837, GuildNpcTalk::KIND_CREATION_OPEN); });
     } else {
-      Later([result] { GuildNpcTalk::Show(result == 14 ? 400553 : 400554); });
+      CallOut([result] { GuildNpcTalk::Show(result == 14 ? 400553 : 400554); });
     }
     return true;
   }
   if (result != RESULT_DONE) {
-    Later([result] { GuildNpcTalk::Show(result == 17 ? 700106 : 400551); });
+    CallOut([result] { GuildNpcTalk::Show(result == 17 ? 700106 : 400551); });
     return true;
   }
   Kt::GUID character;
@@ -121,14 +121,14 @@ bool QdClientGuildMgr::RecvCreateAnswer(uint8_t command, uint8_t result, Kt::Str
   if (!stream.Pop(character) || !brief.ReadFromPacket(stream)) return false;
   const bool mine = GuildPlayer::Is(character);
   if (mine) {
-    Later([this, guild = brief.guild] {
+    CallOut([this, guild = brief.guild] {
       GuildNpcTalk::Show(400552);
       ReqGuildInfo(guild);
       ReqMemberList(guild);
     });
   }
   AddGuildBrief(brief);
-  Later([this, character, guild = brief.guild, mine] {
+  CallOut([this, character, guild = brief.guild, mine] {
     SetCharacterGuild(character, guild);
     if (mine) RefreshRandomQuestButton(true);
   });
@@ -139,12 +139,12 @@ bool QdClientGuildMgr::RecvJoinAnswer(uint8_t result, Kt::Stream& stream) {
   if (result == RESULT_MEMBER_JOINED) {
     SGuildMember member;
     if (!member.ReadFromPacket(stream)) return false;
-    Later([name = member.name] { GuildLog::Line(name + TTW(700087)); });
+    CallOut([name = member.name] { GuildLog::Line(name + TTW(700087)); });
     AddMember(member);
     return true;
   }
   if (result != RESULT_DONE) {
-    if (const int32_t text = JoinRefusalText(result)) Later([text] { GuildLog::Text(text); });
+    if (const int32_t text = JoinRefusalText(result)) CallOut([text] { GuildLog::Text(text); });
     return true;
   }
   Kt::GUID character;
@@ -157,7 +157,7 @@ bool QdClientGuildMgr::RecvJoinAnswer(uint8_t result, Kt::Stream& stream) {
   const bool waiting = mine && !HaveGuild();
   const bool applied = waiting && HaveEntranceApplication();
   if (applied) ClearEntranceApplication();
-  Later([this, character, brief, mine, waiting, applied] {
+  CallOut([this, character, brief, mine, waiting, applied] {
     SetCharacterGuild(character, brief.guild);
     if (!mine) return;
     ReqGuildInfo(brief.guild);
@@ -176,14 +176,14 @@ bool QdClientGuildMgr::RecvExitAnswer(uint8_t command, uint8_t result, Kt::Strea
   if (!stream.Pop(character)) return false;
   const bool mine = GuildPlayer::Is(character);
   if (result != RESULT_OWN_EXIT && result != RESULT_MEMBER_EXIT) {
-    if (const int32_t text = ExitRefusalText(result)) Later([text] { GuildLog::Text(text); });
+    if (const int32_t text = ExitRefusalText(result)) CallOut([text] { GuildLog::Text(text); });
     return true;
   }
   std::wstring name;
   if (result == RESULT_MEMBER_EXIT && !mine && !stream.Pop(name)) return false;
   // Only a character that did leave leaves the contacts, and the player's
   // guild skills only with the guild: a refusal keeps both.
-  Later([this, character, mine] {
+  CallOut([this, character, mine] {
     QdChatMgrClient::Instance().RemoveUserByGuid(character);
     if (mine) GuildPlayer::EraseGuildSkills();
     SetCharacterGuild(character, Kt::GUID());
@@ -199,7 +199,7 @@ bool QdClientGuildMgr::RecvExitAnswer(uint8_t command, uint8_t result, Kt::Strea
   RemoveMember(character);
   if (command == COMMAND_LEAVE || command == COMMAND_KICK) {
     const int32_t text = command == COMMAND_LEAVE ? 700088 : 700089;
-    Later([name, text] { GuildLog::Line(name + TTW(text)); });
+    CallOut([name, text] { GuildLog::Line(name + TTW(text)); });
   }
   return true;
 }
@@ -209,7 +209,7 @@ void QdClientGuildMgr::ExitOwnGuild(uint8_t command, const Kt::GUID& character) 
   // it from the guild NPC.
   const bool talk = command != COMMAND_LEAVE && command != COMMAND_KICK && IsGuildOwner(character);
   Clear();
-  Later([command, talk] {
+  CallOut([command, talk] {
     GuildInventoryScript::SendGuildInvClose();
     RefreshRandomQuestButton(false);
     CloseGuildWindows();

@@ -130,7 +130,7 @@ void RedrawOpenInventory(uint8_t type) {
 
 bool QdClientGuildMgr::RecvEmporiaChallenge(uint8_t result, Kt::Stream& stream) {
   if (result != PROGRESS_RESULT_DONE && result != RESULT_CHALLENGE_STATE) {
-    if (const int32_t text = ChallengeRefusalText(result)) Later([text] { GuildLog::Text(text); });
+    if (const int32_t text = ChallengeRefusalText(result)) CallOut([text] { GuildLog::Text(text); });
     return true;
   }
   // Tried on a copy first: an answer that ends early keeps the record.
@@ -144,16 +144,16 @@ bool QdClientGuildMgr::RecvEmporiaChallenge(uint8_t result, Kt::Stream& stream) 
   stream.Pop(cost);
   if (result != PROGRESS_RESULT_DONE) return true;
   if (m_kEmporia.state == EMPORIA_OPEN) {
-    Later([] { GuildLog::Text(71001); });
+    CallOut([] { GuildLog::Text(71001); });
   } else if (m_kEmporia.state == EMPORIA_CHALLENGED && IPilotRegistry::CurrentPlayerUnit() != nullptr) {
-    Later([battleTime = m_kEmporia.battleTime, cost] { TellChallengeDeadline(battleTime, cost); });
+    CallOut([battleTime = m_kEmporia.battleTime, cost] { TellChallengeDeadline(battleTime, cost); });
   }
   return true;
 }
 
 bool QdClientGuildMgr::RecvLevelUp(uint8_t result, Kt::Stream& stream) {
   if (result != PROGRESS_RESULT_DONE) {
-    if (const int32_t text = LevelUpRefusalText(result)) Later([text] { GuildNpcTalk::Show(text); });
+    if (const int32_t text = LevelUpRefusalText(result)) CallOut([text] { GuildNpcTalk::Show(text); });
     return true;
   }
   Kt::GUID character;
@@ -161,7 +161,7 @@ bool QdClientGuildMgr::RecvLevelUp(uint8_t result, Kt::Stream& stream) {
   if (!stream.Pop(character) || !info.ReadFromPacket(stream)) return false;
   SetBasicInfo(info);
   const bool raisedByMe = GuildPlayer::Is(character) && IsGuildMaster(character);
-  Later([level = info.level, raisedByMe] {
+  CallOut([level = info.level, raisedByMe] {
     if (raisedByMe) {
       GuildNpcTalk::Show(GuildLevelResultText(level));
     } else {
@@ -175,7 +175,7 @@ bool QdClientGuildMgr::RecvLevelUp(uint8_t result, Kt::Stream& stream) {
 
 bool QdClientGuildMgr::RecvInventoryCreated(uint8_t result, Kt::Stream& stream) {
   if (result != PROGRESS_RESULT_DONE) {
-    if (result == 14 || result == 15) Later([result] { GuildNpcTalk::Show(result == 14 ? 401078 : 403078); });
+    if (result == 14 || result == 15) CallOut([result] { GuildNpcTalk::Show(result == 14 ? 401078 : 403078); });
     return true;
   }
   std::array<uint8_t, SGuildBasicInfo::INV_TABLE_SIZE> sizes{};
@@ -191,14 +191,14 @@ bool QdClientGuildMgr::RecvInventoryCreated(uint8_t result, Kt::Stream& stream) 
   m_kBasicInfo.invAuthority[SGuildBasicInfo::AUTHORITY_IN] = authority[SGuildBasicInfo::AUTHORITY_IN];
   m_kBasicInfo.invAuthority[SGuildBasicInfo::AUTHORITY_OUT] = authority[SGuildBasicInfo::AUTHORITY_OUT];
   Kt::GUID own;
-  if (IPilotRegistry::CurrentPlayerGuid(own) && IsGuildMaster(own)) Later([] { GuildNpcTalk::Show(401071); });
+  if (IPilotRegistry::CurrentPlayerGuid(own) && IsGuildMaster(own)) CallOut([] { GuildNpcTalk::Show(401071); });
   return true;
 }
 
 bool QdClientGuildMgr::RecvInventoryChange(uint8_t result, Kt::Stream& stream) {
   if (result != PROGRESS_RESULT_DONE) {
     if (const int32_t text = InventoryChangeRefusalText(result)) {
-      Later([text] { QdChatMgrClient::Instance().AddWarnData(TTW(text), PROGRESS_WARN_LEVEL, 0); });
+      CallOut([text] { QdChatMgrClient::Instance().AddWarnData(TTW(text), PROGRESS_WARN_LEVEL, 0); });
     }
     return true;
   }
@@ -220,14 +220,14 @@ bool QdClientGuildMgr::RecvInventoryChange(uint8_t result, Kt::Stream& stream) {
       // container is asked for again, or without a player the window goes.
       m_bAnswerFailed = true;
       if (IPilotRegistry::CurrentPlayerUnit() != nullptr) {
-        Later([guild = m_kBasicInfo.guild, type = after.Pos().x] {
+        CallOut([guild = m_kBasicInfo.guild, type = after.Pos().x] {
           GuildCommand command(COMMAND_INVENTORY_OPEN);
           command.Body().Push(guild);
           command.Body().Push(type);
           command.Send();
         });
       } else {
-        Later([] {
+        CallOut([] {
           QdChatMgrClient::Instance().AddWarnData(TTW(3075), PROGRESS_WARN_LEVEL, 0);
           if (XUI::CXUI_Manager* manager = XUI::Globals().manager) manager->Close(L"SFRM_GUILD_INVENTORY");
         });
@@ -237,6 +237,6 @@ bool QdClientGuildMgr::RecvInventoryChange(uint8_t result, Kt::Stream& stream) {
     applied = true;
     lastType = after.Pos().x;
   }
-  if (applied && actorName == PlayerName()) Later([lastType] { RedrawOpenInventory(lastType); });
+  if (applied && actorName == PlayerName()) CallOut([lastType] { RedrawOpenInventory(lastType); });
   return true;
 }

@@ -190,9 +190,10 @@ void QdTradeMgr::Recv_PT_M_C_NFY_EXCHANGE_ITEM_ITEM(Kt::Stream* pkPacket) {
   }
   tagExchangeData kData;
   bool bReady = false;
-  // A side that cannot be read whole changes nothing.
+  Kt::Stream kHead(*pkPacket);
   if (!kData.ReadFromPacket(*pkPacket) || !pkPacket->Pop(bReady)) {
     NiLogger(LOG_CHANNEL, "[Recv_PT_M_C_NFY_EXCHANGE_ITEM_ITEM] Packet Is Broken\n");
+    EmptyUnreadSide(kHead);
     return;
   }
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
@@ -201,6 +202,26 @@ void QdTradeMgr::Recv_PT_M_C_NFY_EXCHANGE_ITEM_ITEM(Kt::Stream* pkPacket) {
     return;
   }
   ApplySide(kData, bReady);
+}
+
+// A half whose items cannot be read leaves its side with none; the rest of
+// the trade stays as it was.
+void QdTradeMgr::EmptyUnreadSide(Kt::Stream& kHead) {
+  Kt::GUID kTradeGuid;
+  Kt::GUID kSender;
+  if (!kHead.Pop(kTradeGuid) || !kHead.Pop(kSender)) return;
+  int32_t iSide = MY_SIDE;
+  if (kSender == m_kTradeInfo.kMyGuid) {
+    m_kTradeInfo.myList.clear();
+    m_kMyItems.clear();
+  } else if (kSender == m_kTradeInfo.kOtherGuid) {
+    iSide = OTHER_SIDE;
+    m_kTradeInfo.otherList.clear();
+    m_kOtherItems.clear();
+  } else {
+    return;
+  }
+  if (XUI::CXUI_Wnd* pkSdw = SidePanel("Recv_PT_M_C_NFY_EXCHANGE_ITEM_ITEM", iSide)) ClearFreeIcons(pkSdw, 0);
 }
 
 void QdTradeMgr::ApplySide(const tagExchangeData& kData, bool bReady) {

@@ -69,6 +69,7 @@ class QdTradeMgr {
 
   bool SendItems(const tagExchangeData& kData, bool bReady, bool bFromReadyButton) const;
   void ApplySide(const tagExchangeData& kData, bool bReady);
+  void EmptyUnreadSide(Kt::Stream& kHead);
   void ClearFreeIcons(XUI::CXUI_Wnd* pkSdw, size_t first) const;
   // The side's panel in the open trade window; a missing window is logged
   // under the caller's name.

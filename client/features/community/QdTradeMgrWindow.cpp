@@ -6,7 +6,6 @@
 #include "client/features/community/QdTradeMgr.h"
 #include "client/script/InterfaceText.h"
 #include "engine/system/NiLogger.h"
-#include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -40,25 +39,18 @@ void LockButton(XUI::CXUI_CheckButton& kButton, bool bLocked) {
   kButton.SetClosed(bLocked);
 }
 
-// A part of a typed amount as the C library reads a number; false for a
-// negative one.
-bool ReadCoinPart(const std::wstring& kText, int64_t& iOut) {
-  iOut = std::strtoll(MB(kText).c_str(), nullptr, 10);
-  return iOut >= 0;
-}
-
-// parts[0] × 10000 + parts[1] × 100 + parts[2], at most the cap.
-int64_t SumCoins(const int64_t (&aiParts)[3], int64_t iCap) {
+// parts[0] × 10000 + parts[1] × 100 + parts[2]; false for a sum 64 bits
+// cannot hold, which would wrap into another amount.
+bool SumCoins(const int64_t (&aiParts)[3], int64_t& iTotal) {
   const int64_t aiScale[] = {COPPER_PER_GOLD, COPPER_PER_SILVER, 1};
-  int64_t iTotal = 0;
+  iTotal = 0;
   for (int i = 0; i < 3; ++i) {
     int64_t iPart = 0;
-    if (__builtin_mul_overflow(aiParts[i], aiScale[i], &iPart) || __builtin_add_overflow(iTotal, iPart, &iTotal) ||
-        iTotal > iCap) {
-      return iCap;
+    if (__builtin_mul_overflow(aiParts[i], aiScale[i], &iPart) || __builtin_add_overflow(iTotal, iPart, &iTotal)) {
+      return false;
     }
   }
-  return iTotal;
+  return true;
 }
 
 }  // namespace
@@ -97,14 +89,16 @@ int64_t QdTradeMgr::GetInputCoin() const {
     auto* pkEdit = dynamic_cast<XUI::CXUI_Edit*>(TradeChild(TradeChild(pkSdw, kCoinForms[i], "GetInputCoin"), L"EDT_COIN",
                                                        "GetInputCoin"));
     if (pkEdit == nullptr) return 0;
-    if (!ReadCoinPart(pkEdit->EditText(), aiParts[i])) {
-      NiLogger(TRADE_LOG_CHANNEL, "[GetInputCoin] Negative amount refused\n");
-      return 0;
-    }
+    // As the C library reads a number: a sign allowed, no digits read as 0.
+    aiParts[i] = std::strtoll(MB(pkEdit->EditText()).c_str(), nullptr, 10);
   }
-  // The server judges the amount against the money held; only a sum past
-  // what money can hold is cut, so it never wraps.
-  return SumCoins(aiParts, QdInventory::kMaxMoney);
+  // The server judges the amount against the money held.
+  int64_t iTotal = 0;
+  if (!SumCoins(aiParts, iTotal)) {
+    NiLogger(TRADE_LOG_CHANNEL, "[GetInputCoin] Amount past 64 bits refused\n");
+    return 0;
+  }
+  return iTotal;
 }
 
 bool QdTradeMgr::DiplayCoin(XUI::CXUI_Wnd* pkSdw, int64_t iCoins, int32_t iSide) const {

@@ -1,11 +1,10 @@
 #include "client/features/community/SGuildApplicant.h"
 
-#include "client/features/community/GuildTextLimits.h"
 
 bool SGuildApplicant::ReadFromPacket(Kt::Stream& stream) {
   SGuildApplicant read;
-  if (!stream.Pop(read.first) || !stream.Pop(read.character) || !stream.Pop(read.name, GuildTextLimits::kCharacterName) || !stream.Pop(read.level) ||
-      !stream.Pop(read.classNo) || !stream.Pop(read.message, GuildTextLimits::kFreeText) || !stream.Pop(read.applied) ||
+  if (!stream.Pop(read.first) || !stream.Pop(read.character) || !stream.Pop(read.name) || !stream.Pop(read.level) ||
+      !stream.Pop(read.classNo) || !stream.Pop(read.message) || !stream.Pop(read.applied) ||
       !stream.Pop(read.state) || !stream.Pop(read.value)) {
     return false;
   }

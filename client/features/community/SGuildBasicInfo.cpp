@@ -1,6 +1,5 @@
 #include "client/features/community/SGuildBasicInfo.h"
 
-#include "client/features/community/GuildTextLimits.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ void SGuildBasicInfo::Clear() {
 
 bool SGuildBasicInfo::ReadFromPacket(Kt::Stream& stream) {
   SGuildBasicInfo read;
-  if (!stream.Pop(read.guild) || !stream.Pop(read.owner) || !stream.Pop(read.name, GuildTextLimits::kGuildName) || !stream.Pop(read.value16) ||
+  if (!stream.Pop(read.guild) || !stream.Pop(read.owner) || !stream.Pop(read.name) || !stream.Pop(read.value16) ||
       !stream.Pop(read.level) || !stream.Pop(read.experience) || !stream.Pop(read.mark) ||
       !stream.Pop(read.founded) || !stream.Pop(read.skillBlock.data(), read.skillBlock.size()) ||
       !stream.Pop(read.value64) || !stream.Pop(read.invSizes.data(), read.invSizes.size()) ||

@@ -1,10 +1,9 @@
 #include "client/features/community/SGuildBrief.h"
 
-#include "client/features/community/GuildTextLimits.h"
 
 bool SGuildBrief::ReadFromPacket(Kt::Stream& stream) {
   SGuildBrief read;
-  if (!stream.Pop(read.guild) || !stream.Pop(read.name, GuildTextLimits::kGuildName) || !stream.Pop(read.mark) || !stream.Pop(read.flag)) {
+  if (!stream.Pop(read.guild) || !stream.Pop(read.name) || !stream.Pop(read.mark) || !stream.Pop(read.flag)) {
     return false;
   }
   *this = read;

@@ -1,6 +1,5 @@
 #include "client/features/community/SGuildEntranceSetting.h"
 
-#include "client/features/community/GuildTextLimits.h"
 
 void SGuildEntranceSetting::WriteToPacket(Kt::Stream& stream) const {
   stream.Push(open);
@@ -13,7 +12,7 @@ void SGuildEntranceSetting::WriteToPacket(Kt::Stream& stream) const {
 bool SGuildEntranceSetting::ReadFromPacket(Kt::Stream& stream) {
   SGuildEntranceSetting read;
   if (!stream.Pop(read.open) || !stream.Pop(read.level) || !stream.Pop(read.classMask) || !stream.Pop(read.fee) ||
-      !stream.Pop(read.prText, GuildTextLimits::kFreeText)) {
+      !stream.Pop(read.prText)) {
     return false;
   }
   *this = read;

@@ -78,7 +78,10 @@ void ShowYesNoMsgBox(const std::wstring& kText, const Kt::GUID& kOwner, int32_t 
   const BoxButtonTexts kTexts = ButtonTextsOf(iBoxType);
   SetButtonText(*pkBox, L"BTN_OK", kTexts.ok);
   SetButtonText(*pkBox, L"BTN_CANCEL", kTexts.cancel);
-  if (iBoxType == kFrontBoxType) pkBox->VRegistAttr(L"PRIORITY", L"10");
+  if (iBoxType == kFrontBoxType) {
+    pkBox->VRegistAttr(L"PRIORITY", L"10");
+    pkBox->VQueryChildren(true);
+  }
   if (bPositionBound) {
     if (QdUIScene* pkScene = CurrentUIScene()) pkScene->RegistPositionBoundWnd(kId, L"CloseUI");
   }

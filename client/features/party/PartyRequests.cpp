@@ -30,6 +30,7 @@ namespace PartyRequests {
 namespace {
 
 constexpr int32_t kNotMasterResult = 12;
+constexpr int32_t kNotMasterText = 700064;
 constexpr int32_t kAlreadyMemberResult = 24;
 constexpr uint8_t kByGuid = 1;
 constexpr uint8_t kByName = 2;
@@ -142,7 +143,7 @@ void Kickout(const Kt::GUID& kCharGuid) {
 }
 
 void JoinPartyRefuse(int32_t iValue) {
-  if (!IsMasterOrSay()) return;
+  if (!HavePlayerUnit() || !PartyChecks::IsPartyMaster(QdPilotMan::Get().GetPlayerUnitGuid())) return;
   Kt::Stream kPacket(PT_C_M_REQ_JOIN_PARTY_REFUSE);
   kPacket.Push(static_cast<uint8_t>(iValue & 0xFF));
   Send(kPacket);
@@ -150,7 +151,11 @@ void JoinPartyRefuse(int32_t iValue) {
 
 void CheckCanKick(const Kt::GUID& kCharGuid, const std::string& kText) {
   if (kCharGuid.IsNull() || kText.empty() || QdPilotMan::Get().GetPlayerUnit() == nullptr) return;
-  if (kText == kKickCheck && !IsMasterOrSay()) return;
+  if (kText == kKickCheck && !PartyChecks::IsPartyMaster(QdPilotMan::Get().GetPlayerUnitGuid())) {
+    // Told in an expedition too, unlike the party's result lines.
+    PartyChat::Log(TTW(kNotMasterText));
+    return;
+  }
   Kt::Stream kPacket(PT_C_M_REQ_CHECK_CAN_KICK);
   kPacket.Push(UNI(kText));
   kPacket.Push(kCharGuid);

@@ -67,7 +67,6 @@ QdClientPartyMgr::QdClientPartyMgr() {
   for (int32_t iTextNo : kDefaultNameTexts) {
     if (!TTW(iTextNo).empty()) m_kDefaultPartyName.push_back(TTW(iTextNo));
   }
-  BuildAreaList();
 }
 
 QdClientPartyMgr::~QdClientPartyMgr() {

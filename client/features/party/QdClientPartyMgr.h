@@ -146,8 +146,8 @@ class QdClientPartyMgr : public IPacketFallback {
   bool GetPartyAreaToolTip(const Kt::GUID& kMasterGuid, std::wstring& kOut) const;
   bool GetPartyMemberToolTip(const Kt::GUID& kMasterGuid, std::wstring& kOut) const;
   // The party options' area choices of a continent: (number, area text)
-  // pairs in their order, the whole continent (0, 401322) first; empty for
-  // a continent the party-area table lacks.
+  // pairs in their order, from the party-area table; none for a continent
+  // past the first one the table lacks.
   using AreaChoices = std::vector<std::pair<int32_t, int32_t>>;
   AreaChoices GetContinentAreas(int32_t iContinent) const;
   // "GetPartyListAreaName": the continent's areas of the number are added to
@@ -172,9 +172,6 @@ class QdClientPartyMgr : public IPacketFallback {
   static void ClearVoteSlot(const Kt::GUID& kCharGuid);
 
  private:
-  // Continents 1, 2, 3 and on from the party-area table, up to the first
-  // number it lacks.
-  void BuildAreaList();
   tagPartyMember* FindMemberNoLock(const Kt::GUID& kCharGuid) const;
   tagPartyMember* FindMemberByNameNoLock(const std::wstring& kName) const;
   const tagPartyMember* MemberAt(int32_t iIndex) const;
@@ -229,7 +226,6 @@ class QdClientPartyMgr : public IPacketFallback {
   std::map<Kt::GUID, std::vector<Kt::GUID>> m_kPendingPartyInfo;
   std::map<Kt::GUID, SPartyInfo> m_kOtherPartyInfo;
   std::vector<std::wstring> m_kDefaultPartyName;
-  std::map<int32_t, AreaChoices> m_kAreaList;
   std::list<SPartyRecentRequest> m_kRecentRequest;
   std::map<Kt::GUID, SPartyPeopleInfo> m_kPeopleList;
   Kt::GUID m_kPartyListKey;

@@ -2,12 +2,13 @@
 // the option scripts fill from them.
 #include "client/features/party/QdClientPartyMgr.h"
 
-#include <limits>
+#include <map>
 
 #include "base/memory/TSingleton.h"
-#include "rules/tables/CTableDataManager.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/Records066To117.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/widgets/CXUI_List.h"
 
@@ -15,33 +16,33 @@ namespace {
 
 // A choice of this text is never listed.
 constexpr int32_t kWholeContinentText = 480801;
-// Every continent's list starts with the whole continent.
+// Every continent's list opens with the whole continent.
 constexpr int32_t kAnyAreaText = 401322;
-// The party-area table: per continent its areas, each four 32-bit values of
-// which the first is the area number and the third its text.
-constexpr int kPartyAreaTable = 97;
-constexpr int kAreaNumberValue = 0;
-constexpr int kAreaTextValue = 2;
+
+// The party-area table's continents 1, 2, 3 and on, up to the first number
+// without a record: each an opening choice, then (selector, text number) of
+// every area record in the record's order.
+std::map<int32_t, QdClientPartyMgr::AreaChoices> BuildAreaList() {
+  const auto& table = Kt::TSingleton<CTableDataManager>::Instance().Table<97>();
+  std::map<int32_t, QdClientPartyMgr::AreaChoices> lists;
+  for (int32_t continent = 1;; ++continent) {
+    const auto record = table.find(continent);
+    if (record == table.end()) break;
+    QdClientPartyMgr::AreaChoices& choices = lists[continent];
+    choices.emplace_back(0, kAnyAreaText);
+    for (const tagTblDefTable097& area : record->second) choices.emplace_back(area.value[0], area.value[2]);
+  }
+  return lists;
+}
 
 }  // namespace
 
-void QdClientPartyMgr::BuildAreaList() {
-  m_kAreaList.clear();
-  const auto& kTable = Kt::TSingleton<CTableDataManager>::Instance().Table<kPartyAreaTable>();
-  for (int32_t iContinent = 1; iContinent < std::numeric_limits<int32_t>::max(); ++iContinent) {
-    const auto kFound = kTable.find(iContinent);
-    if (kFound == kTable.end()) break;
-    AreaChoices& kChoices = m_kAreaList[iContinent];
-    kChoices.emplace_back(0, kAnyAreaText);
-    for (const auto& kArea : kFound->second) {
-      kChoices.emplace_back(kArea.value[kAreaNumberValue], kArea.value[kAreaTextValue]);
-    }
-  }
-}
-
+// Read from the table at each use: the manager is made once for the run,
+// the table dump may be read (and read again) after it.
 QdClientPartyMgr::AreaChoices QdClientPartyMgr::GetContinentAreas(int32_t iContinent) const {
-  const auto kFound = m_kAreaList.find(iContinent);
-  return kFound != m_kAreaList.end() ? kFound->second : AreaChoices();
+  const std::map<int32_t, AreaChoices> lists = BuildAreaList();
+  const auto found = lists.find(iContinent);
+  return found != lists.end() ? found->second : AreaChoices();
 }
 
 void QdClientPartyMgr::FillAreaList(bool bSelect, int32_t iArea, int32_t iContinent, XUI::CXUI_Wnd* pkWindow) const {

@@ -38,8 +38,8 @@ float CalcAbilTotal(const CUnit* unit, uint16_t type, uint32_t flags) {
   if ((flags & kCountInventory) != 0) {
     const CAbilObject* inventory = InventorySumOf(*unit);
     result += AbilOf(inventory, baseType);
-    // A rate in ten-thousandths of the base, as the unit's own rate counts.
-    result += AbilOf(inventory, rateType) * base / 10000.0f;
+    // The inventory's rate multiplies the base whole, unlike the unit's own.
+    result += AbilOf(inventory, rateType) * base;
   }
   return result;
 }

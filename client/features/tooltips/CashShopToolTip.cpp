@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/memory/TSingleton.h"
+#include "client/app/QdError.h"
 #include "client/features/tooltips/ICashShopOffers.h"
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/features/tooltips/OptionTexts.h"
@@ -79,15 +80,10 @@ const XUI::CXUI_Wnd* CheckedDay(const XUI::CXUI_Wnd& slot) {
   return nullptr;
 }
 
-// Shop types beyond the two known are reported once, not on every hover.
 std::wstring UnitText(int32_t shopType) {
   if (shopType == 0) return TTW(403062);
   if (shopType == 1) return TTW(1819);
-  static bool reported = false;
-  if (!reported) {
-    NiLogger(1, "[CashShopToolTip] Unknown shop type %d\n", shopType);
-    reported = true;
-  }
+  _QdMessageBox("lwCashShop::MakeBuyValueStr", "Unknown shop type");
   return std::wstring();
 }
 

@@ -47,8 +47,8 @@ POINT2 WornToolTipPosition(POINT2 position) {
 
 }  // namespace
 
-void ShowItemToolTipCompare(const QdBase_Item* item, POINT2 position, const IntKey& options,
-                            const ToolTipSource& source) {
+void ShowItemToolTipCompare(const QdBase_Item* item, POINT2 position, const IntKey& options) {
+  const ToolTipSource& source = EmptyToolTipSource();
   if (item == nullptr) return;
   const CItemDef* def = FindItemDef(item->ItemNo());
   if (def == nullptr) return;
@@ -68,8 +68,13 @@ void ShowItemToolTipCompare(const QdBase_Item* item, POINT2 position, const IntK
 }
 
 void ShowItemToolTipBesideWorn(const QdBase_Item& item, POINT2 position, uint8_t setFlag) {
+  ShowItemToolTipBesideWorn(item, position, setFlag, EmptyToolTipSource());
+}
+
+void ShowItemToolTipBesideWorn(const QdBase_Item& item, POINT2 position, uint8_t setFlag,
+                               const ToolTipSource& source) {
   CompareWithEquipped = true;
-  CallItemToolTip(&item, position, EmptyToolTipSource(), nullptr, nullptr, setFlag, IntKey(0), 1);
+  CallItemToolTip(&item, position, source, nullptr, nullptr, setFlag, IntKey(0), 1);
   CompareWithEquipped = false;
   ShowWornCompareToolTip(item.ItemNo());
 }

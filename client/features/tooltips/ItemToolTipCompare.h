@@ -14,13 +14,14 @@ struct ToolTipSource;
 // True only while ShowItemToolTipCompare builds its tooltips.
 extern bool CompareWithEquipped;
 
-// The source (a shop's goods, say) goes with the hovered item only; the
-// worn item is offered nowhere.
-void ShowItemToolTipCompare(const QdBase_Item* item, POINT2 position, const IntKey& options,
-                            const ToolTipSource& source);
+void ShowItemToolTipCompare(const QdBase_Item* item, POINT2 position, const IntKey& options);
 // The item's tooltip marked against the item the player wears in its slot
 // (setFlag 1: an item another character wears), then the worn item's own.
+// The source (a shop's goods, say) goes with the hovered item only; the
+// worn item is offered nowhere.
 void ShowItemToolTipBesideWorn(const QdBase_Item& item, POINT2 position, uint8_t setFlag);
+void ShowItemToolTipBesideWorn(const QdBase_Item& item, POINT2 position, uint8_t setFlag,
+                               const ToolTipSource& source);
 // The tooltip of the item the player wears in the slot of the item number,
 // when the player could wear that item; right of the first tooltip while
 // the cursor and that tooltip show.

@@ -398,6 +398,23 @@ void AppendPetSkillSlot(const ShownSkill& shown, std::wstring& out) {
   }
 }
 
+// The weapon kinds the skill is limited to: bit j of the skill's weapon mask
+// names weapon kind text 2001 + j.
+void AppendWeaponKinds(const CSkillDef& def, std::wstring& out) {
+  constexpr int kWeaponKinds = 12;
+  const uint32_t mask = static_cast<uint32_t>(def.WeaponLimit);
+  if (mask == 0) return;
+  out += TTW(40132) + L" : ";
+  bool first = true;
+  for (int kind = 0; kind < kWeaponKinds; ++kind) {
+    if ((mask & (1u << kind)) == 0) continue;
+    if (!first) out += L", ";
+    out += TTW(2001 + kind);
+    first = false;
+  }
+  out += L"\n";
+}
+
 void AppendTimes(const ShownSkill& shown, std::wstring& out) {
   const int32_t cool = shown.def.GetAbil(2019);
   if (cool > 0) {
@@ -449,6 +466,7 @@ void AppendSkillSections(const ShownSkill& shown, std::wstring& body, std::wstri
   if (shown.IsTreeOrLevel() || shown.IsPet()) AppendLevelRequirement(shown, body);
   if (shown.IsTreeOrLevel() && shown.IsGuildSkill()) AppendGuildSkillLevel(shown, body);
   if (shown.IsPet()) AppendPetSkillSlot(shown, body);
+  if (shown.IsTreeOrLevel()) AppendWeaponKinds(def, body);
   AppendTimes(shown, body);
   if (def.GetAbil(1007) > 1) AppendSkillCountLine(40151, def.GetAbil(1007), body);
   if (def.GetAbil(3067) > 0) AppendSkillCountLine(40152, def.GetAbil(3067), body);

@@ -209,6 +209,15 @@ TEST_F(TextBuildersTest, JobSkillExperienceNoticesWholeTenThousands) {
   EXPECT_FALSE(NotifyJobSkillExp(&player_, 5, 30000));
 }
 
+TEST_F(TextBuildersTest, KeyNamesAreTextsFromFourTwentyThousand) {
+  texts_.SetText(420005, L"Five");
+  texts_.SetText(419995, L"Below");
+  // A key past the text numbers' range has no name (and no overflow).
+  const std::pair<int32_t, std::string> cases[] = {
+      {0, ""}, {5, "Five"}, {-5, "Below"}, {INT32_MAX - 419999, ""}, {INT32_MAX, ""}};
+  for (const auto& [key, name] : cases) EXPECT_EQ(GetKeyDisplayName(key), name) << key;
+}
+
 TEST_F(TextBuildersTest, NamesFitTheirWindow) {
   LoadLayout(R"(<XUI><FORM ID="FRM_NAME" W="14" H="20" FONT="Font_Text"/><FORM ID="FRM_WIDE" W="300" H="20" FONT="Font_Text"/></XUI>)");
   XUI::CXUI_Wnd* narrow = Open(L"FRM_NAME");

@@ -5,6 +5,7 @@
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
+#include "client/features/chat/lwChatMgrClient.h"
 #include "client/features/chat/tests/ChatTestSupport.h"
 #include "client/net/records/SItemLinkList.h"
 #include "client/world/actions/ActionSeams.h"
@@ -449,6 +450,22 @@ TEST_F(ChatSendTest, EnterOpensTheChatBarWithTheKeysInItsEdit) {
   XUI::CXUI_Wnd* pkBar = manager->FindActive(L"ChatBar");
   ASSERT_NE(pkBar, nullptr);
   EXPECT_EQ(manager->FocusedEdit(), pkBar->GetControl(L"EDT_CHAT"));
+}
+
+// A script focuses the chat bar whether or not a player is on a map: only
+// Enter waits for one.
+TEST_F(ChatSendTest, AScriptFocusesTheChatBarWithoutAPlayer) {
+  lwChatMgrClient script(&chat);
+  EXPECT_FALSE(script.OnFocus_ChatEdit()) << "no chat bar";
+  ASSERT_TRUE(Load(R"(<XUI>
+    <FORM ID="ChatBar" X="10" Y="500" W="400" H="30"><EDIT ID="EDT_CHAT" W="300" H="20"/></FORM>
+  </XUI>)"));
+  IPilotRegistry::SetCurrent(nullptr);
+  EXPECT_TRUE(script.OnFocus_ChatEdit());
+  XUI::CXUI_Wnd* pkBar = manager->FindActive(L"ChatBar");
+  ASSERT_NE(pkBar, nullptr);
+  EXPECT_EQ(manager->FocusedEdit(), pkBar->GetControl(L"EDT_CHAT"));
+  IPilotRegistry::SetCurrent(&registry);
 }
 
 }  // namespace

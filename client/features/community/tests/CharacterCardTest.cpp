@@ -749,9 +749,14 @@ TEST_F(CharacterCardDropTest, EachKindListsItsValuesUnderItsText) {
   CallScript("CallCardDropListByTextWndID", lwUIWnd(button), "FRM_TEXT3", "DropWnd", 4);
   EXPECT_EQ(Items(), "");
   EXPECT_EQ(drop->Height(), 0);
-  // The age is typed: a list of another kind is emptied only.
-  Open(1);
+  // The age is typed: a list of another kind is emptied only and keeps
+  // the size of the last list shown.
+  Open(3);
+  ASSERT_EQ(At(L"DropWnd", {L"LST_DROP"})->Height(), 48);
+  CallScript("CallCardDropListByTextWndID", lwUIWnd(button), "FRM_TEXT3", "DropWnd", 1);
   EXPECT_EQ(Items(), "");
+  EXPECT_EQ(At(L"DropWnd", {L"LST_DROP"})->Height(), 48);
+  EXPECT_EQ(drop->Height(), 48);
 }
 
 TEST_F(CharacterCardDropTest, ALongListShowsSevenRows) {

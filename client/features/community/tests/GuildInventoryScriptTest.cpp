@@ -138,9 +138,9 @@ TEST_F(GuildInventoryScriptTest, GoldTypedInAndOut) {
       {"in past the player's money, for the server to judge", 1, L"12", "01 00 00 00 C0 D4 01 00 00 00 00 00"},
       {"out", 2, L"12abc", "02 00 00 00 C0 D4 01 00 00 00 00 00"},
       {"out past the guild's gold, for the server to judge", 2, L"31", "02 00 00 00 F0 BA 04 00 00 00 00 00"},
-      {"past what money holds", 1, L"1000000000000", "01 00 00 00 FF 9F 72 4E 18 09 00 00"},
+      {"past what money holds, for the server to judge", 1, L"1000000000000", "01 00 00 00 00 00 C1 6F F2 86 23 00"},
       {"nothing typed", 1, L"", "01 00 00 00 00 00 00 00 00 00 00 00"},
-      {"negative", 2, L"-5", nullptr},
+      {"negative, for the server to judge", 2, L"-5", "02 00 00 00 B0 3C FF FF FF FF FF FF"},
       {"past 64 bits", 1, L"1000000000000000", nullptr},
       {"other kind", 3, L"1", nullptr},
   };

@@ -42,31 +42,36 @@ vtest::Bytes Written(const Kt::Stream& stream) {
 // Open, level 20, classes 1 and 3, a fee of 500 copper, "Hi".
 const char* const kEntrance = "01 14 00 0A 00 00 00 00 00 00 00 F4 01 00 00 00 00 00 00 02 00 00 00 48 00 69 00";
 
-TEST(GuildRecordTextsTest, ATextPastItsFieldsSizeFailsTheRead) {
+// The guild's records read their texts whatever the length; a text past
+// the bytes left still fails the read.
+TEST(GuildRecordTextsTest, ATextIsReadWhateverItsLength) {
   const struct {
     const char* what;
-    size_t most;
     std::function<std::string(const std::string& text)> bytes;
     bool (*read)(Kt::Stream&);
   } cases[] = {
-      {"guild name", 10, [](const std::string& text) { return Guid("99") + text + "05 00"; }, &ReadRecord<SGuildBrief>},
-      {"advertising text", 1024,
+      {"guild name", [](const std::string& text) { return Guid("99") + text + "05 00"; }, &ReadRecord<SGuildBrief>},
+      {"advertising text",
        [](const std::string& text) { return "01 14 00 0A 00 00 00 00 00 00 00 F4 01 00 00 00 00 00 00 " + text; },
        &ReadRecord<SGuildEntranceSetting>},
       // Two GUIDs, name, level, class, message, time, state, value.
-      {"applicant name", 20,
+      {"applicant name",
        [](const std::string& text) { return Guid("22") + Guid("33") + text + "07 00 03 " + Units(0) + Zeros(16 + 1 + 8); },
        &ReadRecord<SGuildApplicant>},
-      {"application message", 1024,
+      {"application message",
        [](const std::string& text) { return Guid("22") + Guid("33") + Units(1) + "07 00 03 " + text + Zeros(16 + 1 + 8); },
        &ReadRecord<SGuildApplicant>},
   };
   for (const auto& c : cases) {
-    Kt::Stream fits = Packet(c.bytes(Units(c.most)));
-    EXPECT_TRUE(c.read(fits)) << c.what;
-    EXPECT_EQ(fits.RemainSize(), 0u) << c.what;
-    Kt::Stream longer = Packet(c.bytes(Units(c.most + 1)));
-    EXPECT_FALSE(c.read(longer)) << c.what;
+    for (const size_t units : {size_t{10}, size_t{11}, size_t{21}, size_t{1025}}) {
+      Kt::Stream fits = Packet(c.bytes(Units(units)));
+      EXPECT_TRUE(c.read(fits)) << c.what << " of " << units;
+      EXPECT_EQ(fits.RemainSize(), 0u) << c.what << " of " << units;
+    }
+    // A count of 2 units with only one there.
+    const std::string cut = c.bytes("02 00 00 00 41 00 ");
+    Kt::Stream shortText = Packet(cut);
+    EXPECT_FALSE(c.read(shortText)) << c.what;
   }
 }
 

@@ -204,6 +204,39 @@ TEST_F(GuildSettingWindowTest, EntranceOkSendsChangedSettingsOnly) {
   EXPECT_EQ(manager->FindOpen(L"SFRM_GUILD_SETTING"), nullptr);
 }
 
+// The fee goes as typed, read as the C library reads a number, for the
+// server to judge: a sign is kept, no digits read as 0.
+TEST_F(GuildSettingWindowTest, EntranceOkSendsTheFeeAsTyped) {
+  const struct {
+    const wchar_t* gold;
+    const char* fee;
+  } cases[] = {
+      {L"-5", "B0 3C FF FF FF FF FF FF"},
+      {L"abc", "00 00 00 00 00 00 00 00"},
+      {L" +2", "20 4E 00 00 00 00 00 00"},
+      {L"1000000000000", "00 00 C1 6F F2 86 23 00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.gold)));
+    Sent().clear();
+    StoreEntrance(kOpenEntrance);
+    GuildSettingWindow::CallGuildSettingUI();
+    XUI::CXUI_Wnd* frame = Frame(L"FRM_ENTRANCE_SETTING");
+    XUI::CXUI_Wnd* picked = frame->GetControl(L"CBTN_JOB_M");
+    const uint16_t thirty = 30;
+    picked->SetCustomData(&thirty, sizeof(thirty));
+    GuildSettingWindow::OnClickGuildEntranceSetBtn(picked, GuildSettingWindow::BUTTON_LEVEL);
+    Check(L"FRM_ENTRANCE_SETTING", L"CBTN_JOB_M")->SetCheckState(true);
+    Type(L"EDT_SELL_GOLD", c.gold);
+    GuildSettingWindow::OnClickGuildEntranceSetOK(frame);
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0], vtest::HexBytes(std::string("B5 C3 2A 01 1E 00 EE E7 E7 07 00 00 00 00 ") + c.fee +
+                                         " 02 00 00 00 68 00 69 00"));
+    manager->Close(L"SFRM_GUILD_SETTING");
+    manager->VDisplay();
+  }
+}
+
 TEST_F(GuildSettingWindowTest, EntranceOkRefusals) {
   const struct {
     const char* name;
@@ -212,7 +245,6 @@ TEST_F(GuildSettingWindowTest, EntranceOkRefusals) {
     const char* boxes;
   } cases[] = {
       {"no class", L"1", true, "71563;"},
-      {"negative fee", L"-5", false, ""},
       {"fee past 64 bits", L"1000000000000000", false, ""},
   };
   for (const auto& c : cases) {

@@ -3,8 +3,6 @@
 // and reused items.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <future>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
@@ -452,43 +450,38 @@ TEST_F(GuildWindowTest, AGradeChangeOfThePlayerIsJudgedOnTheOldGrade) {
   EXPECT_TRUE(LastLineIs(L"no such grade"));
 }
 
-// A send that another thread's read of the guild runs beside: whether that
-// read got the guild's lock while the send went out.
-QdClientGuildMgr* g_pkLockedGuild = nullptr;
-std::future<bool> g_kBesideSend;
-bool g_bReadBesideSend = false;
+// What a send made during an answer reads of the guild: the answer's calls
+// go out at once, under the lock it holds, with the guild as it is at the
+// point of the call.
+QdClientGuildMgr* g_pkAnsweringGuild = nullptr;
+int g_iGradeAtSend = -1;
 
-bool SendBesideARead(const Tesk::SESSION_KEY&, const Kt::Stream& packet) {
+bool SendReadingTheGuild(const Tesk::SESSION_KEY&, const Kt::Stream& packet) {
   friendtest::Sent().emplace_back(packet.Data().begin(), packet.Data().end());
-  g_kBesideSend = std::async(std::launch::async, [] {
-    SGuildMember member;
-    return g_pkLockedGuild->GetMemberInfo(GuidOf(L'1'), member);
-  });
-  // Held by the answer, the lock would keep the read waiting past this.
-  g_bReadBesideSend = g_kBesideSend.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  SGuildMember member;
+  if (g_pkAnsweringGuild != nullptr && g_pkAnsweringGuild->GetMemberInfo(GuidOf(L'1'), member)) {
+    g_iGradeAtSend = member.grade;
+  }
   return true;
 }
 
-TEST_F(GuildWindowTest, AnAnswerSendsOnlyOnceItReleasedTheGuildsLock) {
+TEST_F(GuildWindowTest, AnAnswersCallsOutSeeTheGuildAtThePointOfTheCall) {
   HaveGuild(1, 0);
   ReadMembers(ListedMember("11", "61", "03", "05 00 00 00"), "01");
-  g_pkLockedGuild = &guild;
-  g_bReadBesideSend = false;
-  // The read beside the send ends before the fixture's guild goes, even
-  // after a failed assertion.
-  struct Settled {
-    ~Settled() {
-      if (g_kBesideSend.valid()) g_kBesideSend.wait();
-      g_pkLockedGuild = nullptr;
-    }
-  } settled;
-  QdClientNetwork::SetSender(&SendBesideARead);
+  g_pkAnsweringGuild = &guild;
+  g_iGradeAtSend = -1;
+  QdClientNetwork::SetSender(&SendReadingTheGuild);
   // Promoted to a master's grade: the applicants are asked for.
   Kt::Stream promoted = Packet("0C 01 " + Guid("11") + "01");
-  ASSERT_TRUE(guild.Recv_GuildAnswer(promoted));
-  if (g_kBesideSend.valid()) g_kBesideSend.wait();
+  const bool handled = guild.Recv_GuildAnswer(promoted);
+  g_pkAnsweringGuild = nullptr;
+  ASSERT_TRUE(handled);
   ASSERT_EQ(friendtest::Sent().size(), 1u);
-  EXPECT_TRUE(g_bReadBesideSend);
+  // The request goes before the new grade is stored.
+  EXPECT_EQ(g_iGradeAtSend, 3) << "read at the point of the call, on the thread holding the lock";
+  SGuildMember member;
+  ASSERT_TRUE(guild.GetMemberInfo(GuidOf(L'1'), member));
+  EXPECT_EQ(member.grade, 1);
 }
 
 TEST_F(GuildWindowTest, ARenameAndAMarkReachTheBriefAndThePlayersGuild) {

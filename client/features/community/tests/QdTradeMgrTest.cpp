@@ -176,8 +176,8 @@ TEST_F(TradeTest, TheEleventhItemIsRefusedUnsent) {
   EXPECT_EQ(trade.GetTradeItem(10, true), nullptr);
 }
 
-// The amount is the server's to judge against the money held; only a sum
-// past what money can hold is cut.
+// The amount is the server's to judge against the money held, signs and
+// all; only a sum 64 bits cannot hold is refused, as 0.
 TEST_F(TradeTest, TypedCoinsAreReadAsTheLibraryReadsNumbers) {
   Open();
   const struct {
@@ -187,9 +187,11 @@ TEST_F(TradeTest, TypedCoinsAreReadAsTheLibraryReadsNumbers) {
     int64_t copperTotal;
   } kCases[] = {
       {L"1", L"150", L"7", 25007},        {L"12abc", L"", L"", 120000},   {L"", L"", L"12abc", 12},
-      {L" +3", L"0", L"0", 30000},        {L"-5", L"0", L"0", 0},         {L"1", L"-1", L"0", 0},
-      {L"20000", L"0", L"0", 200000000},  {L"1000000000000000", L"0", L"0", QdInventory::kMaxMoney},
-      {L"99999999999999999999", L"0", L"0", QdInventory::kMaxMoney},
+      {L" +3", L"0", L"0", 30000},        {L"-5", L"0", L"0", -50000},    {L"1", L"-1", L"0", 9900},
+      {L"20000", L"0", L"0", 200000000},  {L"1000000000000000", L"0", L"0", 0},
+      {L"99999999999999999999", L"0", L"0", 0},
+      {L"922337203685477", L"58", L"7", INT64_MAX},  {L"922337203685477", L"58", L"8", 0},
+      {L"-922337203685477", L"-58", L"-8", INT64_MIN},
   };
   for (const auto& c : kCases) {
     Type(c.gold, c.silver, c.copper);
@@ -297,21 +299,48 @@ TEST_F(TradeTest, TheReadyPressCarriesTheHalfTheServerLastReported) {
   EXPECT_TRUE(trade.GetTradeInfo().otherList.empty());
 }
 
-TEST_F(TradeTest, BrokenOrRefusedItemNoticesChangeNothing) {
+// A half whose item list cannot be read leaves that side with no items and
+// the rest as it was; a stranger's half changes nothing.
+TEST_F(TradeTest, AnUnreadableItemListLeavesThatSideWithNoItems) {
+  const std::string kept = "04 00 00 00 " + Guid("77") + Guid("22") + "01 00 00 00 " + Item("CC", "00") +
+                           "00 00 00 00 00 00 00 00 01";
+  const struct {
+    std::string hex;
+    bool emptied;
+    bool broken;
+  } cases[] = {
+      // A count past the bytes left.
+      {"04 00 00 00 " + Guid("77") + Guid("22") + "02 00 00 00 " + Item("DD", "00") + "00 00 00 00 00 00 00 00 00",
+       true, true},
+      // An item that ends early.
+      {"04 00 00 00 " + Guid("77") + Guid("22") + "01 00 00 00 01 00 " + Guid("DD"), true, true},
+      // A stranger's half, read whole.
+      {"04 00 00 00 " + Guid("77") + Guid("33") + "00 00 00 00 00 00 00 00 00 00 00 00 00", false, false},
+      // A stranger's half that ends early.
+      {"04 00 00 00 " + Guid("77") + Guid("33") + "05 00 00 00", false, true},
+  };
+  Open();
+  for (const auto& c : cases) {
+    Receive(kept);
+    ASSERT_NE(trade.GetTradeItem(0, false), nullptr);
+    ASSERT_EQ(trade.GetTradeInfo().otherList.size(), 1u);
+    EngineLogCapture log(9);
+    Receive(c.hex);
+    EXPECT_EQ(trade.GetTradeItem(0, false) == nullptr, c.emptied) << c.hex;
+    EXPECT_EQ(trade.GetTradeInfo().otherList.empty(), c.emptied) << c.hex;
+    EXPECT_TRUE(Button(L"CBTN_OTHER_READY")->GetCheckState()) << "the ready state stays";
+    EXPECT_TRUE(trade.GetTradeInfo().otherReady);
+    EXPECT_EQ(log.Saw("Packet Is Broken"), c.broken) << c.hex;
+  }
+}
+
+TEST_F(TradeTest, RefusedItemNoticesChangeNothing) {
   Open();
   Receive("04 00 00 00 " + Guid("77") + Guid("22") + "01 00 00 00 " + Item("CC", "00") + "00 00 00 00 00 00 00 00 01");
   ASSERT_NE(trade.GetTradeItem(0, false), nullptr);
   EngineLogCapture log(9);
-  // A count past the bytes left, an item that ends early, a stranger's half.
-  for (const std::string& hex :
-       {"04 00 00 00 " + Guid("77") + Guid("22") + "02 00 00 00 " + Item("DD", "00") + "00 00 00 00 00 00 00 00 00",
-        "04 00 00 00 " + Guid("77") + Guid("22") + "01 00 00 00 01 00 " + Guid("DD"),
-        "04 00 00 00 " + Guid("77") + Guid("33") + "00 00 00 00 00 00 00 00 00 00 00 00 00"}) {
-    Receive(hex);
-    ASSERT_NE(trade.GetTradeItem(0, false), nullptr);
-    EXPECT_EQ(trade.GetTradeItem(0, false)->Guid(), GuidOf(L'C'));
-    EXPECT_TRUE(Button(L"CBTN_OTHER_READY")->GetCheckState());
-  }
+  Receive("04 00 00 00 " + Guid("77") + Guid("33") + "00 00 00 00 00 00 00 00 00 00 00 00 00");
+  ASSERT_NE(trade.GetTradeItem(0, false), nullptr);
   EXPECT_TRUE(log.Saw("Cannot Find Guid"));
   // A refusal shows 400710 + the result and changes nothing either.
   Receive("02 00 00 00 " + Guid("77") + Guid("22") + "00 00 00 00 00 00 00 00 00 00 00 00 00");

@@ -210,10 +210,12 @@ TEST_F(GuildScriptTest, AChosenMarkIsAskedOfTheOwnerOnly) {
   GuildMarkChange::CallGuildEmblemSelect(0x01020304, SItemPos(1, 5));
   XUI::CXUI_Wnd* choice = manager->FindActive(L"FRM_GUILD_EMBLEM_SELECT1");
   ASSERT_NE(choice, nullptr);
-  EXPECT_EQ(CallScriptBool("CallChangeMarkYesNo", lwUIWnd(choice), 105), false) << "past the marks";
-  EXPECT_EQ(CallScriptBool("CallChangeMarkYesNo", lwUIWnd(choice), 0), false) << "the guild's own mark";
+  // The answer reaches the script as a number.
+  EXPECT_EQ(CallScriptInt("CallChangeMarkYesNo", lwUIWnd(choice), 105), 0) << "past the marks";
+  EXPECT_EQ(CallScriptInt("CallChangeMarkYesNo", lwUIWnd(choice), 0), 0) << "the guild's own mark";
+  EXPECT_EQ(CallScriptInt("CallChangeMarkYesNo", lwUIWnd(choice), 256), 0) << "the low byte: the own mark";
   EXPECT_EQ(manager->FindActive(L"OK_CANCEL_GUILD_MARK_CHANGE1"), nullptr);
-  EXPECT_EQ(CallScriptBool("CallChangeMarkYesNo", lwUIWnd(choice), 7), true);
+  EXPECT_EQ(CallScriptInt("CallChangeMarkYesNo", lwUIWnd(choice), 263), 1) << "the low byte: mark 7";
   auto* box = dynamic_cast<XUI::CXUI_MsgBox*>(manager->FindActive(L"OK_CANCEL_GUILD_MARK_CHANGE1"));
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->Record().kind, 30);
@@ -225,7 +227,7 @@ TEST_F(GuildScriptTest, AChosenMarkIsAskedOfTheOwnerOnly) {
   manager->Close(L"OK_CANCEL_GUILD_MARK_CHANGE1");
   manager->VDisplay();
   choice->ClearCustomData();
-  EXPECT_EQ(CallScriptBool("CallChangeMarkYesNo", lwUIWnd(choice), 7), false);
+  EXPECT_EQ(CallScriptInt("CallChangeMarkYesNo", lwUIWnd(choice), 7), 0);
   EXPECT_EQ(manager->FindActive(L"OK_CANCEL_GUILD_MARK_CHANGE1"), nullptr);
   player.SetGuildGuid(Kt::GUID());
 }

@@ -11,6 +11,7 @@
 
 #include "base/text/ServiceRegion.h"
 #include "client/features/dungeon_events/tests/DungeonTestSupport.h"
+#include "client/features/community/PartyOptionWindow.h"
 #include "client/features/community/PeopleSearchList.h"
 #include "client/features/party/PartyInstall.h"
 #include "client/net/records/SPeopleSearchInfo.h"
@@ -22,9 +23,10 @@
 #include "client/world/QdWorld.h"
 #include "client/ui/tests/TenPixelFont.h"
 #include "rules/tables/CTableDataManager.h"
-#include "xui/text/CXUI_FontManager.h"
+#include "rules/tables/Records066To117.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "testing/Fixture.h"
+#include "xui/text/CXUI_FontManager.h"
 #include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 #include "platform/win32/MessageBox.h"
@@ -137,7 +139,13 @@ TEST_F(PartyScriptTest, AMemberWhoIsNotTheMasterIsToldSoForMasterRequests) {
 TEST_F(PartyScriptTest, TheKickCheckAndTheRefusalSettingAreTheMastersAndTheLeaveCheckAnybodys) {
   const std::string check = "CheckCanKick(GUID('22222222-2222-2222-2222-222222222222'), ";
   JoinParty("22");
+  // The refusal setting goes silently; the kick check tells, in an
+  // expedition too.
   ASSERT_EQ(Run(check + "'KICKOUT') Send_PT_C_M_REQ_JOIN_PARTY_REFUSE(1) " + check + "'LEAVE')"), "");
+  EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"T700061", L"T700064"}));
+  QdClientPartyMgr::SetExpeditionQuery([] { return true; });
+  ASSERT_EQ(Run(check + "'KICKOUT') Send_PT_C_M_REQ_JOIN_PARTY_REFUSE(1)"), "");
+  QdClientPartyMgr::SetExpeditionQuery(nullptr);
   EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"T700061", L"T700064", L"T700064"}));
   // 21266: the wide text "LEAVE" (five characters), then the GUID.
   ASSERT_EQ(Sent().size(), 1u);
@@ -427,47 +435,45 @@ TEST_F(PartyAreaListTest, WithoutThePickTheFirstItemIsRemoved) {
   EXPECT_EQ(friendtest::ScriptGlobal("calls"), "");
 }
 
-// The party-area table: continent 1 with areas 2 (text 480301) and 1
-// (480101), continent 2 with one area, no continent 3 and a continent 4.
-void FillPartyAreas() {
-  DefTables kTables;
-  auto& kAreas = tabletest::At<97>(kTables);
-  const auto area = [](std::array<int32_t, 4> aiValues) {
-    tagTblDefTable097 kArea;
-    std::copy(aiValues.begin(), aiValues.end(), kArea.value);
-    return kArea;
+// The party-area table's continents 1, 2, 3 and on, up to the first one it
+// lacks, each opening with the whole continent and then the (selector, text)
+// of its records in their order; the script function lists them.
+TEST_F(PartyAreaListTest, TheContinentsAreasComeFromThePartyAreaTable) {
+  DefTables tables;
+  auto& areas = tabletest::At<97>(tables);
+  const auto Area = [](int32_t selector, int32_t unused, int32_t text) {
+    tagTblDefTable097 row;
+    row.value[0] = selector;
+    row.value[1] = unused;
+    row.value[2] = text;
+    row.value[3] = 99;
+    return row;
   };
-  kAreas[1] = {area({2, 7, 480301, 9}), area({1, 8, 480101, 9})};
-  kAreas[2] = {area({5, 0, 480302, 0})};
-  kAreas[4] = {area({6, 0, 480401, 0})};
-  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
-}
-
-// A manager made with the table lists each continent from 1 up to the
-// first one missing, the whole continent first, then per area its first
-// value as the number and its third as the text, in the table's order; the
-// options' list draws a continent's areas of the number from them.
-TEST_F(PartyAreaListTest, TheManagerListsTheContinentsOfThePartyAreaTableUpToTheFirstMissing) {
-  FillPartyAreas();
-  QdClientPartyMgr made;
-  Kt::TSingleton<CTableDataManager>::Instance().Clear();
-  using Areas = QdClientPartyMgr::AreaChoices;
-  EXPECT_EQ(made.GetContinentAreas(1), (Areas{{0, 401322}, {1, 480101}, {2, 480301}}));
-  EXPECT_EQ(made.GetContinentAreas(2), (Areas{{0, 401322}, {5, 480302}}));
-  for (int32_t continent : {0, 3, 4, -1}) {
-    EXPECT_TRUE(made.GetContinentAreas(continent).empty()) << continent;
+  areas[1] = {Area(2, 0, 480302), Area(2, 7, 480301), Area(3, 0, 480399)};
+  areas[2] = {};
+  areas[4] = {Area(1, 0, 480401)};  // past the missing 3: never reached
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+  const struct {
+    int32_t continent;
+    QdClientPartyMgr::AreaChoices choices;
+  } cases[] = {
+      {1, {{0, 401322}, {2, 480302}, {2, 480301}, {3, 480399}}},
+      {2, {{0, 401322}}},
+      {3, {}},
+      {4, {}},
+      {0, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(QdClientPartyMgr::Instance().GetContinentAreas(c.continent), c.choices) << c.continent;
   }
-  made.FillAreaList(true, 2, 1, list);
-  EXPECT_EQ(Items(), (std::vector<std::wstring>{L"North"}));
-  EXPECT_EQ(friendtest::ScriptGlobal("calls"), "OnSelectParty_Area(480301)");
-}
-
-// Without the table no continent has areas.
-TEST_F(PartyAreaListTest, WithoutThePartyAreaTableNoContinentHasAreas) {
-  QdClientPartyMgr made;
-  EXPECT_TRUE(made.GetContinentAreas(1).empty());
-  made.FillAreaList(true, 0, 1, list);
-  EXPECT_TRUE(Items().empty());
+  CallScript("GetPartyListAreaName", true, 2, 1, lwUIWnd(list));
+  EXPECT_EQ(Items(), (std::vector<std::wstring>{L"Shore", L"North"}));
+  EXPECT_EQ(friendtest::ScriptGlobal("calls"), "OnSelectParty_Area(480302)");
+  // The party options pick from the same lists.
+  EXPECT_EQ(PartyOptionWindow::SetPartyOptionArea(3, 1, false), 480399);
+  EXPECT_EQ(PartyOptionWindow::SetPartyOptionArea(0, 2, true), 401322);
+  EXPECT_EQ(PartyOptionWindow::SetPartyOptionArea(1, 4, true), 0);
+  Kt::TSingleton<CTableDataManager>::Instance().Clear();
 }
 
 // The program's script function: no continent has areas here, so only the

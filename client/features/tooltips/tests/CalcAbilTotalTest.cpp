@@ -19,7 +19,7 @@ class ExtraAbilUnit : public SkilledPlayer {
 
 // Type 8003 totals its decade: base 8001 at 1000 with a rate 8002 of 500
 // ten-thousandths on the unit, 200 and 300 more in its extra container, 40
-// and 2500 in its inventory.
+// and a rate of 2500 in its inventory.
 class CalcAbilTotalTest : public ::testing::Test {
  protected:
   CalcAbilTotalTest() {
@@ -41,10 +41,10 @@ TEST_F(CalcAbilTotalTest, CalculatedTypesAddTheirDecadeByFlags) {
     float total;
   } cases[] = {
       {8003, 1, 200.0f + 1000.0f + (300.0f + 500.0f) * 1000.0f / 10000.0f},
-      // The inventory's rate counts in ten-thousandths of the base, as the
-      // unit's own does: 2500 of them on 1000 add 250.
-      {8003, 4, 40.0f + 250.0f},
-      {8003, 5, 1280.0f + 290.0f},
+      // The inventory's rate multiplies the base whole, not in
+      // ten-thousandths as the unit's own: 2500 on 1000 add 2,500,000.
+      {8003, 4, 40.0f + 2500000.0f},
+      {8003, 5, 1280.0f + 2500040.0f},
       {8003, 0, 0.0f},
       {8001, 4, 1000.0f},  // not calculated: the unit's own value
       {6003, 1, 77.0f},    // outside the decades

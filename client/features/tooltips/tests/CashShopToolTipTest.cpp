@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
+#include <vector>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "engine/system/NiMessageBox.h"
 #include "client/features/tooltips/ICashShopOffers.h"
 #include "client/features/tooltips/tests/TooltipTestForms.h"
 #include "client/features/tooltips/tests/TooltipTestItems.h"
@@ -152,6 +155,38 @@ TEST_F(CashShopToolTipTest, ASingleItemShowsItsCountDescriptionAndThePriceOfTheP
     XUI::CXUI_Manager::Instance().CloseAll();
     XUI::CXUI_Manager::Instance().VDisplay();
   }
+}
+
+// The message boxes shown, as caption and text.
+std::vector<std::pair<std::string, std::string>>& ShownBoxes() {
+  static std::vector<std::pair<std::string, std::string>> boxes;
+  return boxes;
+}
+
+int RecordBox(const char* text, const char* caption, unsigned int) {
+  ShownBoxes().emplace_back(caption, text);
+  return 1;
+}
+
+// Each hover over an offer of a shop of unknown type shows the box; the
+// price line then has no unit.
+TEST_F(CashShopToolTipTest, AnUnknownShopTypeShowsABoxOnEveryHover) {
+  shop_.offers[7] = SCashShopItemInfo{L"Pack", L"Desc", 0, {{kShopBlade, 5}}};
+  shop_.shopType = 2;
+  const NiMessageBoxFunction previous = NiGetMessageBoxHook();
+  NiSetMessageBoxHook(&RecordBox);
+  ShownBoxes().clear();
+  for (size_t hover = 1; hover <= 2; ++hover) {
+    MakeBuyValueStr(Slot(L"FRM_CASH_CELL", 7, 0), POINT3INT(40, 50, 0), shop_);
+    ASSERT_NE(Package(), nullptr);
+    EXPECT_EQ(Package()->Text(), kOfferHead + L"Sword x 5tt50413\n" + kOfferDescription + L"\ntt1893tt40051\n100 \n");
+    ASSERT_EQ(ShownBoxes().size(), hover);
+    EXPECT_EQ(ShownBoxes().back(), std::make_pair(std::string("lwCashShop::MakeBuyValueStr"),
+                                                  std::string("Unknown shop type")));
+    XUI::CXUI_Manager::Instance().CloseAll();
+    XUI::CXUI_Manager::Instance().VDisplay();
+  }
+  NiSetMessageBoxHook(previous);
 }
 
 TEST_F(CashShopToolTipTest, APricedPackageListsEachItemsPriceAndTheSumOrNoneWhenOneIsNotSoldAlone) {

@@ -103,7 +103,7 @@ class ItemToolTipCompareTest : public TooltipFormsTest {
 TEST_F(ItemToolTipCompareTest, TheWornItemOpensBesideWithMarksOnTheHoveredLines) {
   Wear(kWornShield);
   const QdBase_Item hovered = ItemOf(kNewShield);
-  ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0), EmptyToolTipSource());
+  ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0));
   EXPECT_FALSE(CompareWithEquipped) << "cleared once both are built";
   const std::wstring first = OpenText(L"TOOLTIP2");
   EXPECT_NE(first.find(kUpperLines), std::wstring::npos) << MB(first);
@@ -121,8 +121,7 @@ TEST_F(ItemToolTipCompareTest, TheSourcesPriceGoesWithTheHoveredItemOnly) {
   goods.kind = 2;
   goods.itemNo = kNewShield;
   goods.moneyPrice = 1234;
-  const QdBase_Item hovered = ItemOf(kNewShield);
-  ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0), goods);
+  ShowItemToolTipBesideWorn(ItemOf(kNewShield), POINT2(10, 20), 0, goods);
   const std::wstring price = MakeMoneyText(1234, true, true);
   ASSERT_FALSE(price.empty());
   const std::wstring first = OpenText(L"TOOLTIP2");
@@ -151,7 +150,7 @@ TEST_F(ItemToolTipCompareTest, NoSecondTooltipWhereNothingIsCompared) {
     if (c.worn) Wear(kWornShield);
     player_.SetAbil(2, c.playerClass, false, false);
     const QdBase_Item hovered = ItemOf(c.hovered);
-    ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0), EmptyToolTipSource());
+    ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0));
     EXPECT_FALSE(CompareWithEquipped) << c.why;
     const std::wstring first = OpenText(L"TOOLTIP2");
     EXPECT_EQ(first.find(kPlainLines) != std::wstring::npos, c.generalText) << c.why << "\n" << MB(first);
@@ -169,7 +168,7 @@ TEST_F(ItemToolTipCompareTest, TheSecondTooltipStandsRightOfTheFirst) {
   const POINT3INT savedMouse = XUI::Globals().mousePos;
   XUI::Globals().mousePos = POINT3INT(5, 7, 0);
   const QdBase_Item hovered = ItemOf(kNewShield);
-  ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0), EmptyToolTipSource());
+  ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0));
   XUI::Globals().mousePos = savedMouse;
   XUI::CXUI_Wnd* first = FindShownToolTip(L"TOOLTIP2");
   XUI::CXUI_Wnd* second = FindShownToolTip(L"ToolTip_Equip");
@@ -223,7 +222,7 @@ TEST_F(ItemToolTipCompareTest, ElementOptionsAreMarkedAgainstTheWornOnes) {
   ASSERT_TRUE(LoadTooltipDefStrings());
   Wear(kWornCharm);
   const QdBase_Item hovered = ItemOf(kNewCharm);
-  ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0), EmptyToolTipSource());
+  ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0));
   const std::wstring marked =
       L"tt792021Power:   tt15481250tt1554 (tt5002)\n"
       L"tt792021Power:   tt15485.0%tt1554tt89998 (tt5001 300)\n"

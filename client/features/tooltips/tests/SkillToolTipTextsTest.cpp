@@ -60,6 +60,14 @@ class SkillToolTipTextsTest : public TooltipFormsTest {
     Add(rows, abils, 4300, 500, {{3504, 40}});
     Add(rows, abils, 4301, 500, {{3506, 25000}});
     Add(rows, abils, 4302, 500, {{3507, 1}});
+    // 4400 to 4402 limited to weapon kinds: the first and third, the twelfth
+    // and a bit past the twelve kinds, the last kind alone.
+    Add(rows, abils, 4400, 500, {});
+    Add(rows, abils, 4401, 500, {});
+    Add(rows, abils, 4402, 500, {});
+    rows[tagTBL_KEY<int>(4400)].m96[0] = 0x5;
+    rows[tagTBL_KEY<int>(4401)].m96[0] = 0x1800;
+    rows[tagTBL_KEY<int>(4402)].m96[0] = 0x800;
     for (int32_t line : {3000, 3001}) rows[tagTBL_KEY<int>(line)].m96[2] = 3000;
     tagTblDefSkill& tree = rows[tagTBL_KEY<int>(4000)];
     tree.m94 = 20;         // the level it asks for
@@ -318,6 +326,37 @@ TEST_F(SkillSectionsTest, GuildPointsAndTheGuildLevelAGuildSkillNeeds) {
     FeaturePorts().chatGuild = nullptr;
   }
   tableData.Clear();
+}
+
+// The tree and the level tooltip name the weapon kinds a skill is limited
+// to, just before its times; the skill window does not.
+TEST_F(SkillSectionsTest, TheTreeAndLevelNameTheWeaponKinds) {
+  texts_.Set(40132, L"tt40132");
+  for (int32_t kind = 2001; kind <= 2013; ++kind) texts_.Set(kind, L"tt" + std::to_wstring(kind));
+  const struct {
+    int32_t skillNo;
+    const wchar_t* line;
+  } cases[] = {
+      {4400, L"tt40132 : tt2001, tt2003\ntt47 : tt251\n"},
+      {4401, L"tt40132 : tt2012\ntt47 : tt251\n"},
+      {4402, L"tt40132 : tt2012\ntt47 : tt251\n"},
+  };
+  for (const auto& c : cases) {
+    std::wstring body;
+    std::wstring title;
+    ASSERT_TRUE(MakeSkillTreeToolTipText(c.skillNo, body, title));
+    EXPECT_NE(body.find(c.line), std::wstring::npos) << c.skillNo << ": " << body;
+    const QdSkillTree::stTreeNode node(c.skillNo, c.skillNo, Def(c.skillNo), true);
+    ASSERT_TRUE(MakeSkillLevelToolTipText(node, body, false, title));
+    EXPECT_NE(body.find(c.line), std::wstring::npos) << c.skillNo << ": " << body;
+    EXPECT_EQ(body.find(L"tt2013"), std::wstring::npos) << c.skillNo;
+    ASSERT_TRUE(MakeSkillToolTipText(node, body, title, 0, false, false));
+    EXPECT_EQ(body.find(L"tt40132"), std::wstring::npos) << c.skillNo << ": " << body;
+  }
+  std::wstring body;
+  std::wstring title;
+  ASSERT_TRUE(MakeSkillTreeToolTipText(4000, body, title));
+  EXPECT_EQ(body.find(L"tt40132"), std::wstring::npos) << "a skill for every weapon names none";
 }
 
 TEST_F(SkillSectionsTest, ThePlayerIsToldWhatHeLacks) {
