@@ -6,6 +6,7 @@
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/tooltips/MoneyTexts.h"
 #include "client/features/tooltips/SkillToolTipTexts.h"
+#include "client/features/tooltips/SkillWeaponKinds.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/skill/QdSkillTree.h"
@@ -96,23 +97,6 @@ void AppendLevelLimit(const CSkillDef& kDef, std::wstring& kText) {
   const CUnit* pkPlayer = UIScriptServices().PlayerUnit();
   if (pkPlayer != nullptr && pkPlayer->GetAbil(1) < iLimit) kText += TTW(225);
   if (iLimit > 0) kText += Line(kLevelUnits, L"%s : %d %s\n", TTW(230), iLimit, TTW(232));
-}
-
-// The weapon kinds the skill asks for: bits 0 to 11 of its weapon mask,
-// each named by text 2001 + its bit.
-void AppendWeaponKinds(const CSkillDef& kDef, std::wstring& kText) {
-  constexpr int kWeaponKinds = 12;
-  const uint32_t uiMask = static_cast<uint32_t>(kDef.WeaponLimit);
-  if (uiMask == 0) return;
-  kText += TTW(40132) + L" : ";
-  bool bFirst = true;
-  for (int iKind = 0; iKind < kWeaponKinds; ++iKind) {
-    if ((uiMask & (1u << iKind)) == 0) continue;
-    if (!bFirst) kText += L", ";
-    kText += TTW(2001 + iKind);
-    bFirst = false;
-  }
-  kText += L"\n";
 }
 
 void AppendCastTime(const CSkillDef& kDef, std::wstring& kText) {
