@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "base/text/Stream.h"
 #include "base/util/Random.h"
@@ -8,6 +9,7 @@
 #include "client/uiscript/QdMacroCheck.h"
 #include "client/uiscript/UIMacroCheck.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
+#include "engine/system/NiMessageBox.h"
 #include "testing/Fixture.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_List.h"
@@ -32,6 +34,27 @@ class ScriptedDraws : public Kt::RandomSource {
  private:
   std::deque<uint32_t> draws_;
   Kt::RandomSource* previous_;
+};
+
+// The message boxes shown while it lives, as "caption|text".
+class BoxRecorder {
+ public:
+  BoxRecorder() : previous_(NiGetMessageBoxHook()) {
+    Boxes().clear();
+    NiSetMessageBoxHook(&Record);
+  }
+  ~BoxRecorder() { NiSetMessageBoxHook(previous_); }
+  static std::vector<std::string>& Boxes() {
+    static std::vector<std::string> s_boxes;
+    return s_boxes;
+  }
+
+ private:
+  static int Record(const char* text, const char* caption, unsigned int) {
+    Boxes().push_back(std::string(caption) + "|" + text);
+    return 0;
+  }
+  NiMessageBoxFunction previous_;
 };
 
 // The characters of a code without its colour switches.
@@ -78,8 +101,12 @@ TEST(PassCodeMakingTest, TheKeyStandsExactlyItsCountAndNoFillIsTheKey) {
   }
 }
 
-TEST(PassCodeMakingTest, KeysOutsideTheAlphabetGiveError) {
-  for (char16_t key : {u'0', u'1', u'a', u'?'}) EXPECT_EQ(UIMacroCheck::MakePassCode(key, 3), L"Error");
+TEST(PassCodeMakingTest, KeysOutsideTheAlphabetGiveErrorAfterABox) {
+  for (char16_t key : {u'0', u'1', u'a', u'?'}) {
+    BoxRecorder boxes;
+    EXPECT_EQ(UIMacroCheck::MakePassCode(key, 3), L"Error");
+    EXPECT_EQ(BoxRecorder::Boxes(), std::vector<std::string>{"UIMacroCheck::MakePassCode|Undefined pass key!"});
+  }
 }
 
 class PassCodeWindowTest : public UIScriptTest {
@@ -143,37 +170,65 @@ TEST_F(PassCodeWindowTest, AStartPacketShowsTheCodeAndMarksThePlayer) {
   EXPECT_EQ(record.GetRemainTime(), 30);
 }
 
-TEST_F(PassCodeWindowTest, AMissingPlayerCompletesTheCheckAndIsLoggedOnce) {
+TEST_F(PassCodeWindowTest, AMissingPlayerCompletesTheCheckWithABoxEachCall) {
   Receive("75 40 4B 00 03 00 00 00 01 00 3C 00 00 00");
   TakeLog();
   script_.player = nullptr;
+  BoxRecorder boxes;
   EXPECT_TRUE(QdMacroCheck::IsComplete());
   EXPECT_TRUE(QdMacroCheck::IsComplete());
+  EXPECT_TRUE(QdMacroCheck::IsComplete());
+  const std::string box = "QdMacroCheck::IsComplete()|Can't find Player";
+  EXPECT_EQ(BoxRecorder::Boxes(), (std::vector<std::string>{box, box, box}));
   const std::string log = TakeLog();
-  const size_t first = log.find("Can't find Player");
-  ASSERT_NE(first, std::string::npos);
-  EXPECT_EQ(log.find("Can't find Player", first + 1), std::string::npos);
+  size_t lines = 0;
+  for (size_t at = log.find("Can't find Player"); at != std::string::npos; at = log.find("Can't find Player", at + 1)) ++lines;
+  EXPECT_EQ(lines, 3u);
 }
 
-TEST_F(PassCodeWindowTest, ShortOrOversizedStartPacketsAreRefused) {
-  for (const char* packet : {"75 40 4B 00 03 00 00 00", "75 40 4B 00 E8 03 00 00 01 00 3C 00 00 00",
+// Fields the packet does not reach read as 0: the question still comes up.
+TEST_F(PassCodeWindowTest, ShortStartPacketsReadMissingFieldsAsZero) {
+  struct Case {
+    const char* packet;
+    int32_t key, count, failures, limit;
+  };
+  for (const Case& c : {Case{"75 40 4B 00 03 00 00 00", 'K', 3, 0, 0}, Case{"75 40 4B 00 03 00 00 00 02 00 3C", 'K', 3, 2, 0},
+                        Case{"75 40 4B 00 03", 'K', 0, 0, 0}}) {
+    Receive(c.packet);
+    ASSERT_NE(Window(), nullptr) << c.packet;
+    EXPECT_EQ(script_.macroCheckFlag, 1) << c.packet;
+    const QdMacroCheck& record = QdMacroCheck::Instance();
+    EXPECT_EQ(record.GetKey(), c.key) << c.packet;
+    EXPECT_EQ(record.GetAnswerCount(), c.count) << c.packet;
+    EXPECT_EQ(record.GetFailCount(), c.failures) << c.packet;
+    EXPECT_EQ(record.GetTimeLimit(), c.limit) << c.packet;
+    script_.macroCheckFlag = 0;
+    Receive("77 40");
+  }
+}
+
+TEST_F(PassCodeWindowTest, KeyCountsOutsideTheCodeAreRefused) {
+  for (const char* packet : {"75 40 4B 00 E8 03 00 00 01 00 3C 00 00 00", "75 40 4B 00 65 00 00 00 01 00 3C 00 00 00",
                              "75 40 4B 00 FF FF FF FF 01 00 3C 00 00 00"}) {
     Receive(packet);
     EXPECT_EQ(Window(), nullptr) << packet;
     EXPECT_EQ(script_.macroCheckFlag, 0) << packet;
   }
   const std::string log = TakeLog();
-  EXPECT_NE(log.find("ends early"), std::string::npos);
   EXPECT_NE(log.find("key count 1000 refused"), std::string::npos);
+  EXPECT_NE(log.find("key count 101 refused"), std::string::npos);
+  EXPECT_NE(log.find("key count -1 refused"), std::string::npos);
 }
 
-TEST_F(PassCodeWindowTest, AnUnknownKeyShowsErrorWithoutABox) {
+TEST_F(PassCodeWindowTest, AnUnknownKeyShowsErrorAfterABox) {
   script_.player = nullptr;
+  BoxRecorder boxes;
   Receive("75 40 30 00 03 00 00 00 00 00 3C 00 00 00");
   ASSERT_NE(Window(), nullptr) << "shown without a player too";
   EXPECT_EQ(script_.macroCheckFlag, 0);
   EXPECT_EQ(Window()->GetControl(L"FRM_PASSCODE")->Text(), L"Error");
   EXPECT_NE(TakeLog().find("Undefined pass key!"), std::string::npos);
+  EXPECT_EQ(BoxRecorder::Boxes(), std::vector<std::string>{"UIMacroCheck::MakePassCode|Undefined pass key!"});
 }
 
 // The window comes up at a random alignment; its failure row fills the list
