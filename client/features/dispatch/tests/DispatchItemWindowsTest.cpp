@@ -122,20 +122,23 @@ TEST_F(DispatchItemWindowsTest, TheCoinChangersWarningIsAWarningLine) {
   EXPECT_EQ(report.levels, (std::vector<int32_t>{1}));
 }
 
+// Empties the cash-shop tables and the shop when a test ends.
+struct CatalogueReset {
+  ~CatalogueReset() {
+    CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
+    tables.SetCashShopTable1({});
+    tables.SetCashShopTable2({});
+    tables.SetCashShopTable3({});
+    QdCashShopCatalogue::Instance().OnBuild(Kt::GUID());
+    QdCashShop::Instance().Clear();
+  }
+};
+
 // The catalogue's block, uncompressed: top category 1 named "c", goods 101
 // (category 1, named "a", item 30301 once, one article of seven days at
 // 200), no limited sales.
 TEST_F(DispatchItemWindowsTest, TheCatalogueBuildsTheCashShopWhoseTypeIsTheShopMode) {
-  struct Reset {
-    ~Reset() {
-      CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
-      tables.SetCashShopTable1({});
-      tables.SetCashShopTable2({});
-      tables.SetCashShopTable3({});
-      QdCashShopCatalogue::Instance().OnBuild(Kt::GUID());
-      QdCashShop::Instance().Clear();
-    }
-  } reset;
+  CatalogueReset reset;
   const std::string block =
       "01000000" "01000000" "00" "00" "00000000" "00000000" "00" "01000000" "6300"  // category 1
       "01000000" "65000000"
@@ -172,16 +175,7 @@ TEST_F(DispatchItemWindowsTest, TheCatalogueBuildsTheCashShopWhoseTypeIsTheShopM
 // key (the first kept), a price count the bytes cannot hold leaves the
 // article without prices, a table whose count they cannot hold stays empty.
 TEST_F(DispatchItemWindowsTest, ACutOrOddCatalogueInstallsWhatItHoldsAndRebuilds) {
-  struct Reset {
-    ~Reset() {
-      CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
-      tables.SetCashShopTable1({});
-      tables.SetCashShopTable2({});
-      tables.SetCashShopTable3({});
-      QdCashShopCatalogue::Instance().OnBuild(Kt::GUID());
-      QdCashShop::Instance().Clear();
-    }
-  } reset;
+  CatalogueReset reset;
   const std::string category = "01000000" "01000000" "00" "00" "00000000" "00000000" "00" "01000000" "6300";
   const std::string article =
       "01000000" "65000000"
