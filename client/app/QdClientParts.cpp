@@ -504,8 +504,6 @@ void InstallShutDown() {
 void InstallDisconnectResets() {
   QdResetRegistry& kResets = QdResetRegistry::Instance();
   kResets.Add(QdResetRegistry::BALLOON_EMOTICONS, [] { QdBalloonEmoticonMgr::Instance().ReleasePlays(); });
-  // A movie belongs to the game session: none plays on over the log-in.
-  kResets.Add(QdResetRegistry::MOVIE, [] { QdMovieMgr::Instance().EndWithSession(); });
   kResets.Add(QdResetRegistry::WORKER_QUEUES, [] {
     for (int32_t i = 0; i < QdClientWorkerThread::GROUP_COUNT; ++i)
       QdClientWorkerThread::Group(static_cast<QdClientWorkerThread::GroupId>(i)).ClearAllWorks(true);

@@ -24,10 +24,9 @@ class QdResetRegistry {
     PARTY,
     EXPEDITION,
     STATUS_EFFECTS,
-    // The result screens and a movie give back what they took, before the
-    // interface goes off; the defence mode forgets its stage.
+    // The result screens give back what they took, before the interface
+    // goes off; the defence mode forgets its stage.
     RESULT_SCREENS,
-    MOVIE,
     DEFENCE_MODE,
     // After the interface is switched off.
     WORKER_QUEUES,

@@ -5,6 +5,7 @@
 
 #include "base/text/Stream.h"
 #include "base/util/Random.h"
+#include "client/app/QdError.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdUISound.h"
@@ -12,7 +13,6 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "engine/system/NiLogger.h"
-#include "engine/system/NiMessageBox.h"
 #include "platform/crt/Format.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -33,17 +33,14 @@ std::wstring PassCodeAlphabet() {
 }
 
 // The four fields of the start packet into the check record; a field the
-// packet does not reach stays 0. False, the record as it was, when the key
-// is repeated more often than a code may hold (the count sizes the code).
+// packet lacks stays 0. False, the record as it was, when it repeats the
+// key more often than a code may (the count sizes the code's text).
 bool ReadStartPacket(Kt::Stream& stream) {
   uint16_t key = 0;
   int32_t keyCount = 0;
   uint16_t failures = 0;
   int32_t timeLimit = 0;
-  stream.Pop(key);
-  stream.Pop(keyCount);
-  stream.Pop(failures);
-  stream.Pop(timeLimit);
+  if (stream.Pop(key) && stream.Pop(keyCount) && stream.Pop(failures)) stream.Pop(timeLimit);
   if (keyCount < 0 || keyCount > UIMacroCheck::kMaxKeyCount) {
     NiLogger(12, "[UIMacroCheck] pass-code key count %d refused\n", keyCount);
     return false;
@@ -58,8 +55,7 @@ std::wstring UIMacroCheck::MakePassCode(char16_t key, int32_t count) {
   std::wstring pool = PassCodeAlphabet();
   const size_t found = pool.find(static_cast<wchar_t>(key));
   if (found == std::wstring::npos) {
-    NiLogger(12, "[UIMacroCheck::MakePassCode] Undefined pass key! (%u)\n", static_cast<uint32_t>(key));
-    NiMessageBox("Undefined pass key!", "UIMacroCheck::MakePassCode");
+    _QdMessageBox("UIMacroCheck::MakePassCode", "Undefined pass key!");
     return L"Error";
   }
   pool.erase(found, 1);

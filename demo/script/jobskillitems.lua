@@ -15,20 +15,30 @@ function Demo01_JobSkillItems(world, pressed)
   return true
 end
 
--- Each filled slot in the log: its book item's name, then what it asks.
-function Demo_LogGatherSlots()
-  local window = GetUIWnd(Demo_GatherListWindow)
+-- Each filled slot of a list window in the log: its book item's name,
+-- then what it asks (led by the entry's save index when asked), and the
+-- page.
+function Demo_LogListSlots(windowName, slots, list, withEntry)
+  local window = GetUIWnd(windowName)
   if window:IsNil() then return end
   local shadow = window:GetControl("SFRM_ITEM_SHADOW")
-  for n = 0, Demo_GatherListSlots - 1 do
-    local text = shadow:GetControl("FRM_ITEM" .. n):GetControl("SFRM_TEXT")
+  for n = 0, slots - 1 do
+    local slot = shadow:GetControl("FRM_ITEM" .. n)
+    local text = slot:GetControl("SFRM_TEXT")
     local title = text:GetControl("FRM_TEXT_TITLE"):GetStaticText():GetStr()
     local info = text:GetControl("FRM_TEXT_INFO"):GetStaticText():GetStr()
     if info ~= "" then title = title .. ", " .. info end
-    if title ~= "" then ODS("[Demo] the gathering list shows " .. title .. "\n", false, 0) end
+    if title ~= "" and withEntry then
+      title = slot:GetControl("SFRM_ICON"):GetControl("JS_Icon"):GetCustomDataAsInt() .. " " .. title
+    end
+    if title ~= "" then ODS("[Demo] the " .. list .. " shows " .. title .. "\n", false, 0) end
   end
-  ODS("[Demo] the gathering list's page is " .. window:GetControl("FRM_PAGE_BG"):GetStaticText():GetStr() .. "\n",
+  ODS("[Demo] the " .. list .. "'s page is " .. window:GetControl("FRM_PAGE_BG"):GetStaticText():GetStr() .. "\n",
       false, 0)
+end
+
+function Demo_LogGatherSlots()
+  Demo_LogListSlots(Demo_GatherListWindow, Demo_GatherListSlots, "gathering list", false)
 end
 
 function Demo_ToggleJobSkillItems()
@@ -184,4 +194,40 @@ function Demo_JobSkillCreateTick(window)
   local item = 0
   if not made:IsNil() then item = made:GetControl("ICON_TRG_SLOT"):GetCustomDataAsInt() end
   ODS("[Demo] the crafting window says " .. text .. ", its first result " .. item .. "\n", false, 0)
+end
+
+-- The crafting window's List button opens the crafting list beside it and
+-- closes it again. The client fills it with the crafting entries of the
+-- save-index table, two a page, what the player can make first; its arrows
+-- page it, and a click on an entry's icon selects the entry into the
+-- crafting window, whose need then shows the entry's recipe.
+local Demo_SelectListWindow = "SFRM_JL3_ITEM_SELECT"
+local Demo_SelectListSlots = 2
+
+function Demo_LogSelectSlots()
+  Demo_LogListSlots(Demo_SelectListWindow, Demo_SelectListSlots, "crafting list", true)
+end
+
+function Demo_ToggleJobSkillSelect()
+  if IsVisible(Demo_SelectListWindow) then
+    CloseJobSkill3ItemUI()
+    ODS("[Demo] the crafting list closes\n", false, 0)
+    return
+  end
+  CallJobSkill3ItemUI()
+  Demo_LogSelectSlots()
+  ODS("[Demo] the crafting list opens\n", false, 0)
+end
+
+function Demo_CraftTypePicked(row)
+  JobSkillItem3_SetGatherType(row:GetStaticText(), row:GetCustomDataAsInt())
+  Demo_LogSelectSlots()
+end
+
+-- After a click on an entry's icon: what the crafting window now holds.
+function Demo_JobSkillSelectPicked()
+  local window = GetUIWnd(Demo_CreateWindow)
+  if window:IsNil() then return end
+  local need = window:GetControl("FRM_NEED_SLOT0"):GetStaticText():GetStr()
+  ODS("[Demo] the crafting window holds entry " .. window:GetCustomDataAsInt() .. ": " .. need .. "\n", false, 0)
 end

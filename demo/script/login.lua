@@ -226,9 +226,10 @@ function DrawSpawnCharacter(slot)
 end
 
 -- The start button: enters the game with the selected character; the
--- loading picture shows until the map is there.
+-- loading picture shows until the map is there. While a deletion is asked
+-- the list's Enter starts nothing.
 function Demo_StartGame()
-  if Demo_StageWorld == nil or Demo_StageWorld:IsNil() then
+  if Demo_StageWorld == nil or Demo_StageWorld:IsNil() or IsVisible("BarrierForDeleteConfirm") then
     return
   end
   if SendSelectCharacter(Demo_StageWorld:SetSelectStage(true):GetSelectedActor()) then
@@ -236,6 +237,74 @@ function Demo_StartGame()
     ActivateUI("FRM_LOADING_IMG", false, nil)
     ODS("[Demo] the selected character starts\n", false, 0)
   end
+end
+
+-- Deleting the selected character: the list's Delete opens the
+-- confirmation over the dimmed screen, its box with the keyboard; the
+-- confirmation's Delete (or Enter in its box) can be pressed once a text is
+-- typed, and asks once more when the text is the confirmation word, whose
+-- Yes sends the request and closes the windows. A wrong word closes the
+-- confirmation with a notice; its OK, and Cancel, take the backdrop away,
+-- No goes back to the confirmation. The server's answer takes the card away
+-- and selects the first slot.
+function Demo_SelectStage()
+  if Demo_StageWorld == nil or Demo_StageWorld:IsNil() then
+    return nil
+  end
+  return Demo_StageWorld:SetSelectStage(true)
+end
+
+function Demo_AskDeletion()
+  local stage = Demo_SelectStage()
+  if stage == nil or stage:GetSelectedActor():IsNil() then
+    return
+  end
+  stage:CallDeleteCharacterUI()
+end
+
+function Demo_DeletionWindowOpens(id)
+  ODS("[Demo] " .. id .. " opens\n", false, 0)
+end
+
+function Demo_DeleteConfirmOpens(confirm)
+  Demo_DeletionWindowOpens("DeleteConfirm")
+  Demo_FocusControl(confirm, "EDITBOX_CERTIFICATE_STRING")
+end
+
+function Demo_DeleteConfirmTick(confirm)
+  local stage = Demo_SelectStage()
+  local button = confirm:GetControl("BTN_DO_DELETE")
+  if stage ~= nil and not button:IsNil() then
+    button:SetEnable(stage:GetIsActiveDeleteConfirmEditBox())
+  end
+end
+
+function Demo_ConfirmDeletion(button)
+  local stage = Demo_SelectStage()
+  if stage ~= nil and not button:IsNil() and button:GetEnable() then
+    stage:CallDeleteCharacterIfAble(button)
+  end
+end
+
+function Demo_DeleteCharacter(button)
+  local stage = Demo_SelectStage()
+  if stage == nil then
+    return
+  end
+  stage:DeleteCharacterIfAble(button)
+  ODS("[Demo] the deletion's Yes is pressed\n", false, 0)
+  Demo_CloseDeletion()
+end
+
+function Demo_CloseDeletion()
+  for _, id in ipairs({"AskOneMoreDeleteConfirm", "WrongInputDeleteConfirm", "DeleteConfirm",
+                       "BarrierForDeleteConfirm"}) do
+    CloseUI(id)
+  end
+end
+
+-- The stage asks it after a deletion; the demo's list has no locked slots.
+function SetLockedExtendSlot(enabled)
 end
 
 -- A box called while a line or a box was typed into takes the keys from

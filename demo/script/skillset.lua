@@ -53,3 +53,39 @@ function Demo_BuffTick(window)
   Demo_BuffLines = Demo_BuffLines + 1
   ODS("[Demo] the buff list shows effect " .. GetBuffEffectNo(0) .. " for " .. text .. "\n", false, 0)
 end
+
+-- The basic sets' shown flags: each is announced once a run, when ready
+-- and when learned.
+local Demo_BasicSetShown = {}
+
+function GetLearnBasicSkill(set) return Demo_BasicSetShown["learned" .. set] == 1 end
+function GetReadyBasicSkill(set) return Demo_BasicSetShown["ready" .. set] == 1 end
+function SetLearnBasicSkill(set, value) Demo_BasicSetShown["learned" .. set] = value end
+function SetReadyBasicSkill(set, value) Demo_BasicSetShown["ready" .. set] = value end
+
+local Demo_BasicSetHelp = "FRM_HELP_BASIC_SKILLSET"
+-- The quick-slot bar's position a learned basic set goes to.
+local Demo_BasicSetBarPosition = 5
+
+-- The skill-set window's Basic set button: the basic sets (world.lua's
+-- InitBasicSkillSet) become the player's, and the first is announced as
+-- learned when the player has all its skills, else as ready.
+function Demo_AnnounceBasicSkillSet()
+  ApplyBasicSkillSetToSkillSet()
+  if not CallHelpBasicSkillSet(31, CheckUseSkillSetNo(31, true)) then
+    ODS("[Demo] the basic set was announced before\n", false, 0)
+    return
+  end
+  local window = GetUIWnd(Demo_BasicSetHelp)
+  ODS("[Demo] the basic-set help window shows " .. window:GetControl("FRM_HELP_TITLE"):GetStaticText():GetStr() ..
+      ": " .. window:GetControl("FRM_HELP_CONTENTS"):GetStaticText():GetStr() .. "\n", false, 0)
+end
+
+function Demo_BasicSkillSetHelpOk(window)
+  if window:GetControl("FRM_HELP_AUTOSET"):GetCheckState() then
+    SetQuickInvBasicSkillSet(Demo_BasicSetBarPosition, 0)
+    ODS("[Demo] the basic-set help window puts set " .. GetHelpSkillSetNo(window) .. " on the bar\n", false, 0)
+  end
+  CloseUI(Demo_BasicSetHelp)
+  ODS("[Demo] the basic-set help window closes\n", false, 0)
+end

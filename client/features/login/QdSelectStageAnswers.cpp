@@ -11,6 +11,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Edit.h"
 
 namespace {
 
@@ -98,7 +99,10 @@ void QdSelectStage::CallDeleteCharacterUI(const Kt::GUID& kGuid) {
   if (!pkBox || !FindCharacter(kGuid, kCharacter) || !kCharacter.bPlayer) return;
   pkBox->VSetText(kCharacter.kName + L"\n" + std::to_wstring(kCharacter.iLevel) + TTW(224) + L" " +
                   TTW(30000 + kCharacter.iClass));
-  loginui::SetChildText(pkConfirm, L"EDITBOX_CERTIFICATE_STRING", std::wstring());
+  // The typed text is the edit's own: its shown text is drawn from it.
+  if (auto* pkEdit = dynamic_cast<XUI::CXUI_Edit*>(pkConfirm->GetControl(L"EDITBOX_CERTIFICATE_STRING"))) {
+    pkEdit->SetEditText(std::wstring(), false);
+  }
   if (XUI::CXUI_Wnd* pkDelete = pkConfirm->GetControl(L"BTN_DO_DELETE")) pkDelete->SetEnable(false);
 }
 
@@ -110,20 +114,21 @@ const std::wstring& DeleteConfirmText() {
   return kText;
 }
 
-XUI::CXUI_Wnd* ConfirmEdit() {
-  return loginui::Child(loginui::ActiveWindow(L"DeleteConfirm"), L"EDITBOX_CERTIFICATE_STRING");
+XUI::CXUI_Edit* ConfirmEdit() {
+  return dynamic_cast<XUI::CXUI_Edit*>(
+      loginui::Child(loginui::ActiveWindow(L"DeleteConfirm"), L"EDITBOX_CERTIFICATE_STRING"));
 }
 
 }  // namespace
 
 bool QdSelectStage::GetIsActiveDeleteConfirmEditBox() {
-  XUI::CXUI_Wnd* pkEdit = ConfirmEdit();
-  return pkEdit && !pkEdit->Text().empty();
+  const XUI::CXUI_Edit* pkEdit = ConfirmEdit();
+  return pkEdit && !pkEdit->EditText().empty();
 }
 
 bool QdSelectStage::GetIsSuitableInputForDeleteCharacter() {
-  XUI::CXUI_Wnd* pkEdit = ConfirmEdit();
-  return pkEdit && pkEdit->Text() == DeleteConfirmText();
+  const XUI::CXUI_Edit* pkEdit = ConfirmEdit();
+  return pkEdit && pkEdit->EditText() == DeleteConfirmText();
 }
 
 void QdSelectStage::CallDeleteCharacterIfAble(XUI::CXUI_Wnd* pkWnd) {

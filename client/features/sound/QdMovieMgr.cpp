@@ -116,7 +116,9 @@ void QdMovieMgr::Update() {
     default:
       break;
   }
-  if (m_bPlaying && HasPassed(m_uiTimeLimit)) Finish();
+  // Also right after a finish above: that end and the limit in one frame
+  // finish twice.
+  if (HasPassed(m_uiTimeLimit)) Finish();
 }
 
 void QdMovieMgr::FadeOut() {
@@ -127,7 +129,6 @@ void QdMovieMgr::FadeOut() {
 }
 
 bool QdMovieMgr::Finish() {
-  if (!m_bPlaying) return true;
   if (m_iPhase == PLAYING_FADED) {
     FadeOut();
     return true;
@@ -136,11 +137,6 @@ bool QdMovieMgr::Finish() {
   // Last, once the movie is over: the dialog may go on to a movie of its own.
   if (m_kAdvanceQuestDialog) m_kAdvanceQuestDialog();
   return true;
-}
-
-void QdMovieMgr::EndWithSession() {
-  m_pfnEndCallback = nullptr;
-  if (m_bPlaying) End();
 }
 
 void QdMovieMgr::End() {

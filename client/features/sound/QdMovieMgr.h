@@ -57,11 +57,9 @@ class QdMovieMgr {
   // One frame of the active movie.
   void Update();
   // Ends the active movie, after a fade-out when it was faded in, and then
-  // lets the quest dialog go on. True.
+  // lets the quest dialog go on. Without a movie the sound and the input
+  // are given back and the dialog goes on all the same. True.
   bool Finish();
-  // The game session is gone: the active movie ends at once, without its
-  // end callback and leaving the quest dialog alone.
-  void EndWithSession();
   void SetEndCallback(EndCallback pfnCallback) { m_pfnEndCallback = pfnCallback; }
   std::string GetScenarioMovieName(int32_t iNumber) const;
   std::string GetQuestMovieName(int32_t iNumber) const;

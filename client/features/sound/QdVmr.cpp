@@ -69,7 +69,7 @@ void QdVmr::Reset() {
 
 void QdVmr::Initialize() {
   if (m_bInitialised) return;
-  if (!m_bComInitialized) m_bComInitialized = SUCCEEDED(CoInitialize(nullptr));
+  CoInitialize(nullptr);
   NiApplication* pkApplication = NiApplication::ms_pkApplication;
   SetWindow(pkApplication ? pkApplication->GetWindowReference() : nullptr);
   m_bInitialised = true;
@@ -356,12 +356,9 @@ void QdVmr::ReleaseInterfaces() {
   ReleaseInterface(m_pkD3D);
 }
 
-// The entry holds the graph: it goes here, so nothing outlives the player.
+// The running-object entry stays until the next graph build revokes it.
 void QdVmr::ReleaseAll() {
   ReleaseInterfaces();
-  RevokeFromRot();
-  if (m_bComInitialized) CoUninitialize();
-  m_bComInitialized = false;
   m_bInitialised = false;
 }
 

@@ -37,8 +37,8 @@ class QdVmr {
   bool IsPlaying() const { return m_bPlaying; }
   // Stops the graph and rewinds it to the start.
   bool Stop();
-  // Stops, releases every interface, revokes the running-object entry and
-  // gives COM back.
+  // Stops and releases every interface; the running-object entry (which
+  // holds the graph) and COM stay, and the next Initialize takes COM again.
   void ReleaseAll();
   const char* GetErrorText() const { return m_acError; }
 
@@ -133,5 +133,4 @@ class QdVmr {
   IDirect3DDevice9* m_pkD3DDevice = nullptr;
   bool m_bPlaying = false;
   bool m_bInitialised = false;
-  bool m_bComInitialized = false;
 };

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/actor/tests/FakeActor.h"
@@ -56,8 +57,6 @@
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/tagNPCQuestInfo.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
-#include "client/features/sound/QdMovieMgr.h"
-#include "client/features/sound/tests/MovieStage.h"
 #include "client/features/sysinven/QdSystemInventoryMgr.h"
 #include "client/features/trade/QdMToMChatMgr.h"
 #include "client/join/ClientJoin.h"
@@ -244,21 +243,6 @@ std::shared_ptr<void> EmoticonStage() {
   auto spStage = std::make_shared<SEmoticonStage>();
   EXPECT_TRUE(QdBalloonEmoticonMgr::Instance().Reload());
   return spStage;
-}
-
-// The movie "m" of 100 s in the movie table, its player on the stage.
-std::shared_ptr<void> MovieStageOfOne() {
-  struct SStage {
-    SStage() : kStage(kDir.Path()) {
-      kStage.AddMovie("long.avi", 100.0);
-      vtest::WriteFile(kDir / "XML/movie.xml", "<MOVIE><ITEM ID='m' TYPE='3' TIME='60'>../long.avi</ITEM></MOVIE>");
-      EXPECT_TRUE(QdMovieMgr::Instance().ParseXml("movie.xml"));
-    }
-    ~SStage() { QdMovieMgr::Instance().Reset(); }
-    vtest::TempDir kDir;
-    MovieStage kStage;
-  };
-  return std::make_shared<SStage>();
 }
 
 // The couple search's one candidate "B" (answer command 2, result 1): its
@@ -479,8 +463,6 @@ std::vector<SFlushResetCase> FlushResetCases() {
        },
        [] { return QdMissionComplete::Instance().GetState() == 0 && QdBossComplete::Instance().GetState() == 0; },
        nullptr},
-      {R::MOVIE, [] { QdMovieMgr::Instance().Play("m"); }, [] { return !QdMovieMgr::Instance().IsPlay(); }, nullptr,
-       &MovieStageOfOne},
       {R::DEFENCE_MODE, [] { QdMissionMgr::Instance().SetDefenceStage(4); },
        [] { return QdMissionMgr::Instance().GetDefenceStage() == 0; }, nullptr},
       {R::WORKER_QUEUES,

@@ -3,6 +3,9 @@
 // runs the creation, whose request (20042) goes out once the arrow has
 // played, and the server's history (20040) and result (20043) show the
 // ring in the centred result slot. Pause pressed again closes the window.
+// The crafting window's List button opens the crafting list, which pages
+// the smithing's entries two at a time; a click on an entry's icon selects
+// it into the crafting window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,6 +55,47 @@ TEST(JobSkillCraftingEndToEndTest, PauseCraftsTheCopperRingFromTheBagsOresAndClo
   EXPECT_TRUE(NearColour(picture.At(kSlotX + 20, kSlotY + 45), 40, 60, 60, 16)) << std::hex
                                                                                  << picture.At(kSlotX + 20, kSlotY + 45);
   EXPECT_TRUE(NearColour(picture.At(kArrowX, kArrowY), 80, 200, 100, 16)) << std::hex << picture.At(kArrowX, kArrowY);
+}
+
+// The list at (500, 100): its slots 50 apart from (10, 34), each icon
+// 40 x 40 at (4, 4) in its slot; the arrows 60 x 24, < at (130, 144) and >
+// at (250, 144). The crafting window's List button, 60 x 24, at (366, 40)
+// in the window at (40, 100).
+TEST(JobSkillCraftingEndToEndTest, TheListPagesTheSmithingsEntriesAndAClickSelectsOneIntoTheCraftingWindow) {
+  constexpr int kListX = 40 + 366 + 30, kListY = 100 + 40 + 12;
+  constexpr int kBeforeX = 500 + 130 + 30, kNextX = 500 + 250 + 30, kArrowY = 100 + 144 + 12;
+  constexpr int kSecondIconX = 500 + 10 + 4 + 20, kSecondIconY = 100 + 34 + 50 + 4 + 20;
+  StepRun run;
+  ASSERT_TRUE(run.Start());
+  run.Tap(XK_Pause).Await("[Demo] the crafting window opens: ", 20000);
+  run.Settle(1000).Click(kListX, kListY).Await("[Demo] the crafting list opens", 20000);
+  size_t mark = run.Mark();
+  run.Settle(500).Click(kNextX, kArrowY).AwaitSince(mark, "[Demo] the crafting list's page is 2/2", 20000);
+  mark = run.Mark();
+  run.Settle(500).Click(kBeforeX, kArrowY).AwaitSince(mark, "[Demo] the crafting list's page is 1/2", 20000);
+  run.Settle(500).Click(kSecondIconX, kSecondIconY).Await("[Demo] the crafting window holds entry 6", 20000);
+  run.Settle(500).Click(kListX, kListY).Await("[Demo] the crafting list closes", 20000);
+  ASSERT_TRUE(run.End());
+
+  // What the player can make first (the ring and the ore of recipe 1),
+  // then, on the second page, the herb that asks more of the smithing, then
+  // the first page again; each line after the one before.
+  const std::string kRing = "[Demo] the crafting list shows 5 Copper ring\n";
+  const std::string kOre = "[Demo] the crafting list shows 6 Copper ore\n";
+  const std::string kHerb = "[Demo] the crafting list shows 7 Meadow herb, SmithingExpertise 5 needed\n";
+  const std::string kFirst = "[Demo] the crafting list's page is 1/2\n";
+  const std::string kSecond = "[Demo] the crafting list's page is 2/2\n";
+  const std::string& shown = run.After();
+  size_t at = 0;
+  for (const std::string* line : {&kRing, &kOre, &kFirst, &kHerb, &kSecond, &kRing, &kOre, &kFirst}) {
+    at = shown.find(*line, at);
+    ASSERT_NE(at, std::string::npos) << "in order: " << *line << shown;
+    at += line->size();
+  }
+  EXPECT_EQ(shown.find(kHerb, shown.find(kSecond) + kSecond.size()), std::string::npos) << "one herb line a page";
+  run.ExpectShown("[Demo] the crafting window holds entry 6: Copper ore 2/2 (enough)\n");
+  run.ExpectNotShown("(not a function)");
+  run.ExpectNoTrouble();
 }
 
 }  // namespace

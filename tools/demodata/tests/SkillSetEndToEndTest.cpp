@@ -7,6 +7,9 @@
 // and blesses the player (13100), whose buff list shows the blessing's icon
 // and minute and counts it down. The slot shows the pause it holds, and the
 // saved set's icon is in colour while the locked set's is gray.
+// The window's Basic set button copies the basic set into the player's
+// sets and announces it as learned; the help window's OK puts it on the
+// quick-slot bar (12356), which the server confirms.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -120,6 +123,30 @@ TEST(SkillSetEndToEndTest, ThePauseDraggedIntoASetIsSavedAndTheBlessingCountsDow
   // at (436, 24), the deep blue ground (picture 3, 3) at (423, 11).
   EXPECT_TRUE(NearColour(picture.At(436, 24), 250, 230, 120)) << std::hex << picture.At(436, 24);
   EXPECT_TRUE(NearColour(picture.At(423, 11), 30, 50, 140)) << std::hex << picture.At(423, 11);
+}
+
+// The Basic set button, 120 x 36 at (266, 184) in the window; the help
+// window at (252, 180), its OK 120 x 36 at (388, 192) in it.
+TEST(SkillSetEndToEndTest, TheBasicSetIsAnnouncedOnceAndItsHelpPutsItOnTheBar) {
+  constexpr int kBasicX = 250 + 266 + 60, kBasicY = 430 + 184 + 18, kOkX = 252 + 388 + 60, kOkY = 180 + 192 + 18;
+  StepRun run;
+  ASSERT_TRUE(run.Start());
+  run.Tap(XK_o).Await("[Demo] the skill-set window opens", 20000);
+  run.Settle(1000).Click(kBasicX, kBasicY).Await("[Demo] the basic-set help window shows ", 20000);
+  run.Settle(1000);
+  const size_t beforeOk = run.Mark();
+  run.Click(kOkX, kOkY).Await("[Demo] the basic-set help window closes", 20000);
+  run.AwaitSince(beforeOk, "OnRecvFromSwitch(12357,", 20000);
+  run.Settle(500).Click(kBasicX, kBasicY).Await("[Demo] the basic set was announced before", 20000);
+  ASSERT_TRUE(run.End());
+  // Set 31 shown as set 1, learned: the fighter's strike is the player's.
+  run.ExpectShown("[Demo] the basic-set help window shows Skill set 1: Skill set 1 holds the skills of set 1.\n");
+  run.ExpectShown("[Demo] the basic-set help window puts set 31 on the bar\n");
+  // Bar slot 5, the basic set's icon group 245 as its kind, set 31.
+  run.ExpectSent(12356, vtest::Bytes{0x05, 0x00, 0x00, 0x00, 0xF5, 0x1F, 0x00, 0x00, 0x00});
+  run.ExpectServed("quick slot 5 holds 31 (kind 245)");
+  run.ExpectNotShown("(not a function)");
+  run.ExpectNoTrouble();
 }
 
 }  // namespace

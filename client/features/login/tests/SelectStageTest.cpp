@@ -13,6 +13,7 @@
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/text/CXUI_FontManager.h"
+#include "xui/widgets/CXUI_Edit.h"
 #include "xui/widgets/CXUI_List.h"
 
 namespace logintest {
@@ -344,17 +345,27 @@ TEST_F(SelectStageTest, DeletionNeedsTheExactConfirmationText) {
   ASSERT_NE(pkConfirm, nullptr);
   EXPECT_EQ(loginui::WindowGuid(pkConfirm), kGuid);
   EXPECT_FALSE(pkConfirm->GetControl(L"BTN_DO_DELETE")->IsEnable());
-  XUI::CXUI_Wnd* pkEdit = pkConfirm->GetControl(L"EDITBOX_CERTIFICATE_STRING");
+  // The checks read what was typed into the edit, never its shown text.
+  auto* pkEdit = dynamic_cast<XUI::CXUI_Edit*>(pkConfirm->GetControl(L"EDITBOX_CERTIFICATE_STRING"));
+  ASSERT_NE(pkEdit, nullptr);
   XUI::CXUI_Wnd* pkButton = pkConfirm->GetControl(L"BTN_DO_DELETE");
-  for (const wchar_t* pcWrong : {L"delete ", L"Delete", L""}) {
-    pkEdit->VSetText(pcWrong);
-    EXPECT_FALSE(QdSelectStage::GetIsSuitableInputForDeleteCharacter());
-  }
+  pkEdit->VSetText(L"delete");
+  EXPECT_FALSE(QdSelectStage::GetIsSuitableInputForDeleteCharacter());
   EXPECT_FALSE(QdSelectStage::GetIsActiveDeleteConfirmEditBox());
-  pkEdit->VSetText(L"Delete");
+  for (const wchar_t* pcWrong : {L"delete ", L"Delete", L"delet", L""}) {
+    pkEdit->SetEditText(pcWrong, false);
+    EXPECT_FALSE(QdSelectStage::GetIsSuitableInputForDeleteCharacter()) << pcWrong;
+    EXPECT_EQ(QdSelectStage::GetIsActiveDeleteConfirmEditBox(), *pcWrong != L'\0') << pcWrong;
+  }
+  pkEdit->SetEditText(L"Delete", false);
   QdSelectStage::CallDeleteCharacterIfAble(pkButton);
   EXPECT_EQ(ScriptCalls(), "CallUI(WrongInputDeleteConfirm) | CloseUI(DeleteConfirm)");
-  pkEdit->VSetText(L"delete");
+  // Opened again, the confirmation holds no text typed before.
+  Stage().CallDeleteCharacterUI(kGuid);
+  EXPECT_EQ(pkEdit->EditText(), L"");
+  EXPECT_FALSE(QdSelectStage::GetIsActiveDeleteConfirmEditBox());
+  pkEdit->SetEditText(L"delete", false);
+  EXPECT_TRUE(QdSelectStage::GetIsSuitableInputForDeleteCharacter());
   QdSelectStage::CallDeleteCharacterIfAble(pkButton);
   XUI::CXUI_Wnd* pkAsk = Active(L"AskOneMoreDeleteConfirm");
   ASSERT_NE(pkAsk, nullptr);

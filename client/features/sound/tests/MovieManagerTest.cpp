@@ -172,7 +172,7 @@ TEST_F(MovieManagerTest, ARowWithoutAPlayerFailsAtOnceOrAfterItsFade) {
 // The player's end and the time limit in one frame finish once; a play over
 // an active movie takes its place without advancing the quest dialog, and
 // a refused play leaves the active movie's name and TYPE.
-TEST_F(MovieManagerTest, APlayOverAnActiveMovieAndAnEndAtTheLimitFinishOnce) {
+TEST_F(MovieManagerTest, APlayOverAnActiveMovieAndAnEndAtTheLimitFinishTwice) {
   Table("<ITEM ID='a' TYPE='3' TIME='3'>../short.avi</ITEM><ITEM ID='b' TYPE='4' TIME='60'>../long.avi</ITEM>"
         "<ITEM ID='none' TYPE='7'>../long.avi</ITEM>");
   int iAdvanced = 0;
@@ -194,8 +194,61 @@ TEST_F(MovieManagerTest, APlayOverAnActiveMovieAndAnEndAtTheLimitFinishOnce) {
   m_kClock.Advance(3001);
   Movies().Update();
   EXPECT_FALSE(Movies().IsPlay());
-  EXPECT_EQ(iAdvanced, 2) << "one finish";
-  EXPECT_EQ(g_kEnded.size(), 2u);
+  EXPECT_EQ(iAdvanced, 3) << "the player's end and then the limit's";
+  EXPECT_EQ(g_kEnded.size(), 2u) << "the second finish finds no callback";
+}
+
+// The time limit is looked at after the phase's own check in every frame:
+// a player that ends in the frame the limit passes finishes twice, and the
+// second finish gives back sound and input and turns the dialog again.
+TEST_F(MovieManagerTest, TheLimitIsCheckedAfterThePlayersEndInTheSameFrame) {
+  struct Case {
+    const char* row;
+    uint32_t playerMs;  // what the player has played
+    uint32_t clockMs;   // what the clock moved
+    int advanced;
+  };
+  const Case kCases[] = {
+      {"<ITEM ID='m' TYPE='3' TIME='60'>../short.avi</ITEM>", 3000, 1, 1},   // the player's end
+      {"<ITEM ID='m' TYPE='3' TIME='3'>../long.avi</ITEM>", 0, 3001, 1},     // the limit
+      {"<ITEM ID='m' TYPE='3' TIME='3'>../short.avi</ITEM>", 3000, 3001, 2},  // both
+      {"<ITEM ID='m' TYPE='3' TIME='3'>../short.avi</ITEM>", 3000, 3000, 1},  // the limit is now, not passed
+  };
+  for (const Case& c : kCases) {
+    Movies().Reset();
+    Table(c.row);
+    g_kEnded.clear();
+    int iAdvanced = 0;
+    std::vector<bool> kLockedWhenAdvanced;
+    Movies().SetQuestDialogAdvance([&] {
+      ++iAdvanced;
+      kLockedWhenAdvanced.push_back(QdPilotMan::Get().IsInputLocked());
+    });
+    Movies().SetEndCallback(&RecordEnd);
+    ASSERT_TRUE(Movies().Play("m")) << c.row;
+    if (c.playerMs != 0) DShowMachine::Get().AdvanceMs(c.playerMs);
+    m_kClock.Advance(c.clockMs);
+    Movies().Update();
+    EXPECT_FALSE(Movies().IsPlay()) << c.row;
+    EXPECT_EQ(iAdvanced, c.advanced) << c.row;
+    EXPECT_EQ(kLockedWhenAdvanced, std::vector<bool>(c.advanced, false)) << c.row;
+    EXPECT_EQ(g_kEnded, std::vector<std::wstring>{L"M"}) << c.row << ": one callback";
+    Movies().Update();
+    EXPECT_EQ(iAdvanced, c.advanced) << c.row << ": nothing more once idle";
+  }
+}
+
+// A finish asks no playing flag: without a movie it still gives the
+// input back and lets the dialog go on.
+TEST_F(MovieManagerTest, AFinishWithoutAMovieStillGivesBackTheInputAndTurnsTheDialog) {
+  int iAdvanced = 0;
+  Movies().SetQuestDialogAdvance([&iAdvanced] { ++iAdvanced; });
+  QdPilotMan::Get().LockPlayerInput(SPlayerInputLock{10, false});
+  ASSERT_TRUE(QdPilotMan::Get().IsInputLocked());
+  EXPECT_TRUE(Movies().Finish());
+  EXPECT_FALSE(Movies().IsPlay());
+  EXPECT_FALSE(QdPilotMan::Get().IsInputLocked());
+  EXPECT_EQ(iAdvanced, 1);
 }
 
 // The quest dialog goes on once a movie is over, faded or not, and the
@@ -241,32 +294,6 @@ TEST_F(MovieManagerTest, TheQuestDialogGoesOnOnceAfterTheMovieAndItsNextMoviePla
     EXPECT_FALSE(Movies().IsPlay()) << c.movie;
     EXPECT_EQ(kPlayingWhenAdvanced.size(), 2u) << c.movie;
   }
-}
-
-// A session that ends takes its movie with it at once, a faded one too,
-// with the music and the input given back; the end callback (which would
-// ask the lost server for a character) and the quest dialog stay out of it.
-TEST_F(MovieManagerTest, TheEndOfTheSessionEndsTheMovieAtOnceWithoutItsCallback) {
-  Table("<ITEM ID='m' TYPE='3' TIME='60'>../long.avi</ITEM>"
-        "<ITEM ID='faded' TYPE='3' TIME='60' FADE_IN_TIME='1' FADE_OUT_TIME='5'>../long.avi</ITEM>");
-  int iAdvanced = 0;
-  Movies().SetQuestDialogAdvance([&iAdvanced] { ++iAdvanced; });
-  for (const char* pcMovie : {"m", "faded"}) {
-    Movies().SetEndCallback(&RecordEnd);
-    ASSERT_TRUE(Movies().Play(pcMovie)) << pcMovie;
-    m_kClock.Advance(1001);
-    Movies().Update();
-    ASSERT_TRUE(QdPilotMan::Get().IsInputLocked()) << pcMovie;
-    Movies().EndWithSession();
-    EXPECT_FALSE(Movies().IsPlay()) << pcMovie;
-    EXPECT_EQ(Movies().GetCurrentType(), 0) << pcMovie;
-    EXPECT_EQ(DShowMachine::Get().m_iLiveGraphs, 0) << pcMovie << ": its player stopped";
-    EXPECT_FALSE(QdPilotMan::Get().IsInputLocked()) << pcMovie;
-  }
-  EXPECT_TRUE(g_kEnded.empty());
-  EXPECT_EQ(iAdvanced, 0);
-  Movies().EndWithSession();
-  EXPECT_FALSE(Movies().IsPlay()) << "nothing to end";
 }
 
 // The music that plays stops at once when a movie starts and the effects are

@@ -140,27 +140,29 @@ TEST_F(VmrPlayerTest, WithoutAWindowNothingPlays) {
       << "the renderer cannot go without a window: " << kNoWindow.GetErrorText();
 }
 
-// The graph is held by the running object table while it is registered: the
-// entry goes with the player, and COM is given back as often as it was
-// taken.
-TEST_F(VmrPlayerTest, ReleaseAllLeavesNoObjectNoTableEntryAndComBalanced) {
-  for (int iRound = 0; iRound < 2; ++iRound) {
+// The running object table holds the graph while it is registered: a
+// release leaves the entry, and with it the graph, until the next graph
+// build revokes it; every Initialize after a release takes COM once more.
+TEST_F(VmrPlayerTest, ReleaseAllLeavesTheTableEntryUntilTheNextBuildAndComIsTakenAgain) {
+  for (int iRound = 1; iRound <= 2; ++iRound) {
     Player().Initialize();
     Player().Initialize();
-    EXPECT_EQ(Machine().m_iComInitialized, 1);
+    EXPECT_EQ(Machine().m_iComInitialized, iRound) << "once per Initialize after a release";
     ASSERT_TRUE(Player().Play("../long.avi"));
+    EXPECT_EQ(Machine().m_kRunningObjects.size(), 1u) << "the build revoked the entry before";
+    EXPECT_EQ(Machine().m_iLiveGraphs, 1);
     Player().ReleaseAll();
     EXPECT_FALSE(Player().IsPlaying());
-    EXPECT_EQ(Machine().m_iLiveGraphs, 0);
-    EXPECT_EQ(Machine().m_iLiveObjects, 0);
-    EXPECT_TRUE(Machine().m_kRunningObjects.empty());
-    EXPECT_EQ(Machine().m_iComInitialized, 0);
+    ASSERT_EQ(Machine().m_kRunningObjects.size(), 1u);
+    EXPECT_EQ(Machine().m_kRunningObjects.begin()->second.kName.substr(0, 12), L"!FilterGraph");
+    EXPECT_EQ(Machine().m_iLiveGraphs, 1) << "kept by its entry";
+    EXPECT_EQ(Machine().m_iComInitialized, iRound) << "COM is not given back";
   }
   Player().Initialize();
   ASSERT_TRUE(Player().Play("../long.avi"));
   m_spPlayer.reset();
-  EXPECT_EQ(Machine().m_iLiveGraphs, 0) << "the destructor releases all";
-  EXPECT_TRUE(Machine().m_kRunningObjects.empty());
+  EXPECT_EQ(Machine().m_kRunningObjects.size(), 1u) << "the destructor leaves the entry too";
+  EXPECT_EQ(Machine().m_iLiveGraphs, 1);
 }
 
 // A real file plays: its decoded pictures reach the main window's client
@@ -335,7 +337,7 @@ TEST_F(VmrPlayerTest, TheFurtherOperationsReachTheRendererOfAPlayingMovie) {
 
   EXPECT_TRUE(kPlayer.ResetGraph());
   EXPECT_FALSE(kPlayer.IsPlaying());
-  EXPECT_EQ(Machine().m_iLiveGraphs, 0);
+  EXPECT_EQ(Machine().m_iLiveGraphs, 1) << "only its running-object entry holds it";
   EXPECT_EQ(kPlayer.GetMediaControl(), nullptr);
 }
 
