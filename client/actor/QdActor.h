@@ -231,7 +231,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   virtual void InitRidingInfo(NiPhysXScene* pkScene, int32_t iGroup);
   virtual void UpdateRiding(float fTime, float fFrameTime);
   // While the actor stands on a moving map object.
-  bool IsOnRidingObject() const { return m_kPhysics.GetMovingObject() != nullptr; }
+  bool IsOnRidingObject() const override { return m_kPhysics.GetMovingObject() != nullptr; }
   // A moving object (its rigid-body physics source) the actor enters
   // carries it on by the object's last step, once; false without a
   // rigid-body source.
@@ -1028,8 +1028,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   std::string GetDamageEffectID(bool bCritical) const;
   void AttachAwakeMaxEffect();
   void SetMagicSelectEffect(bool bOn);
-  // Beside the item repair effect's 8386, which it would put out.
-  static constexpr int32_t kAwakeMaxSlot = 8387;
+  // The slot the item repair effect uses too: the later one stays.
+  static constexpr int32_t kAwakeMaxSlot = 8386;
   // Apart from the enchant-level effects' 200000 to 200002.
   static constexpr int32_t kMagicSelectSlot = 191919;
   // Trails by slot: 0 the body (model root), 1-5 nodes of the model. Ending

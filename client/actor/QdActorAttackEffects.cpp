@@ -14,7 +14,7 @@ namespace {
 
 constexpr int32_t kRandomAttackSlots = 100000;
 // Marks other parts of the client hang in slots of the random range.
-constexpr int32_t kFixedMarkSlots[] = {8383, 8384, 8385, 8386, QdActor::kAwakeMaxSlot, 9191};
+constexpr int32_t kFixedMarkSlots[] = {8383, 8384, 8385, QdActor::kAwakeMaxSlot, 9191};
 constexpr const char* kAttackMarkNode = "char_root";
 constexpr float kWeaponSoundMinDistance = 80.0f;
 constexpr float kWeaponSoundMaxDistance = 330.0f;

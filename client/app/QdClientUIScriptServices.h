@@ -312,6 +312,8 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool DropBagItemInHouse(const SItemPos& kPosition) override;
   bool HomeHouseItem(int32_t& iItemNo) override;
   bool PlayerActorPosition(IActionActor* pkActor, NiPoint3& kPosition) override;
+  bool PlayerActorPos(NiPoint3& kPosition) override;
+  bool WorldActorPos(const Kt::GUID& kGuid, NiPoint3& kPosition) override;
   IActionActor* PlayerActorInAction() override;
   IActionActor* PlayerPetActor() override;
   QdTrigger* PlayerTrigger() override;
@@ -326,6 +328,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   // The pilot's actor through the UI scene's view named by its XML ID, at
   // the window's place.
   bool DrawPilotActor(const Kt::GUID& kPilot, XUI::CXUI_Wnd* pkWindow) override;
+  void DrawPostAttachmentIcon(XUI::CXUI_Wnd* pkIcon) override;
   void PlayAwakeFullEffect() override;
   bool IsClassPromotionAction() override;
   UIScreenPoint MapNodeScreenPoint(const std::string& kNode, float& x, float& y) override;

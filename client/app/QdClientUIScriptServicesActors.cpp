@@ -5,6 +5,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/features/trade/PostWindow.h"
 #include "client/ui/QdOverlayServices.h"
 #include "client/ui/QdUIModelContainer.h"
 #include "client/world/render/QdRenderer.h"
@@ -49,3 +50,5 @@ bool QdClientUIScriptServices::DrawPilotActor(const Kt::GUID& kPilot, XUI::CXUI_
   const POINT3INT kAt = pkWindow->TotalLocation();
   return QdUIModelContainer::Instance().RenderModel(pkActor->GetID(), QdRenderer::Instance(), POINT2(kAt.x, kAt.y));
 }
+
+void QdClientUIScriptServices::DrawPostAttachmentIcon(XUI::CXUI_Wnd* pkIcon) { PostWindow::DisplayMailSrcIcon(pkIcon); }

@@ -107,8 +107,9 @@ bool QdClientUIScriptServices::SetMoveState(XUI::CXUI_Wnd* pkWindow, const UIMov
   return true;
 }
 
+// Only the head of a snapped chain places its chain.
 bool QdClientUIScriptServices::RelocateSnappedChildren(XUI::CXUI_Wnd* pkWindow) {
-  auto* pkSnapped = dynamic_cast<QdFormSnapedWnd*>(pkWindow);
+  auto* pkSnapped = dynamic_cast<QdFormSnapedHeadWnd*>(pkWindow);
   if (pkSnapped == nullptr) return false;
   pkSnapped->ReLocationSnapChild();
   return true;

@@ -97,6 +97,21 @@ bool QdClientUIScriptServices::PlayerActorPosition(IActionActor* pkActor, NiPoin
   return true;
 }
 
+bool QdClientUIScriptServices::PlayerActorPos(NiPoint3& kPosition) {
+  const auto* pkActor = dynamic_cast<const QdActor*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor());
+  if (pkActor == nullptr) return false;
+  kPosition = pkActor->GetPos();
+  return true;
+}
+
+bool QdClientUIScriptServices::WorldActorPos(const Kt::GUID& kGuid, NiPoint3& kPosition) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  const auto* pkActor = pkWorld != nullptr ? dynamic_cast<const QdActor*>(pkWorld->FindObject(kGuid)) : nullptr;
+  if (pkActor == nullptr) return false;
+  kPosition = pkActor->GetPos();
+  return true;
+}
+
 IActionActor* QdClientUIScriptServices::PlayerActorInAction() {
   auto* pkActor = dynamic_cast<IActionActor*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor());
   return pkActor != nullptr && pkActor->GetAction() != nullptr ? pkActor : nullptr;

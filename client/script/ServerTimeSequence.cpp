@@ -24,7 +24,7 @@ uint32_t ServerTimeSequence::Next(bool bFrameTime) {
   SServerTime& kTime = ServerTime();
   std::lock_guard<std::mutex> kLock(kTime.kLock);
   const uint32_t dwNow = bFrameTime ? kTime.dwFrame : Kt::TSingleton<QdGameClock>::Instance().GetServerElapsedTime();
-  if (static_cast<int32_t>(dwNow - kTime.dwLast) > 0) {
+  if (dwNow > kTime.dwLast) {
     kTime.dwLast = dwNow;
   } else {
     ++kTime.dwLast;

@@ -7,8 +7,8 @@
 
 class ServerTimeSequence {
  public:
-  // The frame's (or the clock's) time when later than the last one handed
-  // out, by signed difference so the 32-bit wrap stays later; else one more.
+  // The frame's (or the clock's) time when above the last one handed out
+  // (an unsigned comparison, as the servers read it); else one more.
   static uint32_t Next(bool bFrameTime);
   static void SetFrameTime(uint32_t dwTime);
   static void SetLast(uint32_t dwTime);

@@ -22,6 +22,8 @@ class IUIPetPort {
   virtual void FeedChosenCareItem(const SItemPos& position, int32_t slot) = 0;
   // The pet item for the entry the open window holds.
   virtual bool DropPetItem(const SItemPos& position, XUI::CXUI_Wnd* window) = 0;
+  // The item whose experience goes to the pet, for the exchange's slot.
+  virtual bool SetPetExpSourceItem(const SItemPos& position, int32_t slot) = 0;
   // An empty equipment slot of the pet page names what goes there.
   virtual void DrawPetCostumeSlotLabel(bool filled, int32_t slot) = 0;
   // Whether the summoned pet has learned the skill and holds its mana cost.

@@ -242,6 +242,11 @@ class QdUIScriptServices {
   virtual int32_t QuestState(int32_t /*questNo*/) { return 0; }
   // The position of an actor whose unit is a player; false otherwise.
   virtual bool PlayerActorPosition(IActionActor* /*actor*/, NiPoint3& /*position*/) { return false; }
+  // The position of the player's actor; false without one.
+  virtual bool PlayerActorPos(NiPoint3& /*position*/) { return false; }
+  // The position of the world object of the GUID when it is an actor;
+  // false otherwise.
+  virtual bool WorldActorPos(const Kt::GUID& /*guid*/, NiPoint3& /*position*/) { return false; }
   // The player's actor while it runs an action; null otherwise.
   virtual IActionActor* PlayerActorInAction() { return nullptr; }
   // The actor of the player's pet; null without one.
@@ -627,6 +632,9 @@ class QdUIScriptServices {
   // The actor of the pilot drawn into the window's rectangle by the UI
   // scene's model renderer; whether it was drawn.
   virtual bool DrawPilotActor(const Kt::GUID& /*pilot*/, XUI::CXUI_Wnd* /*window*/) { return false; }
+  // The post window draws the attachment of the letter being written into
+  // the icon window.
+  virtual void DrawPostAttachmentIcon(XUI::CXUI_Wnd* /*icon*/) {}
   // The world map's alpha of the image at a point inside it.
   virtual float WorldMapImageAlpha(const std::string& /*path*/, const POINT2& /*point*/) { return 0.0f; }
   // Puts the texture into the shader-map slot of the child of the named

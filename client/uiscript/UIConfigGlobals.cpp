@@ -178,11 +178,11 @@ int32_t UKeyToKey(int32_t action) {
   return options != nullptr ? options->GetBoundKey(action) : 0;
 }
 
-// Key names are interface texts from 420000 on; codes that would leave the
-// number range have none.
+// Key names are interface texts from 420000 on; key code 0 has none, nor
+// has a code that would overflow the text number.
 const char *GetKeynoToName(int32_t keyCode) {
   constexpr int32_t kFirstKeyName = 420000;
-  if (keyCode <= 0 || keyCode > INT32_MAX - kFirstKeyName) return "";
+  if (keyCode == 0 || keyCode > INT32_MAX - kFirstKeyName) return "";
   return lwWString(TTW(kFirstKeyName + keyCode)).GetStr();
 }
 

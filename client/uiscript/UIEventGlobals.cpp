@@ -110,25 +110,28 @@ bool CopyPlayerNameToClipBoard(lwGUID guid) {
 
 const char* GetCoupleName() { return lwWString(UIScriptServices().CoupleName()).GetStr(); }
 
-void RecvCouponWord(lwWString) {
-  XUI::CXUI_Wnd* form = XUI::CXUI_Manager::Instance().FindOpen(L"SFRM_EVENT_COUPON");
-  XUI::CXUI_Wnd* edit = form != nullptr ? form->GetControl(L"EDT_COUPON") : nullptr;
-  const std::wstring coupon = edit != nullptr ? edit->Text() : std::wstring();
-  if (coupon.size() < kShortestCoupon || coupon.size() > kLongestCoupon) {
+// The word's length decides whether the window moves on; the coupon kept
+// is what the edit holds.
+void RecvCouponWord(lwWString word) {
+  const size_t length = word.GetWString().size();
+  if (length < kShortestCoupon || length > kLongestCoupon) {
     WarnText(1971);
     return;
   }
+  XUI::CXUI_Wnd* form = XUI::CXUI_Manager::Instance().FindOpen(L"SFRM_EVENT_COUPON");
+  XUI::CXUI_Wnd* edit = form != nullptr ? form->GetControl(L"EDT_COUPON") : nullptr;
+  if (edit == nullptr) return;
   XUI::CXUI_Wnd* trying = UIWindowGlobals::ActivateUI("SFRM_TRY_EVENT_COUPON", false, nullptr).GetWnd();
   if (trying == nullptr) return;
-  trying->SetCustomData(coupon.data(), coupon.size() * sizeof(wchar_t));
+  trying->SetCustomDataAsStr(edit->Text());
   form->VClose();
 }
 
 void SendEventCoupon() {
   XUI::CXUI_Wnd* trying = XUI::CXUI_Manager::Instance().FindOpen(L"SFRM_TRY_EVENT_COUPON");
-  if (trying == nullptr || trying->GetCustomDataSize() < sizeof(wchar_t)) return;
-  std::wstring coupon(trying->GetCustomDataSize() / sizeof(wchar_t), L'\0');
-  trying->CopyCustomDataTo(coupon.data(), coupon.size() * sizeof(wchar_t));
+  if (trying == nullptr || trying->GetCustomDataSize() < sizeof(char16_t)) return;
+  std::wstring coupon;
+  trying->GetCustomDataAsStr(coupon);
   if (SendCoupon(coupon)) trying->VClose();
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/text/Stream.h"
 #include "base/util/Random.h"
+#include "client/app/QdError.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdUISound.h"
@@ -31,18 +32,15 @@ std::wstring PassCodeAlphabet() {
   return alphabet;
 }
 
-// The four fields of the start packet into the check record; false, the
-// record as it was, when the packet ends early or repeats the key more
-// often than a code may.
+// The four fields of the start packet into the check record; a field the
+// packet lacks stays 0. False, the record as it was, when it repeats the
+// key more often than a code may (the count sizes the code's text).
 bool ReadStartPacket(Kt::Stream& stream) {
   uint16_t key = 0;
   int32_t keyCount = 0;
   uint16_t failures = 0;
   int32_t timeLimit = 0;
-  if (!stream.Pop(key) || !stream.Pop(keyCount) || !stream.Pop(failures) || !stream.Pop(timeLimit)) {
-    NiLogger(12, "[UIMacroCheck] pass-code packet %u ends early\n", UIMacroCheck::kStartPacket);
-    return false;
-  }
+  if (stream.Pop(key) && stream.Pop(keyCount) && stream.Pop(failures)) stream.Pop(timeLimit);
   if (keyCount < 0 || keyCount > UIMacroCheck::kMaxKeyCount) {
     NiLogger(12, "[UIMacroCheck] pass-code key count %d refused\n", keyCount);
     return false;
@@ -57,9 +55,7 @@ std::wstring UIMacroCheck::MakePassCode(char16_t key, int32_t count) {
   std::wstring pool = PassCodeAlphabet();
   const size_t found = pool.find(static_cast<wchar_t>(key));
   if (found == std::wstring::npos) {
-    // The key comes from the server: a modal box here would let one packet
-    // stop the main loop until someone clicks it, so the line is logged.
-    NiLogger(12, "[UIMacroCheck::MakePassCode] Undefined pass key! (%u)\n", static_cast<uint32_t>(key));
+    _QdMessageBox("UIMacroCheck::MakePassCode", "Undefined pass key!");
     return L"Error";
   }
   pool.erase(found, 1);

@@ -19,12 +19,13 @@ class UIMacroCheck {
 
   // The code: the key count times, filled up to ten characters from A-Z and
   // 2-9 without the key, shuffled, each character after a colour switch
-  // "{C=%x/}". "Error" (logged) for a key outside that alphabet.
+  // "{C=%x/}". "Error", after a message box, for a key outside that
+  // alphabet.
   static std::wstring MakePassCode(char16_t key, int32_t count);
   // Packets 16501 and 16503, the stream after the type. The start packet's
   // values go to the check record (QdMacroCheck) and the player's flag goes
-  // up; one that ends early or repeats the key more than kMaxKeyCount times
-  // is refused (logged); nothing is shown then.
+  // up; a field the packet lacks is 0. One that repeats the key more than
+  // kMaxKeyCount times is refused (logged); nothing is shown then.
   static void ProcessPacket(uint16_t type, Kt::Stream& stream);
   // Places "FRM_CALL_ORDER" at a random alignment and fills it: the code,
   // the key's notice, the failures so far with their sound, and the game

@@ -98,23 +98,22 @@ void SetChildText(XUI::CXUI_Wnd* parent, const wchar_t* id, const std::wstring& 
   if (XUI::CXUI_Wnd* child = parent->GetControl(id)) child->VSetText(text);
 }
 
-// The row's text names the material and its count; a text whose
-// conversions do not match shows as it is written.
-std::wstring TradeRowText(const std::wstring& materialName, int32_t perTrade) {
-  const std::wstring& format = TTW(400459);
-  std::wstring text;
-  return crt::TryFormat(text, format.c_str(), materialName.c_str(), perTrade) ? text : format;
+// The row's text names the material and its count; false for a text whose
+// conversions do not match them.
+bool TradeRowText(const std::wstring& materialName, int32_t perTrade, std::wstring& text) {
+  return crt::TryFormat(text, TTW(400459).c_str(), materialName.c_str(), perTrade);
 }
 
 // Fills a row from its offer; the row's price, 0 for an offer that cannot
-// be priced (the row then stays as it was).
+// be priced or named (the row then stays as it was).
 template <typename Offer>
 int64_t FillTradeRow(const TradeFormKind<Offer>& kind, XUI::CXUI_Wnd& row, const Offer& offer, bool reset) {
   STradeCost cost;
   if (!kind.cost(offer, cost)) return 0;
   const std::wstring materialName = UIScriptServices().ItemName(cost.materialNo);
-  if (materialName.empty()) return 0;
-  row.VSetText(TradeRowText(materialName, cost.perTrade));
+  std::wstring rowText;
+  if (materialName.empty() || !TradeRowText(materialName, cost.perTrade, rowText)) return 0;
+  row.VSetText(rowText);
   TradeSlot<Offer> slot = UITradeOffers::ReadTradeSlot<Offer>(row);
   slot.amount = reset || slot.sent != 0 ? 0 : std::min(slot.amount, cost.maximum);
   if (XUI::CXUI_Wnd* icon = row.GetControl(L"ICON_Item")) UIScriptGlobals::SetSimpleItemIcon(lwUIWnd(icon), offer.itemNo);

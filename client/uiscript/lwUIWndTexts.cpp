@@ -19,10 +19,10 @@ XUI::CXUI_Edit* FocusedEditOf(XUI::CXUI_Wnd* window) {
   return window != nullptr && focused == window ? dynamic_cast<XUI::CXUI_Edit*>(window) : nullptr;
 }
 
+// The edit's text is replaced; the scripts' answer is false either way.
 bool ReplaceEditText(XUI::CXUI_Edit* edit, const std::wstring& text) {
-  if (edit == nullptr) return false;
-  edit->SetEditText(text, false);
-  return edit->EditText() == text;
+  if (edit != nullptr) edit->SetEditText(text, false);
+  return false;
 }
 
 }  // namespace

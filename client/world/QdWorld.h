@@ -274,8 +274,8 @@ class QdWorld : public QdIScene,
 
   // Environment.
   void EnableFog(bool bOn, bool bFogAdjust);
-  // Every billboard below keeps out of the fog: a fog property of its own,
-  // switched off.
+  // Every billboard and particle system below keeps out of the fog: a fog
+  // property of its own, switched off.
   static void DisableBillboardFog(NiAVObject* pkObject);
   // The glow-map pass: unless the map keeps glow maps, geometry below an
   // object marked "DETACH_GLOWMAP" has its glow maps switched off and is

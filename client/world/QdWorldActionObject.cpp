@@ -60,12 +60,8 @@ T& QdWorldActionObject::Param(int32_t iID) {
   return static_cast<T&>(*spParam);
 }
 
-void QdWorldActionObject::ReportMismatch(const char* pcCaption, int32_t iID) const {
-  if (m_kReportedMismatches.insert({pcCaption, iID}).second) {
-    client::MessageBox(pcCaption, "%s", kParamMismatchText);
-  } else {
-    NiLogger(9, "[QdWorldActionObject] %s: %s (%d)\n", pcCaption, kParamMismatchText, iID);
-  }
+void QdWorldActionObject::ReportMismatch(const char* pcCaption) const {
+  client::MessageBox(pcCaption, "%s", kParamMismatchText);
 }
 
 template <typename T>
@@ -73,7 +69,7 @@ const T* QdWorldActionObject::FindParam(int32_t iID, const char* pcCaption) cons
   auto kFound = m_kParams.find(iID);
   if (kFound == m_kParams.end()) return nullptr;
   if (kFound->second->eType != T().eType) {
-    ReportMismatch(pcCaption, iID);
+    ReportMismatch(pcCaption);
     return nullptr;
   }
   return static_cast<const T*>(kFound->second.get());

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -63,9 +62,8 @@ class QdWorldActionObject {
   template <typename T>
   const T* FindParam(int32_t iID, const char* pcCaption) const;
   std::string Script() const;
-  // A box the first time for a caption and id, a log line after: a script
-  // asking every frame must not stop every frame.
-  void ReportMismatch(const char* pcCaption, int32_t iID) const;
+  // A box at every get whose type is not the stored one.
+  void ReportMismatch(const char* pcCaption) const;
 
   QdWorldActionMan* m_pkOwner;
   int32_t m_iStage = 0;
@@ -76,5 +74,4 @@ class QdWorldActionObject {
   std::map<std::string, std::string> m_kTextPairs;
   std::string m_kUpdateFunction;
   bool m_bUpdateFunctionKnown = false;
-  mutable std::set<std::pair<std::string, int32_t>> m_kReportedMismatches;
 };

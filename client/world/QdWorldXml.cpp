@@ -23,6 +23,7 @@
 #include "client/world/render/QdSubtreeWalks.h"
 #include "client/world/scene/QdPSRoomGroup.h"
 #include "client/world/scene/QdSceneSubtree.h"
+#include "engine/particles/NiParticleSystem.h"
 #include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiTimeController.h"
@@ -233,14 +234,15 @@ void QdWorld::EnableFog(bool bOn, bool bFogAdjust) {
 }
 
 void QdWorld::DisableBillboardFog(NiAVObject* pkObject) {
-  auto* pkNode = NiDynamicCast<NiNode>(pkObject);
-  if (pkNode == nullptr) return;
-  if (NiDynamicCast<NiBillboardNode>(pkNode) != nullptr) {
-    pkNode->DetachPropertyByType(NiProperty::FOG);
+  if (pkObject == nullptr) return;
+  if (NiDynamicCast<NiBillboardNode>(pkObject) != nullptr || NiDynamicCast<NiParticleSystem>(pkObject) != nullptr) {
+    pkObject->DetachPropertyByType(NiProperty::FOG);
     NiFogProperty* pkOff = new NiFogProperty;
     pkOff->SetFog(false);
-    pkNode->AttachProperty(pkOff);
+    pkObject->AttachProperty(pkOff);
   }
+  auto* pkNode = NiDynamicCast<NiNode>(pkObject);
+  if (pkNode == nullptr) return;
   for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) DisableBillboardFog(pkNode->GetAt(i));
 }
 

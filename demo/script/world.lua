@@ -48,6 +48,9 @@ function Demo_MapMove(packet)
   Demo_StageWorld = nil
   if Demo_WorldMap == "w_demo_bs" and map ~= Demo_WorldMap then Demo_LeaveBattleSquare(map) end
   local scenes = RenderMan(packet)
+  -- A result screen still up on the map left is taken down with it, and
+  -- gives back what it held.
+  scenes:CleanUpScene("")
   -- The selection stage at the start, the map itself when the move comes
   -- back to it (the boss result's exit), the map left (the house's way in).
   for _, left in ipairs({"w_char_sel", map, Demo_WorldMap}) do

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/memory/RWLockGuard.h"
+#include "base/util/NeutralRegistry.h"
 #include "rules/items/ItemCreation.h"
 #include "rules/units/CUnit.h"
 
@@ -23,6 +24,8 @@ constexpr uint8_t kOtherItemsBag = 3;
 }  // namespace
 
 void QdHiddenRewordItemMgrImpl::SetTable(const CONT_DEF_HIDDEN_REWARD* table) { g_hiddenRewardTable = table; }
+
+NEUTRAL_HOOK(QdHiddenRewordItemMgrImpl, SetTable, [] { return g_hiddenRewardTable != nullptr; });
 
 int32_t QdHiddenRewordItemMgrImpl::GetNextRewordNo(int32_t level, int32_t after) const {
   int32_t largest = 0;

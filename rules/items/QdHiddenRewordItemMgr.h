@@ -22,7 +22,8 @@ using CONT_DEF_HIDDEN_REWARD = std::map<int32_t, tagHiddenReward>;
 
 class QdHiddenRewordItemMgrImpl {
  public:
-  // Installed once the tables are loaded; null reads as an empty table.
+  // The rows, where a table holds them; null (as at start-up: the table
+  // dump names no table of them) reads as an empty table.
   static void SetTable(const CONT_DEF_HIDDEN_REWARD* table);
 
   void Init() {}

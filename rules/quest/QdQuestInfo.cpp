@@ -107,8 +107,7 @@ void QdQuestInfo::BuildFromDef() {
   AppendQuestNumbers(m_kLimitNotQuest, row.f22[2]);
   m_kLimit.iLimitValue2 = row.f25[0];
   m_kLimit.iLimitValue3 = row.f25[1];
-  // The title text number: the first of the row's fields the quest rules leave unread.
-  m_iTitleTextNo = row.f25[2];
+  m_iTitleTextNo = questtable::TitleTextNo(row);
   m_kReward.iExpRate = row.f25[8];
   m_kReward.iMoneyRate = row.f25[9];
   m_bRemoteAccept = row.f35;

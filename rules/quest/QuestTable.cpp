@@ -5,6 +5,8 @@ namespace questtable {
 namespace {
 // Position of the quest type among the row's twelve numbers.
 constexpr int kQuestTypeField = 1;
+// Position of the title text number among the row's last ten numbers.
+constexpr int kTitleField = 2;
 }  // namespace
 
 bool FindQuestType(const CONT_DEF_QUEST_REWARD* table, int32_t questId, int32_t& type) {
@@ -17,6 +19,15 @@ bool FindQuestType(const CONT_DEF_QUEST_REWARD* table, int32_t questId, int32_t&
 
 bool HasQuest(const CONT_DEF_QUEST_REWARD& table, int32_t questId) {
   return table.count(tagTBL_KEY<int>(questId)) != 0;
+}
+
+int32_t TitleTextNo(const tagTblDefQuestReward& row) { return row.f25[kTitleField]; }
+
+bool FindQuestTitle(const CONT_DEF_QUEST_REWARD& table, int32_t questId, int32_t& textNo) {
+  const auto found = table.find(tagTBL_KEY<int>(questId));
+  if (found == table.end()) return false;
+  textNo = TitleTextNo(found->second);
+  return true;
 }
 
 }  // namespace questtable

@@ -14,6 +14,11 @@ namespace questtable {
 // The row's quest type; false for a missing table or quest.
 bool FindQuestType(const CONT_DEF_QUEST_REWARD* table, int32_t questId, int32_t& type);
 bool HasQuest(const CONT_DEF_QUEST_REWARD& table, int32_t questId);
+// The row's title text number: the first of its fields the quest rules
+// leave unread.
+int32_t TitleTextNo(const tagTblDefQuestReward& row);
+// The title text number of the quest's row; false for a quest without one.
+bool FindQuestTitle(const CONT_DEF_QUEST_REWARD& table, int32_t questId, int32_t& textNo);
 
 }  // namespace questtable
 

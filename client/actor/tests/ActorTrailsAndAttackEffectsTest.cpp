@@ -249,15 +249,17 @@ TEST_F(ActorTrailsTest, ARandomAttackSlotNeverTakesAHeldOne) {
   EXPECT_EQ(actor->GetAttachedObjects().count(QdActor::kAwakeMaxSlot + 2), 1u) << "past the mark and the live effect";
 }
 
-// The awake mark and the item repair effect (slot 8386, put up by the
-// item-change handler) show together.
-TEST_F(ActorTrailsTest, TheAwakeMarkLeavesTheRepairEffectAlone) {
+// The awake mark and the item repair effect (put up by the item-change
+// handler) share slot 8386: the later one holds it.
+TEST_F(ActorTrailsTest, TheAwakeMarkAndTheRepairEffectShareTheirSlot) {
+  EXPECT_EQ(QdActor::kAwakeMaxSlot, 8386);
+  NiPointer<NiAVObject> spRepair;
   ASSERT_TRUE(actor->AttachNamedParticle("ef_repair_item", 8386, "char_root", 1.0f));
-  const NiAVObject* pkRepair = actor->GetAttachedObjects().at(8386);
+  spRepair = actor->GetAttachedObjects().at(8386);
   actor->AttachAwakeMaxEffect();
   ASSERT_EQ(actor->GetAttachedObjects().count(8386), 1u);
-  EXPECT_EQ(actor->GetAttachedObjects().at(8386), pkRepair);
-  EXPECT_EQ(actor->GetAttachedObjects().count(QdActor::kAwakeMaxSlot), 1u);
+  const NiAVObject* pkHeld = actor->GetAttachedObjects().at(8386);
+  EXPECT_NE(pkHeld, static_cast<NiAVObject*>(spRepair)) << "the mark took the slot";
 }
 
 // The magic-selection mark comes and goes without touching the three

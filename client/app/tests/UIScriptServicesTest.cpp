@@ -30,6 +30,7 @@
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientUIServices.h"
+#include "client/ui/QdFormSnapedWnd.h"
 #include "client/ui/QdUIModel.h"
 #include "client/ui/QdUIModelContainer.h"
 #include "client/app/QdRemoteManager.h"
@@ -57,6 +58,7 @@
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "client/script/feature/QdIEventScriptSystem.h"
+#include "client/script/feature/tests/EventsUnderWay.h"
 #include "client/script/ScriptWindows.h"
 #include "client/ui/QdMoveAnimateWnd.h"
 #include "client/uiscript/UIScriptLibrary.h"
@@ -173,6 +175,17 @@ TEST_F(UIScriptServicesTest, MapAbilitiesComeFromTheMapDefinitions) {
   EXPECT_EQ(Eval("IsMapFillRestExp(9999999)"), "false");
   EXPECT_EQ(m_kServices.MapAbil(9010100, 0x10000), 0) << "no ability number past 16 bits";
   kMaps.Build({}, {});
+}
+
+// Only the head of a snapped chain places its chain again.
+TEST_F(UIScriptServicesTest, OnlyASnappedHeadRelocatesItsChain) {
+  QdFormSnapedHeadWnd kHead;
+  QdFormSnapedSubWnd kSub;
+  XUI::CXUI_Form kPlain;
+  EXPECT_TRUE(m_kServices.RelocateSnappedChildren(&kHead));
+  EXPECT_FALSE(m_kServices.RelocateSnappedChildren(&kSub));
+  EXPECT_FALSE(m_kServices.RelocateSnappedChildren(&kPlain));
+  EXPECT_FALSE(m_kServices.RelocateSnappedChildren(nullptr));
 }
 
 TEST_F(UIScriptServicesTest, AMonstersIconIsItsDefinitionsIconAbility) {
@@ -424,21 +437,7 @@ TEST_F(UIScriptServicesTest, TheBigMapKeyGoesToTheProgressMapOfAMapThatHasOne) {
   XUI::CXUI_Manager::Instance().ReleaseAllControl();
 }
 
-// An event-script system with or without events under way.
-class EventsUnderWay : public QdIEventScriptSystem {
- public:
-  bool ActivateEvent(int32_t) override { return false; }
-  bool DeactivateEvent(int32_t) override { return false; }
-  void DeactivateAll() override {}
-  bool IsNowActivated(int32_t) const override { return false; }
-  bool IsNowActivate() const override { return m_bActive; }
-  bool IsNowUpdate() const override { return false; }
-  void ReloadAll() override {}
-  void Reload(int32_t) override {}
-  void ReleaseWorld() override {}
-  void EnterWorld() override {}
-  bool m_bActive = false;
-};
+using scripttest::EventsUnderWay;
 
 TEST_F(UIScriptServicesTest, EventsUnderWayBlockThePlayersRequests) {
   EXPECT_FALSE(m_kServices.EventScriptBlocking()) << "no event-script system";

@@ -14,6 +14,7 @@
 #include "client/features/expedition/ExpeditionRequests.h"
 #include "client/features/expedition/ExpeditionTeamWindows.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
+#include "client/features/party/PartyGrounds.h"
 #include "client/net/state/MapName.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
@@ -21,7 +22,9 @@
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/QdWorld.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/tables/WorldRecords.h"
 #include "xui/widgets/CXUI_Form.h"
 #include "xui/widgets/CXUI_Image.h"
 
@@ -117,9 +120,18 @@ bool LuaIsExpeditionMaster(lwGUID kGuid) {
   return IsInExpedition() && kGuid.GetGUID() == LuaExpedition().GetMasterGuid();
 }
 
+// On a ground of this attribute the map row's last 16-bit value is the
+// option's map value.
+constexpr int32_t kMapParamGroundAttr = 0x20000;
+
 void LuaSetExpeditionOption(int32_t iExp, int32_t iItem, int32_t iPublic, int32_t iLevel) {
   SExpeditionOption kOption = WithExpeditionChoices(LuaExpedition().GetOption(), iExp, iItem, iPublic, iLevel);
   kOption.Area = LuaExpedition().GetNpcMapNo();
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  const tagTblDefMap* pkGround = pkWorld != nullptr && pkWorld->IsGroundAttr(kMapParamGroundAttr)
+                                     ? PartyGrounds::Find(pkWorld->GetMapNo())
+                                     : nullptr;
+  if (pkGround != nullptr) kOption.MapParam = pkGround->f8[2];
   LuaExpedition().SetOption(kOption);
 }
 

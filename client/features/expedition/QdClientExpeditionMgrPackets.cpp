@@ -22,6 +22,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/world/QdWorld.h"
+#include "client/world/render/QdResultScreens.h"
 #include "rules/time/QdGameClock.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -169,11 +170,6 @@ void QdClientExpeditionMgr::RecvJoinRequest(Kt::Stream& kPacket, bool bInvitatio
                                  : kPacket.Pop(kName) && kPacket.Pop(kCharGuid) && kPacket.Pop(usLevel) &&
                                        kPacket.Pop(uiClass);
   if (!bRead) return DroppedExpeditionPacket(bInvitation ? 15627 : 15604);
-  if (!IsClassNameNumber(uiClass)) {
-    DispatchDebugLine("expedition packet %u names class %u, no class: dropped", bInvitation ? 15627u : 15604u,
-                      static_cast<unsigned>(uiClass));
-    return;
-  }
   if (bInvitation) {
     ShowExpeditionBox(720009, kName, usLevel, uiClass, kExpedition, kInvitationBoxType);
   } else {
@@ -275,7 +271,7 @@ void QdClientExpeditionMgr::RecvInfo(Kt::Stream& kPacket) {
   if (!kNoKey.empty()) m_kNoKeyItemMember = kNoKey;
   const QdWorld* pkWorld = QdWorld::GetWorld();
   if (m_kExpeditionGuid.IsNull() || pkWorld == nullptr) return;
-  if (pkWorld->IsGroundAttr(kInfoGroundAttr)) {
+  if (pkWorld->IsGroundAttr(kInfoGroundAttr) && QdResultScreen::StateOf(QdResultScreen::EXPEDITION) == 0) {
     CallScript("OnCall_ExpeditionMainBar");
     CallScript("UpdateExpeditionMainbar");
   }

@@ -33,7 +33,6 @@
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
-SIndexGuid g_kNowGroundKey;
 bool g_bQuietDisconnect = false;
 std::wstring g_kDisconnectMessage;
 

@@ -9,11 +9,10 @@
 
 #include "base/text/SIndexGuid.h"
 #include "base/text/SYSTEMTIME.h"
+#include "client/net/state/NowGroundKey.h"
 
 struct lua_State;
 
-// The current ground's number and GUID; cleared by the clean-up.
-extern SIndexGuid g_kNowGroundKey;
 // Set by "DisconnectFromServer": the clean-up then shows no generic box.
 extern bool g_bQuietDisconnect;
 // A message the next clean-up shows (and empties).

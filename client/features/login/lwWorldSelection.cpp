@@ -9,6 +9,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdOption.h"
+#include "client/features/gamewindows/lwNet.h"
 #include "client/features/login/QdSelectStage.h"
 #include "client/features/login/SelectStageWorld.h"
 #include "client/script/LuaClass.h"
@@ -130,6 +131,8 @@ void WearReadyItems(CUnit& kOwner, QdActor* pkActor, const std::vector<SReadyIte
 }
 
 void RecvAddReadyCharacter(QdWorld& kWorld, Kt::Stream& kPacket) {
+  // The character list comes on the selection stage: no ground is current.
+  g_kNowGroundKey.Clear();
   UNIT_PTR_ARRAY kCharacters;
   kCharacters.ReadFromPacket(kPacket, false);
   std::vector<SReadyItem> kItems;

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "base/util/POINT2.h"
@@ -109,7 +110,17 @@ class QdWorldMapUI : public QdIXmlObject {
   const std::multimap<Kt::GUID, int32_t>& GetNpcMapsByGuid() const { return m_kNpcMapsByGuid; }
 
  private:
+  // A named NPC a map file placed: upper-cased name, GUID and map.
+  struct SNpcPlacement {
+    std::wstring kUpperName;
+    Kt::GUID kGuid;
+    int32_t iMapNo = 0;
+  };
+
   void ReadNpc(const TiXmlElement* pkNpc, int32_t iMapNo);
+  void AddNpcMaps(const SNpcPlacement& kPlacement);
+  // The NPC tables emptied and filled again from the placements.
+  void RefillNpcMaps();
   // The record's window, cloned from the template the first time.
   XUI::CXUI_Wnd* RecordWnd(std::wstring& kWndID, XUI::CXUI_Wnd& kTemplate, const wchar_t* pcSuffix);
   // False, the record's window left hidden, when its picture cannot be read.
@@ -136,6 +147,8 @@ class QdWorldMapUI : public QdIXmlObject {
   std::map<std::wstring, int32_t> m_kMapDescriptions;
   std::multimap<std::wstring, int32_t> m_kNpcMapsByName;
   std::multimap<Kt::GUID, int32_t> m_kNpcMapsByGuid;
+  // Every named NPC the map files placed.
+  std::vector<SNpcPlacement> m_kNpcPlacements;
   NpcNameRegistration m_kNpcNameRegistration;
   // Held here too, so that a texture cache emptied meanwhile cannot leave a
   // dangling entry.

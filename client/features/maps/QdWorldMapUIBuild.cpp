@@ -134,6 +134,17 @@ void QdWorldMapUI::ReadNpc(const TiXmlElement* pkNpc, int32_t iMapNo) {
   if (m_kNpcNameRegistration) m_kNpcNameRegistration(kInfo, kInfo.Name);
   std::wstring kUpper = kInfo.Name;
   crt::ToUpperCase(kUpper);
-  m_kNpcMapsByName.emplace(kUpper, iMapNo);
-  m_kNpcMapsByGuid.emplace(kInfo.GUID, iMapNo);
+  m_kNpcPlacements.push_back(SNpcPlacement{kUpper, kInfo.GUID, iMapNo});
+  AddNpcMaps(m_kNpcPlacements.back());
+}
+
+void QdWorldMapUI::AddNpcMaps(const SNpcPlacement& kPlacement) {
+  m_kNpcMapsByName.emplace(kPlacement.kUpperName, kPlacement.iMapNo);
+  m_kNpcMapsByGuid.emplace(kPlacement.kGuid, kPlacement.iMapNo);
+}
+
+void QdWorldMapUI::RefillNpcMaps() {
+  m_kNpcMapsByName.clear();
+  m_kNpcMapsByGuid.clear();
+  for (const SNpcPlacement& kPlacement : m_kNpcPlacements) AddNpcMaps(kPlacement);
 }

@@ -90,6 +90,9 @@ bool QdWorldMapUI::Initialize(XUI::CXUI_Wnd* pkForm) {
   m_kCurWorldID = kFirstWorld;
   ShowWorld(kFirstWorld);
   m_fArrowToggleTime = Now();
+  // The open empties the NPC tables; the placements the map files named at
+  // start-up fill them again, so the lookups keep answering.
+  RefillNpcMaps();
   return true;
 }
 

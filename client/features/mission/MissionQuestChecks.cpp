@@ -8,7 +8,6 @@
 #include "client/features/mission/IMissionWorld.h"
 #include "client/features/mission/MissionSelection.h"
 #include "client/features/mission/QdMissionMgr.h"
-#include "client/features/quest/QdQuestMan.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
@@ -18,7 +17,7 @@
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/QdInventory.h"
 #include "rules/quest/QdMyQuest.h"
-#include "rules/quest/QdQuestInfo.h"
+#include "rules/quest/QuestTable.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -36,13 +35,12 @@ constexpr int32_t kAnyMissionTicketUseType = 115;
 constexpr int32_t kSecondGroupFirstClass = 51;
 constexpr int32_t kSecondGroupOffset = 4;
 
-// Text 799383 names the quest when its definition is known: the title is
-// the definition's, the quest table's rows not naming theirs.
+// Text 799383 names a quest the quest table has, by its row's title.
 void TellQuestFirst(int32_t iQuestNo) {
-  const QdQuestInfo* pkQuest = QdQuestMan::Instance().GetQuest(iQuestNo);
-  if (pkQuest == nullptr) return;
+  int32_t iTitleNo = 0;
+  if (!questtable::FindQuestTitle(questtable::QuestRewardTable(), iQuestNo, iTitleNo)) return;
   Kt::vstring kText(TTW(kQuestFirstText));
-  kText.Replace(L"#QUEST#", TTW(pkQuest->GetTitleTextNo()));
+  kText.Replace(L"#QUEST#", TTW(iTitleNo));
   AddModeChatLine(kText.str(), kMissionChatMode, true, true);
 }
 

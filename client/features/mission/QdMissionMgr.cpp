@@ -135,10 +135,9 @@ void QdMissionMgr::Clear() {
   m_kLearnedSkills.Clear();
   m_iDefenceStage = 0;
   m_iGainedPoint = 0;
-  // The install light keeps its slot, so that leaving the trigger still
-  // takes it off.
+  // The install light and the zone markers keep their slots, so that
+  // leaving the trigger and the next marking still take them off.
   m_iRangeEffectSlot = kNoSlot;
-  m_kFreePointEffectSlots.clear();
   m_kCurInstallPoint.clear();
   m_iSelectedGuardianNo = 0;
   m_kGuardianPosList.clear();
@@ -327,11 +326,10 @@ void QdMissionMgr::ShowFreeInstallPoints() {
   }
 }
 
-// The light before is detached, so no light is ever left without its slot.
+// A light shown before is not detached: each enter is followed by its leave.
 void QdMissionMgr::ShowInstallLight(const std::wstring& kName, const NiPoint3& kPos) {
   IMissionWorld* pkWorld = World();
   if (pkWorld == nullptr || IsInstallPointTaken(kName)) return;
-  HideInstallLight();
   m_iInstallLightSlot =
       pkWorld->PlaceGroundEffect(kInstallLight, kInstallLightScale, false, kPos, kInstallLightLift, 0.0f);
 }

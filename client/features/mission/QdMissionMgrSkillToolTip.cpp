@@ -6,6 +6,7 @@
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/tooltips/MoneyTexts.h"
 #include "client/features/tooltips/SkillToolTipTexts.h"
+#include "client/features/tooltips/SkillWeaponKinds.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/skill/QdSkillTree.h"
@@ -168,6 +169,7 @@ bool QdMissionMgr::MakeSkillToolTip(int32_t iGuardianKey, int32_t iSkillNo, std:
   kText += TTW(40011) + kEnd;
   AppendLevelLimit(kDef, kText);
   kText += kEnd;
+  AppendWeaponKinds(kDef, kText);
   AppendCastTime(kDef, kText);
   AppendDuration(kDef, kText);
   AppendDescription(kDef, kText);

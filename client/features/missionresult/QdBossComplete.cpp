@@ -15,6 +15,7 @@
 #include "client/world/render/QdRenderer.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "engine/system/NiLogger.h"
 #include "platform/win32/DebugOutput.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/text/CXUI_FontManager.h"
@@ -38,7 +39,9 @@ QdBossComplete& QdBossComplete::Instance() { return Kt::TSingleton<QdBossComplet
 QdBossComplete::QdBossComplete() {
   m_kBoxPos.reserve(kBoxCount);
   m_kBoxLabels.reserve(kBoxCount);
-  Init();
+  // Made with the interface, before its scripts register the fonts: the
+  // first one takes no font and does not report the missing one.
+  InitScreen(false);
 }
 
 QdBossComplete::~QdBossComplete() {
@@ -46,7 +49,9 @@ QdBossComplete::~QdBossComplete() {
   ReleaseScene();
 }
 
-void QdBossComplete::Init() {
+void QdBossComplete::Init() { InitScreen(true); }
+
+void QdBossComplete::InitScreen(bool bWithFont) {
   m_pkForm = nullptr;
   m_iSelectedBox = -1;
   m_kCameraPos = NiPoint3(0.0f, 0.0f, 0.0f);
@@ -59,9 +64,9 @@ void QdBossComplete::Init() {
   m_kBoxPos.clear();
   m_kBoxLabels.clear();
   m_spCamera = nullptr;
-  // The name font is taken when a name is set: the screens are made before
-  // the interface's scripts read the fonts.
-  const Qd2DString kEmptyLabel(XUI::tagTextStyle{}, std::wstring());
+  XUI::CXUI_Font* pkFont = bWithFont ? BoxLabelFont() : nullptr;
+  if (bWithFont && pkFont == nullptr) NiLogger(16, "[ASSERT](%s-%d) pkFont\n", "QdBossComplete::Init", __LINE__);
+  const Qd2DString kEmptyLabel(XUI::tagTextStyle{0, 0xFFFFFFFF, pkFont}, std::wstring());
   for (int32_t i = 0; i < kBoxCount; ++i) {
     m_akBoxes[i].Reset();
     m_akMembers[i] = SResultMemberInfo();

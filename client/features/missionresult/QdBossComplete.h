@@ -91,6 +91,8 @@ class QdBossComplete : public QdResultScreen {
   bool GetTookOver() const { return m_bTookOver; }
 
  private:
+  // Init's work; without the font the labels take none and nothing is said.
+  void InitScreen(bool bWithFont);
   // The view of the captured camera, taken each frame.
   struct SView {
     NiPoint3 kDir;

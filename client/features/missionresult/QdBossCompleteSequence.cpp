@@ -68,19 +68,19 @@ XUI::CXUI_Wnd* QdBossComplete::FormChild(const wchar_t* pcId) const {
   return m_pkForm != nullptr ? m_pkForm->GetControl(pcId) : nullptr;
 }
 
-// The block of the global hot keys is cleared only by the screen that set
-// it, so a lobby's block outlives an idle screen.
+// A lost world or ground drops the sequence where it stands (the map
+// change's clean-up closes the screen); an idle screen keeps the global hot
+// keys unblocked.
 bool QdBossComplete::Update(float fAccumTime, float fFrameTime) {
   if (!OnBossGround()) {
     m_iState = 0;
-    GiveBack();
     return false;
   }
   if (m_iState == 0) {
-    GiveBack();
+    XUI::CXUI_Manager::Instance().SetGlobalHotKeyBlocked(false);
     return false;
   }
-  if (m_spCamera == nullptr) return false;
+  if (ResultWorld()->GetCamera() == nullptr || m_spCamera == nullptr) return false;
   CloseResultWindow(L"FRM_DEAD_MISSION");
   const SView kView{m_spCamera->GetWorldDirection(), m_spCamera->GetWorldUpVector(),
                     m_spCamera->GetWorldRightVector()};

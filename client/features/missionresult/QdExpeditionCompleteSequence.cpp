@@ -8,6 +8,7 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/features/gamewindows/QdFormRouletteWnd.h"
 #include "client/features/missionresult/IResultWorld.h"
+#include "client/script/feature/QdIEventScriptSystem.h"
 #include "client/features/missionresult/QdExpeditionComplete.h"
 #include "client/features/missionresult/ResultCubeScene.h"
 #include "client/features/missionresult/ResultScreenSupport.h"
@@ -100,11 +101,15 @@ QdFormRouletteWnd* TenderRowRoulette(const XUI::CXUI_List& kRows, int32_t i) {
 
 }  // namespace
 
-// The screen gives back only what its start took; a map without the
-// expedition's ground takes it down, a lost camera or player ends it.
+// An idle screen keeps the global hot keys unblocked, unless a scripted
+// event holds them, and the talk balloons on; a map without the
+// expedition's ground takes it down, a lost camera or player drops it where
+// it stands.
 bool QdExpeditionComplete::Update(float fAccumTime, float fFrameTime) {
   if (m_iState == 0) {
-    GiveBack();
+    const QdIEventScriptSystem* pkEvents = QdIEventScriptSystem::Get();
+    if (pkEvents == nullptr || !pkEvents->IsNowActivate()) XUI::CXUI_Manager::Instance().SetGlobalHotKeyBlocked(false);
+    if (IResultWorld* pkIdleWorld = ResultWorld()) pkIdleWorld->EnableTextBalloons(true);
     return false;
   }
   IResultWorld* pkWorld = ResultWorld();
@@ -114,7 +119,6 @@ bool QdExpeditionComplete::Update(float fAccumTime, float fFrameTime) {
   }
   if (pkWorld->GetCamera() == nullptr || !ExpeditionPlayerAlive()) {
     m_iState = 0;
-    GiveBack();
     return false;
   }
   if (m_spCamera == nullptr) m_spCamera = pkWorld->GetCamera();

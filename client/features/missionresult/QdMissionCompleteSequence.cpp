@@ -139,14 +139,17 @@ void QdMissionComplete::EnterStep(int32_t iStep, float fNow) {
 
 bool QdMissionComplete::Waited(float fNow, float fSeconds) const { return m_bSkip || fNow - m_fStepTime >= fSeconds; }
 
-// A lost world or ground ends the sequence and gives back what it took;
-// the block of the global hot keys is cleared only by the screen that set
-// it, so a lobby's block outlives an idle screen.
+// A lost world or ground drops the sequence where it stands (the map
+// change's clean-up closes the screen); an idle screen keeps the global hot
+// keys unblocked.
 bool QdMissionComplete::Update(float fAccumTime, float fFrameTime) {
   m_fFrameTime = fFrameTime;
-  if (!OnMissionGround() || m_iState == 0) {
+  if (!OnMissionGround()) {
     m_iState = 0;
-    GiveBack();
+    return false;
+  }
+  if (m_iState == 0) {
+    XUI::CXUI_Manager::Instance().SetGlobalHotKeyBlocked(false);
     return false;
   }
   NiCamera* pkCamera = ResultWorld()->GetCamera();

@@ -14,6 +14,7 @@
 #include "client/features/party/PartyGrounds.h"
 #include "client/features/party/QdClientPartyMgr.h"
 #include "client/net/DispatchOutput.h"
+#include "client/net/state/NowGroundKey.h"
 #include "client/script/InterfaceText.h"
 #include "client/world/QdWorld.h"
 #include "rules/items/QdInventory.h"
@@ -195,11 +196,7 @@ void SendJoinRequestAnswer(uint8_t byAnswer, const Kt::GUID& kAskerGuid) {
   kPacket.Push(kAskerGuid);
   kPacket.Push(byAnswer);
   kPacket.Push(pkUnit->GetPartyGuid());
-  // The client knows its ground by the map number; the instance stays null.
-  const QdWorld* pkWorld = QdWorld::GetWorld();
-  SIndexGuid kGround;
-  if (pkWorld != nullptr) kGround.Set(pkWorld->GetMapNo(), Kt::GUID::NullData());
-  kPacket.Push(kGround);
+  kPacket.Push(g_kNowGroundKey);
   g_kNetwork.SendPacket(kPacket);
 }
 

@@ -9,6 +9,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/chat/ChatCodes.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/party/PartyChat.h"
 #include "client/features/party/PartyChecks.h"
@@ -20,6 +21,9 @@
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/QdInventory.h"
 #include "rules/player/QdPlayer.h"
+#include "xui/text/CXUI_FontManager.h"
+#include "xui/text/CXUI_Style_String.h"
+#include "xui/text/tagTextStyle.h"
 
 namespace PartyRequests {
 
@@ -42,6 +46,7 @@ constexpr int32_t kSummonUseType = 18;
 constexpr int32_t kNoSummonItemText = 401309;
 constexpr int32_t kSummonText = 401310;
 constexpr int32_t kPromoteText = 799380;
+constexpr uint32_t kPromoteColor = 0xFF00FF00;
 constexpr uint32_t kNormalChatMode = 2;
 
 QdClientPartyMgr& Party() { return QdClientPartyMgr::Instance(); }
@@ -179,9 +184,15 @@ void PromoteParty() {
   if (QdClientPartyMgr::IsInExpedition()) return;
   SPartyInfo kInfo;
   Party().GetOtherPartyInfo(Party().GetPartyGuid(), kInfo);
+  XUI::tagTextStyle kStyle;
+  kStyle.dwColor = kPromoteColor;
+  kStyle.pFont = XUI::CXUI_FontManager::Instance().GetFont(L"Font_Text");
+  XUI::CXUI_Style_String kStyled;
+  kStyled.SetText(kStyle, TTW(kPromoteText) + kInfo.kName);
+  kStyled.RebuildPlainText();
   QdChatMgrClient& kChat = QdChatMgrClient::Instance();
   kChat.SetChatMode(kNormalChatMode);
-  kChat.SendChatStyleString(TTW(kPromoteText) + kInfo.kName, SItemLinkList(), false);
+  kChat.SendChatStyleString(kStyled.PlainText(), StyleItemLinks(kStyled), false);
 }
 
 void ChangeMaster(const Kt::GUID& kCharGuid) {

@@ -77,8 +77,9 @@ int32_t BucketOf(const SPartyListInfo& kEntry, const QdWorld* pkWorld, const CUn
   if (kEntry.byState == kClosedState) return -1;
   if (kEntry.byMemberCount == kEntry.byMaxMember) return 6;
   if (pkWorld != nullptr && kEntry.iGroundNo == pkWorld->GetMapNo()) return 0;
-  // Grounds linked to the player's and the ground's level are not among
-  // what the map table's rows hold: neither bucket 1 nor 3 takes a party.
+  if (pkWorld != nullptr && PartyGrounds::IsLinked(pkWorld->GetMapNo(), kEntry.iGroundNo)) return 1;
+  // Which of the map row's level bytes is the ground's level is not said:
+  // bucket 3 takes no party.
   const tagTblDefMap* pkGround = PartyGrounds::Find(kEntry.iGroundNo);
   if (pkGround != nullptr && (PartyGrounds::Attributes(*pkGround) & kFavouredGroundAttr) != 0) return 2;
   if (pkPlayer != nullptr && std::abs(static_cast<int32_t>(kEntry.usLevel) - pkPlayer->GetLevel()) <= kLevelReach) {

@@ -129,11 +129,6 @@ void QdClientPartyMgr::RecvJoinInvite(Kt::Stream& kPacket, bool bJoinRequest) {
     Dropped(usType);
     return;
   }
-  if (!IsClassNameNumber(uiClass)) {
-    DispatchDebugLine("party packet %u names class %u, no class: dropped", static_cast<unsigned>(usType),
-                      static_cast<unsigned>(uiClass));
-    return;
-  }
   // The invitation's second GUID is the party's; the join request's is the
   // asker's.
   if (!bJoinRequest && QdOption::Instance().GetValue("ETC", "DENY_PARTY") != 0) {

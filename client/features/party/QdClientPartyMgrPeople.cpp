@@ -88,6 +88,8 @@ void QdClientPartyMgr::RefreshPeopleFindList(int32_t iPage) {
   if (pkList == nullptr || pkPage == nullptr) return;
   const std::vector<SPartyPeopleInfo> kSorted = SortedPeople();
   pkPage->VSetText(std::to_wstring(iPage + 1) + L"/" + std::to_wstring(iPageCount));
+  // The list's first own operation: its items go and its thumb is back at the top.
+  pkList->VClearAllItem();
   m_iPeopleFindPage = iPage;
   XUI::tagListItem* pkItem = pkList->FirstItem();
   const size_t uiFirst = static_cast<size_t>(iPage) * kPeoplePerPage;

@@ -3,6 +3,7 @@
 #include "client/features/quest/PetPageScripts.h"
 #include "client/features/quest/PetSkillUsable.h"
 #include "client/features/quest/QdPetCareSlots.h"
+#include "client/features/quest/QdPetExpExchangeSlots.h"
 #include "rules/items/QdInventory.h"
 
 bool PetWindowsPort::UseCareItem(const SItemPos& position, int32_t slot) {
@@ -18,6 +19,10 @@ void PetWindowsPort::FeedChosenCareItem(const SItemPos& position, int32_t slot) 
 
 bool PetWindowsPort::DropPetItem(const SItemPos& position, XUI::CXUI_Wnd* window) {
   return QdPetCareSlots::Instance().DropPetItem(position, window);
+}
+
+bool PetWindowsPort::SetPetExpSourceItem(const SItemPos& position, int32_t slot) {
+  return QdPetExpExchangeSlots::Instance().SetSourceItem(position, slot);
 }
 
 void PetWindowsPort::DrawPetCostumeSlotLabel(bool filled, int32_t slot) {

@@ -8,6 +8,7 @@ class PetWindowsPort : public IUIPetPort {
   bool UseCareItem(const SItemPos& position, int32_t slot) override;
   void FeedChosenCareItem(const SItemPos& position, int32_t slot) override;
   bool DropPetItem(const SItemPos& position, XUI::CXUI_Wnd* window) override;
+  bool SetPetExpSourceItem(const SItemPos& position, int32_t slot) override;
   void DrawPetCostumeSlotLabel(bool filled, int32_t slot) override;
   bool IsPetSkillUsable(int32_t skillNo) override;
 };

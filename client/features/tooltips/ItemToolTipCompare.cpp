@@ -35,7 +35,8 @@ bool FindComparedItem(const QdBase_Item& item, const CItemDef& def, QdBase_Item&
 }
 
 // Beside the first tooltip when the cursor and that tooltip are shown. The
-// cursor window is drawn where the mouse is; its own place stays put.
+// cursor window is drawn where the mouse is and its own location never
+// moves, so the mouse gives its place.
 POINT2 WornToolTipPosition(POINT2 position) {
   XUI::CXUI_Manager& windows = XUI::CXUI_Manager::Instance();
   XUI::CXUI_Wnd* cursor = windows.FindActive(L"Cursor");
@@ -43,6 +44,15 @@ POINT2 WornToolTipPosition(POINT2 position) {
   if (cursor == nullptr || first == nullptr) return position;
   const POINT3INT at = XUI::Globals().mousePos;
   return POINT2(at.x + cursor->Width() + first->Width(), at.y + cursor->Height());
+}
+
+// The player's gender shares a bit with the item's gender limit and the
+// player's class bit is in its class limit (a class of 0 has no bit).
+bool PlayerMayWear(const CItemDef& def, const CUnit& player) {
+  if ((def.GetAbil(5005) & player.GetAbil(3)) == 0) return false;
+  const int32_t classNo = player.GetAbil(2);
+  const uint64_t classBit = classNo > 0 && classNo < 64 ? uint64_t{1} << classNo : 0;
+  return (static_cast<uint64_t>(def.GetAbil64(2024)) & classBit) != 0;
 }
 
 }  // namespace
@@ -82,7 +92,7 @@ void ShowItemToolTipBesideWorn(const QdBase_Item& item, POINT2 position, uint8_t
 void ShowWornCompareToolTip(int32_t itemNo) {
   const CItemDef* def = FindItemDef(itemNo);
   CUnit* player = UIScriptServices().PlayerUnit();
-  if (def == nullptr || player == nullptr || (def->GetAbil(5005) & player->GetAbil(3)) == 0) return;
+  if (def == nullptr || player == nullptr || !PlayerMayWear(*def, *player)) return;
   QdBase_Item worn;
   if (!FindWornInSameSlot(player, *def, worn)) return;
   CallItemToolTip(&worn, WornToolTipPosition(POINT2(0, 0)), EmptyToolTipSource(), "ToolTip_Equip",

@@ -24,7 +24,9 @@ void ShowItemToolTipBesideWorn(const QdBase_Item& item, POINT2 position, uint8_t
                                const ToolTipSource& source);
 // The tooltip of the item the player wears in the slot of the item number,
 // when the player could wear that item; right of the first tooltip while
-// the cursor and that tooltip show.
+// the cursor and that tooltip show. The player could wear it when the
+// gender limit shares a bit with the player's gender and the class limit
+// holds the bit of the player's class.
 void ShowWornCompareToolTip(int32_t itemNo);
 // The extended text an item tooltip may ask for: there is none, so it
 // appends nothing and answers false.

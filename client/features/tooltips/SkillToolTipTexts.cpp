@@ -3,6 +3,7 @@
 #include <list>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/tooltips/SkillWeaponKinds.h"
 #include "base/text/vstring.h"
 #include "client/actor/QdPilot.h"
 #include "client/features/tooltips/ItemNameTexts.h"
@@ -396,23 +397,6 @@ void AppendPetSkillSlot(const ShownSkill& shown, std::wstring& out) {
     out += line + L"\n";
     return;
   }
-}
-
-// The weapon kinds the skill is limited to: bit j of the skill's weapon mask
-// names weapon kind text 2001 + j.
-void AppendWeaponKinds(const CSkillDef& def, std::wstring& out) {
-  constexpr int kWeaponKinds = 12;
-  const uint32_t mask = static_cast<uint32_t>(def.WeaponLimit);
-  if (mask == 0) return;
-  out += TTW(40132) + L" : ";
-  bool first = true;
-  for (int kind = 0; kind < kWeaponKinds; ++kind) {
-    if ((mask & (1u << kind)) == 0) continue;
-    if (!first) out += L", ";
-    out += TTW(2001 + kind);
-    first = false;
-  }
-  out += L"\n";
 }
 
 void AppendTimes(const ShownSkill& shown, std::wstring& out) {

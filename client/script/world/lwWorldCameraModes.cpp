@@ -6,6 +6,7 @@
 #include "client/script/world/lwWorld.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/IActionActor.h"
+#include "client/world/camera/CameraSeams.h"
 #include "client/world/camera/QdCameraAdjustInfo.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/camera/QdCameraModeAni.h"
@@ -114,6 +115,7 @@ bool lwWorld::SetMainCameraStatus(const char* pcName) {
   if (spCopy == nullptr) return false;
   spCopy->Update(0.0f);
   pkWorld->GetCameraMan().SetCamera(spCopy);
+  CameraFrustum() = spCopy->GetViewFrustum();
   return true;
 }
 

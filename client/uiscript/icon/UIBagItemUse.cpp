@@ -53,12 +53,11 @@ bool NeedsFreePlayer(const CItemDef& def) {
   return type == 20 || type == 120 || type == 23 || type == 24 || def.GetAbil(kNeedsFreePlayerAbil) != 0;
 }
 
-// The player stands free on the floor, follows nobody, is not idling and
-// carries no effect that binds it; riding objects wait for the actor's
-// port.
+// The player stands free on the floor, off any moving object, follows
+// nobody, is not idling and carries no effect that binds it.
 bool PlayerIsFree(const CItemDef& def) {
   IActionActor* actor = UIScriptServices().PlayerActorInAction();
-  if (actor == nullptr || !actor->IsMeetFloor()) return false;
+  if (actor == nullptr || !actor->IsMeetFloor() || actor->IsOnRidingObject()) return false;
   if (def.GetAbil(5019) == 20 && actor->IsRidingPet()) return false;
   if (actor->IsNowFollowing()) {
     AddWarnDataTT(kBusyText, 0);

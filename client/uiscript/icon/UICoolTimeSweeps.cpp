@@ -44,11 +44,18 @@ void HideShade(XUI::CXUI_Wnd* shade) {
   shade->VVisible(false);
 }
 
-// The shade and the text of the time left of the whole; a whole time of 0
-// has no part to shade, and nothing is shown.
-void Sweep(lwUIWnd& text, XUI::CXUI_Wnd* shade, float remaining, float whole) {
+// The shade's height for the time left of the whole: the share of the
+// text window's height, within 0 and that height (a whole of 0 shades all).
+int32_t ShadedHeight(float remaining, float whole, float height) {
+  if (whole <= 0.0f) return whole == 0.0f ? static_cast<int32_t>(height) : 0;
+  return static_cast<int32_t>(std::min(std::max(remaining / whole * height, 0.0f), height));
+}
+
+// The shade and the text of the time left of the whole; nothing is shown
+// without time left, nor, where the whole must be known, without a whole.
+void Sweep(lwUIWnd& text, XUI::CXUI_Wnd* shade, float remaining, float whole, bool needsWhole) {
   XUI::CXUI_Wnd* window = text.GetWnd();
-  if (remaining <= 0.0f || whole <= 0.0f) {
+  if (remaining <= 0.0f || (needsWhole && whole <= 0.0f)) {
     HideShade(shade);
     window->VSetText(std::wstring());
     return;
@@ -59,7 +66,7 @@ void Sweep(lwUIWnd& text, XUI::CXUI_Wnd* shade, float remaining, float whole) {
     text.SetFontColorRGBA(255, 100, 128, 255);
   }
   const float height = static_cast<float>(window->Height());
-  const int32_t shaded = static_cast<int32_t>(std::min(std::max(remaining / whole * height, 0.0f), height));
+  const int32_t shaded = ShadedHeight(remaining, whole, height);
   int32_t unitText = kSecondsText;
   if (remaining >= 3600.0f) {
     unitText = kHoursText;
@@ -230,7 +237,7 @@ void DrawCoolTimeIcon(lwUIWnd& self) {
   float remaining = 0.0f;
   float whole = 0.0f;
   if (shade != nullptr) DefenceSkillCoolTime(*icon, remaining, whole);
-  Sweep(self, shade, remaining, whole);
+  Sweep(self, shade, remaining, whole, true);
 }
 
 void QuickSlotIcon_OnDisplay(lwUIWnd& self) {
@@ -263,7 +270,7 @@ void QuickSlotIcon_OnDisplay(lwUIWnd& self) {
     window->VSetText(std::wstring());
     return;
   }
-  Sweep(self, shade, remaining, whole);
+  Sweep(self, shade, remaining, whole, false);
 }
 
 }  // namespace UICoolTimeSweeps

@@ -123,7 +123,8 @@ class ChosenUse {
         }
         return true;
       case 58: FeedPet(); return true;
-      // 51 and the types without a case ask with nothing to send.
+      case 51: return false;
+      // The types without a case ask with nothing to send.
       default: return true;
     }
   }

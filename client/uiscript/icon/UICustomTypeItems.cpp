@@ -31,6 +31,7 @@
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "engine/system/NiPoint3.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
 #include "rules/player/QdPlayer.h"
@@ -54,6 +55,7 @@ constexpr uint16_t kCustomValueAbils[4] = {5020, 5023, 5024, 5026};
 constexpr int32_t kNotOwnHomeText = 201774;
 constexpr int32_t kBusyText = 10410;
 constexpr int32_t kNoPetText = 3410;
+constexpr int32_t kPetNotReadyText = 358;
 constexpr int32_t kGroundText = 20027;
 constexpr int32_t kNotHereText = 400917;
 constexpr int32_t kBoxType = 27;
@@ -224,17 +226,29 @@ class CustomTypeUse {
     return true;
   }
 
+  // A pet that is not ready takes nothing; the plain use follows for one
+  // that is.
   bool PetFood() const {
     if ((def_.GetAbil(2022) & 0x200) == 0) return false;
-    return UIScriptServices().PetUnit() == nullptr && Warned(kNoPetText);
+    const CUnit* pet = UIScriptServices().PetUnit();
+    if (pet == nullptr) return Warned(kNoPetText);
+    return !pet->IsUsable() && Warned(kPetNotReadyText);
   }
 
-  // The partner's distance and state wait for the actors' port; a player
-  // without a partner is told.
+  // A couple item goes out as the plain use only while the partner's actor
+  // stands within custom value 1 of the player's; else the player is told.
   bool Partnered() const {
     if (unit_ == nullptr || !HasWorld()) return true;
-    if (unit_->GetCoupleGuid().IsNull()) AddWarnDataTT(450080, 0);
-    return true;
+    const Kt::GUID& partner = unit_->GetCoupleGuid();
+    if (partner.IsNull()) return Warned(450080);
+    NiPoint3 mine;
+    if (!UIScriptServices().PlayerActorPos(mine)) return true;
+    NiPoint3 theirs;
+    if (!UIScriptServices().WorldActorPos(partner, theirs) ||
+        (theirs - mine).Length() > static_cast<float>(Value(1))) {
+      return Warned(450081);
+    }
+    return false;
   }
 
   bool PetFeed() const {
@@ -247,7 +261,8 @@ class CustomTypeUse {
     CUnit* pet = UIScriptServices().PetUnit();
     if (pet == nullptr) return Warned(kNoPetText);
     const int32_t target = pet->GetAbil(kind == 2 ? 4102 : 4103);
-    return target != 0 && target != Value(3) && Warned(386);
+    if (target != 0 && target != Value(3)) return Warned(386);
+    return !pet->IsUsable() && Warned(kPetNotReadyText);
   }
 
   // The class bit must be in the definition's class mask, the gender fit;

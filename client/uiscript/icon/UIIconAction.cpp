@@ -10,6 +10,7 @@
 #include "client/uiscript/IUIMissionPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIMessageBoxes.h"
+#include "client/uiscript/UIExtendSlotMoves.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIWindowGlobals.h"
@@ -54,14 +55,17 @@ constexpr uint16_t kEffectNotSoldAbil = 40003;
 constexpr uint16_t kLevelAbil = 1;
 constexpr uint16_t kMoneyAbil = 513;
 
-// Taking a worn item off; an item that still counts asks first.
+// Taking a worn item off; an item that still counts, by its definition or
+// by its pet's class, asks first.
 void TakeOffWornItem(const SItemPos& position) {
   QdBase_Item item;
   if (!IsItemMoveAllowed(true) || !UIScriptServices().InventoryItemAt(position, item)) return;
   Kt::Stream packet(static_cast<uint16_t>(13004));
   packet.Push(position);
   const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
-  if (def != nullptr && def->GetAbil(kWornConfirmAbil) > 0 && !item.IsUseTimeOver()) {
+  const bool counts = (def != nullptr && def->GetAbil(kWornConfirmAbil) > 0) ||
+                      UIExtendSlotMoves::PetExtendValue(item) > 0;
+  if (counts && !item.IsUseTimeOver()) {
     CallOkCancelBox(TTW(kWornReplaceText), 96, 97, &packet, true, 27, nullptr, true);
   } else if (def != nullptr && UIItemUseRules::CheckWornItemChange(*def)) {
     UIScriptServices().SendPacket(packet);

@@ -533,7 +533,10 @@ void DrawIcon(lwUIWnd& self) {
     if (UIScriptServices().PlayerUnit() == nullptr) return;
     KeepBagSlotMarks(*icon, record.group, record.key);
   }
-  if (record.group == kPostAttachment) return;
+  if (record.group == kPostAttachment) {
+    UIScriptServices().DrawPostAttachmentIcon(icon);
+    return;
+  }
   DrawIconByGroup(*icon, record.group, record.key, UIIconLayers::ScreenPosition(*icon), record, true);
 }
 

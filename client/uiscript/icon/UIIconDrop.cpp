@@ -102,6 +102,7 @@ constexpr int32_t kSpecialUnlockSlotGroup = 125;
 constexpr int32_t kPetUpgradeSlotGroup = 126;
 constexpr int32_t kSocketSlotGroup = 160;
 constexpr int32_t kPetFeedSlotGroup = 199;
+constexpr int32_t kPetExpSlotGroup = 190;
 constexpr int32_t kSoulOptionSlotGroup = 250;
 constexpr uint16_t kCustomTypeAbil = 5019;
 constexpr int32_t kToolCustomType = 218;
@@ -745,8 +746,8 @@ bool OpenItemWindow(const SItemPos& source) {
   return true;
 }
 
-// The slots of the special unlock, pet upgrade, socket, pet feed and soul
-// option windows. No value: the slot is none of theirs.
+// The slots of the special unlock, pet upgrade, socket, pet feed, pet
+// experience and soul option windows. No value: the slot is none of theirs.
 std::optional<bool> DropOnWindowSlot(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
   const SItemPos source = PositionOf(cursor.group, cursor.key);
   switch (icon.IconInfo().group) {
@@ -762,6 +763,9 @@ std::optional<bool> DropOnWindowSlot(const XUI::tagIconRecord& cursor, XUI::CXUI
       return true;
     case kPetFeedSlotGroup:
       if (IUIPetPort* care = FeaturePorts().pets) care->DropPetItem(source, icon.Parent());
+      return true;
+    case kPetExpSlotGroup:
+      if (IUIPetPort* pets = FeaturePorts().pets) pets->SetPetExpSourceItem(source, icon.BuildIndex());
       return true;
     case kSoulOptionSlotGroup:
       if (cursor.group == kSoulOptionSlotGroup) return true;

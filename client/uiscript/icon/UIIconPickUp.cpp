@@ -81,8 +81,7 @@ XUI::tagIconRecord Carried(int32_t group, uint32_t key, int32_t icon) {
 }
 
 // A skill of the tree is carried only once learned, and never a passive
-// one. Nodes have no lock and icons no disabled state in this client, so
-// neither refuses one.
+// one. Tree nodes carry no lock, so none refuses one.
 bool IsPickableTreeSkill(uint32_t skillNo) {
   const QdSkillTree::stTreeNode* node = g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(static_cast<int32_t>(skillNo)));
   return node != nullptr && node->m_pkSkillDef != nullptr && node->m_bLearned &&
@@ -139,14 +138,14 @@ bool PickUp(XUI::CXUI_Cursor& cursor, XUI::CXUI_Icon& icon, const XUI::tagIconRe
     case 15: case 25: case kBagViewGroup:
       return PickUpBagItem(cursor, record);
     case kTreeSkillGroup:
-      if (!IsPickableTreeSkill(record.key)) {
+      if (icon.IsStaticIcon() || !IsPickableTreeSkill(record.key)) {
         Clear(cursor);
         return false;
       }
       cursor.SetCarriedIcon(Carried(record.group, record.key, 0));
       return true;
     case kPetSkillGroup:
-      if (!IsPickablePetSkill(record.key)) {
+      if (icon.IsStaticIcon() || !IsPickablePetSkill(record.key)) {
         Clear(cursor);
         return false;
       }
@@ -216,7 +215,7 @@ void OpenDisassembleWindow(const QdBase_Item& item, const XUI::tagIconRecord& re
     CallScript("CommonMsgBoxByTextTable", kNothingToTakeApartText, 1);
     return;
   }
-  XUI::CXUI_Wnd* window = UIWindowGlobals::CallUI("SFRM_DISASSEMBLE_ITEM", true, nullptr).GetWnd();
+  XUI::CXUI_Wnd* window = UIWindowGlobals::ActivateUI("SFRM_DISASSEMBLE_ITEM", true, nullptr).GetWnd();
   if (window == nullptr) return;
   const SItemPos position(static_cast<uint8_t>(record.group), static_cast<uint8_t>(record.key));
   window->SetCustomData(&position, sizeof position);

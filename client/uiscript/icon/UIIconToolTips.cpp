@@ -212,6 +212,10 @@ void QuickSlotItem(const XUI::CXUI_Icon& icon, uint32_t barPosition) {
     JobSkill(icon, entry.iNumber);
     return;
   }
+  if (entry.byKind == 180 || entry.byKind == 182) {
+    JobSkillOrItem(icon, static_cast<uint32_t>(entry.iNumber));
+    return;
+  }
   if (entry.byKind == kOtherSkillGroup) {
     UIScriptServices().ShowPetSkillToolTip(entry.iNumber, true, PlaceOf(icon));
     return;
@@ -449,8 +453,8 @@ void CallIconToolTip(lwUIWnd& self) {
     case kSystemInventoryGroup:
       SystemInventoryItem(*icon, record.key);
       return;
-    // 179, 225 and 228 open tooltips whose texts the client has no
-    // builder for; they show none, as the groups without a tooltip.
+    // 179, 225 and 228 show none: a custom skill's number and a value
+    // icon's key name nothing a tooltip could be built from.
     default:
       return;
   }

@@ -99,8 +99,9 @@ void CallExtendInvMessageBox(lwUIWnd window) {
 }
 
 void ExtendInvSafeSlot(lwUIWnd window, int32_t page) {
-  // Only the safe and its three rental pages have pages to extend.
-  if (window.IsNil() || page < 0 || page > 3) return;
+  // Page 0 is the safe, every other page the safe kind page + 11; a page
+  // that would overflow the kind names none.
+  if (window.IsNil() || page > INT32_MAX - 11) return;
   const int32_t itemNo = window.GetCustomDataAsInt();
   const int32_t kind = page == 0 ? 5 : page + 11;
   if (!PlayerWithInventory()) return;

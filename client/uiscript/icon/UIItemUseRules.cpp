@@ -34,8 +34,26 @@ bool LevelFits(const CAbilObject& def, int32_t level) {
   return true;
 }
 
+namespace {
+
+// A job-skill tool of kinds 1 to 4 (ability 12000 11 to 14) goes only with
+// the tool of its kind the actor holds, when it holds one; else said.
+bool FitsHeldTool(const CItemDef& def) {
+  const int32_t kind = def.GetAbil(12000) - 10;
+  if (kind < 1 || kind > 4) return true;
+  const int32_t heldNo = UIScriptServices().PlayerHeldToolNo();
+  if (heldNo == 0) return true;
+  const CAbilObject* held = UIScriptServices().ItemDef(heldNo);
+  if ((held != nullptr ? held->GetAbil(12000) : 0) == kind) return true;
+  AddWarnDataTT(791120 + kind, 0);
+  return false;
+}
+
+}  // namespace
+
 bool CheckWornItemChange(const CItemDef& def) {
   IActionActor* actor = UIScriptServices().PlayerActorInAction();
+  if (def.CanEquip() && actor != nullptr && !FitsHeldTool(def)) return false;
   const QdAction* action = actor != nullptr ? actor->GetAction() : nullptr;
   const CSkillDef* skill = action != nullptr ? action->GetSkillDef() : nullptr;
   const bool busy = def.CanEquip() && skill != nullptr && skill->GetType() != 1;

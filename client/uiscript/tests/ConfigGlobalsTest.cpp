@@ -201,8 +201,10 @@ TEST_F(ConfigGlobalsTest, VolumesComeFromTheOptionsWhenAskedAndStayWithinOne) {
 
 TEST_F(ConfigGlobalsTest, KeysLevelRankAndRegion) {
   texts_.SetText(420030, L"Key A");
+  texts_.SetText(419995, L"Below");
   EXPECT_TRUE(Is("UKeyToKey(7) == 30 and UKeyToKey(8) == 0 and UKeyToKey(nil) == 0"));
   EXPECT_TRUE(Is("GetKeynoToName(30) == 'Key A'"));
+  EXPECT_TRUE(Is("GetKeynoToName(-5) == 'Below'")) << "a negative code reads the text below 420000";
   EXPECT_TRUE(
       Is("GetKeynoToName(0) == '' and GetKeynoToName(2147483647) == '' "
          "and GetKeynoToName(nil) == ''"));

@@ -78,21 +78,21 @@ class EventGlobalsTest : public UIScriptTest {
 
 TEST_F(EventGlobalsTest, CouponsOfEightToThirtyTwoCharactersAreSentAsTyped) {
   const struct {
-    std::wstring typed;
+    std::string word;
     bool accepted;
-  } cases[] = {{L"", false},
-               {L"ABCDEFG", false},
-               {std::wstring(33, L'X'), false},
-               {L"ABCDEFGH", true},
-               {std::wstring(32, L'Y'), true}};
+  } cases[] = {{"", false},
+               {"ABCDEFG", false},
+               {std::string(33, 'X'), false},
+               {"ABCDEFGH", true},
+               {std::string(32, 'Y'), true}};
   for (const auto& c : cases) {
     XUI::CXUI_Manager::Instance().ReleaseAllControl();
     script_.warnings.clear();
     coupons_.coupons.clear();
-    Open(L"SFRM_EVENT_COUPON")->GetControl(L"EDT_COUPON")->VSetText(c.typed);
-    RunScript("RecvCouponWord(WideString('ABCDEFGHIJ')) SendEventCoupon()");
+    Open(L"SFRM_EVENT_COUPON")->GetControl(L"EDT_COUPON")->VSetText(L"TYPED");
+    RunScript("RecvCouponWord(WideString('" + c.word + "')) SendEventCoupon()");
     if (!c.accepted) {
-      EXPECT_EQ(script_.warnings, (std::vector<std::wstring>{L"bad coupon|1|0"})) << c.typed.size();
+      EXPECT_EQ(script_.warnings, (std::vector<std::wstring>{L"bad coupon|1|0"})) << c.word.size();
       EXPECT_TRUE(coupons_.coupons.empty());
       EXPECT_NE(Active(L"SFRM_EVENT_COUPON"), nullptr);
       continue;
@@ -100,8 +100,13 @@ TEST_F(EventGlobalsTest, CouponsOfEightToThirtyTwoCharactersAreSentAsTyped) {
     EXPECT_TRUE(script_.warnings.empty());
     EXPECT_EQ(Active(L"SFRM_EVENT_COUPON"), nullptr);
     EXPECT_EQ(Active(L"SFRM_TRY_EVENT_COUPON"), nullptr) << "closed once sent";
-    EXPECT_EQ(coupons_.coupons, std::vector<std::string>{MB(c.typed)}) << "the typed text, not the argument";
+    EXPECT_EQ(coupons_.coupons, std::vector<std::string>{"TYPED"}) << "the typed text, not the argument";
   }
+  XUI::CXUI_Manager::Instance().ReleaseAllControl();
+  script_.warnings.clear();
+  RunScript("RecvCouponWord(WideString('ABCDEFGH'))");
+  EXPECT_TRUE(script_.warnings.empty()) << "a good word without the coupon window does nothing";
+  EXPECT_EQ(Active(L"SFRM_TRY_EVENT_COUPON"), nullptr);
 }
 
 TEST_F(EventGlobalsTest, ARefusedCouponKeepsItsWindow) {
@@ -109,7 +114,11 @@ TEST_F(EventGlobalsTest, ARefusedCouponKeepsItsWindow) {
   Open(L"SFRM_EVENT_COUPON")->GetControl(L"EDT_COUPON")->VSetText(L"ABCDEFGH");
   RunScript("RecvCouponWord(WideString('ABCDEFGH')) SendEventCoupon()");
   EXPECT_EQ(coupons_.coupons, std::vector<std::string>{"ABCDEFGH"});
-  EXPECT_NE(Active(L"SFRM_TRY_EVENT_COUPON"), nullptr);
+  ASSERT_NE(Active(L"SFRM_TRY_EVENT_COUPON"), nullptr);
+  std::vector<uint8_t> kept;
+  Active(L"SFRM_TRY_EVENT_COUPON")->GetCustomDataVector(kept);
+  EXPECT_EQ(kept, (std::vector<uint8_t>{'A', 0, 'B', 0, 'C', 0, 'D', 0, 'E', 0, 'F', 0, 'G', 0, 'H', 0}))
+      << "kept as UTF-16";
   FeaturePorts().missions = nullptr;
   RunScript("SendEventCoupon() SendEventNameCoupon()");
   EXPECT_NE(Active(L"SFRM_TRY_EVENT_COUPON"), nullptr) << "no mission windows, nothing sent";

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "base/text/Stream.h"
 #include "base/util/Random.h"
@@ -8,6 +9,7 @@
 #include "client/uiscript/QdMacroCheck.h"
 #include "client/uiscript/UIMacroCheck.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
+#include "engine/system/NiMessageBox.h"
 #include "testing/Fixture.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_List.h"
@@ -33,6 +35,17 @@ class ScriptedDraws : public Kt::RandomSource {
   std::deque<uint32_t> draws_;
   Kt::RandomSource* previous_;
 };
+
+// The boxes shown, as "caption: text".
+std::vector<std::string>& ShownPassCodeBoxes() {
+  static std::vector<std::string> shown;
+  return shown;
+}
+
+int RecordPassCodeBox(const char* text, const char* caption, unsigned int) {
+  ShownPassCodeBoxes().push_back(std::string(caption) + ": " + text);
+  return 0;
+}
 
 // The characters of a code without its colour switches.
 std::wstring PlainCode(const std::wstring& code) {
@@ -155,24 +168,38 @@ TEST_F(PassCodeWindowTest, AMissingPlayerCompletesTheCheckAndIsLoggedOnce) {
   EXPECT_EQ(log.find("Can't find Player", first + 1), std::string::npos);
 }
 
-TEST_F(PassCodeWindowTest, ShortOrOversizedStartPacketsAreRefused) {
-  for (const char* packet : {"75 40 4B 00 03 00 00 00", "75 40 4B 00 E8 03 00 00 01 00 3C 00 00 00",
-                             "75 40 4B 00 FF FF FF FF 01 00 3C 00 00 00"}) {
+TEST_F(PassCodeWindowTest, OversizedStartPacketsAreRefused) {
+  for (const char* packet : {"75 40 4B 00 E8 03 00 00 01 00 3C 00 00 00", "75 40 4B 00 FF FF FF FF 01 00 3C 00 00 00"}) {
     Receive(packet);
     EXPECT_EQ(Window(), nullptr) << packet;
     EXPECT_EQ(script_.macroCheckFlag, 0) << packet;
   }
-  const std::string log = TakeLog();
-  EXPECT_NE(log.find("ends early"), std::string::npos);
-  EXPECT_NE(log.find("key count 1000 refused"), std::string::npos);
+  EXPECT_NE(TakeLog().find("key count 1000 refused"), std::string::npos);
 }
 
-TEST_F(PassCodeWindowTest, AnUnknownKeyShowsErrorWithoutABox) {
+// The fields a short packet lacks are 0.
+TEST_F(PassCodeWindowTest, AShortStartPacketAsksWithItsMissingFieldsAtZero) {
+  Receive("75 40 4B 00 03 00 00 00");
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(script_.macroCheckFlag, 1);
+  const QdMacroCheck& record = QdMacroCheck::Instance();
+  EXPECT_EQ(record.GetKey(), 'K');
+  EXPECT_EQ(record.GetAnswerCount(), 3);
+  EXPECT_EQ(record.GetFailCount(), 0);
+  EXPECT_EQ(record.GetTimeLimit(), 0);
+}
+
+TEST_F(PassCodeWindowTest, AnUnknownKeyShowsErrorAfterABox) {
+  const NiMessageBoxFunction previous = NiGetMessageBoxHook();
+  NiSetMessageBoxHook(&RecordPassCodeBox);
+  ShownPassCodeBoxes().clear();
   script_.player = nullptr;
   Receive("75 40 30 00 03 00 00 00 00 00 3C 00 00 00");
+  NiSetMessageBoxHook(previous);
   ASSERT_NE(Window(), nullptr) << "shown without a player too";
   EXPECT_EQ(script_.macroCheckFlag, 0);
   EXPECT_EQ(Window()->GetControl(L"FRM_PASSCODE")->Text(), L"Error");
+  EXPECT_EQ(ShownPassCodeBoxes(), std::vector<std::string>{"UIMacroCheck::MakePassCode: Undefined pass key!"});
   EXPECT_NE(TakeLog().find("Undefined pass key!"), std::string::npos);
 }
 

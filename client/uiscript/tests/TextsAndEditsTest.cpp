@@ -54,8 +54,11 @@ TEST_F(TextsAndEditsTest, FontColoursAndFlags) {
   EXPECT_TRUE(Is("form:GetFontFlag() == 17 and none:GetFontFlag() == 0"));
 }
 
-TEST_F(TextsAndEditsTest, EditsAnswerWhetherTheyTookTheText) {
-  EXPECT_TRUE(Is("edit:SetEditText('typed') and TextOf(edit:GetEditText()) == 'typed'"));
+// Setting an edit's text answers false, whether or not it took the text.
+TEST_F(TextsAndEditsTest, EditsTakeTheTextAndAnswerFalse) {
+  EXPECT_TRUE(Is("not edit:SetEditText('typed') and TextOf(edit:GetEditText()) == 'typed'"));
+  EXPECT_TRUE(Is("not edit:SetEditTextW(WideString('wide')) and TextOf(edit:GetEditText()) == 'wide'"));
+  RunScript("edit:SetEditText('typed')");
   EXPECT_TRUE(Is("not btn:SetEditText('x') and not edit:SetEditText(nil) and TextOf(btn:GetEditText()) == ''"));
   EXPECT_TRUE(Is("edit:SetEditLimitLength(12) and edit:GetEditLimitLength() == 12"));
   EXPECT_TRUE(Is("not btn:SetEditLimitLength(12) and not edit:SetEditLimitLength(-1) and edit:GetEditLimitLength() == 12"));

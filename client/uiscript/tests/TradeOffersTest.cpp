@@ -52,6 +52,16 @@ class TradeOffersTest : public UIScriptTest {
     Give("slot", slot);
     return slot;
   }
+  // Fills the convert form; its only row.
+  bool OpenConvertForm(XUI::CXUI_Wnd*& form, XUI::CXUI_Wnd*& row) {
+    RunScript("UpdateItem_Convert()");
+    form = XUI::CXUI_Manager::Instance().FindActive(L"FRM_ITEM_CONVERT");
+    if (form == nullptr) return false;
+    auto* list = static_cast<XUI::CXUI_List*>(form->GetControl(L"LIST_TRADE_LIST"));
+    if (list == nullptr || list->VGetItemCount() != 1) return false;
+    row = list->FirstItem()->pWnd;
+    return true;
+  }
   TradeBytes DataOf(const XUI::CXUI_Wnd* window) {
     TradeBytes bytes;
     window->GetCustomDataVector(bytes);
@@ -168,12 +178,9 @@ TEST_F(TradeOffersTest, TheConvertFormShowsItsLocationsRowsAndPrice) {
   uiscripttest::PutBagItem(player_, kItemB, 10, 3, 1);
   uiscripttest::PutBagItem(player_, UITradeForms::kPaymentItemNo, 5, 3, 2);
   RunScript("InitItem_ConvertTable = function() AddItem_ConvertItem(1, 1001, 55) AddItem_ConvertItem(2, 1002, 57) end");
-  RunScript("UpdateItem_Convert()");
-  XUI::CXUI_Wnd* form = XUI::CXUI_Manager::Instance().FindActive(L"FRM_ITEM_CONVERT");
-  ASSERT_NE(form, nullptr);
-  auto* list = static_cast<XUI::CXUI_List*>(form->GetControl(L"LIST_TRADE_LIST"));
-  ASSERT_EQ(list->VGetItemCount(), 1);
-  XUI::CXUI_Wnd* row = list->FirstItem()->pWnd;
+  XUI::CXUI_Wnd* form = nullptr;
+  XUI::CXUI_Wnd* row = nullptr;
+  ASSERT_TRUE(OpenConvertForm(form, row));
   EXPECT_EQ(DataOf(row), (TradeBytes{0xE9, 0x03, 0x00, 0x00, 0x37, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
   EXPECT_EQ(DataOf(form), (TradeBytes{0x01, 0x00, 0x00, 0x00, 0x00}));
   // Nine chosen, three allowed.
@@ -194,6 +201,27 @@ TEST_F(TradeOffersTest, TheConvertFormShowsItsLocationsRowsAndPrice) {
   EXPECT_EQ(DataOf(form), (TradeBytes{0x02, 0x00, 0x00, 0x00, 0x01}));
   RunScript("SetItem_ConvertLocation(7)");
   EXPECT_EQ(DataOf(form), (TradeBytes{0x02, 0x00, 0x00, 0x00, 0x01})) << "a location without offers";
+}
+
+// A row whose text does not take the material's name and count is not
+// filled and costs nothing.
+TEST_F(TradeOffersTest, ARowWhoseTextDoesNotFormatCostsNothing) {
+  for (const int32_t itemNo : {kItemA, UITradeForms::kPaymentItemNo}) script_.itemDefs[itemNo] = &player_;
+  uiscripttest::PutBagItem(player_, kItemA, 7, 3, 0);
+  uiscripttest::PutBagItem(player_, kItemB, 10, 3, 1);
+  texts_.SetText(400459, L"%s x%d");
+  RunScript("InitItem_ConvertTable = function() AddItem_ConvertItem(1, 1001, 55) end");
+  XUI::CXUI_Wnd* form = nullptr;
+  XUI::CXUI_Wnd* row = nullptr;
+  ASSERT_TRUE(OpenConvertForm(form, row));
+  EXPECT_EQ(row->Text(), std::wstring(L"Item700 x2"));
+  row->SetCustomDataVector({0xE9, 0x03, 0x00, 0x00, 0x37, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00});
+  RunScript("UpdateItem_Convert()");
+  EXPECT_EQ(form->GetControl(L"SFRM_COUNT_PAY")->Text(), L"-4");
+  texts_.SetText(400459, L"%d x%s");
+  RunScript("UpdateItem_Convert()");
+  EXPECT_EQ(row->Text(), std::wstring(L"Item700 x2")) << "the row stays as it was";
+  EXPECT_EQ(form->GetControl(L"SFRM_COUNT_PAY")->Text(), L"0");
 }
 
 // A slot's tooltip shows the item its parent offers; a parent without an

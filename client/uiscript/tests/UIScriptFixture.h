@@ -152,6 +152,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   IActionActor* PlayerPetActor() override { return petActor; }
   QdTrigger* PlayerTrigger() override { return playerTrigger; }
   int32_t PlayerHeldToolNo() override { return heldToolNo; }
+  bool PlayerActorPos(NiPoint3& position) override { return Lookup(actorPositions, player != nullptr ? player->GetID() : Kt::GUID(), position); }
+  bool WorldActorPos(const Kt::GUID& guid, NiPoint3& position) override { return Lookup(actorPositions, guid, position); }
   bool StartPlayerSkill(int32_t skillNo) override {
     calls.push_back("StartPlayerSkill " + std::to_string(skillNo));
     return true;
@@ -571,6 +573,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
                     (window != nullptr ? " " + std::string(window->ID().begin(), window->ID().end()) : ""));
     return true;
   }
+  void DrawPostAttachmentIcon(XUI::CXUI_Wnd* icon) override {
+    calls.push_back("DrawPostAttachmentIcon" +
+                    (icon != nullptr ? " " + std::string(icon->ID().begin(), icon->ID().end()) : ""));
+  }
   float WorldMapImageAlpha(const std::string& path, const POINT2& point) override {
     calls.push_back("WorldMapImageAlpha " + path + " " + std::to_string(point.x) + "," + std::to_string(point.y));
     return 0.5f;
@@ -616,6 +622,9 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   IActionActor* actorInAction = nullptr;
   QdTrigger* playerTrigger = nullptr;
   int32_t heldToolNo = 0;
+  // The positions of the world's actors by GUID, the player's under its
+  // unit's GUID.
+  std::map<Kt::GUID, NiPoint3> actorPositions;
   IActionActor* petActor = nullptr;
   std::vector<int32_t> bagItems;
   int32_t missionNo = 0;

@@ -140,6 +140,8 @@ class IActionActor {
   virtual bool IsDownState() const = 0;
   virtual bool IsAnimationDone() const = 0;
   virtual bool IsNowFollowing() const = 0;
+  // Standing on a moving map object.
+  virtual bool IsOnRidingObject() const = 0;
   virtual bool IsOnlyMoveAction() const = 0;
   // The unit has a target.
   virtual bool HasTarget() const = 0;

@@ -13,6 +13,7 @@
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiBooleanExtraData.h"
 #include "client/world/QdWorldElementFog.h"
+#include "engine/particles/NiParticleSystem.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiCamera.h"
@@ -360,8 +361,8 @@ TEST_F(WorldLoading, EnvironmentElements) {
 }
 
 // The fog reaches the sky box while the map says so, else the sky box keeps
-// a switched-off copy; billboards never take it; switching the fog off
-// switches both off.
+// a switched-off copy; billboards and particle systems never take it;
+// switching the fog off switches both off.
 TEST_F(WorldLoading, TheFogLeavesOutBillboardsAndTheSkyBoxAsTheMapSays) {
   world = std::make_unique<QdWorld>();
   NiPointer<NiNode> spRoot = new NiNode;
@@ -369,6 +370,12 @@ TEST_F(WorldLoading, TheFogLeavesOutBillboardsAndTheSkyBoxAsTheMapSays) {
   spRoot->AttachChild(pkSky);
   NiBillboardNode* pkBillboard = new NiBillboardNode;
   spRoot->AttachChild(pkBillboard);
+  NiNode* pkEffects = new NiNode;
+  spRoot->AttachChild(pkEffects);
+  NiParticleSystem* pkSparks = new NiParticleSystem;
+  pkEffects->AttachChild(pkSparks);
+  NiTriShape* pkGround = new NiTriShape;
+  pkEffects->AttachChild(pkGround);
   world->SetSceneRoots(spRoot, nullptr, nullptr, nullptr);
   world->SetNamedRoot("sky_boxes", pkSky);
   auto FogOf = [](NiAVObject* pkObject) { return static_cast<NiFogProperty*>(pkObject->FindProperty(NiProperty::FOG)); };
@@ -378,6 +385,10 @@ TEST_F(WorldLoading, TheFogLeavesOutBillboardsAndTheSkyBoxAsTheMapSays) {
   EXPECT_EQ(FogOf(pkSky), nullptr) << "the world's fog reaches the sky box";
   ASSERT_NE(FogOf(pkBillboard), nullptr);
   EXPECT_FALSE(FogOf(pkBillboard)->GetFog());
+  ASSERT_NE(FogOf(pkSparks), nullptr);
+  EXPECT_FALSE(FogOf(pkSparks)->GetFog());
+  EXPECT_EQ(FogOf(pkGround), nullptr) << "other geometry takes the world's fog";
+  EXPECT_EQ(FogOf(pkEffects), nullptr);
 
   TiXmlDocument kDocument;
   ASSERT_TRUE(Kt::ParseXmlText("<FOG SKYBOX='0' START='300'/>", kDocument));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/NpcServices.h"
@@ -17,6 +18,8 @@
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/QdWorld.h"
+#include "client/world/render/QdResultScreens.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/PacketOrder.h"
 #include "testing/Fixture.h"
@@ -55,6 +58,46 @@ class ExpeditionScriptTest : public partytest::PartyTest {
     PartyTest::TearDown();
   }
 };
+
+// An expedition result screen in the given state.
+class ResultScreenInState : public QdResultScreen {
+ public:
+  explicit ResultScreenInState(int32_t iState) : m_iState(iState) { At(EXPEDITION) = this; }
+  ~ResultScreenInState() override { At(EXPEDITION) = nullptr; }
+  void Draw(QdRenderer*, float) override {}
+  int32_t GetState() const override { return m_iState; }
+  void SetState(int32_t iState) override { m_iState = iState; }
+  void SetStateTime(float) override {}
+  bool Start() override { return false; }
+
+ private:
+  int32_t m_iState;
+};
+
+// The information of the player's expedition on a ground of attribute
+// 0x10001 brings up the main bar, unless the expedition result screen runs.
+TEST_F(ExpeditionScriptTest, MyExpeditionsInformationBringsUpTheMainBarUnlessTheResultScreenRuns) {
+  ASSERT_EQ(Run(friendtest::RecordCallsChunk({"OnCall_ExpeditionMainBar", "UpdateExpeditionMainbar"})), "");
+  QdWorld kWorld;
+  kWorld.SetAttr(0x10001);
+  const std::string kInfo = GuidHex("66") + "01 00 00 00 59 00 02 0A " + GuidHex("11") +
+                            "03 00 03 01 01 00 00 00 00 00 00 00 00 00 00 00 01 " + "00 00 00 00";
+  const struct {
+    bool bScreen;
+    int32_t iState;
+    const char* pcCalls;
+  } kCases[] = {{false, 0, "OnCall_ExpeditionMainBar()UpdateExpeditionMainbar()"},
+                {true, 0, "OnCall_ExpeditionMainBar()UpdateExpeditionMainbar()"},
+                {true, 3, ""}};
+  for (const auto& kCase : kCases) {
+    ASSERT_EQ(Run("calls = ''"), "");
+    std::optional<ResultScreenInState> kScreen;
+    if (kCase.bScreen) kScreen.emplace(kCase.iState);
+    Kt::Stream kPacket = friendtest::Packet(kInfo);
+    ASSERT_TRUE(QdClientExpeditionMgr::Instance().ProcessPacket(15625, kPacket));
+    EXPECT_EQ(friendtest::ScriptGlobal("calls"), kCase.pcCalls) << kCase.bScreen << " " << kCase.iState;
+  }
+}
 
 TEST_F(ExpeditionScriptTest, ARenameOfTwentyCharactersGoesAndALongerOrTheSameOneDoesNot) {
   ASSERT_EQ(Run("Send_C_N_REQ_RENAME_EXPEDITION(WideString('" + std::string(21, 'a') + "'))"
@@ -159,6 +202,41 @@ void EmptyTables() {
 }
 
 }  // namespace
+
+// On a ground of attribute 0x20000 the option takes the ground row's last
+// 16-bit value as its map value; elsewhere, or without the row, it keeps its
+// own.
+TEST_F(ExpeditionScriptTest, AGroundOfTheMapValueAttributeGivesTheOptionItsRowsValue) {
+  DefTables kTables;
+  tagTblDefMap kRow;
+  kRow.mapNo = 7;
+  kRow.f8[0] = 11;
+  kRow.f8[1] = 12;
+  kRow.f8[2] = -1234;
+  kTables.At<16>()[tagTBL_KEY<int>(7)] = kRow;
+  Kt::Stream kStream;
+  PushPacketTables(kTables, kStream);
+  Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream);
+  const struct {
+    int32_t iMapNo;
+    int32_t iAttr;
+    int32_t iExpected;
+  } kCases[] = {{7, 0x20000, -1234}, {7, 0x20004, -1234}, {7, 0x10000, 55}, {8, 0x20000, 55}};
+  QdClientExpeditionMgr& kMgr = QdClientExpeditionMgr::Instance();
+  for (const auto& kCase : kCases) {
+    QdWorld kWorld;
+    kWorld.SetMapNo(kCase.iMapNo);
+    kWorld.SetAttr(kCase.iAttr);
+    SExpeditionOption kOption;
+    kOption.MapParam = 55;
+    kMgr.SetOption(kOption);
+    const std::string kRan = Run("SetExpeditionOption(0, 0, 0, 30)");
+    EXPECT_EQ(kRan, "");
+    EXPECT_EQ(kMgr.GetOption().MapParam, kCase.iExpected) << kCase.iMapNo << " " << kCase.iAttr;
+  }
+  kMgr.SetOption(SExpeditionOption());
+  EmptyTables();
+}
 
 TEST_F(ExpeditionScriptTest, TheChosenNpcsRowNamesTheRegistrationWindowAndTheOptionsMap) {
   ASSERT_TRUE(Load(kRegistrationLayout));

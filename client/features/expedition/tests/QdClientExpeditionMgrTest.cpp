@@ -228,18 +228,24 @@ TEST_F(ExpeditionMgrTest, AJoinRequestOpensTheCountDownBoxKeepingItsTemplate) {
   EXPECT_EQ(kTemplate, L"Bo 9 Knight $REMAIN_SEC$");
 }
 
-TEST_F(ExpeditionMgrTest, AJoinRequestOrInvitationOfNoClassOpensNoBox) {
+// A class whose text number would pass 32 bits, or one read negative,
+// names no class: the box opens with an empty class name.
+TEST_F(ExpeditionMgrTest, AJoinRequestOrInvitationOfNoClassOpensItsBoxWithoutAClassName) {
   texts.SetText(720014, L"$CHAR_NAME$ $LEVEL$ $CLASS$ $REMAIN_SEC$");
   texts.SetText(720009, L"$CHAR_NAME$ $LEVEL$ $CLASS$ $REMAIN_SEC$");
   QdWorld world;
-  // 2^31 - 1 would carry the class's text number past 32 bits; -2^31 (the
-  // same bytes read as a signed class) names no class either.
   for (const char* kClass : {"FF FF FF 7F", "00 00 00 80", "D0 8A FF 7F"}) {
-    ASSERT_TRUE(Dispatch(15604, "02 00 00 00 42 00 6F 00 " + GuidHex("22") + "09 00 " + kClass)) << kClass;
-    ASSERT_TRUE(Dispatch(15627, GuidHex("33") + "00 00 00 00 " + GuidHex("22") + "02 00 00 00 42 00 6F 00 09 00 " +
-                                    kClass))
-        << kClass;
-    EXPECT_EQ(manager->FindActive(L"OK_CANCEL_BOXLIMIT0"), nullptr) << kClass;
+    for (const bool bInvitation : {false, true}) {
+      ASSERT_TRUE(bInvitation ? Dispatch(15627, GuidHex("33") + "00 00 00 00 " + GuidHex("22") +
+                                                    "02 00 00 00 42 00 6F 00 09 00 " + kClass)
+                              : Dispatch(15604, "02 00 00 00 42 00 6F 00 " + GuidHex("22") + "09 00 " + kClass))
+          << kClass;
+      XUI::CXUI_Wnd* kBox = manager->FindActive(L"OK_CANCEL_BOXLIMIT0");
+      ASSERT_NE(kBox, nullptr) << kClass << " " << bInvitation;
+      EXPECT_EQ(kBox->GetControl(L"FRM_MESSAGE")->Text(), L"Bo 9  15") << kClass << " " << bInvitation;
+      kBox->Close(false);
+      manager->VDisplay();
+    }
   }
   EXPECT_TRUE(Sent().empty());
   // The highest class whose text number is one still opens its box.

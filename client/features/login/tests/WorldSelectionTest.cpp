@@ -11,6 +11,7 @@
 #include "base/util/ClockService.h"
 #include "base/text/Stream.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/gamewindows/lwNet.h"
 #include "client/features/login/QdSelectStage.h"
 #include "client/features/login/lwWorldSelection.h"
 #include "client/features/login/tests/LoginTestSupport.h"
@@ -115,6 +116,17 @@ TEST_F(WorldSelectionTest, CharactersNoPilotTakesGoBackToTheUnitFactory) {
   units.ReleaseFlush();
   EXPECT_EQ(units.GetReleaseCount(), 0u);
   stage.Clear();
+}
+
+// The character list leaves no ground current.
+TEST_F(WorldSelectionTest, TheCharacterListClearsTheCurrentGround) {
+  g_kNowGroundKey.Set(12, GuidOf(0x77));
+  Kt::Stream list = Body(vtest::Fixture("client/features/login/tests/data/character_list_two.hex"));
+  RecvAddReadyCharacter(*world, list);
+  EXPECT_EQ(g_kNowGroundKey.iIndex, 0);
+  EXPECT_TRUE(g_kNowGroundKey.kGuid.IsNull());
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+  QdSelectStage::Instance().Clear();
 }
 
 TEST_F(WorldSelectionTest, WornItemsPastTheBytesEndTheReading) {

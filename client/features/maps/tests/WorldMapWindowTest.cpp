@@ -138,6 +138,29 @@ TEST_F(WorldMapWindowTest, TheArrowLeadsThePicturesByItsZ) {
   EXPECT_EQ(worldMap.GetSubForm()->GetChildAt(0), worldMap.GetArrowWnd());
 }
 
+// Each open empties the NPC tables and fills them again from what the map
+// files placed: the lookups answer after an open, each NPC once per map.
+TEST_F(WorldMapWindowTest, TheNpcLookupsAnswerAfterEachOpen) {
+  TiXmlDocument kStrings;
+  kStrings.Parse(R"(<TEXT ID="903001" Text="Smith Oda"/>)");
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(kStrings.FirstChild()));
+  const Kt::GUID kSmith(std::wstring(L"11111111-2222-3333-4444-555555555555"));
+  for (const int32_t iMapNo : {7, 8}) {
+    TiXmlDocument kMap;
+    kMap.Parse(R"(<WORLD><NPC NAME="903001" GUID="11111111-2222-3333-4444-555555555555"/></WORLD>)");
+    ASSERT_TRUE(worldMap.ReadMapXml(kMap.FirstChildElement(), "xml/map.xml", iMapNo));
+  }
+  for (int iOpen = 0; iOpen < 2; ++iOpen) {
+    SCOPED_TRACE(iOpen);
+    ASSERT_TRUE(worldMap.Initialize(form));
+    const auto& kByName = worldMap.GetNpcMapsByName();
+    ASSERT_EQ(kByName.size(), 2u);
+    EXPECT_EQ(kByName.count(L"SMITH ODA"), 2u);
+    EXPECT_EQ(worldMap.GetNpcMapsByGuid().size(), 2u);
+    EXPECT_EQ(worldMap.GetNpcMapsByGuid().count(kSmith), 2u);
+  }
+}
+
 // Each refresh hides and reuses the records' windows: a hundred keep the
 // same count.
 TEST_F(WorldMapWindowTest, RefreshesReuseTheRecordsWindows) {

@@ -43,7 +43,8 @@ class DefenceSkillToolTipTest : public missiontest::MissionTest {
     MissionTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(defs.Install());
     for (int32_t iNo : {40102, 234, 224, 40141, 401140, 401143, 401144, 40011, 226, 40131, 40105, 40133, 512,
-                        1306, 5061, 40134, 40136, 225, 230, 232, 250, 54, 40135, 90002, 40050, 40130, 40106}) {
+                        1306, 5061, 40134, 40136, 225, 230, 232, 250, 54, 40135, 90002, 40050, 40130, 40106,
+                        40132, 2001, 2003, 2012, 2013}) {
       texts.SetText(iNo, L"tt" + std::to_wstring(iNo));
     }
     CSkillDefMgr::CONT_ROW kRows;
@@ -67,6 +68,8 @@ class DefenceSkillToolTipTest : public missiontest::MissionTest {
       kLine.m96[2] = 5000;
     }
     Add(kRows, kAbils, kAskingSkill, {{231, 5000}, {233, 5001}}).m96[2] = kAskingSkill;
+    // Weapon kinds 0, 2 and 11, and bit 12, which names none.
+    Add(kRows, kAbils, kWeaponSkill, {}).m96[0] = 0x1805;
     QdControlDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance();
     kDefs.GetSkillDefMgr().Build(kRows, kAbils);
     UnitEffectDefRows kEffects;
@@ -92,6 +95,7 @@ class DefenceSkillToolTipTest : public missiontest::MissionTest {
     return kRow;
   }
   static constexpr int32_t kAskingSkill = 30900;
+  static constexpr int32_t kWeaponSkill = 30950;
   GuardianDefsFixture defs;
   SkillTipServices services;
 };
@@ -120,6 +124,21 @@ TEST_F(DefenceSkillToolTipTest, TheCurrentLevelShowsEverySectionItHas) {
                                                         GuardianDefsFixture::kGuardianSkill, kText, kKind, false));
   EXPECT_NE(kText.find(L"tt224 2\n SkillNo : 30803\n\ntt401144"), std::wstring::npos)
       << "the number follows the name line";
+}
+
+// A skill asking for weapon kinds names each of the twelve by its text
+// after the level section, for either level; bits past them name none.
+TEST_F(DefenceSkillToolTipTest, TheWeaponKindsOfTheMaskFollowTheLevelSection) {
+  for (const bool next : {false, true}) {
+    std::wstring kText, kKind;
+    ASSERT_TRUE(QdMissionMgr::Instance().MakeSkillToolTip(GuardianDefsFixture::kStoneKey,
+                                                          kWeaponSkill - (next ? 1 : 0), kText, kKind, next));
+    const std::wstring kEnd = next ? L"tt226" : L"tt40011";
+    const std::wstring kTail = kEnd + L"tt40132 : tt2001, tt2003, tt2012\n";
+    ASSERT_GE(kText.size(), kTail.size()) << next;
+    EXPECT_EQ(kText.substr(kText.size() - kTail.size()), kTail) << next;
+    EXPECT_EQ(kText.find(L"tt2013"), std::wstring::npos) << next;
+  }
 }
 
 // The next level ends its sections with text 226, leaves the kind line

@@ -50,11 +50,14 @@ TEST_F(InstallPointMarkersTest, AFullListLeavesNoMarkerAndAFreedPointGetsItsOwnB
   EXPECT_EQ(world.detached, (std::vector<int32_t>{0, 1, 2}));
 }
 
-TEST_F(InstallPointMarkersTest, ANewMapForgetsTheMarkersOfTheLastOne) {
+// The reset leaves the markers' slots, so the next marking takes the
+// markers placed before it off.
+TEST_F(InstallPointMarkersTest, AResetKeepsTheMarkersSoTheNextMarkingTakesThemOff) {
   ASSERT_TRUE(Offer(13470, kStartHex));
   QdMissionMgr::Instance().Init();
+  EXPECT_TRUE(world.detached.empty()) << "the reset detaches no marker";
   ASSERT_TRUE(Offer(13470, kStartHex));
-  EXPECT_TRUE(world.detached.empty());
+  EXPECT_EQ(world.detached, (std::vector<int32_t>{0, 1}));
   EXPECT_EQ(world.placed.size(), 4u);
 }
 
@@ -68,12 +71,15 @@ TEST_F(InstallPointMarkersTest, NoWorldPlacesNothing) {
 TEST_F(InstallPointMarkersTest, EnteringAFreeTriggerLightsItOnceAndLeavingPutsItOut) {
   ASSERT_EQ(Run("OnEnterGuardianInstallTrigger('Guardian_00', Point3(7, 8, 9))"), "");
   EXPECT_EQ(world.placed, std::vector<std::string>{"eff_common_defence_light00 1.2 0 7,8,9 50/0"});
-  ASSERT_EQ(Run("OnEnterGuardianInstallTrigger('Guardian_01', Point3(1, 1, 1))"), "");
-  EXPECT_EQ(world.detached, std::vector<int32_t>{0}) << "slot 0 is a light like any other";
   ASSERT_EQ(Run("OnLeaveGuardianInstallTrigger() OnLeaveGuardianInstallTrigger()"), "");
-  EXPECT_EQ(world.detached, (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(world.detached, std::vector<int32_t>{0}) << "slot 0 is a light like any other; once";
+  ASSERT_EQ(Run("OnEnterGuardianInstallTrigger('Guardian_01', Point3(1, 1, 1))"), "");
+  ASSERT_EQ(Run("OnEnterGuardianInstallTrigger('Guardian_00', Point3(2, 2, 2))"), "");
+  EXPECT_EQ(world.detached, std::vector<int32_t>{0}) << "a light shown before is not detached first";
+  ASSERT_EQ(Run("OnLeaveGuardianInstallTrigger()"), "");
+  EXPECT_EQ(world.detached, (std::vector<int32_t>{0, 2})) << "the last light goes out";
   ASSERT_EQ(Run("OnEnterGuardianInstallTrigger(nil, Point3(1, 1, 1))"), "");
-  EXPECT_EQ(world.placed.size(), 2u);
+  EXPECT_EQ(world.placed.size(), 3u);
 }
 
 TEST_F(InstallPointMarkersTest, AResetOfTheMissionStateKeepsTheLightSoLeavingStillPutsItOut) {

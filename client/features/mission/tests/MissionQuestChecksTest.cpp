@@ -26,6 +26,8 @@ using questtest::TestQuestTitle;
 constexpr int32_t kHerbs = 501;
 constexpr int32_t kWolves = 601;
 constexpr int32_t kBridge = 502;
+// In the quest table only: no quest definition is made of it.
+constexpr int32_t kRowOnly = 507;
 // Given by the NPC below.
 constexpr int32_t kElders = 7201;
 constexpr const char* kElderGuid = "72010000-AAAA-BBBB-CCCC-000000000001";
@@ -37,11 +39,12 @@ class MissionQuestChecksTest : public missiontest::MissionTest {
  protected:
   void SetUp() override {
     MissionTest::SetUp();
-    questtest::LoadTestQuests({{kHerbs, 1}, {kWolves, 1}, {kBridge, 1}, {506, 1}, {kElders, 1}},
+    questtest::LoadTestQuests({{kHerbs, 1}, {kWolves, 1}, {kBridge, 1}, {506, 1}, {kElders, 1}, {kRowOnly, 99}},
                               {{kElders, "<CLIENTS><CLIENT>" + std::string(kElderGuid) + "</CLIENT></CLIENTS>"}});
     texts.SetText(TestQuestTitle(kHerbs), L"Herbs");
     texts.SetText(TestQuestTitle(kWolves), L"Wolves");
     texts.SetText(TestQuestTitle(kElders), L"Elders");
+    texts.SetText(TestQuestTitle(kRowOnly), L"Ruins");
     texts.SetText(799383, L"First #QUEST#");
     texts.SetText(799384, L"No scenario");
     texts.SetText(400976, L"No ticket");
@@ -97,6 +100,23 @@ TEST_F(MissionQuestChecksTest, TheScenarioOpensOnceTheHintQuestsAreTaken) {
     Hold(kWolves, kCase.eSecond);
     EXPECT_EQ(CheckScenarioMissionEnter(), kCase.bEnters) << i;
     EXPECT_EQ(Lines(), kCase.pcLines) << i;
+  }
+}
+
+// The quest to do first is named by its row of the quest table, with or
+// without a quest definition; a quest the table lacks is not named.
+TEST_F(MissionQuestChecksTest, TheQuestToDoFirstIsNamedByItsQuestTableRow) {
+  const struct {
+    int32_t iQuest;
+    const wchar_t* pcLines;
+  } kCases[] = {{kHerbs, L"mode 11 First Herbs|"}, {kRowOnly, L"mode 11 First Ruins|"}, {777, L""}};
+  for (const auto& kCase : kCases) {
+    MissionSelection::Get().kLevel5QuestList = {kCase.iQuest};
+    MissionSelection::Get().kLevel6QuestList = {};
+    MissionSelection::Get().kScenarioEnterList = {1};
+    Hold(kCase.iQuest, Held::Done);
+    EXPECT_FALSE(CheckScenarioMissionEnter()) << kCase.iQuest;
+    EXPECT_EQ(Lines(), kCase.pcLines) << kCase.iQuest;
   }
 }
 

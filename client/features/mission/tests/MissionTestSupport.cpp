@@ -118,6 +118,10 @@ void MissionTest::SetUp() {
 
 void MissionTest::TearDown() {
   QdMissionMgr::Instance().Clear();
+  // The zone markers and the install light outlive a reset: a marking of no
+  // points and the light's leave put out what the test left.
+  QdMissionMgr::Instance().ShowFreeInstallPoints();
+  QdMissionMgr::Instance().HideInstallLight();
   QdMissionMgr::Instance().SetLevel6QuestNo({});
   QdMissionMgr::Instance().SetLevel7QuestNo({});
   QdMissionMgr::SetWorld(nullptr);

@@ -7,6 +7,7 @@
 #include "client/features/missionresult/tests/ResultTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/world/render/tests/RendererFixture.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/text/CXUI_FontManager.h"
 
@@ -47,6 +48,20 @@ class BossResultTest : public ResultTest {
 
   vtest::ClientRenderer renderer{800, 600, false};
 };
+
+// The labels' empty text is made in the name font; without it the reset
+// says so and goes on with its four labels.
+TEST_F(BossResultTest, TheResetTakesTheNameFontAndSaysWhenItIsMissing) {
+  for (const bool bFont : {true, false}) {
+    SCOPED_TRACE(bFont ? "with the font" : "without");
+    if (!bFont) XUI::CXUI_FontManager::Instance().Clear();
+    EngineLogCapture kLog(16);
+    Boss().Init();
+    EXPECT_EQ(kLog.Saw("[ASSERT](QdBossComplete::Init-"), !bFont) << kLog.Text();
+    EXPECT_EQ(kLog.Saw(") pkFont\n"), !bFont);
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(Boss().GetBoxLabel(i), L"") << i;
+  }
+}
 
 // Five members for four cubes: four kept, the fifth read past.
 TEST_F(BossResultTest, AFifthMemberIsReadPastAndDropped) {

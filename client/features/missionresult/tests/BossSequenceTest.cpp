@@ -303,15 +303,16 @@ TEST_F(BossSequenceTest, TheCountdownShowsItsDigitsAndTicksOnce) {
   EXPECT_EQ(Count("MSC_Timer"), 1);
 }
 
-// A lobby's block of the global hot keys stays while the screen is idle;
-// the screen clears only the block it set itself, once.
+// An idle frame clears the global hot keys' block, whoever set it; a lost
+// ground drops the sequence with nothing given back, and the close gives
+// back what the screen took, once.
 TEST_F(BossSequenceTest, OnlyWhatTheScreenTookIsGivenBackOnce) {
   Manager().SetGlobalHotKeyBlocked(true);
-  FrameAt(1.0f);
   Boss().CloseResult();
-  EXPECT_TRUE(Manager().IsGlobalHotKeyBlocked()) << "idle and closed before any take-over";
+  EXPECT_TRUE(Manager().IsGlobalHotKeyBlocked()) << "closed before any take-over";
+  FrameAt(1.0f);
+  EXPECT_FALSE(Manager().IsGlobalHotKeyBlocked()) << "an idle frame";
   EXPECT_EQ(Calls(), "");
-  Manager().SetGlobalHotKeyBlocked(false);
 
   StartWithBryn();
   FrameAt(16.0f);
@@ -320,6 +321,10 @@ TEST_F(BossSequenceTest, OnlyWhatTheScreenTookIsGivenBackOnce) {
   resultWorld.groundAttr = 1;
   FrameAt(16.1f);
   FrameAt(16.2f);
+  EXPECT_EQ(Boss().GetState(), 0);
+  EXPECT_TRUE(Boss().GetTookOver());
+  EXPECT_TRUE(Manager().IsGlobalHotKeyBlocked()) << "nothing undone by the drop";
+  EXPECT_EQ(Calls(), "LockGlobalHotKey(true)UIOff(false)");
   Boss().CloseResult();
   EXPECT_EQ(Boss().GetState(), 0);
   EXPECT_FALSE(Manager().IsGlobalHotKeyBlocked());

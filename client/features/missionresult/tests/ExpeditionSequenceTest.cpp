@@ -10,6 +10,8 @@
 #include "client/features/gamewindows/QdFormRouletteWnd.h"
 #include "client/features/missionresult/QdExpeditionComplete.h"
 #include "client/features/missionresult/tests/ResultTestSupport.h"
+#include "client/script/feature/QdIEventScriptSystem.h"
+#include "client/script/feature/tests/EventsUnderWay.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIMsgBoxAnswers.h"
 #include "client/world/camera/QdCameraMan.h"
@@ -230,7 +232,7 @@ TEST_F(ExpeditionSequenceTest, TheLeaveBoxEndsTheScreenAndTellsTheServerOnce) {
 }
 
 // A lost ground takes the screen down and gives back once; a dead player
-// ends it the same way.
+// drops it where it stands, and the close then gives back once.
 TEST_F(ExpeditionSequenceTest, ALostGroundOrALostLifeGivesBackWhatTheStartTookOnce) {
   for (const bool bDead : {false, true}) {
     SCOPED_TRACE(bDead ? "dead" : "ground");
@@ -248,10 +250,47 @@ TEST_F(ExpeditionSequenceTest, ALostGroundOrALostLifeGivesBackWhatTheStartTookOn
     FrameAt(7.1f);
     FrameAt(7.2f);
     EXPECT_EQ(Expedition().GetState(), 0);
+    if (bDead) {
+      EXPECT_EQ(Calls(), kBefore) << "nothing undone by the drop";
+      EXPECT_EQ(QdCameraMan::Settings().m_afCameraSpeed[0], 0.0f);
+      ASSERT_FALSE(resultWorld.balloonsOn.empty());
+      EXPECT_TRUE(resultWorld.balloonsOn.back()) << "an idle frame turns the talk balloons on";
+      Expedition().CloseResult();
+    }
+    Expedition().CloseResult();
     EXPECT_EQ(Calls(), kBefore + "LockGlobalHotKey(false)UIOn()");
     EXPECT_FALSE(Manager().IsGlobalHotKeyBlocked());
     EXPECT_EQ(QdCameraMan::Settings().m_afCameraSpeed[0], 2.0f);
   }
+}
+
+// An idle screen clears the global hot keys' block, whoever set it, unless
+// a scripted event is under way; the talk balloons come back on either way.
+TEST_F(ExpeditionSequenceTest, AnIdleFrameUnblocksTheHotKeysUnlessAScriptedEventRuns) {
+  scripttest::EventsUnderWay kEvents;
+  QdIEventScriptSystem* pkKept = QdIEventScriptSystem::Get();
+  struct {
+    const char* pcName;
+    QdIEventScriptSystem* pkSystem;
+    bool bEventRuns;
+    bool bBlockedAfter;
+  } const kCases[] = {
+      {"no event system", nullptr, false, false},
+      {"no event under way", &kEvents, false, false},
+      {"an event under way", &kEvents, true, true},
+  };
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.pcName);
+    QdIEventScriptSystem::Set(kCase.pkSystem);
+    kEvents.m_bActive = kCase.bEventRuns;
+    Manager().SetGlobalHotKeyBlocked(true);
+    resultWorld.balloonsOn.clear();
+    FrameAt(1.0f);
+    EXPECT_EQ(Manager().IsGlobalHotKeyBlocked(), kCase.bBlockedAfter);
+    EXPECT_EQ(resultWorld.balloonsOn, std::vector<bool>{true});
+    EXPECT_EQ(Calls(), "") << "nothing of the scripts' lock";
+  }
+  QdIEventScriptSystem::Set(pkKept);
 }
 
 // The next item's notice moves the outline and the buttons to its row.

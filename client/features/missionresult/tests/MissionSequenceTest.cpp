@@ -156,7 +156,9 @@ TEST_F(MissionSequenceTest, TheExperienceBarOvershootsToItsTargetAndMovesOn) {
   EXPECT_EQ(std::count(resultWorld.sounds.begin(), resultWorld.sounds.end(), "Mission_Clear04"), 1);
 }
 
-TEST_F(MissionSequenceTest, ALostGroundGivesBackWhatTheStartTookOnce) {
+// A lost ground drops the sequence where it stands, nothing given back; the
+// map change's clean-up (the close) gives it back, once.
+TEST_F(MissionSequenceTest, ALostGroundDropsTheSequenceAndTheCloseGivesBackOnce) {
   float* afSpeed = QdCameraMan::Settings().m_afCameraSpeed;
   std::fill(afSpeed, afSpeed + 4, 3.0f);
   ToReveal(DefaultResult());
@@ -169,13 +171,23 @@ TEST_F(MissionSequenceTest, ALostGroundGivesBackWhatTheStartTookOnce) {
   FrameAt(2.5f);
   FrameAt(2.6f);
   EXPECT_EQ(Mission().GetState(), 0);
+  EXPECT_TRUE(Mission().GetTookOver());
+  EXPECT_EQ(Calls(), kBefore) << "nothing undone by the drop";
+  EXPECT_TRUE(Manager().IsGlobalHotKeyBlocked());
+  EXPECT_FLOAT_EQ(afSpeed[2], 0.0f);
+  EXPECT_EQ(resultWorld.filterFades.size(), 1u);
+  Mission().CloseResult();
+  Mission().CloseResult();
   EXPECT_FALSE(Mission().GetTookOver());
   EXPECT_EQ(Calls(), kBefore + "LockGlobalHotKey(false)UIOn()") << "given back once";
   EXPECT_FALSE(Manager().IsGlobalHotKeyBlocked());
   EXPECT_FLOAT_EQ(afSpeed[2], 3.0f);
   ASSERT_EQ(resultWorld.filterFades.size(), 2u);
   EXPECT_FLOAT_EQ(resultWorld.filterFades[1].to, 0.0f);
-  EXPECT_EQ(resultWorld.resultMode, (std::vector<bool>{true, false}));
+  // Taken once; each close switches it off again.
+  ASSERT_GE(resultWorld.resultMode.size(), 2u);
+  EXPECT_EQ(std::count(resultWorld.resultMode.begin(), resultWorld.resultMode.end(), true), 1);
+  EXPECT_FALSE(resultWorld.resultMode.back());
 }
 
 // Taken down between its start and its take-over (a lost connection in
@@ -190,12 +202,21 @@ TEST_F(MissionSequenceTest, ClosedBeforeTheTakeOverTheStartsHotKeysComeBack) {
   EXPECT_TRUE(resultWorld.filterFades.empty());
 }
 
-TEST_F(MissionSequenceTest, ClosingBeforeAnyTakeOverGivesNothingBack) {
+// The close of an idle screen gives nothing back; the idle frame on the
+// mission's ground clears the global hot keys' block whoever set it, and
+// off that ground leaves it.
+TEST_F(MissionSequenceTest, ClosingBeforeAnyTakeOverGivesNothingBackAndAnIdleFrameUnblocksTheHotKeys) {
   Manager().SetGlobalHotKeyBlocked(true);
   Mission().CloseResult();
-  Mission().Update(1.0f, 0.02f);
   EXPECT_EQ(Calls(), "");
-  EXPECT_TRUE(Manager().IsGlobalHotKeyBlocked()) << "another screen's block stays";
+  EXPECT_TRUE(Manager().IsGlobalHotKeyBlocked()) << "the close leaves the block";
+  resultWorld.groundAttr = 1;
+  EXPECT_FALSE(Mission().Update(1.0f, 0.02f));
+  EXPECT_TRUE(Manager().IsGlobalHotKeyBlocked()) << "off the mission's ground";
+  resultWorld.groundAttr = 12;
+  EXPECT_FALSE(Mission().Update(1.1f, 0.02f));
+  EXPECT_FALSE(Manager().IsGlobalHotKeyBlocked());
+  EXPECT_EQ(Calls(), "");
   EXPECT_TRUE(resultWorld.filterFades.empty());
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <tuple>
 
 #include <tinyxml.h>
 
@@ -16,7 +18,9 @@
 #include "client/features/party/QdClientPartyMgr.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/net/QdPacketDispatcher.h"
+#include "client/world/QdWorld.h"
 #include "rules/tables/CTableDataManager.h"
+#include "rules/tables/ItemRecords.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/UIScriptLibrary.h"
@@ -277,6 +281,52 @@ TEST_F(PartyFinderListTest, TheGroundsDefinitionsDropAndMarkTheListedParties) {
   texts.SetText(799371, L"R $MAP$");
   ASSERT_TRUE(party->GetPartyAreaToolTip(GuidOfBytes("A2"), tip));
   EXPECT_EQ(tip, L"R Hall") << "the definition's name";
+}
+
+// The player stands on ground 0x20, whose row links ground 0x21 by its own
+// list and, through its linked entry 700, the link row's two stages: 801
+// (valid, holding 0x22) and 802 (third value 0, holding 0x23).
+void FillLinkedGrounds() {
+  DefTables tables;
+  tagTblDefMap map;
+  map.mapNo = 0x20;
+  map.f20[0] = {700};
+  map.f20[1] = {0x21};
+  tabletest::At<16>(tables).emplace(tagTBL_KEY<int>(0x20), map);
+  tagTblDefTable056 link;
+  link.m0[0] = 801;
+  link.m0[1] = 802;
+  tabletest::At<56>(tables).emplace(tagTBL_KEY<int>(700), link);
+  for (const auto& [stageNo, valid, ground] : {std::tuple{801, 1, 0x22}, std::tuple{802, 0, 0x23}}) {
+    tagTblDefTable058 stage;
+    stage.m0[2] = valid;
+    const int32_t grounds[8] = {0x30, ground};
+    std::memcpy(stage.m12, grounds, sizeof grounds);
+    tabletest::At<58>(tables).emplace(tagTBL_KEY<int>(stageNo), stage);
+  }
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+}
+
+// After the player's own ground come the grounds its row links, by its own
+// list or through a valid stage of a linked entry, in the list's order; a
+// ground of an invalid stage is not linked.
+TEST_F(PartyFinderListTest, GroundsLinkedToThePlayersComeRightAfterIt) {
+  FillLinkedGrounds();
+  QdWorld world;
+  world.SetMapNo(0x20);
+  std::string entries;
+  for (const auto& [guid, ground] : std::vector<std::pair<const char*, const char*>>{
+           {"B1", "23"}, {"B2", "22"}, {"B3", "21"}, {"B4", "20"}, {"B5", "24"}}) {
+    entries += EntryHex({guid, guid, "01", "04", "01", "09", ground});
+  }
+  ASSERT_TRUE(Offer(15036, PageHex("01", "05", entries, FreshKey())));
+  std::vector<int32_t> grounds;
+  for (const XUI::tagListItem* item = List()->FirstItem(); item != nullptr; item = List()->NextItem(item)) {
+    int32_t ground = 0;
+    item->pWnd->GetControl(L"FRM_AREA")->CopyCustomDataTo(&ground, sizeof ground);
+    grounds.push_back(ground);
+  }
+  EXPECT_EQ(grounds, (std::vector<int32_t>{0x20, 0x22, 0x21, 0x23, 0x24}));
 }
 
 // A join through a row of a defined ground, which asks for no join item,

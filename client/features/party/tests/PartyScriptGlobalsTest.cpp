@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -20,10 +21,12 @@
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
+#include "client/ui/tests/TenPixelFont.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/Records066To117.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "testing/Fixture.h"
+#include "xui/text/CXUI_FontManager.h"
 #include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 #include "platform/win32/MessageBox.h"
@@ -74,6 +77,19 @@ class PartyScriptTest : public partytest::PartyTest {
     Sent().clear();
   }
 };
+
+// A party packet redraws the party state window: the joined party's
+// members fill its slots.
+TEST_F(PartyScriptTest, APartyPacketRedrawsThePartyStateWindow) {
+  ASSERT_TRUE(Load(R"(<XUI><FORM ID="FRM_PARTY_STATE" W="120" H="200">
+    <FORM ID="PARTY_MEMBER_STATE0" W="100" H="40"/><FORM ID="PARTY_MEMBER_STATE1" W="100" H="40"/>
+  </FORM></XUI>)"));
+  XUI::CXUI_Wnd* pkWindow = manager->Activate(L"FRM_PARTY_STATE", false, L"");
+  ASSERT_NE(pkWindow, nullptr);
+  JoinParty();
+  EXPECT_EQ(pkWindow->GetControl(L"PARTY_MEMBER_STATE0")->Text(), L"Me");
+  EXPECT_EQ(pkWindow->GetControl(L"PARTY_MEMBER_STATE1")->Text(), L"Ab");
+}
 
 TEST_F(PartyScriptTest, AnInvitationByGuidIsSentOnceInFiveSecondsAndNeverToAMember) {
   ASSERT_EQ(Run("Net_C_N_REQ_JOIN_PARTY_ByGuid(GUID('22222222-2222-2222-2222-222222222222'))"), "");
@@ -296,7 +312,15 @@ TEST_F(PartyScriptTest, ThePartyQuestionWithoutAPlayerSaysSoInABox) {
   win32::MessageBox::ClearShown();
 }
 
+// The promotion's styled text is in the text font.
+void RegisterTextFont() {
+  if (XUI::CXUI_FontManager::Instance().GetFont(L"Font_Text") == nullptr) {
+    XUI::CXUI_FontManager::Instance().RegisterFont(L"Font_Text", new uitest::TenPixelFont(L"Font_Text"));
+  }
+}
+
 TEST_F(PartyScriptTest, ThePromotionSaysThePartysNameInTheNormalChat) {
+  RegisterTextFont();
   texts.SetText(799380, L"Join ");
   JoinParty();
   ASSERT_EQ(Run("PromoteParty()"), "");
@@ -304,6 +328,11 @@ TEST_F(PartyScriptTest, ThePromotionSaysThePartysNameInTheNormalChat) {
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0],
             vtest::HexBytes("53 C3 02 06 00 00 00 4A 00 6F 00 69 00 6E 00 20 00 50 00 FF FF FF FF 00 00 00 00"));
+  // A styled text: a colour tag of the text is style, only the words go.
+  texts.SetText(799380, L"{C=0xFFFF0000/}Join ");
+  ASSERT_EQ(Run("PromoteParty()"), "");
+  ASSERT_EQ(Sent().size(), 2u);
+  EXPECT_EQ(Sent()[1], Sent()[0]);
 }
 
 TEST_F(PartyScriptTest, TheOptionChangeSendsThePendingOptionAndANameOfTwentyAtMost) {

@@ -104,6 +104,22 @@ TEST_F(PeopleFindListTest, ALongNameIsCutAndEighteenEntriesGiveAThirdEmptyPage) 
   EXPECT_EQ(party->GetPeopleFindPage(), 2) << "beyond the count nothing changes";
 }
 
+// Each drawing starts the list over: after the empty third page the first
+// page's rows are numbered from 0 again, as a fresh list's are.
+TEST_F(PeopleFindListTest, EveryDrawingStartsTheListOver) {
+  std::string entries;
+  for (int i = 1; i <= 18; ++i) entries += PersonHex(ByteHex(i).c_str(), "01", "01", "z");
+  ASSERT_TRUE(Offer(15134, PeopleHex("12", entries)));
+  party->RefreshPeopleFindList(2);
+  party->RefreshPeopleFindList(0);
+  auto* list = dynamic_cast<XUI::CXUI_List*>(Items()->GetControl(L"LST_PARTY_PEOPLE_LIST"));
+  std::vector<int32_t> numbers;
+  for (const XUI::tagListItem* item = list->FirstItem(); item != nullptr; item = list->NextItem(item)) {
+    numbers.push_back(item->iNo);
+  }
+  EXPECT_EQ(numbers, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
 TEST_F(PeopleFindListTest, ACountBeyondTheBytesKeepsTheListAndAnEmptyAnswerEmptiesIt) {
   EXPECT_TRUE(Offer(15134, PeopleHex("01", PersonHex("11", "01", "07", "Bo"))));
   EXPECT_TRUE(Offer(15134, PeopleHex("02", PersonHex("22", "01", "07", "Al"))));

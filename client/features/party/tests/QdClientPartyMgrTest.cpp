@@ -1,3 +1,4 @@
+#include "client/features/party/PartyChecks.h"
 #include "client/features/party/QdClientPartyMgr.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "client/features/help/QdHelpSystem.h"
 #include "client/features/party/PartyInviteText.h"
 #include "client/features/party/tests/PartyTestSupport.h"
+#include "client/net/state/NowGroundKey.h"
 #include "client/world/QdWorld.h"
 #include "testing/Fixture.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -302,19 +304,45 @@ TEST_F(PartyMgrTest, AnInvitationOpensTheCountDownBoxWithTheDefaultNameUnlessPar
   EXPECT_EQ(Sent()[0], vtest::HexBytes("9C 3A 00 " + GuidHex("77"))) << "the refusal";
 }
 
-TEST_F(PartyMgrTest, AnInvitationOrJoinRequestOfNoClassOpensNoBoxAndSendsNothing) {
+// A class whose text number would pass 32 bits, or one read negative,
+// names no class: the box opens with an empty class name.
+TEST_F(PartyMgrTest, AnInvitationOrJoinRequestOfNoClassOpensItsBoxWithoutAClassName) {
   QdWorld world;
-  // 2^31 - 1 would carry the class's text number past 32 bits; -2^31 (the
-  // same bytes read as a signed class) names no class either.
+  const std::wstring kName = party->GetDefaultPartyName(GuidOf(L'7'));
   for (const char* kClass : {"FF FF FF 7F", "00 00 00 80", "FF FF FF FF"}) {
     for (uint16_t usType : {uint16_t{15002}, uint16_t{15103}}) {
       EXPECT_TRUE(Offer(usType, "01 00 00 00 42 00 " + GuidHex("77") + GuidHex("88") + "00 00 00 00 07 00 " + kClass));
+      XUI::CXUI_Wnd* box = manager->FindActive(L"OK_CANCEL_BOXLIMIT0");
+      ASSERT_NE(box, nullptr) << kClass << " " << usType;
+      EXPECT_EQ(box->GetControl(L"FRM_MESSAGE")->Text(), L"B 7  " + kName + L" 15") << kClass << " " << usType;
+      box->Close(false);
+      manager->VDisplay();
     }
-    EXPECT_EQ(manager->FindActive(L"OK_CANCEL_BOXLIMIT0"), nullptr) << kClass;
   }
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(GetClassNameText(-2147483647 - 1), L"");
   EXPECT_EQ(GetClassNameText(2147483647), L"");
+}
+
+// The answer to a join request carries the ground the server put the
+// player on: its number and instance.
+TEST_F(PartyMgrTest, AJoinRequestAnswerCarriesTheCurrentGround) {
+  const struct {
+    int32_t iGround;
+    wchar_t cInstance;
+    const char* pcGroundHex;
+  } kCases[] = {{0, L'0', "00 00 00 00 "}, {0x2A, L'5', "2A 00 00 00 "}};
+  for (const auto& kCase : kCases) {
+    g_kNowGroundKey.Set(kCase.iGround, kCase.cInstance == L'0' ? Kt::GUID() : GuidOf(kCase.cInstance));
+    Sent().clear();
+    PartyChecks::SendJoinRequestAnswer(1, GuidOf(L'2'));
+    ASSERT_EQ(Sent().size(), 1u) << kCase.iGround;
+    const char acInstance[3] = {static_cast<char>(kCase.cInstance), static_cast<char>(kCase.cInstance), 0};
+    EXPECT_EQ(Sent()[0], vtest::HexBytes("01 3B " + GuidHex("22") + "01 " + GuidHex("00") + kCase.pcGroundHex +
+                                         GuidHex(acInstance)))
+        << kCase.iGround;
+  }
+  g_kNowGroundKey.Clear();
 }
 
 // An item: its GUID byte, the number, the count, state 0, no date, no

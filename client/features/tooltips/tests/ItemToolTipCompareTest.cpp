@@ -198,6 +198,24 @@ TEST_F(ItemToolTipCompareTest, BesideTheWornItemTheHoveredOneIsMarked) {
   EXPECT_NE(first.find(kUpperLines), std::wstring::npos) << MB(first);
 }
 
+// A shop's goods show with the shop's source, then the worn item beside
+// them whatever kind of goods they are.
+TEST_F(ItemToolTipCompareTest, ShopGoodsShowTheWornItemBesideThem) {
+  Wear(kWornShield);
+  for (const int32_t itemNo : {kNewShield, kToolShield, kCashShield}) {
+    ShowItemToolTipBesideWorn(ItemOf(itemNo), POINT2(10, 20), 0, EmptyToolTipSource());
+    EXPECT_FALSE(CompareWithEquipped) << itemNo;
+    EXPECT_NE(OpenText(L"TOOLTIP2"), L"(closed)") << itemNo;
+    const std::wstring second = OpenText(L"ToolTip_Equip");
+    EXPECT_EQ(second.rfind(L"tt40060", 0), 0u) << itemNo << "\n" << MB(second);
+    Windows().CloseAll();
+    Windows().VDisplay();
+    ASSERT_NE(Windows().Activate(L"Cursor", false, L""), nullptr);
+  }
+  ShowItemToolTipBesideWorn(ItemOf(kWomensShield), POINT2(10, 20), 0, EmptyToolTipSource());
+  EXPECT_EQ(OpenText(L"ToolTip_Equip"), L"(closed)") << "goods of another gender";
+}
+
 TEST_F(ItemToolTipCompareTest, NoWornItemOpensForAnItemThePlayerCouldNotWear) {
   Wear(kWornShield);
   ShowItemToolTipBesideWorn(ItemOf(kWomensShield), POINT2(10, 20), 0);
@@ -206,6 +224,9 @@ TEST_F(ItemToolTipCompareTest, NoWornItemOpensForAnItemThePlayerCouldNotWear) {
   player_.SetAbil(2, 0, false, false);
   ShowWornCompareToolTip(kNewShield);
   EXPECT_EQ(OpenText(L"ToolTip_Equip"), L"(closed)") << "a class of 0 has no bit";
+  player_.SetAbil(2, kClass + 1, false, false);
+  ShowWornCompareToolTip(kNewShield);
+  EXPECT_EQ(OpenText(L"ToolTip_Equip"), L"(closed)") << "a class outside the item's limit";
   player_.SetAbil(2, kClass, false, false);
   ShowWornCompareToolTip(999);
   EXPECT_EQ(OpenText(L"ToolTip_Equip"), L"(closed)") << "no definition";

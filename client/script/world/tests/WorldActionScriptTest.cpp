@@ -84,13 +84,12 @@ TEST_F(WorldActionScriptTest, TypedParametersAndTextPairs) {
     EXPECT_TRUE(Is(expression)) << expression;
   }
   EXPECT_TRUE(clientServices.boxes.empty()) << "absent numbers read their default silently";
-  EngineLogCapture log(9);
-  // An update asking every frame boxes once, then logs.
+  // Each get of the wrong type shows its box.
   EXPECT_TRUE(Is("o:GetParamInt(5) == 0 and o:GetParamInt(5) == 0 and o:GetParamString(5) == ''"));
   EXPECT_EQ(clientServices.boxes,
             (std::vector<std::string>{"GetParamInt Failed: Parameter ID 'Inputted' and 'Stored' are not match",
+                                      "GetParamInt Failed: Parameter ID 'Inputted' and 'Stored' are not match",
                                       "GetParamSTRING Failed: Parameter ID 'Inputted' and 'Stored' are not match"}));
-  EXPECT_TRUE(log.Saw("GetParamInt Failed: Parameter ID 'Inputted' and 'Stored' are not match (5)"));
 }
 
 TEST_F(WorldActionScriptTest, UnknownNumbersEmptyValuesAndPackets) {

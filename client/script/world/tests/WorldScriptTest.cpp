@@ -654,7 +654,7 @@ TEST_F(WorldScriptTest, ScriptMarksAndLookupsAnswerFromTheWorldAndNeutrallyWitho
   EXPECT_TRUE(lwWorld(world.get()).GetWorldActionMan().IsNil());
 }
 
-TEST_F(WorldScriptTest, ServerTimeNeverRepeatsAndPassesTheWrap) {
+TEST_F(WorldScriptTest, ServerTimeNeverRepeatsAndCountsOnOverTheWrap) {
   lwWorld::SetLastServerTime32(0);
   lwWorld::SetFrameServerTime(5000);
   EXPECT_EQ(lwWorld::GetServerElapsedTime32(true), 5000u);
@@ -668,7 +668,10 @@ TEST_F(WorldScriptTest, ServerTimeNeverRepeatsAndPassesTheWrap) {
   EXPECT_TRUE(frame >= before && frame <= after) << "the world update takes the frame's time";
   lwWorld::SetLastServerTime32(0xFFFFFFF0u);
   lwWorld::SetFrameServerTime(0x10);
-  EXPECT_EQ(lwWorld::GetServerElapsedTime32(true), 0x10u) << "later by signed difference";
+  EXPECT_EQ(lwWorld::GetServerElapsedTime32(true), 0xFFFFFFF1u) << "a wrapped time is below the last one";
+  lwWorld::SetLastServerTime32(1);
+  lwWorld::SetFrameServerTime(0x90000000u);
+  EXPECT_EQ(lwWorld::GetServerElapsedTime32(true), 0x90000000u) << "far above the last one";
 }
 
 TEST_F(WorldScriptTest, ToWorldTakesAWorldsSceneAndAValueOutlivingItsWorldHasNone) {
@@ -762,6 +765,33 @@ TEST_F(WorldScriptTest, TheFreeCamerasFieldOfViewSetsItsFrustumBySine) {
   EXPECT_FLOAT_EQ(frustum.m_fTop, 0.70710677f);
   EXPECT_FLOAT_EQ(frustum.m_fBottom, -0.70710677f);
   EXPECT_FLOAT_EQ(CameraFrustum().m_fRight, 0.70710677f);
+  CameraFrustum() = saved;
+}
+
+// The map's camera becomes the current camera as a copy, its frustum the
+// current camera frustum; the mode stays.
+TEST_F(WorldScriptTest, TheMapsCameraBecomesTheCurrentOneWithItsFrustum) {
+  NiPointer<NiNode> root = new NiNode;
+  NiPointer<NiCamera> mapCamera = new NiCamera;
+  mapCamera->SetName("map_camera");
+  mapCamera->SetTranslate(NiPoint3(4.0f, 5.0f, 6.0f));
+  mapCamera->SetViewFrustum(NiViewFrustum(-0.25f, 0.25f, 0.2f, -0.2f, 2.0f, 9000.0f, false));
+  root->AttachChild(mapCamera);
+  world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+  world->GetCameraMan().SetCameraMode(5, nullptr, nullptr);
+  const NiViewFrustum saved = CameraFrustum();
+  LendScene();
+  Run("w = ToWorld(scene)");
+  EXPECT_TRUE(Is("not w:SetMainCameraStatus('none')"));
+  EXPECT_TRUE(Is("w:SetMainCameraStatus('map_camera')"));
+  NiCamera* current = world->GetCameraMan().GetCamera();
+  ASSERT_NE(current, nullptr);
+  EXPECT_NE(current, static_cast<NiCamera*>(mapCamera)) << "a copy";
+  EXPECT_EQ(current->GetTranslate(), NiPoint3(4.0f, 5.0f, 6.0f));
+  EXPECT_EQ(CameraFrustum().m_fRight, 0.25f);
+  EXPECT_EQ(CameraFrustum().m_fNear, 2.0f);
+  EXPECT_EQ(CameraFrustum().m_fFar, 9000.0f);
+  EXPECT_EQ(world->GetCameraMan().GetCameraModeType(), 5);
   CameraFrustum() = saved;
 }
 

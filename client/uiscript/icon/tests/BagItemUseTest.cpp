@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/actions/tests/FakeActionActor.h"
 #include "rules/items/CItemDef.h"
+#include "rules/units/tests/FakeUnit.h"
 
 namespace {
 
@@ -49,6 +52,58 @@ TEST_F(BagItemUseTest, AFloorMoveItemIsUsedOnlyWhereItsFloorExists) {
   services.item.SetAbil(5019, 44);
   EXPECT_TRUE(UIBagItemUse::CanUseItemHere(700));
   EXPECT_EQ(services.deltas.size(), 2u);
+}
+
+// An item that needs a free player (custom type 20), the player's actor
+// and unit, and the warnings shown.
+class FreePlayerServices : public QdUIScriptServices {
+ public:
+  FreePlayerServices() { item.SetAbil(5019, 20); }
+  bool WorldTime(float& seconds) override {
+    seconds = 1.0f;
+    return true;
+  }
+  const CAbilObject* ItemDef(int32_t itemNo) override { return itemNo == 701 ? &item : nullptr; }
+  IActionActor* PlayerActorInAction() override { return &actor; }
+  CUnit* PlayerUnit() override { return &unit; }
+  void AddWarnData(const std::wstring& text, int32_t, int32_t) override { warnings.push_back(text); }
+
+  CItemDef item;
+  FakeActionActor actor;
+  FakeUnit unit{UT_PLAYER, L"Hero"};
+  std::vector<std::wstring> warnings;
+};
+
+TEST(BagItemUseFreePlayerTest, AnItemForAFreePlayerIsRefusedWhileTheActorIsBound) {
+  struct Case {
+    const char* what;
+    bool onFloor, onRidingObject, ridingPet, following;
+    bool usable;
+    size_t warnings;
+  };
+  const Case cases[] = {
+      {"free", true, false, false, false, true, 0},
+      {"in the air", false, false, false, false, false, 0},
+      {"on a moving object", true, true, false, false, false, 0},
+      {"riding a pet", true, false, true, false, false, 0},
+      {"following someone", true, false, false, true, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreePlayerServices services;
+    SetUIScriptServices(&services);
+    QdAction walking;
+    walking.SetID("a_walk");
+    services.actor.current = &walking;
+    services.actor.onFloor = c.onFloor;
+    services.actor.onRidingObject = c.onRidingObject;
+    services.actor.ridingPet = c.ridingPet;
+    services.actor.following = c.following;
+    EXPECT_EQ(UIBagItemUse::CanUseItemHere(701), c.usable);
+    EXPECT_EQ(services.warnings.size(), c.warnings);
+    services.actor.current = nullptr;
+    SetUIScriptServices(nullptr);
+  }
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ class CoolTimeSweepTest : public UIScriptTest {
 };
 
 // The time left in whole seconds, minutes or hours; the shade covers the
-// lower part of the 40-high slot in proportion; yellow above 10 s.
+// lower part of the 40-high slot in proportion (all of it when the length
+// is not known); yellow above 10 s.
 TEST_F(CoolTimeSweepTest, TheSweepShowsTheTimeLeftAndShadesItsShare) {
   struct Case {
     uint32_t leftMs;
@@ -101,6 +102,7 @@ TEST_F(CoolTimeSweepTest, TheSweepShowsTheTimeLeftAndShadesItsShare) {
       {3600000, 7200000, L"1T90004", 20, 0xFFFFFF00},
       {10000, 40000, L"10T90002", 10, 0xFFFF6480},
       {90000, 60000, L"1T90003", 40, 0xFFFFFF00},
+      {5000, 0, L"5T90002", 40, 0xFFFF6480},  // without its length the whole slot is shaded
   };
   for (const Case& c : cases) {
     Display(c.leftMs, c.wholeMs);
@@ -113,8 +115,8 @@ TEST_F(CoolTimeSweepTest, TheSweepShowsTheTimeLeftAndShadesItsShare) {
   }
 }
 
-// No sweep once the time ran out, without its length, once the last piece
-// is used up, or for what the bar position does not hold as an item.
+// No sweep once the time ran out, once the last piece is used up, or for
+// what the bar position does not hold as an item.
 TEST_F(CoolTimeSweepTest, NothingShowsWithoutTimeLeftOrWithoutThePiece) {
   struct Case {
     const char* what;
@@ -125,7 +127,6 @@ TEST_F(CoolTimeSweepTest, NothingShowsWithoutTimeLeftOrWithoutThePiece) {
   };
   const Case cases[] = {
       {"the time ran out", 0, 60000, 2, {2, kStone}},
-      {"no length", 5000, 0, 2, {2, kStone}},
       {"the last piece used", 5000, 60000, 0, {2, kStone}},
       {"a skill", 5000, 60000, 2, {102, kStone}},
       {"another kind", 5000, 60000, 2, {7, kStone}},

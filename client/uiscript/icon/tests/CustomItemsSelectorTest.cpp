@@ -219,10 +219,14 @@ TEST_F(CustomItemsSelectorTest, TheShiftsRateUpAndPetItemsAreFoundWhereTheyLie) 
   EXPECT_EQ(script_.sent, std::vector<Bytes>{(Bytes{0x86, 0x30, 0x05, 0x01, 0x45, 0x23, 0x01, 0x00})});
 }
 
-// A type without a case still asks, empty; nothing chosen, an item not
-// held or an unreadable request end after the selector closes.
+// A type without a case still asks, empty, where type 51 asks nothing;
+// nothing chosen, an item not held or an unreadable request end after the
+// selector closes.
 TEST_F(CustomItemsSelectorTest, OkEndsQuietlyOrAsksWithNothingToSend) {
   custom_.SetAbil(5019, 51);
+  PressOk(SelectorRequest{1, 700, {}, {}});
+  EXPECT_EQ(BoxRequest(), Bytes{0xEE}) << "no box for type 51";
+  custom_.SetAbil(5019, 3);
   PressOk(SelectorRequest{1, 700, {}, {}});
   EXPECT_EQ(BoxRequest(), Bytes{});
   XUI::CXUI_Manager::Instance().ReleaseAllControl();

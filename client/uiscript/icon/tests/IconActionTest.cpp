@@ -36,9 +36,11 @@
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/actions/tests/FakeActionActor.h"
+#include "rules/defs/QdClassPetDef.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/QdItem_PetInfo.h"
 #include "rules/store/QdStore.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/quest/QdMyQuest.h"
@@ -94,7 +96,7 @@ class IconActionTest : public UIScriptTest {
         <FORM ID="SFRM_REPAIR_USE_ITEM" W="100" H="60"><ICON ID="ICN_MATERIAL" W="40" H="40"/></FORM>
         <FORM ID="FRM_ACCEPT_RANDOM_QUEST" W="10" H="10"/><FORM ID="FRM_ACCEPT_TACTICS_RANDOM_QUEST" W="10" H="10"/>
         <FORM ID="SFRM_VENDOR_OPEN" W="10" H="10"/>)");
-    for (const int32_t number : {400732, 750048, 22027, 20027, 10410, 400917, 400930, 3410, 22024, 790739, 41004,
+    for (const int32_t number : {400732, 750048, 22027, 20027, 10410, 400917, 400930, 3410, 358, 386, 450081, 22024, 790739, 41004,
                                  799527, 799423, 402203, 700019, 9016, 1208, 450080, 20026, 400195, 799103, 64003,
                                  799104, 799105, 799106}) {
       texts_.SetText(number, L"T" + std::to_wstring(number));
@@ -326,6 +328,35 @@ TEST_F(IconActionTest, SomeItemsNeedThePlayerStandingFree) {
   }
 }
 
+// A job-skill tool of a kind is worn only over a held tool of that kind.
+TEST_F(IconActionTest, AToolOfAKindIsWornOnlyOverAHeldToolOfItsKind) {
+  texts_.SetText(791122, L"T791122");
+  CItemDef heldTool;
+  script_.itemDefs[900] = &heldTool;
+  weapon_.SetAbil(12000, 12);
+  const struct {
+    const char* what;
+    int32_t heldNo;
+    int32_t heldKind;
+    size_t sent;
+    Warnings warnings;
+  } cases[] = {
+      {"no tool held", 0, 0, 1, {}},
+      {"a held tool of its kind", 900, 2, 1, {}},
+      {"a held tool of another kind", 900, 1, 0, {L"T791122|1|0"}},
+  };
+  for (const auto& c : cases) {
+    Clear();
+    script_.heldToolNo = c.heldNo;
+    heldTool.SetAbil(12000, c.heldKind);
+    EXPECT_EQ(ActOn(SlotRecord(7, 3)), 0) << c.what;
+    EXPECT_EQ(script_.sent.size(), c.sent) << c.what;
+    EXPECT_EQ(script_.warnings, c.warnings) << c.what;
+  }
+  script_.heldToolNo = 0;
+  script_.itemDefs.erase(900);
+}
+
 // Changing worn equipment waits while the player rides a pet for the items
 // that forbid it.
 TEST_F(IconActionTest, WornChangesWaitWhileRidingForItemsThatForbidIt) {
@@ -439,7 +470,27 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
     Warnings warnings;
   };
   const RequestBytes plain = UseBytes(2, 6);
+  // The player's pet, ready or not.
+  class PetOfState : public FakeUnit {
+   public:
+    PetOfState() : FakeUnit(UT_PET, L"Pet") {}
+    bool IsUsable() const override { return ready; }
+    bool ready = false;
+  } pet;
+  const Kt::GUID partnerGuid = Kt::GUID::Create();
+  const auto petReady = [this, &pet](bool ready) {
+    pet.ready = ready;
+    script_.pet = &pet;
+  };
   const Case cases[] = {
+      {"13 for a pet not ready", 13, [&] { custom_.SetTypeMask(0x200); petReady(false); }, 2, {}, {L"T358|1|0"}},
+      {"13 for a ready pet", 13, [&] { custom_.SetTypeMask(0x200); petReady(true); }, 0, {plain}, {}},
+      {"58 value 2 for a pet not ready", 58, [&] { custom_.SetAbil(5023, 2); petReady(false); }, 2, {},
+       {L"T358|1|0"}},
+      {"58 value 3 for a ready pet", 58, [&] { custom_.SetAbil(5023, 3); petReady(true); }, 0, {plain}, {}},
+      {"58 value 6 for a pet fed otherwise", 58,
+       [&] { custom_.SetAbil(5023, 6); custom_.SetAbil(5024, 7); petReady(false); pet.SetAbil(4103, 8, false, false); },
+       2, {}, {L"T386|1|0"}},
       {"24 sends 153 with the number", 24, [] {}, 2, {{0x99, 0x00, 0xBC, 0x02, 0x00, 0x00, 0x02, 0x06}}, {}},
       {"103 sends 159", 103, [] {}, 2, {{0x9F, 0x00, 0x02, 0x06}}, {}},
       {"128 sends 13499 without removal", 128, [] {}, 2,
@@ -478,6 +529,27 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
       {"79 centres the minimap on the item", 79, [] {}, 2, {}, {}},
       {"93 dyes", 93, [] {}, 2, {}, {}},
       {"66 without a partner", 66, [] {}, 2, {}, {L"T450080|1|0"}},
+      {"66 without the player's actor", 66, [&] { player_.couple = partnerGuid; }, 2, {}, {}},
+      {"66 with the partner out of sight", 66,
+       [&] {
+         player_.couple = partnerGuid;
+         script_.actorPositions = {{player_.GetID(), NiPoint3(0.0f, 0.0f, 0.0f)}};
+       },
+       2, {}, {L"T450081|1|0"}},
+      {"66 with the partner too far", 66,
+       [&] {
+         player_.couple = partnerGuid;
+         custom_.SetAbil(5020, 50);
+         script_.actorPositions = {{player_.GetID(), NiPoint3(0.0f, 0.0f, 0.0f)}, {partnerGuid, NiPoint3(30.0f, 40.0f, 0.5f)}};
+       },
+       2, {}, {L"T450081|1|0"}},
+      {"66 with the partner at hand", 66,
+       [&] {
+         player_.couple = partnerGuid;
+         custom_.SetAbil(5020, 50);
+         script_.actorPositions = {{player_.GetID(), NiPoint3(0.0f, 0.0f, 0.0f)}, {partnerGuid, NiPoint3(30.0f, 40.0f, 0.0f)}};
+       },
+       0, {plain}, {}},
       {"92 renames the pet", 92, [this] { script_.pet = &player_; }, 2, {}, {}},
       {"212 outside an expedition", 212, [] {}, 2, {}, {L"T799423|1|0"}},
       {"23 outside its levels", 23, [this] { custom_.SetLevelLimit(30); }, 2, {}, {L"T22027|1|0"}},
@@ -498,6 +570,8 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
     script_.pet = nullptr;
     script_.home = script_.kNoHome;
     script_.floorMoveAllowed = true;
+    script_.actorPositions.clear();
+    player_.couple = Kt::GUID();
     player_.SetAbil(2, 0, false, false);
     player_.SetAbil(3500, 0, false, false);
     XUI::CXUI_Wnd::UnregisterUniqueType(L"NO_DUPLICATE");
@@ -985,6 +1059,31 @@ TEST_F(IconActionTest, AWornItemComesOffOrAsksFirst) {
   script_.tradeGuid = Kt::GUID::Create();
   EXPECT_EQ(ActOn(SlotRecord(7, 3)), 0);
   EXPECT_TRUE(script_.sent.empty()) << "nothing there, then a running trade";
+}
+
+// A worn pet whose class still opens rows asks before it comes off, as an
+// item whose definition does; an expired one comes off at once.
+TEST_F(IconActionTest, AWornPetOfAnOpeningClassAsksFirst) {
+  auto level = std::make_shared<SClassPetLevelDef>();
+  level->kAbil[12110] = 2;
+  const QdClassPetDef opening(tagTblDefClassPet(), level);
+  script_.petClassDefs[{31, 1}] = &opening;
+  QdBase_Item pet;
+  pet.SetItemNo(500);
+  pet.SetCount(1);
+  pet.State(QdBase_Item::kStatePet);
+  QdItem_PetInfo* info = nullptr;
+  ASSERT_TRUE(pet.GetExtInfo(info));
+  info->SetClassKey(SClassKey{32, 1});
+  script_.itemRecordsAt[SItemPos(7, 3)] = pet;
+  EXPECT_EQ(ActOn(SlotRecord(7, 3)), 0);
+  EXPECT_EQ(script_.sent, (std::vector<RequestBytes>{{0xCC, 0x32, 0x07, 0x03}})) << "a class without rows";
+  Clear();
+  info->SetClassKey(SClassKey{31, 1});
+  script_.itemRecordsAt[SItemPos(7, 3)] = pet;
+  EXPECT_EQ(ActOn(SlotRecord(7, 3)), 0);
+  EXPECT_TRUE(script_.sent.empty());
+  EXPECT_NE(XUI::CXUI_Manager::Instance().FindActive(L"OK_CANCEL_BOX_27"), nullptr);
 }
 
 // The selection icon moves the mark and hands its data to the parent; the

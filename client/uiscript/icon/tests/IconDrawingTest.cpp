@@ -746,6 +746,14 @@ TEST_F(IconDrawingTest, LetterSlotsDrawTheAttachmentOfTheirPageLetter) {
   EXPECT_EQ(overlay.drawn, (std::vector<std::wstring>{L"ICN_SLOT 600", L"ICN_SLOT 0"}));
 }
 
+// The attachment of the letter being written is the post window's to draw.
+TEST_F(IconDrawingTest, ThePostAttachmentSlotIsDrawnByThePostWindow) {
+  Show(131, 0);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(script_.calls, std::vector<std::string>{"DrawPostAttachmentIcon ICN_SLOT"});
+  EXPECT_TRUE(scene_->GetDrawList().Empty());
+}
+
 // The quest mark: in the miscellaneous bag for an item starting quests not
 // all finished (gray unless a running quest needs it), elsewhere only for
 // an item a running quest needs.

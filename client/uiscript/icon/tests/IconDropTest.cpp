@@ -1035,9 +1035,11 @@ TEST_F(IconDropTest, SkillsArePickedUpOnlyWhenUsable) {
     const char* what;
     XUI::tagIconRecord picked;
     XUI::tagIconRecord carried;
+    bool fixedIcon = false;
   };
   const Case cases[] = {
       {"the pet's skill", Record(198, 5001, 9), Record(198, 5001, 9)},
+      {"the pet's skill on a fixed icon", Record(198, 5001, 9), Record(0, 0), true},
       {"a passive pet skill", Record(198, 5002, 9), Record(0, 0)},
       {"a skill the pet lacks", Record(198, 101, 9), Record(0, 0)},
       {"no skill", Record(198, 0, 9), Record(0, 0)},
@@ -1052,7 +1054,9 @@ TEST_F(IconDropTest, SkillsArePickedUpOnlyWhenUsable) {
   for (const Case& c : cases) {
     cursor_->SetCarriedIcon(Record(5, 5, 5));
     slot_->SetIconInfo(c.picked);
+    slot_->SetStaticIcon(c.fixedIcon);
     RunScript("slot:IconToCursor()");
+    slot_->SetStaticIcon(false);
     const XUI::tagIconRecord& carried = cursor_->CarriedIcon();
     EXPECT_EQ(std::memcmp(&carried, &c.carried, sizeof carried), 0) << c.what << ": " << carried.group;
   }
@@ -1185,13 +1189,15 @@ QdBase_Item ItemOf(int32_t itemNo, uint32_t rarity, bool bound) {
 }
 
 // The disassembly mode: a bag item of the first three bags with a rarity
-// opens the window for its position; the others are refused or released.
+// opens the window for its position (a second pick while it is open keeps
+// it open for the later item); the others are refused or released.
 TEST_F(IconDropTest, TheDisassemblyModeOpensItsWindowForBagItems) {
   RunScript("boxes = '' function CommonMsgBoxByTextTable(n, p) boxes = boxes .. n .. ';' end");
   script_.itemRecordsAt = {{SItemPos(2, 7), ItemOf(600, 5, false)},
                            {SItemPos(2, 8), ItemOf(600, 0, false)},
                            {SItemPos(1, 9), ItemOf(500, 5, true)},
-                           {SItemPos(4, 1), ItemOf(600, 5, false)}};
+                           {SItemPos(4, 1), ItemOf(600, 5, false)},
+                           {SItemPos(3, 4), ItemOf(600, 2, false)}};
   struct Case {
     XUI::tagIconRecord picked;
     int32_t modeAfter;
@@ -1202,6 +1208,7 @@ TEST_F(IconDropTest, TheDisassemblyModeOpensItsWindowForBagItems) {
       {Record(1, 9), 0, L"T790315|1|0"},
       {Record(4, 1), 0, L"T1450|1|0"},
       {Record(2, 8), 1, nullptr},
+      {Record(3, 4), 1, nullptr},
       {Record(2, 7), 1, nullptr},
   };
   for (const Case& c : cases) {
@@ -1532,6 +1539,10 @@ TEST_F(IconDropTest, BagItemsReachTheSlotsOfTheirWindows) {
   EXPECT_EQ(enhancement.calls.back(), "pet upgrade item 2/5");
   EXPECT_EQ(socket.given, std::vector<SItemPos>{SItemPos(2, 5)});
   EXPECT_EQ(pets.calls, std::vector<std::string>{"pet 2/5 FRM_BAG"});
+  slot_->SetBuildIndex(3);
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(190, 0))) << "the pet experience exchange's slot";
+  slot_->SetBuildIndex(0);
+  EXPECT_EQ(pets.calls.back(), "exp source 2/5 3");
   EXPECT_EQ(enhanceItems.soulOptions, std::vector<SItemPos>{SItemPos(2, 5)});
   EXPECT_EQ(manufacture.tools, std::vector<std::string>{"600 at 2/5"});
   std::vector<uint8_t> kept;

@@ -347,6 +347,24 @@ TEST_F(IconToolTipTest, JobOtherAndCopiedSkillIconsShowTheirSkill) {
   pet.iNumber = 1001;
   ASSERT_EQ(script_.quickBar.SetSlot(script_.quickBar.GetSlotIndex(6), pet), 0);
   EXPECT_EQ(Hover(101, 6, {}), Calls{"PetSkillNodeToolTip 1001" + at}) << "a companion's skill on the bar";
+  // The job-skill window's entries on the bar show as their icons do.
+  const struct {
+    uint8_t kind;
+    int32_t number;
+    Calls expected;
+  } barEntries[] = {
+      {180, 70001, {"JobSkillToolTip 70001" + at}},
+      {182, 70001, {"JobSkillToolTip 70001" + at}},
+      {182, 70005, {"ItemNoToolTip 70005" + at}},
+      {180, 70002, {}},
+  };
+  for (const auto& c : barEntries) {
+    QdQuickInventory::SlotInfo entry;
+    entry.byKind = c.kind;
+    entry.iNumber = c.number;
+    ASSERT_EQ(script_.quickBar.SetSlot(script_.quickBar.GetSlotIndex(6), entry), 0);
+    EXPECT_EQ(Hover(101, 6, {}), c.expected) << "bar entry " << int{c.kind} << " " << c.number;
+  }
   script_.skillDefs.clear();
   script_.itemDefs.clear();
 }

@@ -156,12 +156,24 @@ TEST_F(InvExtendQuestionsTest, ASafePageExtensionAsksByPageAndClosesTheWindow) {
   EXPECT_TRUE(script_.sent.empty());
 }
 
-TEST_F(InvExtendQuestionsTest, ASafePageNotExtendedYetOrOutOfRangeAsksNothing) {
+// A page past the rental pages names its kind the same way: page 4 is 15.
+TEST_F(InvExtendQuestionsTest, ALaterPageAsksForItsKind) {
+  const int32_t itemNo = 910;
+  bag_->SetCustomData(&itemNo, sizeof itemNo);
+  script_.extensions[15] = {6, 1};
+  RunScript("ExtendInvSafeSlot(bag, 4)");
+  XUI::CXUI_Wnd* box = Box();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(Held(*box), vtest::HexBytes("8F 3F 02 07 0F 00 00 00"));
+}
+
+TEST_F(InvExtendQuestionsTest, ASafePageNotExtendedYetOrWithoutItsKindAsksNothing) {
   const int32_t itemNo = 910;
   bag_->SetCustomData(&itemNo, sizeof itemNo);
   RunScript("ExtendInvSafeSlot(bag, 3)");
   EXPECT_TRUE(Said("406109;")) << "kind 14 has no extension mark";
-  for (const char* call : {"ExtendInvSafeSlot(bag, 4)", "ExtendInvSafeSlot(bag, -1)", "ExtendInvSafeSlot(nil, 0)"}) {
+  for (const char* call : {"ExtendInvSafeSlot(bag, 4)", "ExtendInvSafeSlot(bag, -1)", "ExtendInvSafeSlot(nil, 0)",
+                           "ExtendInvSafeSlot(bag, 2147483647)"}) {
     RunScript(call);
     EXPECT_TRUE(Said("")) << call;
   }

@@ -27,6 +27,10 @@ class RecordingPetPort : public IUIPetPort {
     calls.push_back("pet " + Text(position) + " " + (window != nullptr ? MB(window->ID()) : std::string("none")));
     return accepts;
   }
+  bool SetPetExpSourceItem(const SItemPos& position, int32_t slot) override {
+    calls.push_back("exp source " + Text(position) + " " + std::to_string(slot));
+    return accepts;
+  }
 
   void DrawPetCostumeSlotLabel(bool filled, int32_t slot) override {
     calls.push_back("caption " + std::to_string(slot) + (filled ? " filled" : " empty"));

@@ -172,6 +172,7 @@ class FakeActionActor : public IActionActor {
   bool IsDownState() const override { return down; }
   bool IsAnimationDone() const override { return animationDone; }
   bool IsNowFollowing() const override { return following; }
+  bool IsOnRidingObject() const override { return onRidingObject; }
   bool IsOnlyMoveAction() const override { return onlyMove; }
   bool HasTarget() const override { return hasTarget; }
   uint8_t GetDirection() const override { return direction; }
@@ -364,6 +365,7 @@ class FakeActionActor : public IActionActor {
   bool down = false;
   bool animationDone = false;
   bool following = false;
+  bool onRidingObject = false;
   bool onlyMove = false;
   bool hasTarget = false;
   uint8_t direction = 0;

@@ -1,0 +1,3 @@
+#include "client/net/state/NowGroundKey.h"
+
+SIndexGuid g_kNowGroundKey;
