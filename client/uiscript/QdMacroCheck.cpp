@@ -2,14 +2,7 @@
 
 #include "client/uiscript/QdUIScriptServices.h"
 #include "engine/system/NiLogger.h"
-
-namespace {
-
-// The call-order timer asks every frame: a missing player is told once per
-// question, not in a box each time.
-bool g_bMacroPlayerMissingTold = false;
-
-}  // namespace
+#include "engine/system/NiMessageBox.h"
 
 QdMacroCheck& QdMacroCheck::Instance() {
   static QdMacroCheck s_kInstance;
@@ -30,13 +23,12 @@ void QdMacroCheck::Set(int32_t iKey, int32_t iAnswerCount, int32_t iFailCount, i
   m_iFailCount = iFailCount;
   m_iTimeLimit = iTimeLimit;
   m_iRemainTime = iTimeLimit;
-  g_bMacroPlayerMissingTold = false;
 }
 
 bool QdMacroCheck::IsComplete() {
   uint8_t byFlag = 0;
   if (UIScriptServices().PlayerMacroCheckFlag(byFlag)) return byFlag == 0;
-  if (!g_bMacroPlayerMissingTold) NiLogger(12, "[QdMacroCheck::IsComplete()] Can't find Player\n");
-  g_bMacroPlayerMissingTold = true;
+  NiLogger(12, "[QdMacroCheck::IsComplete()] Can't find Player\n");
+  NiMessageBox("Can't find Player", "QdMacroCheck::IsComplete()");
   return true;
 }

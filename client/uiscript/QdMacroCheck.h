@@ -18,7 +18,8 @@ class QdMacroCheck {
   // A new question; the time left starts at the limit.
   void Set(int32_t iKey, int32_t iAnswerCount, int32_t iFailCount, int32_t iTimeLimit);
   // No question is pending: the player's macro-check flag is 0. True
-  // without a player, which is logged once per question.
+  // without a player, after a message box "Can't find Player" (also logged)
+  // on every such call.
   static bool IsComplete();
 
   int32_t GetKey() const { return m_iKey; }

@@ -2,21 +2,24 @@
 
 bool SCashShopBlockMap::ReadFromPacket(Kt::Stream& stream) {
   const uint32_t start = stream.RdPos();
-  uint32_t count = 0;
-  std::map<Key, Block> read;
-  bool ok = stream.PopCount(count, sizeof(Key) + sizeof(Block));
-  for (uint32_t i = 0; ok && i < count; ++i) {
-    Key key{};
-    Block block{};
-    // A key that comes again is read past; the first one stays.
-    ok = stream.Pop(key) && stream.Pop(block);
-    if (ok) read.emplace(key, block);
-  }
-  if (!ok) {
+  SCashShopBlockMap read;
+  if (!read.ReadFresh(stream)) {
     stream.RdPos(start);
     return false;
   }
-  kBlocks.swap(read);
+  kBlocks.swap(read.kBlocks);
+  return true;
+}
+
+bool SCashShopBlockMap::ReadFresh(Kt::Stream& stream) {
+  uint32_t count = 0;
+  if (!stream.PopCount(count, sizeof(Key) + sizeof(Block))) return false;
+  for (uint32_t i = 0; i < count; ++i) {
+    Key key{};
+    Block block{};
+    if (!stream.Pop(key) || !stream.Pop(block)) return false;
+    if (!kBlocks.emplace(key, block).second) return false;
+  }
   return true;
 }
 
@@ -29,8 +32,9 @@ void SCashShopBlockMap::WriteToPacket(Kt::Stream& stream) const {
 }
 
 bool SCashShopTables::ReadFromPacket(Kt::Stream& stream) {
-  return TableWire::PopContainer(stream, kTable1) && TableWire::PopContainer(stream, kTable2) &&
-         TableWire::PopContainer(stream, kTable3);
+  bool whole = TableWire::PopContainerKeeping(stream, kTable1);
+  whole = TableWire::PopContainerKeeping(stream, kTable2) && whole;
+  return TableWire::PopContainerKeeping(stream, kTable3) && whole;
 }
 
 void SCashShopTables::WriteToPacket(Kt::Stream& stream) const {

@@ -27,13 +27,19 @@ struct SCashShopRecord1 : FieldRecord<SCashShopRecord1> {
                            Field<&SCashShopRecord1::byValue3>, Field<&SCashShopRecord1::kText>>;
 };
 
-// The second record's blocks: 5-byte keys to 28-byte values. A key that
-// comes twice keeps its first value; the entries after it are still read.
+// The second record's blocks: 5-byte keys to 28-byte values. A count the
+// bytes left cannot hold leaves the map empty; an entry cut short, or whose
+// key came before, ends the map there (the entries before it stay).
 struct SCashShopBlockMap {
   using Key = std::array<uint8_t, 5>;
   using Block = std::array<uint8_t, 28>;
 
+  // All or nothing: false, the map and read position as they were, where
+  // ReadFresh would not read whole.
   bool ReadFromPacket(Kt::Stream& stream);
+  // Into an empty map as far as the entries go; true when every entry
+  // announced was read and kept.
+  bool ReadFresh(Kt::Stream& stream);
   void WriteToPacket(Kt::Stream& stream) const;
   static constexpr uint64_t MinWireSize() { return sizeof(uint32_t); }
 
@@ -84,8 +90,10 @@ using CONT_CASHSHOP_TABLE1 = std::map<int32_t, SCashShopRecord1>;
 using CONT_CASHSHOP_TABLE2 = std::map<int32_t, SCashShopRecord2>;
 using CONT_CASHSHOP_TABLE3 = std::map<int32_t, SCashShopRecord3>;
 
-// The three maps of a block in their order; false, with the tables as far
-// as they were read, when a map is cut short or broken.
+// The three maps of a block in their order, each read as far as its bytes
+// go: a map whose count the bytes left cannot hold stays empty, rows read
+// are kept (a field past the end at its default), a key that comes again
+// keeps its first row. False when anything did not read whole.
 struct SCashShopTables {
   bool ReadFromPacket(Kt::Stream& stream);
   void WriteToPacket(Kt::Stream& stream) const;

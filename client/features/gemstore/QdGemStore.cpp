@@ -10,6 +10,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIWarnLines.h"
+#include "client/uiscript/icon/UIAddResToImage.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
@@ -21,6 +22,7 @@
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Builder.h"
+#include "xui/widgets/CXUI_Image.h"
 
 namespace {
 
@@ -57,6 +59,13 @@ void Warn(int32_t iTextNo) { QdChatMgrClient::Instance().AddWarnData(TTW(iTextNo
 
 void SetSlotNumber(XUI::CXUI_Wnd* pkWnd, int32_t iValue) {
   if (pkWnd != nullptr) pkWnd->SetCustomData(&iValue, sizeof(iValue));
+}
+
+// The item number as the slot's custom data and, for an image slot, the
+// item's overlay images.
+void SetSlotItem(XUI::CXUI_Wnd* pkWnd, int32_t iItemNo) {
+  SetSlotNumber(pkWnd, iItemNo);
+  if (auto* pkImage = dynamic_cast<XUI::CXUI_Image*>(pkWnd)) SetUIAddResToImage(pkImage, iItemNo);
 }
 
 int32_t SlotNumberOf(const XUI::CXUI_Wnd& kWnd) {
@@ -303,7 +312,7 @@ bool QdGemStore::DrawGemStorePage(XUI::CXUI_Wnd& kStore) {
     }
     pkSlot->ClearCustomData();
     if (kIt == m_kGemStore.end()) continue;
-    if (IsClassUsable(kIt->first)) SetSlotNumber(pkSlot, kIt->first);
+    if (IsClassUsable(kIt->first)) SetSlotItem(pkSlot, kIt->first);
     ++kIt;
   }
   return true;
@@ -335,7 +344,7 @@ bool QdGemStore::DrawDefStorePage(XUI::CXUI_Wnd& kStore) {
     pkOrder->VSetText(std::wstring());
     if (uiAt >= kShown.size()) continue;
     const auto& kPair = kShown[uiAt++];
-    SetSlotNumber(pkSlot, kPair.first);
+    SetSlotItem(pkSlot, kPair.first);
     SetSlotNumber(pkOrder, kPair.second);
     const auto kFound = m_kDefStore.find(SDefGemStoreKey{kPair.first, m_iStoreType, kPair.second});
     if (kFound != m_kDefStore.end() && kFound->second.iCount > 1) pkCount->VSetText(std::to_wstring(kFound->second.iCount));

@@ -13,6 +13,7 @@
 #include "client/features/grounds/EntryDocument.h"
 #include "client/features/tooltips/legend_help/QdLegendItemMakeHelpMng.h"
 #include "client/script/InterfaceText.h"
+#include "client/uiscript/UIScriptGlobals.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/skills/TextFunctions.h"
@@ -20,6 +21,8 @@
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Button.h"
+#include "xui/widgets/CXUI_CheckButton.h"
 
 namespace {
 
@@ -153,9 +156,14 @@ void QdSuperGroundEnterUIMgr::ShowEnterWindow(const SSuperGround& kGround, const
 void QdSuperGroundEnterUIMgr::SetModeGroup(XUI::CXUI_Wnd& kWnd, const SSuperGround& kGround, int32_t iMode,
                                            const std::vector<uint8_t>& kData) const {
   const std::wstring kIndex = std::to_wstring(iMode);
+  const SSuperGroundMode& kMode = kGround.akModes[static_cast<size_t>(iMode)];
   if (XUI::CXUI_Wnd* pkButton = kWnd.GetControl(L"BTN_MODE_" + kIndex)) {
-    pkButton->VSetText(TTW(kGround.akModes[static_cast<size_t>(iMode)].iTitle));
+    pkButton->VSetText(TTW(kMode.iTitle));
     pkButton->SetCustomDataVector(kData);
+    auto* pkPush = dynamic_cast<XUI::CXUI_Button*>(pkButton);
+    if (pkPush != nullptr && dynamic_cast<XUI::CXUI_CheckButton*>(pkButton) == nullptr &&
+        pkPush->ButtonImgName() != kMode.kButtonImage)
+      pkPush->SetButtonImage(kMode.kButtonImage, 0, 0);
   }
   XUI::CXUI_Wnd* pkGroup = kWnd.GetControl(L"FRM_BTN_GROUP_" + kIndex);
   if (pkGroup == nullptr) return;
@@ -164,7 +172,10 @@ void QdSuperGroundEnterUIMgr::SetModeGroup(XUI::CXUI_Wnd& kWnd, const SSuperGrou
     XUI::CXUI_Wnd* pkSlot = pkGroup->GetControl(L"BTN_ITEM_" + std::to_wstring(k));
     if (pkSlot == nullptr) continue;
     const int32_t iItem = static_cast<size_t>(k) < kItems.size() ? kItems[static_cast<size_t>(k)] : 0;
-    if (XUI::CXUI_Wnd* pkIcon = pkSlot->GetControl(L"FRM_ICON")) SetItemData(*pkIcon, iItem);
+    if (XUI::CXUI_Wnd* pkIcon = pkSlot->GetControl(L"FRM_ICON")) {
+      UIScriptGlobals::SetSimpleItemIcon(lwUIWnd(pkIcon), iItem);
+      SetItemData(*pkIcon, iItem);
+    }
     pkSlot->VVisible(iItem != 0);
     SetItemData(*pkSlot, iItem);
   }

@@ -54,8 +54,8 @@ std::wstring BirthText(const Kt::PackedTime& kDate) {
          std::to_wstring(kDate.Day());
 }
 
-void ShowNameRefusal(XUI::CXUI_Wnd* pkEdit, int32_t iText) {
-  pkEdit->VSetText(std::wstring());
+void ShowNameRefusal(XUI::CXUI_Edit& kEdit, int32_t iText) {
+  kEdit.SetEditText(std::wstring(), false);
   CallScript("CommonMsgBoxByTextTable", iText, 1);
 }
 
@@ -229,8 +229,8 @@ void QdSelectStage::OnClickCombineCharacter(XUI::CXUI_Wnd* pkCard) {
   XUI::CXUI_Wnd* pkBackground = pkRequest->GetControl(L"FRM_BG_SM");
   XUI::CXUI_Wnd* pkRenameOK = pkRequest->GetControl(L"BTN_RENAME_OK");
   XUI::CXUI_Wnd* pkOK = pkRequest->GetControl(L"BTN_OK");
-  XUI::CXUI_Wnd* pkName = pkRequest->GetControl(L"EDT_NAME");
-  if (!pkBefore || !pkAfter || !pkBackground || !pkRenameOK || !pkOK || !dynamic_cast<XUI::CXUI_Edit*>(pkName)) return;
+  auto* pkName = dynamic_cast<XUI::CXUI_Edit*>(pkRequest->GetControl(L"EDT_NAME"));
+  if (!pkBefore || !pkAfter || !pkBackground || !pkRenameOK || !pkOK || !pkName) return;
   SetCharCard(pkBefore, kGuid, nullptr);
   pkOK->SetOwnerGuid(kGuid);
   const bool bRename = (kCharacter.byStateFlags & kRenameMark) != 0;
@@ -239,7 +239,7 @@ void QdSelectStage::OnClickCombineCharacter(XUI::CXUI_Wnd* pkCard) {
   pkBackground->VVisible(bRename);
   pkName->VVisible(bRename);
   if (bRename) {
-    pkName->VSetText(std::wstring());
+    pkName->SetEditText(std::wstring(), false);
     const std::wstring kBlank = L" ";
     SetCharCard(pkAfter, kGuid, &kBlank);
     return;
@@ -249,16 +249,18 @@ void QdSelectStage::OnClickCombineCharacter(XUI::CXUI_Wnd* pkCard) {
   pkOK->SetCustomDataAsStr(kCharacter.kName);
 }
 
-void QdSelectStage::OnInputCombineChangeName(XUI::CXUI_Wnd* pkEdit) {
-  if (!dynamic_cast<XUI::CXUI_Edit*>(pkEdit)) return;
-  const std::wstring kName = pkEdit->Text();
+void QdSelectStage::OnInputCombineChangeName(XUI::CXUI_Wnd* pkWnd) {
+  auto* pkEdit = dynamic_cast<XUI::CXUI_Edit*>(pkWnd);
+  if (!pkEdit) return;
+  // The typed text is the edit's own: its shown text is drawn from it.
+  const std::wstring kName = pkEdit->EditText();
   if (kName.empty()) {
-    ShowNameRefusal(pkEdit, kEmptyNameText);
+    ShowNameRefusal(*pkEdit, kEmptyNameText);
     return;
   }
   // Only the filters refuse here; the server checks the rest (4123).
   if (m_pkWorld && m_pkWorld->IsNameFiltered(kName)) {
-    ShowNameRefusal(pkEdit, kNameRefusedText);
+    ShowNameRefusal(*pkEdit, kNameRefusedText);
     return;
   }
   g_kNetwork.SendPacket(MakeCheckNamePacket(kName));

@@ -57,10 +57,7 @@ void Recv_CashShopTables(Kt::Stream& packet) {
   Kt::Stream block;
   if (!bytes.empty()) block.Push(bytes.data(), bytes.size());
   SCashShopTables tables;
-  if (!tables.ReadFromPacket(block)) {
-    DispatchDebugLine("[Recv_CashShopTables] block cut short or broken; tables kept\n");
-    return;
-  }
+  if (!tables.ReadFromPacket(block)) DispatchDebugLine("[Recv_CashShopTables] block cut short; the rows read are kept\n");
   NiLogger(kCatalogueLogChannel, "[Recv_CashShopTables] catalogue of %zu categories and %zu articles\n",
            tables.kTable1.size(), tables.kTable2.size());
   CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();

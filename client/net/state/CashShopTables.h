@@ -7,9 +7,10 @@ namespace Kt {
 class Stream;
 }
 
-// The tables are replaced, and the shop rebuilt, only when the whole block
-// was read; a block larger than the limit is refused before anything is
-// allocated, and a broken or cut block keeps the tables and the shop.
+// The tables are replaced by what the block holds, read as far as its bytes
+// go, and the shop rebuilt; a block larger than the limit is refused before
+// anything is allocated, and one that does not inflate keeps the tables and
+// the shop.
 void Recv_CashShopTables(Kt::Stream& packet);
 
 // The largest block taken (a setting); 64 MiB unless set.

@@ -27,6 +27,15 @@ void ScriptMadeObjects::BindToState(lua_State* L) {
   lua_setfield(L, LUA_REGISTRYINDEX, "ScriptMadeObjects");
 }
 
+bool ScriptMadeObjects::Release(const void* object) {
+  const auto found = m_kObjects.find(object);
+  if (found == m_kObjects.end()) return false;
+  const Deleter deleter = found->second;
+  m_kObjects.erase(found);
+  deleter(object);
+  return true;
+}
+
 void ScriptMadeObjects::DeleteAll() {
   std::map<const void*, Deleter> objects;
   objects.swap(m_kObjects);

@@ -1,7 +1,8 @@
 #pragma once
-// The result vectors and target lists that scripts made and have not yet
-// deleted: only those may be deleted by scripts, and only once. What scripts
-// leave undeleted goes when the script state closes. Main thread only.
+// The result vectors, target lists and drop boxes that scripts made and have
+// not yet deleted or handed on: only those may be deleted by scripts, and
+// only once. What scripts leave goes when the script state closes. Main
+// thread only.
 #include <map>
 
 struct lua_State;
@@ -28,6 +29,9 @@ class ScriptMadeObjects {
   // True, and the object forgotten, when a script made it and it is alive.
   bool Take(const void* object) { return m_kObjects.erase(object) > 0; }
   bool Contains(const void* object) const { return m_kObjects.count(object) > 0; }
+  // True, and the object's deleter run, when a script made it and another
+  // owner has now taken it.
+  bool Release(const void* object);
 
  private:
   std::map<const void*, Deleter> m_kObjects;

@@ -82,8 +82,6 @@ void SetAnimationStartTime(const lwActor& self, float time) {
   TellActor(self, [time](QdActor& a) { a.SetAnimationStartTime(time); });
 }
 
-// Only the current action's information is known to the actor; another
-// action answers nil.
 // The value in the method's own text, valid until its next call; nil when
 // none is found.
 const char* AnimationInfo(std::string& buffer, const QdActor& actor, const QdAction* action, const char* key,

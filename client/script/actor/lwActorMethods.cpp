@@ -81,7 +81,7 @@ lwGUID GetPilotGuid(const lwActor& self) {
 }
 
 void SetPilotGuid(const lwActor& self, lwGUID guid) {
-  if (CUnit* unit = UnitOf(self)) unit->SetID(guid.GetGUID());
+  if (QdPilot* pilot = PilotOf(self)) pilot->SetGuid(guid.GetGUID());
 }
 
 bool IsMyActor(const lwActor& self) { return self.Get() != nullptr && self.Get()->IsMyActor(); }

@@ -37,17 +37,19 @@ int PilotToDropBox(lua_State* L) {
   return 1;
 }
 
-// A new box the script never hands to the world would be lost: the script
-// state holds one reference until it closes (the world takes its own).
-struct ScriptHeldBox {
-  NiPointer<QdDropBox> spBox;
-};
+// A new box is held for the script until the world takes it (which ends
+// the hold) or the script state closes: a box never handed to the world is
+// freed at the close. A new object of the loader that is no drop box is
+// dropped at once: the script gets null and could never reach it.
+void EndScriptHold(const void* made) { static_cast<QdDropBox*>(const_cast<void*>(made))->DecRefCount(); }
 
-// A new object of the loader that is no drop box is dropped again.
 lwDropBox KeepBox(QdIXmlObject* made, bool owned) {
   auto* box = dynamic_cast<QdDropBox*>(made);
   if (box == nullptr && owned) std::unique_ptr<QdIXmlObject> drop(made);
-  if (box != nullptr && owned) ScriptMadeObjects::Instance().Add(new ScriptHeldBox{box});
+  if (box != nullptr && owned) {
+    box->IncRefCount();
+    ScriptMadeObjects::Instance().Add(box, &EndScriptHold);
+  }
   return lwDropBox(box);
 }
 

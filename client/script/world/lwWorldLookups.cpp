@@ -12,6 +12,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
+#include "client/script/action/ScriptMadeObjects.h"
 #include "client/script/world/lwWorld.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -156,7 +157,10 @@ bool lwWorld::AddDropBox(lwGUID kGuid, lwDropBox kBox, lwPoint3 kPosition) {
   kInfo.pkObject = kBox.Get();
   kInfo.pkPosition = &kAt;
   kInfo.iGroup = kDropBoxKind;
-  return pkWorld->AddObject(kInfo);
+  if (!pkWorld->AddObject(kInfo)) return false;
+  // The world owns a box a script made from now on.
+  ScriptMadeObjects::Instance().Release(kBox.Get());
+  return true;
 }
 
 lwActor lwWorld::FindActor(lwGUID kGuid) const {

@@ -156,16 +156,22 @@ TEST_F(PassCodeWindowTest, AStartPacketShowsTheCodeAndMarksThePlayer) {
   EXPECT_EQ(record.GetRemainTime(), 30);
 }
 
-TEST_F(PassCodeWindowTest, AMissingPlayerCompletesTheCheckAndIsLoggedOnce) {
+TEST_F(PassCodeWindowTest, AMissingPlayerCompletesTheCheckWithABoxEachCall) {
   Receive("75 40 4B 00 03 00 00 00 01 00 3C 00 00 00");
   TakeLog();
   script_.player = nullptr;
-  EXPECT_TRUE(QdMacroCheck::IsComplete());
-  EXPECT_TRUE(QdMacroCheck::IsComplete());
+  const NiMessageBoxFunction previous = NiGetMessageBoxHook();
+  NiSetMessageBoxHook(&RecordPassCodeBox);
+  ShownPassCodeBoxes().clear();
+  const bool complete[3] = {QdMacroCheck::IsComplete(), QdMacroCheck::IsComplete(), QdMacroCheck::IsComplete()};
+  NiSetMessageBoxHook(previous);
+  for (bool each : complete) EXPECT_TRUE(each);
+  const std::string box = "QdMacroCheck::IsComplete(): Can't find Player";
+  EXPECT_EQ(ShownPassCodeBoxes(), (std::vector<std::string>{box, box, box}));
   const std::string log = TakeLog();
-  const size_t first = log.find("Can't find Player");
-  ASSERT_NE(first, std::string::npos);
-  EXPECT_EQ(log.find("Can't find Player", first + 1), std::string::npos);
+  size_t lines = 0;
+  for (size_t at = log.find("Can't find Player"); at != std::string::npos; at = log.find("Can't find Player", at + 1)) ++lines;
+  EXPECT_EQ(lines, 3u);
 }
 
 TEST_F(PassCodeWindowTest, OversizedStartPacketsAreRefused) {

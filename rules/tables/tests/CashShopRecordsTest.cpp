@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "testing/Fixture.h"
 
@@ -60,21 +61,51 @@ TEST(CashShopRecordsTest, RecordMinimumsMatchTheLayout) {
   EXPECT_EQ(SCashShopRecord3::MinWireSize(), 12u);
 }
 
-TEST(CashShopRecordsTest, ARepeatedBlockKeyKeepsTheFirstAndReadsOn) {
-  // Three entries: key A (value byte 01), key A again (02), key B (03).
-  vtest::Bytes bytes = vtest::HexBytes("03 00 00 00");
-  for (const char* entry : {"01 02 03 04 05  01", "01 02 03 04 05  02", "01 09 00 00 00  03"}) {
-    const vtest::Bytes head = vtest::HexBytes(entry);
-    bytes.insert(bytes.end(), head.begin(), head.end());
-    bytes.insert(bytes.end(), 27, 0);
+// Entries of a block map: a key repeated ends the map there, the entries
+// before it kept; a count the bytes cannot hold leaves it empty.
+TEST(CashShopRecordsTest, ABlockMapEndsAtARepeatedKeyAndNeedsItsCountsBytes) {
+  // Entry heads (key, then the value's first byte; 27 zero bytes follow).
+  const char* const a1 = "01 02 03 04 05  01";
+  const char* const a2 = "01 02 03 04 05  02";
+  const char* const b3 = "01 09 00 00 00  03";
+  struct Case {
+    const char* what;
+    const char* count;
+    std::vector<const char*> entries;
+    size_t cut;  // bytes dropped from the end
+    bool whole;
+    std::vector<uint8_t> firstBytes;  // of the kept values, in key order
+    size_t readTo;                    // read position left, from the end
+  };
+  const Case cases[] = {
+      {"all read", "02 00 00 00", {a1, b3}, 0, true, {0x01, 0x03}, 0},
+      {"repeated key ends it", "03 00 00 00", {a1, a2, b3}, 0, false, {0x01}, 33},
+      {"one byte short of the count", "02 00 00 00", {b3, a1}, 1, false, {}, 65},
+      {"count the bytes cannot hold", "03 00 00 00", {a1, b3}, 0, false, {}, 66},
+  };
+  for (const Case& c : cases) {
+    vtest::Bytes bytes = vtest::HexBytes(c.count);
+    for (const char* entry : c.entries) {
+      const vtest::Bytes head = vtest::HexBytes(entry);
+      bytes.insert(bytes.end(), head.begin(), head.end());
+      bytes.insert(bytes.end(), 27, 0);
+    }
+    bytes.resize(bytes.size() - c.cut);
+    Kt::Stream in = CashShopStream(bytes);
+    SCashShopBlockMap blocks;
+    EXPECT_EQ(blocks.ReadFresh(in), c.whole) << c.what;
+    std::vector<uint8_t> firstBytes;
+    for (const auto& [key, value] : blocks.kBlocks) firstBytes.push_back(value[0]);
+    EXPECT_EQ(firstBytes, c.firstBytes) << c.what;
+    EXPECT_EQ(in.RdPos(), bytes.size() - c.readTo) << c.what;
+    // All or nothing through ReadFromPacket.
+    Kt::Stream again = CashShopStream(bytes);
+    SCashShopBlockMap kept;
+    kept.kBlocks[{9, 9, 9, 9, 9}] = {};
+    EXPECT_EQ(kept.ReadFromPacket(again), c.whole) << c.what;
+    EXPECT_EQ(kept.kBlocks.size(), c.whole ? c.firstBytes.size() : 1u) << c.what;
+    EXPECT_EQ(again.RdPos(), c.whole ? bytes.size() : 0u) << c.what;
   }
-  Kt::Stream in = CashShopStream(bytes);
-  SCashShopBlockMap blocks;
-  ASSERT_TRUE(blocks.ReadFromPacket(in));
-  ASSERT_EQ(blocks.kBlocks.size(), 2u);
-  EXPECT_EQ(blocks.kBlocks.at({1, 2, 3, 4, 5})[0], 0x01);
-  EXPECT_EQ(blocks.kBlocks.at({1, 9, 0, 0, 0})[0], 0x03);
-  EXPECT_EQ(in.RdPos(), bytes.size());
 }
 
 TEST(CashShopRecordsTest, ACountTheBytesCannotHoldIsRefused) {
@@ -82,6 +113,30 @@ TEST(CashShopRecordsTest, ACountTheBytesCannotHoldIsRefused) {
   SCashShopTables tables;
   EXPECT_FALSE(tables.ReadFromPacket(in));
   EXPECT_TRUE(tables.kTable1.empty());
+}
+
+// The tables read as far as the bytes go: a category table whose count the
+// bytes cannot hold stays empty while the next ones are read; a row cut
+// inside its fields is kept with the fields read.
+TEST(CashShopRecordsTest, TheTablesReadAsFarAsTheBytesGo) {
+  // Table 1: two categories announced in 19 bytes (needs 38): not read.
+  // Table 2's count then comes from the next four bytes.
+  Kt::Stream skipped = CashShopStream(vtest::HexBytes("02 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"));
+  SCashShopTables first;
+  EXPECT_FALSE(first.ReadFromPacket(skipped));
+  EXPECT_TRUE(first.kTable1.empty());
+  // Category 1 cut inside its name (two characters announced, one sent):
+  // kept with the values before it and no name; the tables after it are
+  // not there and stay empty.
+  Kt::Stream cut = CashShopStream(vtest::HexBytes("01 00 00 00  01 00 00 00  00 00 05 00 00 00 06 00 00 00 00  02 00 00 00 63 00"));
+  SCashShopTables second;
+  EXPECT_FALSE(second.ReadFromPacket(cut));
+  ASSERT_EQ(second.kTable1.size(), 1u);
+  EXPECT_EQ(second.kTable1.at(1).iValue1, 5);
+  EXPECT_EQ(second.kTable1.at(1).iValue2, 6);
+  EXPECT_EQ(second.kTable1.at(1).kText, L"");
+  EXPECT_TRUE(second.kTable2.empty());
+  EXPECT_TRUE(second.kTable3.empty());
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "testing/Fixture.h"
 #include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/LogInScreens.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/StepRun.h"
 
@@ -72,11 +71,7 @@ TEST(CharacterDeletionEndToEndTest, TheConfirmedWordDeletesTheSelectedCharacter)
   GiveTheDemoAccountASecondCharacter(run);
   ASSERT_TRUE(run.Run().Start());
   run.Await("[Demo] the log-in window opens", kProcessWaitMs);
-  run.Settle(1000).Type({XK_d, XK_e, XK_m, XK_o}).Tap(XK_Tab).Settle(500);
-  run.Type({XK_Z, XK_q, XK_9, XK_p, XK_a, XK_5, XK_5, XK_w, XK_o, XK_r, XK_d});
-  run.Tap(XK_Return).Await("OnRecvFromLogin(13902,", 30000);
-  run.Settle(2000).Click(kChannel3X, kChannel3Y).Settle(500).Click(kConnectX, kConnectY);
-  run.Await("[Demo] the character list shows", 60000);
+  run.LogInByHand();
   run.Settle(3000).Click(kCard1X, kCard1Y).Await("[Demo] the character of slot 1 is selected", 20000);
   run.Settle(1000).Picture();
 

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/LogInScreens.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/StepRun.h"
 
@@ -22,11 +21,7 @@ TEST(CharacterListEnterEndToEndTest, EnterStartsTheSelectedCharacter) {
   ASSERT_TRUE(run.Run().Start());
   run.Await("[Demo] the log-in window opens", kProcessWaitMs);
   // The account box has the keyboard as the dialog shows.
-  run.Settle(1000).Type({XK_d, XK_e, XK_m, XK_o}).Tap(XK_Tab).Settle(500);
-  run.Type({XK_Z, XK_q, XK_9, XK_p, XK_a, XK_5, XK_5, XK_w, XK_o, XK_r, XK_d});
-  run.Tap(XK_Return).Await("OnRecvFromLogin(13902,", 30000);
-  run.Settle(2000).Click(kChannel3X, kChannel3Y).Settle(500).Click(kConnectX, kConnectY);
-  run.Await("[Demo] the character list shows", 60000);
+  run.LogInByHand();
   run.Settle(3000);
   const size_t listed = run.Mark();
   run.Tap(XK_Return).AwaitSince(listed, "[Demo] the selected character starts", 20000);

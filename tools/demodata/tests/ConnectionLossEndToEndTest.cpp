@@ -39,12 +39,7 @@ TEST(ConnectionLossEndToEndTest, TheLogInWindowShowsWithItsBoxAndTheLogInWorksAg
   run.Tap(XK_Return).Await("[Demo] CommonMsgBox closes", 20000);
   run.Settle(1000).Picture();
   run.Require(run.Run().StartServerAgain(), "the server did not start again");
-  run.Type({XK_d, XK_e, XK_m, XK_o}).Tap(XK_Tab).Settle(500);
-  run.Type({XK_Z, XK_q, XK_9, XK_p, XK_a, XK_5, XK_5, XK_w, XK_o, XK_r, XK_d}).Tap(XK_Return);
-  const size_t typed = run.Mark();
-  run.AwaitSince(typed, "OnRecvFromLogin(13902,", 30000);
-  run.Settle(2000).Click(kChannel3X, kChannel3Y).Settle(500).Click(kConnectX, kConnectY);
-  run.Await("[Demo] the character list shows", 60000);
+  run.LogInByHand();
   const size_t chosen = run.Mark();
   run.Settle(2000).Click(kStartX, kStartY).Await("[Demo] the selected character starts", 20000);
   run.AwaitSince(chosen, "[Demo] the chat outputs open holding 0 and 0 lines", 30000);

@@ -23,10 +23,6 @@
 namespace demodata {
 namespace {
 
-// The road's password in two parts, as typed.
-const std::initializer_list<KeySym> kPasswordStart = {XK_Z, XK_q, XK_9, XK_p, XK_a};
-const std::initializer_list<KeySym> kPasswordEnd = {XK_5, XK_5, XK_w, XK_o, XK_r, XK_d};
-
 TEST(LogInFirstClickEndToEndTest, TheFirstClickOnABoxTakesTheKeys) {
   struct Case {
     int waitMs;     // after the window shows, before the hand moves
@@ -38,7 +34,7 @@ TEST(LogInFirstClickEndToEndTest, TheFirstClickOnABoxTakesTheKeys) {
     run.Run().WithoutAccount();
     ASSERT_TRUE(run.Run().Start());
     run.Await("[Demo] the log-in window opens", kProcessWaitMs);
-    run.Settle(c.waitMs).Type({XK_d, XK_e, XK_m, XK_o});
+    run.Settle(c.waitMs).Type(kAccountKeys);
     // Two moves onto the box, then the click. The display gives the window
     // the keyboard's focus as it is first clicked, and a Shift let go in
     // the moment that takes is lost: the typing waits for it.

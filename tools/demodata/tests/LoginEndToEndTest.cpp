@@ -80,7 +80,7 @@ TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
   run.AwaitSince(typed, "[Demo] CommonMsgBox shows: ", 30000);
   run.Settle(1000).Picture();
   run.Click(kMessageOkX, kMessageOkY).Settle(1000).Picture();
-  run.Type({XK_Z, XK_q, XK_9, XK_p, XK_a, XK_5, XK_5, XK_w, XK_o, XK_r, XK_d});
+  run.TypePassword();
   run.Tap(XK_Return).Await("OnRecvFromLogin(13902,", 30000);
   run.Settle(1000).Click(kRealmBackgroundX, kRealmBackgroundY).Settle(500);
   // The remember box checked for the picture, then cleared again: the run
@@ -89,9 +89,7 @@ TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
   run.Click(kRememberRealmX, kRememberRealmY).Settle(500);
   run.Click(kRealmX, kRealmY).Settle(500).Click(kSelectX, kSelectY);
   const size_t realm = run.Mark();
-  run.AwaitSince(realm, "OnRecvFromLogin(13902,", 30000);
-  run.Settle(2000).Click(kChannel3X, kChannel3Y).Settle(500).Click(kConnectX, kConnectY);
-  run.Await("[Demo] the character list shows", 60000);
+  run.ConnectToChannel3(realm);
   run.Settle(3000).Picture();
   run.Click(kCardX, kCard2Y).Await("[Demo] the character of slot 2 is selected", 20000);
   run.Settle(1000).Picture();
@@ -109,8 +107,7 @@ TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
   run.AwaitSince(lost, "[Demo] CommonMsgBox shows: The connection to the server is lost.", 20000);
   run.Settle(1000).Tap(XK_Return).AwaitSince(lost, "[Demo] CommonMsgBox closes", 20000);
   run.Require(run.Run().StartServerAgain(), "the server did not start again");
-  run.Type({XK_d, XK_e, XK_m, XK_o}).Tap(XK_Tab).Settle(500);
-  run.Type({XK_Z, XK_q, XK_9, XK_p, XK_a, XK_5, XK_5, XK_w, XK_o, XK_r, XK_d});
+  run.TypeLogIn();
   const size_t again = run.Mark();
   run.Tap(XK_Return).AwaitSince(again, "OnRecvFromLogin(13901,", 30000);
   run.Settle(1000);

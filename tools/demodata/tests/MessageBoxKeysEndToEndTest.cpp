@@ -104,13 +104,13 @@ TEST(MessageBoxKeysEndToEndTest, ANewLogInTryBehindTheRefusalTakesItsNoticeAway)
   ASSERT_TRUE(run.Run().Start());
   run.Await("[Demo] the log-in window opens", kProcessWaitMs);
   // The account box has the keyboard as the dialog shows.
-  run.Settle(1000).Type({XK_d, XK_e, XK_m, XK_o}).Tap(XK_Tab).Settle(500).Type({XK_w, XK_r, XK_o, XK_n, XK_g});
+  run.Settle(1000).Type(kAccountKeys).Tap(XK_Tab).Settle(500).Type({XK_w, XK_r, XK_o, XK_n, XK_g});
   const size_t wrong = run.Mark();
   run.Tap(XK_Return).AwaitSince(wrong, "[Demo] CommonMsgBox shows: ", 30000);
   // The notice up, the password box behind it clicked and typed into.
   run.Settle(1000).Click(kLogInBoxX + 100, kPasswordBoxY + 13).Settle(500);
   run.Type({XK_BackSpace, XK_BackSpace, XK_BackSpace, XK_BackSpace, XK_BackSpace});
-  run.Type({XK_Z, XK_q, XK_9, XK_p, XK_a, XK_5, XK_5, XK_w, XK_o, XK_r, XK_d}).Settle(500).Picture();
+  run.TypePassword().Settle(500).Picture();
   const size_t typed = run.Mark();
   run.Tap(XK_Return).AwaitSince(typed, "OnRecvFromLogin(13902,", 30000);
   run.Settle(2000).Picture();
@@ -218,9 +218,9 @@ TEST(MessageBoxKeysEndToEndTest, TheQuitQuestionOnTheLogInWindowLeavesTheAccount
     run.Settle(1000).TapWith(XK_Alt_L, XK_F4).Await("[Demo] the box asks: Quit the game?", 20000);
     // Held by the question: typed into no box.
     run.Settle(500).Type({XK_x, XK_y});
-    run.Click(boxX, accountY).Settle(500).Type({XK_d, XK_e, XK_m, XK_o}).Settle(1000).Picture();
+    run.Click(boxX, accountY).Settle(500).Type(kAccountKeys).Settle(1000).Picture();
     // A Shift let go as the click is taken would be lost: the typing waits.
-    run.Click(boxX, passwordY).Settle(500).Type({XK_Z, XK_q, XK_9, XK_p, XK_a, XK_5, XK_5, XK_w, XK_o, XK_r, XK_d});
+    run.Click(boxX, passwordY).Settle(500).TypePassword();
     run.Settle(500).Click(screen.questionX + 220 + 60, screen.questionY + 108 + 18).Settle(1000);
     // Enter in the account box logs in.
     run.Click(boxX, accountY).Settle(500);

@@ -43,12 +43,7 @@ TEST(ResultLostEndToEndTest, ALostConnectionGivesTheBossScreenBack) {
   run.Settle(2000).Picture();
   run.Tap(XK_Return).Await("[Demo] CommonMsgBox closes", 20000);
   run.Require(run.Run().StartServerAgain(), "the server did not start again");
-  run.Settle(1000).Type({XK_d, XK_e, XK_m, XK_o}).Tap(XK_Tab).Settle(500);
-  run.Type({XK_Z, XK_q, XK_9, XK_p, XK_a, XK_5, XK_5, XK_w, XK_o, XK_r, XK_d}).Tap(XK_Return);
-  const size_t typed = run.Mark();
-  run.AwaitSince(typed, "OnRecvFromLogin(13902,", 30000);
-  run.Settle(2000).Click(kChannel3X, kChannel3Y).Settle(500).Click(kConnectX, kConnectY);
-  run.Await("[Demo] the character list shows", 60000);
+  run.LogInByHand();
   run.Settle(2000).Click(kStartX, kStartY).Await("[Demo] the selected character starts", 20000);
   run.AwaitSince(run.Mark(), "PT_C_M_REQ_ACTION(", kProcessWaitMs);
   run.Settle(3000).Tap(XK_c).Await("[Demo] the character window opens", 20000);

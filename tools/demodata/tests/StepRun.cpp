@@ -7,6 +7,7 @@
 
 #include "testing/JpegImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/LogInScreens.h"
 #include "tools/demodata/tests/RunTrouble.h"
 
 namespace demodata {
@@ -113,6 +114,24 @@ StepRun& StepRun::ChatLine(std::initializer_list<KeySym> keys) {
 StepRun& StepRun::Settle(int ms) {
   if (Passed()) ReadForFrames(m_kRun.Keys(), m_kRun.Client(), m_kRun.Output(), ms, kWholeFrames);
   return *this;
+}
+
+StepRun& StepRun::TypePassword() { return Type(kPasswordStart).Type(kPasswordEnd); }
+
+StepRun& StepRun::TypeLogIn() { return Type(kAccountKeys).Tap(XK_Tab).Settle(500).TypePassword(); }
+
+bool StepRun::LogInByHand() {
+  Settle(1000).TypeLogIn();
+  const size_t typed = Mark();
+  Tap(XK_Return);
+  return ConnectToChannel3(typed);
+}
+
+bool StepRun::ConnectToChannel3(size_t mark) {
+  AwaitSince(mark, "OnRecvFromLogin(13902,", 30000);
+  const size_t connect = Mark();
+  Settle(2000).Click(kChannel3X, kChannel3Y).Settle(500).Click(kConnectX, kConnectY);
+  return AwaitSince(connect, "[Demo] the character list shows", 60000);
 }
 
 bool StepRun::Await(const std::string& line, int ms) {

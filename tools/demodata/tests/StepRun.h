@@ -22,6 +22,12 @@
 
 namespace demodata {
 
+// The demo account's name and the road's password as a person types them,
+// the password in two parts for a run that acts between them.
+const std::initializer_list<KeySym> kAccountKeys = {XK_d, XK_e, XK_m, XK_o};
+const std::initializer_list<KeySym> kPasswordStart = {XK_Z, XK_q, XK_9, XK_p, XK_a};
+const std::initializer_list<KeySym> kPasswordEnd = {XK_5, XK_5, XK_w, XK_o, XK_r, XK_d};
+
 class StepRun {
  public:
   struct Place {
@@ -69,6 +75,11 @@ class StepRun {
   StepRun& ChatLine(std::initializer_list<KeySym> keys);
   // Reads frames for a while.
   StepRun& Settle(int ms);
+  // The road's password typed.
+  StepRun& TypePassword();
+  // Into the log-in dialog, its account box focused: the account, Tab and
+  // the password typed.
+  StepRun& TypeLogIn();
   // Stops the test server mid-run, as a lost connection; what it wrote is
   // kept for Served.
   StepRun& EndServer();
@@ -86,6 +97,14 @@ class StepRun {
   // Where the output stands now, and a step's line counted from there.
   size_t Mark() { return m_kRun.Output().size(); }
   bool AwaitSince(size_t mark, const std::string& line, int ms);
+  // The log-in by hand, from the dialog with its account box focused: the
+  // account and the password typed and Enter, then Channel 3 and Connect,
+  // as steps until the character list shows.
+  bool LogInByHand();
+  // Once the log-in or the realm asked for (at the mark) brings the
+  // channels: Channel 3 and Connect, as steps until the character list
+  // shows.
+  bool ConnectToChannel3(size_t mark);
   // Walks to the place, as a step.
   bool Walk(StandPlace place);
   // Walks with the arrow key until the place's coordinate along x (or y)

@@ -122,20 +122,23 @@ TEST_F(DispatchItemWindowsTest, TheCoinChangersWarningIsAWarningLine) {
   EXPECT_EQ(report.levels, (std::vector<int32_t>{1}));
 }
 
+// Empties the cash-shop tables and the shop when a test ends.
+struct CatalogueReset {
+  ~CatalogueReset() {
+    CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
+    tables.SetCashShopTable1({});
+    tables.SetCashShopTable2({});
+    tables.SetCashShopTable3({});
+    QdCashShopCatalogue::Instance().OnBuild(Kt::GUID());
+    QdCashShop::Instance().Clear();
+  }
+};
+
 // The catalogue's block, uncompressed: top category 1 named "c", goods 101
 // (category 1, named "a", item 30301 once, one article of seven days at
 // 200), no limited sales.
 TEST_F(DispatchItemWindowsTest, TheCatalogueBuildsTheCashShopWhoseTypeIsTheShopMode) {
-  struct Reset {
-    ~Reset() {
-      CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
-      tables.SetCashShopTable1({});
-      tables.SetCashShopTable2({});
-      tables.SetCashShopTable3({});
-      QdCashShopCatalogue::Instance().OnBuild(Kt::GUID());
-      QdCashShop::Instance().Clear();
-    }
-  } reset;
+  CatalogueReset reset;
   const std::string block =
       "01000000" "01000000" "00" "00" "00000000" "00000000" "00" "01000000" "6300"  // category 1
       "01000000" "65000000"
@@ -165,4 +168,56 @@ TEST_F(DispatchItemWindowsTest, TheCatalogueBuildsTheCashShopWhoseTypeIsTheShopM
   EXPECT_TRUE(QdCashShopCatalogue::Instance().GetMileageMallCategories().front().kArticles.empty());
   shop.SetShopType(3);
   EXPECT_EQ(Ports().itemWindow->GetShopMode(), 3);
+}
+
+// A block cut short or with a repeated price key still installs what it
+// holds and rebuilds the shop: the article's prices end at the repeated
+// key (the first kept), a price count the bytes cannot hold leaves the
+// article without prices, a table whose count they cannot hold stays empty.
+TEST_F(DispatchItemWindowsTest, ACutOrOddCatalogueInstallsWhatItHoldsAndRebuilds) {
+  CatalogueReset reset;
+  const std::string category = "01000000" "01000000" "00" "00" "00000000" "00000000" "00" "01000000" "6300";
+  const std::string article =
+      "01000000" "65000000"
+      "65000000" "01000000" "000000" "00000000" "01000000" "6100" "00000000"
+      "00" "00" "00000000" "00000000" "00000000" "00" "0000"
+      "01000000" "5D760000" "01000000";
+  const std::string price200 = "01" "07000000" "07000000" "C8000000" "00000000" "00000000" "00000000" "00000000" "00000001";
+  const std::string price300 = "01" "07000000" "07000000" "2C010000" "00000000" "00000000" "00000000" "00000000" "00000001";
+  struct Case {
+    const char* what;
+    std::string block;
+    size_t categories, articles, prices;
+    uint32_t firstPrice;
+  };
+  const Case cases[] = {
+      {"a repeated price key", category + article + "02000000" + price200 + price300 + "00000000", 1, 1, 1, 200},
+      {"prices cut short", category + article + "02000000" + price200 + price300.substr(0, 20), 1, 1, 0, 0},
+      {"cut after the categories", category + "01000000", 1, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Kt::Stream nothing;  // no guid: an empty catalogue
+    Recv_CashShopTables(nothing);
+    char size[9];
+    std::snprintf(size, sizeof size, "%02X000000", static_cast<unsigned>(c.block.size() / 2));
+    const vtest::Bytes bytes = vtest::HexBytes(std::string(32, 'C') + "00" + size + c.block);
+    Kt::Stream packet;
+    packet.Push(bytes.data(), bytes.size());
+    Recv_CashShopTables(packet);
+    CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
+    EXPECT_EQ(tables.GetCashShopTable1().size(), c.categories) << c.what;
+    const CONT_CASHSHOP_TABLE2 articles = tables.GetCashShopTable2();
+    ASSERT_EQ(articles.size(), c.articles) << c.what;
+    QdCashShop& shop = QdCashShop::Instance();
+    EXPECT_NE(shop.GetCatalogueGuid(), Kt::GUID()) << c.what << ": rebuilt";
+    EXPECT_EQ(QdCashShopCatalogue::Instance().GetCashShopCategories().size(), c.categories) << c.what;
+    if (c.articles == 0) continue;
+    EXPECT_EQ(articles.at(101).kBlocks.kBlocks.size(), c.prices) << c.what;
+    EXPECT_EQ(articles.at(101).kText2, L"a") << c.what;
+    if (c.prices == 0) continue;
+    tagCashShopGoods goods;
+    ASSERT_TRUE(shop.FindGoods(101, goods)) << c.what;
+    ASSERT_EQ(goods.kArticles.size(), c.prices) << c.what;
+    EXPECT_EQ(goods.kArticles.begin()->second.BuyPrice(), c.firstPrice) << c.what;
+  }
 }

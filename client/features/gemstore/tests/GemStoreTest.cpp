@@ -21,6 +21,7 @@
 #include "rules/player/QdPlayer.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "xui/widgets/CXUI_Image.h"
 #include "xui/widgets/CXUI_List.h"
 
 namespace {
@@ -304,6 +305,58 @@ TEST_F(GemStoreTest, AKeptItemNumberDrawsItsIconAndTooltip) {
   QdGemStore::DrawIconImage(empty);
   EXPECT_TRUE(empty->ImgName().empty());
   QdGemStore::DrawIconImage(nullptr);
+}
+
+// Image slots take the shown item's overlay images: what a slot showed
+// before is replaced (items 100..103 have no icon rows, so none is left);
+// a slot whose item fails the class check, or that has no product, keeps
+// its own.
+TEST_F(GemStoreTest, ImageSlotsTakeTheShownItemsOverlayImages) {
+  ASSERT_TRUE(Load(R"(<XUI><FORM ID="FRM_IMAGE_STORE" W="300" H="300">
+    <IMG ID="ICON_SLOT" W="32" H="32"/><FORM ID="ICON_SLOT_COUNT" W="32" H="10"/>
+    <FORM ID="ICON_SLOT_ORDER_INDEX" W="32" H="10"/>
+    <BUILD ID="BLD_SLOT" TARGET_ID="ICON_SLOT" X_COUNT="3" Y_COUNT="1" X_GAB="40"/>
+    <BUILD ID="BLD_COUNT" TARGET_ID="ICON_SLOT_COUNT" X_COUNT="3" Y_COUNT="1" X_GAB="40"/>
+    <BUILD ID="BLD_ORDER" TARGET_ID="ICON_SLOT_ORDER_INDEX" X_COUNT="3" Y_COUNT="1" X_GAB="40"/>
+  </FORM></XUI>)"));
+  XUI::CXUI_Wnd* window = manager->Activate(L"FRM_IMAGE_STORE", false, std::wstring());
+  ASSERT_NE(window, nullptr);
+  std::vector<XUI::CXUI_Image*> slots;
+  for (int32_t i = 0; i < 3; ++i) {
+    auto* slot = dynamic_cast<XUI::CXUI_Image*>(window->GetControl(L"ICON_SLOT" + std::to_wstring(i)));
+    ASSERT_NE(slot, nullptr) << i;
+    slots.push_back(slot);
+  }
+  const auto seed = [&slots] {
+    for (XUI::CXUI_Image* slot : slots) {
+      slot->ClearImages();
+      ASSERT_TRUE(slot->AddImage(L"old.tga", 64, 32, 4, 2, 1));
+    }
+  };
+  // Gem list 100 and 105 (no definition, so no class passes): slot 0 shows
+  // 100, slot 1 nothing, slot 2 has no product.
+  ASSERT_TRUE(Offer(&QdGemStore::RecvGemStoreList,
+                    "02 00 00 00 64 00 00 00 05 00 00 00 00 00 00 00 69 00 00 00 05 00 00 00 00 00 00 00"));
+  seed();
+  ASSERT_TRUE(store.DrawGemStorePage(*window));
+  EXPECT_EQ(SlotNumber(slots[0]), 100);
+  EXPECT_TRUE(slots[0]->Layers().empty());
+  EXPECT_EQ(SlotNumber(slots[1]), 0);
+  EXPECT_EQ(slots[1]->Layers().size(), 1u) << "the class check fails";
+  EXPECT_EQ(slots[2]->Layers().size(), 1u) << "no product for the slot";
+  // Def store of type 15: 101 at order 1, 100 at order 2.
+  ASSERT_TRUE(Offer(&QdGemStore::RecvDefGemStoreList,
+                    "02 00 00 00 "
+                    "64 00 00 00 0F 00 00 00 02 00 00 00 0F 00 00 00 02 00 00 00 01 00 00 00 00 00 00 00 "
+                    "65 00 00 00 0F 00 00 00 01 00 00 00 0F 00 00 00 01 00 00 00 01 00 00 00 00 00 00 00 "
+                    "0F 00 00 00"));
+  seed();
+  ASSERT_TRUE(store.DrawDefStorePage(*window));
+  EXPECT_EQ(SlotNumber(slots[0]), 101);
+  EXPECT_EQ(SlotNumber(slots[1]), 100);
+  EXPECT_TRUE(slots[0]->Layers().empty());
+  EXPECT_TRUE(slots[1]->Layers().empty());
+  EXPECT_EQ(slots[2]->Layers().size(), 1u);
 }
 
 class GemStoreInstallTest : public GemStoreTest {

@@ -22,6 +22,7 @@
 #include "client/uiscript/lwUIWnd.h"
 #include "testing/Fixture.h"
 #include "xui/tests/XuiFixture.h"
+#include "xui/widgets/CXUI_Button.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ constexpr const char* kDocument = R"(<SUPER_GROUND_ENTER_SETTING>
   <SUPER_GROUND TITLE="11" DESC="12" SUPER_GROUND_NO="7">
     <MODE_1 TITLE="21" BTN_IMG="btn_normal"><CLASS_ITEM CLASS_NO="3" ITEM_1="400" ITEM_2="0" ITEM_3="500"/>
       <DEFAULT_CLASS_ITEM ITEM_1="900"/></MODE_1>
-    <MODE_2 TITLE="22"/><MODE_3 TITLE="23"><LOOT/></MODE_3>
+    <MODE_2 TITLE="22" BTN_IMG="btn_hard"/><MODE_3 TITLE="23" BTN_IMG="btn_hell"><LOOT/></MODE_3>
   </SUPER_GROUND>
   <SUPER_GROUND TITLE="99" SUPER_GROUND_NO="7"/>
 </SUPER_GROUND_ENTER_SETTING>)";
@@ -50,10 +51,12 @@ class SuperGroundEnterTest : public xuitest::XuiTest {
     XuiTest::SetUp();
     ASSERT_TRUE(Load(R"(<XUI><FORM ID="FRM_ENTER_SUPER_GROUND" W="300" H="200">
       <FORM ID="FRM_BG_01" W="10" H="10"/><FORM ID="FRM_BG_02" W="10" H="10"><FORM ID="FRM_TEXT" W="10" H="10"/></FORM>
-      <BUTTON ID="BTN_MODE_0" W="10" H="10"/>
+      <BUTTON ID="BTN_MODE_0" W="10" H="10" BTN_IMG="btn_old" BTN_IMG_W="30" BTN_IMG_H="12"/>
+      <BUTTON ID="BTN_MODE_1" W="10" H="10"/><CHECK_BUTTON ID="BTN_MODE_2" W="10" H="10" BTN_IMG="chk"/>
       <FORM ID="FRM_BTN_GROUP_0" W="100" H="30">
-        <FORM ID="BTN_ITEM_0" W="20" H="20"><FORM ID="FRM_ICON" W="20" H="20"/></FORM>
-        <FORM ID="BTN_ITEM_1" W="20" H="20"/><FORM ID="BTN_ITEM_2" W="20" H="20"/></FORM>
+        <FORM ID="BTN_ITEM_0" W="20" H="20"><IMG ID="FRM_ICON" W="20" H="20"/></FORM>
+        <FORM ID="BTN_ITEM_1" W="20" H="20"><IMG ID="FRM_ICON" W="20" H="20" IMG="old"/></FORM>
+        <FORM ID="BTN_ITEM_2" W="20" H="20"/></FORM>
       </FORM></XUI>)"));
     QdClientNetwork::SetSender(&CaptureSuperGroundPacket);
     savedFlags = g_kNetwork.GetFlags();
@@ -111,6 +114,52 @@ TEST_F(SuperGroundEnterTest, TheEntryWindowCarriesTheGroundAndTheText) {
   XUI::CXUI_Wnd* group = window->GetControl(L"FRM_BTN_GROUP_0");
   EXPECT_TRUE(group->GetControl(L"BTN_ITEM_0")->VIsVisible());
   EXPECT_FALSE(group->GetControl(L"BTN_ITEM_1")->VIsVisible()) << "the default list has one item";
+}
+
+// Icons of the items (handle = item number, a 2 x 3 cell grid).
+class IconServices : public QdUIScriptServices {
+ public:
+  bool ItemIconImage(int32_t iItemNo, XUI::ResourceHandle& kImage, XUI::SUVInfo& kCells) override {
+    kImage = static_cast<XUI::ResourceHandle>(iItemNo);
+    kCells = XUI::SUVInfo(2, 3, 1);
+    return true;
+  }
+};
+
+// A push button whose image differs takes the mode's image at its own size;
+// the item slots' icons show the item, an empty slot's icon is cleared.
+TEST_F(SuperGroundEnterTest, ModeButtonsTakeTheModesImageAndSlotsShowTheItemsIcon) {
+  Read(mgr, kDocument);
+  IconServices kIcons;
+  QdUIScriptServices* pkSaved = &UIScriptServices();
+  SetUIScriptServices(&kIcons);
+  mgr.CallUI(7, "gate");
+  SetUIScriptServices(pkSaved);
+  XUI::CXUI_Wnd* window = manager->FindActive(L"FRM_ENTER_SUPER_GROUND");
+  ASSERT_NE(window, nullptr);
+  struct Case {
+    const wchar_t* id;
+    const wchar_t* image;
+    POINT2 size;
+  };
+  for (const Case& c : {Case{L"BTN_MODE_0", L"btn_normal", POINT2(30, 12)}, Case{L"BTN_MODE_1", L"btn_hard", POINT2(0, 0)},
+                        Case{L"BTN_MODE_2", L"chk", POINT2(0, 0)}}) {
+    auto* button = dynamic_cast<XUI::CXUI_Button*>(window->GetControl(c.id));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->ButtonImgName(), c.image) << c.id;
+    EXPECT_EQ(button->ButtonImageSize().x, c.size.x) << c.id;
+    EXPECT_EQ(button->ButtonImageSize().y, c.size.y) << c.id;
+  }
+  XUI::CXUI_Wnd* group = window->GetControl(L"FRM_BTN_GROUP_0");
+  XUI::CXUI_Wnd* icon = group->GetControl(L"BTN_ITEM_0")->GetControl(L"FRM_ICON");
+  EXPECT_EQ(icon->Image(), static_cast<XUI::ResourceHandle>(900));
+  EXPECT_EQ(icon->ImgSize().x, 80);
+  EXPECT_EQ(icon->ImgSize().y, 120);
+  int32_t iItemNo = 0;
+  ASSERT_TRUE(icon->CopyCustomDataTo(&iItemNo, sizeof iItemNo));
+  EXPECT_EQ(iItemNo, 900);
+  XUI::CXUI_Wnd* empty = group->GetControl(L"BTN_ITEM_1")->GetControl(L"FRM_ICON");
+  EXPECT_EQ(empty->ImgName(), L"") << "item 0 clears the image";
 }
 
 TEST_F(SuperGroundEnterTest, AModeButtonAsksForTheModeWithTheCallersText) {

@@ -388,22 +388,26 @@ TEST_F(SelectStageTest, ANewNameIsCheckedBeforeItIsAskedFor) {
   Stage().OnClickCombineCharacter(pkCard);
   XUI::CXUI_Wnd* pkRequest = Active(L"SFRM_COMBINE_REQUEST");
   ASSERT_NE(pkRequest, nullptr);
-  XUI::CXUI_Wnd* pkEdit = pkRequest->GetControl(L"EDT_NAME");
+  // The check reads what was typed into the edit, never its shown text.
+  auto* pkEdit = dynamic_cast<XUI::CXUI_Edit*>(pkRequest->GetControl(L"EDT_NAME"));
+  ASSERT_NE(pkEdit, nullptr);
   EXPECT_TRUE(pkEdit->VIsVisible());
+  EXPECT_EQ(pkEdit->EditText(), L"");
   EXPECT_EQ(pkRequest->GetControl(L"BTN_OK")->OwnerGuid(), kGuid);
+  pkEdit->VSetText(L"Shown");
   for (const wchar_t* pcName : {L"", L"badname"}) {
-    pkEdit->VSetText(pcName);
+    pkEdit->SetEditText(pcName, false);
     Stage().OnInputCombineChangeName(pkEdit);
-    EXPECT_EQ(pkEdit->Text(), L"");
+    EXPECT_EQ(pkEdit->EditText(), L"") << pcName;
   }
   EXPECT_EQ(ScriptCalls(), "CommonMsgBoxByTextTable(50520,1) | CommonMsgBoxByTextTable(600037,1)");
   EXPECT_TRUE(Sent().empty());
   // No length or "GM" rule here: the server answers the check.
-  pkEdit->VSetText(L"GMaster_twelve");
+  pkEdit->SetEditText(L"GMaster_twelve", false);
   Stage().OnInputCombineChangeName(pkEdit);
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(ScriptCalls(), "");
-  pkEdit->VSetText(L"Fresh");
+  pkEdit->SetEditText(L"Fresh", false);
   Stage().OnInputCombineChangeName(pkEdit);
   ASSERT_EQ(Sent().size(), 2u);
   Sent().erase(Sent().begin());
@@ -418,6 +422,13 @@ TEST_F(SelectStageTest, ANewNameIsCheckedBeforeItIsAskedFor) {
   PutText(kRename, u"Fresh");
   EXPECT_EQ(Sent()[1].kBytes, kRename);
   EXPECT_EQ(Active(L"SFRM_COMBINE_REQUEST"), nullptr);
+  // Opened again, the request holds no name typed before.
+  Stage().OnClickCombineCharacter(pkCard);
+  ASSERT_NE(Active(L"SFRM_COMBINE_REQUEST"), nullptr);
+  pkEdit = dynamic_cast<XUI::CXUI_Edit*>(Active(L"SFRM_COMBINE_REQUEST")->GetControl(L"EDT_NAME"));
+  ASSERT_NE(pkEdit, nullptr);
+  EXPECT_EQ(pkEdit->EditText(), L"");
+  XUI::CXUI_Manager::Instance().Close(L"SFRM_COMBINE_REQUEST");
   // Done: the pilot takes the name and the character goes to the stage.
   Stage().RecvRenameResult(1, kGuid, L"Fresh");
   EXPECT_EQ(m_kWorld.kCharacters[kGuid].kName, L"Fresh");

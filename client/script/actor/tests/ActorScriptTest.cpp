@@ -6,6 +6,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
+#include "client/script/lwGUID.h"
 #include "client/script/values/lwActor.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/effects/QdDropBox.h"
@@ -59,6 +60,26 @@ TEST_F(ActorScriptTest, IdentityParametersAndNames) {
       {"a:GetPilot():GetGuid():IsEqual(a:GetPilotGuid())", "true"},
       {"GetPilotGUID(a):IsEqual(a:GetPilotGuid())", "true"},
   });
+}
+
+// The GUID is the pilot's to set: a pilot without a unit says so.
+TEST_F(ActorScriptTest, SetPilotGuidGoesThroughThePilot) {
+  QdPilot* pilot = AddCharacter(1, UT_PLAYER);
+  Put("a", lwActor(ActorOf(pilot)));
+  Put("g", lwGUID(Guid(9)));
+  Run("a:SetPilotGuid(g)");
+  EXPECT_EQ(pilot->GetGuid(), Guid(9));
+  // The unit factory keeps the unit under the GUID it was made with.
+  pilot->SetGuid(Guid(1));
+
+  QdPilot bare;
+  actors.push_back(new QdActor);
+  actors.back()->SetPilot(&bare);
+  Put("b", lwActor(actors.back()));
+  ChannelLines asserts(16);
+  Run("b:SetPilotGuid(g)");
+  EXPECT_EQ(asserts.Count("[ASSERT](QdPilot::SetGuid-"), 1);
+  actors.back()->SetPilot(nullptr);
 }
 
 TEST_F(ActorScriptTest, TheRaceGroundAnswersTheRunningEventsSpeed) {

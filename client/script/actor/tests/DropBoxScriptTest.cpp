@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,14 @@
 #include "base/util/Random.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
+#include "client/script/action/ScriptMadeObjects.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
 #include "client/script/actor/tests/ScriptModelFiles.h"
 #include "client/script/lwPacket.h"
 #include "client/script/values/lwDropBox.h"
 #include "client/script/values/lwPilot.h"
+#include "client/script/world/lwWorld.h"
+#include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/effects/QdEffectSound.h"
 #include "client/world/objects/tests/FakeWorld.h"
@@ -280,6 +284,38 @@ TEST_F(DropBoxScriptTest, ANewBoxLivesUntilTheScriptStateCloses) {
   ScriptFixture::TearDown();
   EXPECT_EQ(NiRefObject::GetLiveObjectCount(), before);
   ScriptFixture::SetUp();
+  QdXmlLoader::Destroy();
+  QdXmlObjectFactory::Instance().Clear();
+}
+
+// A box handed to the world is the world's alone: once the world removes
+// it, it is gone, while the script state is still open.
+TEST_F(DropBoxScriptTest, ABoxTheWorldTakesGoesWithTheWorldsRemoval) {
+  LooseXmlFolder folder;
+  QdXmlObjectFactory::Instance().Register(
+      "TEST_DROPBOX", [] { return static_cast<QdIXmlObject*>(new QdDropBox); }, false);
+  ASSERT_NE(QdXmlLoader::Get(), nullptr);
+  auto world = std::make_unique<QdWorld>();
+  const uint32_t before = NiRefObject::GetLiveObjectCount();
+  Run("made = NewDropBoxFromFile('box.xml')");
+  lwDropBox made;
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lua_getglobal(guard.GetState(), "made");
+    const lwDropBox* found = lua_tinker::FindSelf<lwDropBox>(guard.GetState(), -1);
+    ASSERT_NE(found, nullptr);
+    made = *found;
+    lua_pop(guard.GetState(), 1);
+  }
+  ASSERT_NE(made.Get(), nullptr);
+  const Kt::GUID guid = Kt::GUID::Create();
+  lwWorld value(world.get());
+  ASSERT_TRUE(value.AddDropBox(lwGUID(guid), made, lwPoint3(0.0f, 0.0f, 0.0f)));
+  EXPECT_FALSE(ScriptMadeObjects::Instance().Contains(made.Get()));
+  EXPECT_EQ(NiRefObject::GetLiveObjectCount(), before + 1);
+  value.RemoveObject(lwGUID(guid));
+  EXPECT_EQ(NiRefObject::GetLiveObjectCount(), before) << "no hold of the script's keeps it";
+  world.reset();
   QdXmlLoader::Destroy();
   QdXmlObjectFactory::Instance().Clear();
 }
