@@ -328,7 +328,10 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   // The pilot's actor through the UI scene's view named by its XML ID, at
   // the window's place.
   bool DrawPilotActor(const Kt::GUID& kPilot, XUI::CXUI_Wnd* pkWindow) override;
+  // The post window's attachment slot, as the post window installs it
+  // (QdClientUIScriptServicesPost.cpp); nothing before it does.
   void DrawPostAttachmentIcon(XUI::CXUI_Wnd* pkIcon) override;
+  static void InstallPostAttachmentIcon(std::function<void(XUI::CXUI_Wnd*)> fnDraw);
   void PlayAwakeFullEffect() override;
   bool IsClassPromotionAction() override;
   UIScreenPoint MapNodeScreenPoint(const std::string& kNode, float& x, float& y) override;

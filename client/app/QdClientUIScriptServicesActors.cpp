@@ -5,7 +5,6 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientUIScriptServices.h"
-#include "client/features/trade/PostWindow.h"
 #include "client/ui/QdOverlayServices.h"
 #include "client/ui/QdUIModelContainer.h"
 #include "client/world/render/QdRenderer.h"
@@ -51,4 +50,3 @@ bool QdClientUIScriptServices::DrawPilotActor(const Kt::GUID& kPilot, XUI::CXUI_
   return QdUIModelContainer::Instance().RenderModel(pkActor->GetID(), QdRenderer::Instance(), POINT2(kAt.x, kAt.y));
 }
 
-void QdClientUIScriptServices::DrawPostAttachmentIcon(XUI::CXUI_Wnd* pkIcon) { PostWindow::DisplayMailSrcIcon(pkIcon); }

@@ -8,6 +8,7 @@ void QdIMixBase::Clear() {
   m_bLackMaterial = false;
   m_bMixing = false;
   m_iCost = 0;
+  m_iResultItemNo = 0;
 }
 
 bool QdIMixBase::ReadRecipeDef(int32_t iRecipeNo, int32_t& iMakingNo, SMixMakingDef& kDef) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/actor/QdAMPool2.h"
+#include "client/app/QdError.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/features/item_models/QdItemEx.h"
 #include "client/world/objects/XmlValues.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-// Reports never open a box: models are built on worker threads too.
 constexpr int kItemErrorChannel = 8;
 constexpr int kItemDebugChannel = 9;
 
@@ -78,7 +78,7 @@ bool IsEffectElement(const char* pcName) {
 }
 
 void ReportUnknownAttribute(const char* pcName) {
-  NiLogger(kItemErrorChannel, "[%s] QdItemEx : Unknown attribute - %s\n", "QdItemEx::ParseXml", pcName);
+  QdError("QdItemEx::ParseXml", "QdItemEx : Unknown attribute - %s", pcName);
 }
 
 }  // namespace
@@ -94,8 +94,7 @@ bool QdItemEx::ParseXml(const TiXmlNode* pkNode, void* pvArgument, bool) {
   const TiXmlElement* pkRoot = pkNode != nullptr ? pkNode->ToElement() : nullptr;
   if (pkRoot == nullptr || std::strcmp(pkRoot->Value(), "ITEM") != 0) {
     const TiXmlDocument* pkDocument = pkNode != nullptr ? pkNode->GetDocument() : nullptr;
-    NiLogger(kItemErrorChannel, "[%s] %s xml has no ITEM Attribute!\n", "QdItemEx::ParseXml",
-             pkDocument != nullptr ? pkDocument->Value() : "");
+    QdError("QdItemEx::ParseXml", "%s xml has no ITEM Attribute!", pkDocument != nullptr ? pkDocument->Value() : "");
     return false;
   }
   return ParseItem(*pkRoot);
@@ -293,7 +292,7 @@ bool QdItemEx::ParseModelElement(const TiXmlElement& kElement) {
 void QdItemEx::ParseKfm(const char* pcPath) {
   m_spActorManager = QdAMPool2::Instance().LoadActorManager(pcPath, 10, false);
   if (m_spActorManager == nullptr) {
-    NiLogger(kItemErrorChannel, "[%s] can't load %s item's kfm %s\n", "QdItemEx::ParseXml", GetID().c_str(), pcPath);
+    QdError("QdItemEx::ParseXml", "can't load %s item's kfm %s", GetID().c_str(), pcPath);
   }
   SetObjectKind(10);
 }
@@ -339,7 +338,7 @@ void QdItemEx::ParseTexture(const TiXmlElement& kElement) {
     if (std::strcmp(pkAttr->Name(), "SRC") == 0) {
       pcSource = pkAttr->Value();
     } else {
-      NiLogger(kItemErrorChannel, "[%s] QdItemEx - Unknown tag : %s[%d]\n", "QdItemEx", pkAttr->Name(), m_iDefItemNo);
+      QdError("QdItemEx", "QdItemEx - Unknown tag : %s[%d]", pkAttr->Name(), m_iDefItemNo);
     }
   }
   const char* pcReplacement = kElement.GetText();
@@ -376,5 +375,5 @@ void QdItemEx::ParseHideNodeNames(const char* pcValue) {
 }
 
 void QdItemEx::ReportUnknownTag(const char* pcName) const {
-  NiLogger(kItemErrorChannel, "[%s] QdItemEx - Unknown tag : %s[%d]\n", "QdItemEx", pcName, m_iDefItemNo);
+  QdError("QdItemEx", "QdItemEx - Unknown tag : %s[%d]", pcName, m_iDefItemNo);
 }

@@ -6,6 +6,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/app/QdClientWorkerThread.h"
+#include "client/app/QdError.h"
 #include "client/app/QdOskavel.h"
 #include "client/features/item_models/QdItemEx.h"
 #include "engine/system/NiLogger.h"
@@ -56,8 +57,9 @@ QdItemEx* QdItemMan::BuildItem(int32_t iItemNo, int32_t iGender, int32_t iClass)
              iClass, kPath.c_str(), static_cast<void*>(pkItem));
     return pkItem;
   }
-  // Logged, never a box: workers build models too.
   NiLogger(8, "[ASSERT](%s-%d) pItem != NULL\n", "QdItemMan::GetItem", __LINE__);
+  _QdMessageBox("", "[QdItemEx] GetItemFromDef, CreateObjectFromFile Failed(%d,%d,%s)\n", iItemNo, iGender,
+                kPath.c_str());
   NiLogger(8, "[QdItemEx] GetItemFromDef, CreateObjectFromFile Failed(%d,%d,%s)\n", iItemNo, iGender, kPath.c_str());
   return nullptr;
 }

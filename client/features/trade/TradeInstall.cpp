@@ -12,6 +12,7 @@
 #include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/MailScripts.h"
 #include "client/features/trade/MessageForms.h"
+#include "client/features/trade/PostWindow.h"
 #include "client/features/trade/QdCSGachaMgr.h"
 #include "client/features/trade/QdCashShop.h"
 #include "client/features/trade/QdCostumeMixMgr.h"
@@ -49,6 +50,7 @@ void OnPersonalLine(const Kt::GUID& kPartner, const std::wstring& kName, uint8_t
 }  // namespace
 
 void InstallTrade() {
+  QdClientUIScriptServices::InstallPostAttachmentIcon(&PostWindow::DisplayMailSrcIcon);
   QdResetRegistry::Instance().Add(QdResetRegistry::PERSON_CHAT, [] { QdMToMChatMgr::Instance().Clear(); });
   // A character entering the game finds none of the last one's letters.
   QdLoginRoad::Instance().Hooks().resetMail = [] { QdMailMgr::Instance().Init(); };

@@ -169,7 +169,7 @@ TEST_F(WalletCasesTest, CashShopBlockReadsTheSamePlainAndCompressed) {
   EXPECT_EQ(ports.Log(), "buildcashshop(5C) | buildcashshop(5C)");
 }
 
-TEST_F(WalletCasesTest, BrokenOrOversizedCashShopBlocksKeepTheTablesAndTheShop) {
+TEST_F(WalletCasesTest, BlocksThatDoNotInflateKeepTheTablesACutBlockIsReadAsFarAsItGoes) {
   const vtest::Bytes block = vtest::Fixture(kCashShopBlockFixture);
   Dispatch(4002, CashShopPacket(false, static_cast<uint32_t>(block.size()), block));
   ASSERT_EQ(CashShopRows(), 3u);
@@ -180,10 +180,15 @@ TEST_F(WalletCasesTest, BrokenOrOversizedCashShopBlocksKeepTheTablesAndTheShop) 
   corrupt.back() ^= 0xFF;
   Dispatch(4002, CashShopPacket(true, static_cast<uint32_t>(block.size()), corrupt));
   Dispatch(4002, CashShopPacket(true, static_cast<uint32_t>(block.size()) + 1, pack_fixture::ZlibStored(block)));
+  EXPECT_EQ(CashShopRows(), 3u) << "a block that does not inflate leaves the old tables";
+  EXPECT_EQ(ports.Log(), "") << "and the shop is not rebuilt";
+
+  // A block cut short is read as far as it goes, installed and built.
   const vtest::Bytes cut(block.begin(), block.end() - 4);
   Dispatch(4002, CashShopPacket(false, static_cast<uint32_t>(cut.size()), cut));
-  EXPECT_EQ(CashShopRows(), 3u) << "the old tables stay";
-  EXPECT_EQ(ports.Log(), "") << "and the shop is not rebuilt";
+  EXPECT_EQ(CashShopRows(), 2u);
+  EXPECT_EQ(ports.Log(), "buildcashshop(5C)");
+  ports.log.clear();
 
   SetCashShopBlockLimit(16);
   Dispatch(4002, CashShopPacket(true, static_cast<uint32_t>(block.size()), pack_fixture::ZlibStored(block)));

@@ -11,6 +11,7 @@
 #include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/IUIPetPort.h"
+#include "client/uiscript/IUIRarityAmplifyPort.h"
 #include "client/uiscript/IUIShopPort.h"
 #include "client/uiscript/IUISkillSetPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -302,10 +303,19 @@ void QuickSlotIcon(XUI::CXUI_Wnd& window, uint32_t position, const POINT2& at) {
   }
 }
 
+// While the amplify window is open it greys the bag items it refuses.
+bool GreyedByAmplify(const QdBase_Item& item) {
+  const IUIRarityAmplifyPort* amplify = FeaturePorts().rarityAmplify;
+  bool greyed = false;
+  return amplify != nullptr && amplify->GreysItem(item, greyed) && greyed;
+}
+
 void InventoryDetail(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POINT2& at) {
   QdBase_Item item;
   const SItemPos position(static_cast<uint8_t>(group), static_cast<uint8_t>(key));
-  if (UIScriptServices().InventoryItemAt(position, item)) UIIconLayers::DrawIconDetail(window, group, item, at);
+  if (UIScriptServices().InventoryItemAt(position, item)) {
+    UIIconLayers::DrawIconDetail(window, group, item, at, GreyedByAmplify(item));
+  }
 }
 
 // An icon of a system inventory window: the item its key names there.

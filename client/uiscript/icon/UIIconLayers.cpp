@@ -124,7 +124,8 @@ void DrawItemIcon(int32_t itemNo, const POINT2& at, bool gray) {
   Icon(definition->GetResNo(), at, kIconSize, kIconSize, gray);
 }
 
-void DrawIconDetail(XUI::CXUI_Wnd& window, int32_t group, const QdBase_Item& item, const POINT2& at) {
+void DrawIconDetail(XUI::CXUI_Wnd& window, int32_t group, const QdBase_Item& item, const POINT2& at,
+                    bool greyed) {
   if (item.IsEmpty()) return;
   const CItemDef* definition = ItemDefinition(item.ItemNo());
   if (definition == nullptr) {
@@ -133,7 +134,7 @@ void DrawIconDetail(XUI::CXUI_Wnd& window, int32_t group, const QdBase_Item& ite
   }
   if (IsStackable(*definition)) CountText(item.Count(), at);
   QuestMark(group, item.ItemNo(), at);
-  window.SetGrayScale(item.IsUseTimeOver());
+  window.SetGrayScale(greyed || item.IsUseTimeOver());
   DrawIconLayers(window, definition->GetResNo(), at, kIconSize, kIconSize);
   Icon(definition->GetResNo(), at, kIconSize, kIconSize, window.GrayScale());
 }

@@ -48,7 +48,8 @@ void DrawItemIcon(const XUI::CXUI_Wnd& window, int32_t itemNo, const POINT2& at)
 void DrawItemIcon(int32_t itemNo, const POINT2& at, bool gray);
 // An inventory item with its count, quest mark and layers; the window turns
 // gray exactly when the item's use time is over.
-void DrawIconDetail(XUI::CXUI_Wnd& window, int32_t group, const QdBase_Item& item, const POINT2& at);
+void DrawIconDetail(XUI::CXUI_Wnd& window, int32_t group, const QdBase_Item& item, const POINT2& at,
+                    bool greyed = false);
 // An item number and count: a count of 0 is shown too; the icon at the
 // window's own size.
 void DrawIconDetail(XUI::CXUI_Wnd& window, int32_t itemNo, uint32_t count, const POINT2& at);

@@ -9,7 +9,9 @@
 // end the request leaves (17767: the blade's place, the ward's), the
 // server raises the blade to amplify level 1, takes two stones, a dust and
 // a ward, and the client tells the success and keeps the blade for the
-// next level, whose row asks three stones; Escape closes the window.
+// next level, whose row asks three stones; Escape closes the window. While
+// the window is open the working slots draw the keen blade in colour and
+// the plain blade beside it, which has no option to grow, grey.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -32,7 +34,8 @@ namespace {
 // at (30, 36); the amplify window at (40, 120): its source slot at (20,
 // 40), 40 wide, the material lines' icons at (100, 100), (180, 100) and
 // (260, 100), the insurance's button 100 x 36 at (230, 146), Amplify 140
-// x 36 at (110, 270); the working slot at (50, 450), 40 wide.
+// x 36 at (110, 270); the working slots at (50, 450) and (100, 450), 40
+// wide.
 const std::initializer_list<StepRun::Place> kSmith = {{335, 375}, {300, 375}, {370, 375}, {265, 375}, {405, 375}};
 constexpr int kMenuX = 112 + 24 + 60, kMenuY = 500 + 192 + 18;
 constexpr int kChoiceX = 420 + 30 + 70, kChoiceY = 120 + 36 + 18;
@@ -42,6 +45,7 @@ constexpr int kInsureX = 40 + 230 + 50, kInsureY = 120 + 146 + 18, kAmplifyX = 4
 // The icons' cells: the source's and the three lines'.
 constexpr int kSourceCellX = 40 + 20, kSourceCellY = 120 + 40;
 constexpr int kLineCellY = 120 + 100, kStoneCellX = 40 + 100, kDustCellX = 40 + 180, kWardCellX = 40 + 260;
+constexpr int kWorkCellY = 440 + 10, kKeenWorkCellX = 40 + 10, kPlainWorkCellX = 40 + 60;
 
 struct IconPoint {
   const char* what;
@@ -53,12 +57,16 @@ struct IconPoint {
 // stone's grey violet (120, 110, 150) 12..27 across, 18..26 down clear of
 // its facet and foot; the dust and the ward draw the slime jelly's teal
 // drop (40, 170, 160) at (20, 24). Grey, the ward's teal is its luminance,
-// 0.3 x 40 + 0.59 x 170 + 0.11 x 160 = 129.9.
+// 0.3 x 40 + 0.59 x 170 + 0.11 x 160 = 129.9; the plain blade draws the
+// same steel, grey 0.3 x 200 + 0.59 x 210 + 0.11 x 225 = 208.65.
 constexpr IconPoint kBlade = {"the blade", kSourceCellX + 18, kSourceCellY + 16, 200, 210, 225};
 constexpr IconPoint kStone = {"the stones", kStoneCellX + 20, kLineCellY + 22, 120, 110, 150};
 constexpr IconPoint kDust = {"the dust", kDustCellX + 20, kLineCellY + 24, 40, 170, 160};
 constexpr IconPoint kGreyWard = {"the ward, grey", kWardCellX + 20, kLineCellY + 24, 130, 130, 130};
 constexpr IconPoint kWard = {"the ward", kWardCellX + 20, kLineCellY + 24, 40, 170, 160};
+constexpr IconPoint kKeenWork = {"the keen blade's working slot", kKeenWorkCellX + 18, kWorkCellY + 16, 200, 210, 225};
+constexpr IconPoint kPlainWork = {"the plain blade's working slot, grey", kPlainWorkCellX + 18, kWorkCellY + 16, 209, 209,
+                                  209};
 
 void ExpectIcons(const vtest::PngImage& picture, std::initializer_list<IconPoint> points) {
   for (const IconPoint& point : points) {
@@ -111,8 +119,8 @@ TEST(RarityAmplifyEndToEndTest, TheSmithAmplifiesTheDraggedBladeInsured) {
   std::vector<vtest::PngImage> pictures;
   ASSERT_TRUE(run.Pictures(pictures));
   ASSERT_EQ(pictures.size(), 2u);
-  ExpectIcons(pictures[0], {kBlade, kStone, kDust, kGreyWard});
-  ExpectIcons(pictures[1], {kBlade, kStone, kDust, kWard});
+  ExpectIcons(pictures[0], {kBlade, kStone, kDust, kGreyWard, kKeenWork, kPlainWork});
+  ExpectIcons(pictures[1], {kBlade, kStone, kDust, kWard, kKeenWork, kPlainWork});
 }
 
 }  // namespace

@@ -68,6 +68,22 @@ TEST_F(ItemMixBaseTest, ARecipeWithoutAResultKeepsTheLastResult) {
   EXPECT_EQ(mixer.GetResultItemNo(), 6001);
 }
 
+// Clearing empties both flags, the cost and the result: a recipe without a
+// result entry loaded after it shows no result.
+TEST_F(ItemMixBaseTest, ClearingForgetsTheResultOfTheRecipeBefore) {
+  ASSERT_TRUE(mixer.SetRecipe(9001));
+  mixer.SetMixing(true);
+  mixer.SetLackMaterial(true);
+  ASSERT_EQ(mixer.GetResultItemNo(), 6001);
+  mixer.Clear();
+  EXPECT_EQ(mixer.GetResultItemNo(), 0);
+  EXPECT_EQ(mixer.GetCost(), 0);
+  EXPECT_FALSE(mixer.IsMixing());
+  EXPECT_FALSE(mixer.IsLackMaterial());
+  ASSERT_TRUE(mixer.SetRecipe(9002));
+  EXPECT_EQ(mixer.GetResultItemNo(), 0);
+}
+
 TEST_F(ItemMixBaseTest, TheRecipeTakenFromASecondStackPointsAtTheFirst) {
   Hold(9001, 1, 2);
   Hold(9001, 3, 5);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/filter/CLocal.h"
 #include "client/features/item_models/QdItemEx.h"
@@ -93,6 +94,36 @@ TEST_F(ItemExParseTest, NoFittingGenderOrWrongRootFails) {
   Parse("<WEAPON><MALE>" + Mesh() + "</MALE></WEAPON>", QdItemEx::GENDER_MALE, 1);
   EXPECT_FALSE(m_bParsed);
   EXPECT_TRUE(kErrors.Has("sword.xml xml has no ITEM Attribute!"));
+}
+
+// Reports are logged and shown in a box captioned with the reporting
+// function; none of them but the missing ITEM root fails the parse.
+TEST_F(ItemExParseTest, ReportsAreShownInABoxNamingTheirFunction) {
+  const struct {
+    std::string kText;
+    bool bParsed;
+    const char* pcBox;
+  } kCases[] = {
+      {"<ITEM COLOR='1'><MALE>" + Mesh() + "</MALE></ITEM>", true,
+       "QdItemEx::ParseXml|QdItemEx : Unknown attribute - COLOR"},
+      {"<WEAPON><MALE>" + Mesh() + "</MALE></WEAPON>", false, "QdItemEx::ParseXml|sword.xml xml has no ITEM Attribute!"},
+      {"<ITEM><MALE>" + Mesh() + "<KIND/></MALE></ITEM>", true, "QdItemEx|QdItemEx - Unknown tag : KIND[1001]"},
+      {"<ITEM><MALE>" + Mesh() + "<TEXTURE SRC='a.dds' AT='1'>b.dds</TEXTURE></MALE></ITEM>", true,
+       "QdItemEx|QdItemEx - Unknown tag : AT[1001]"},
+      {"<ITEM><MALE>" + Mesh() + "<TRAIL><GLOW/></TRAIL></MALE></ITEM>", true,
+       "QdItemEx|QdItemEx - Unknown tag : GLOW[1001]"},
+      {"<ITEM><MALE>" + Mesh() + "<PROJECTILE ID='arrow' SPEED='2'/></MALE></ITEM>", true,
+       "QdItemEx::ParseXml|QdItemEx : Unknown attribute - SPEED"},
+  };
+  for (const auto& kCase : kCases) {
+    itemtest::ChannelLines kErrors(8);
+    itemtest::ShownBoxes kBoxes;
+    Parse(kCase.kText, QdItemEx::GENDER_MALE, 1);
+    EXPECT_EQ(m_bParsed, kCase.bParsed) << kCase.kText;
+    EXPECT_EQ(kBoxes.Lines(), std::vector<std::string>{kCase.pcBox}) << kCase.kText;
+    const std::string kBox = kCase.pcBox;
+    EXPECT_TRUE(kErrors.Has(kBox.substr(kBox.find('|') + 1))) << kCase.kText;
+  }
 }
 
 TEST_F(ItemExParseTest, ClassSectionsOfOtherClassesEndTheElementLoopButTheModelFinishes) {

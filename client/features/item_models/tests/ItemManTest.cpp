@@ -111,8 +111,9 @@ TEST_F(ItemManTest, TheCacheSwitchIsReadAtEveryHandBack) {
   EXPECT_EQ(CountOf(kDebug.Text(), "- create new"), 2u);
 }
 
-TEST_F(ItemManTest, ModelsThatCannotBeHadAreNoneAndLoggedNeverBoxed) {
+TEST_F(ItemManTest, ModelsThatCannotBeHadAreNoneAndAFailedBuildIsBoxed) {
   itemtest::ChannelLines kErrors(8);
+  itemtest::ShownBoxes kBoxes;
   EXPECT_EQ(m_kMan.GetItem(0, 1, 1), nullptr);
   EXPECT_EQ(m_kMan.GetItem(9999, 1, 1), nullptr);
   EXPECT_TRUE(kErrors.Has("Can't Find Item from ItemDefMgr"));
@@ -120,12 +121,16 @@ TEST_F(ItemManTest, ModelsThatCannotBeHadAreNoneAndLoggedNeverBoxed) {
   EXPECT_TRUE(kErrors.Has("Can't Find ContDefRes"));
   EXPECT_EQ(m_kMan.GetItem(kShortPath, 1, 1), nullptr);
   EXPECT_FALSE(kErrors.Has("Failed(3003"));
-  // A failed build on a worker thread is only logged.
+  EXPECT_TRUE(kBoxes.Lines().empty()) << "only asserted";
+  // A failed build, on a worker thread too, shows its box without a caption
+  // and logs the same line.
   QdItemEx* pkBroken = reinterpret_cast<QdItemEx*>(1);
   std::thread kWorker([&] { pkBroken = m_kMan.GetItem(kBroken, QdItemEx::GENDER_MALE, 1); });
   kWorker.join();
   EXPECT_EQ(pkBroken, nullptr);
   EXPECT_TRUE(kErrors.Has("[QdItemEx] GetItemFromDef, CreateObjectFromFile Failed(3004,1,broken.xml)\n"));
+  EXPECT_EQ(kBoxes.Lines(),
+            std::vector<std::string>{"|[QdItemEx] GetItemFromDef, CreateObjectFromFile Failed(3004,1,broken.xml)\n"});
 }
 
 TEST_F(ItemManTest, SetTablesKeepCompletePairsAndPositiveChangeItems) {

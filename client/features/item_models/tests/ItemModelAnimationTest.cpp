@@ -84,10 +84,12 @@ TEST_F(ItemModelAnimationTest, TheControllerDrivesTheMeshAndAMissingOneIsReporte
   EXPECT_EQ(spItem->GetObjectKind(), 10);
   EXPECT_EQ(spItem->GetActorManager()->GetNIFRoot(), spItem->GetMeshRoot());
   itemtest::ChannelLines kErrors(8);
+  itemtest::ShownBoxes kBoxes;
   auto spLost = Model("../Data/none.kfm");
   EXPECT_FALSE(spLost->HasActorManager());
   EXPECT_EQ(spLost->GetObjectKind(), 10);
   EXPECT_TRUE(kErrors.Has("can't load Wings item's kfm ../Data/none.kfm"));
+  EXPECT_EQ(kBoxes.Lines(), std::vector<std::string>{"QdItemEx::ParseXml|can't load Wings item's kfm ../Data/none.kfm"});
 }
 
 TEST_F(ItemModelAnimationTest, ABorrowedMeshIsShownUntilTheOwnOneIsRestored) {

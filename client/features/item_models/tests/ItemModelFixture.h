@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -29,6 +30,7 @@
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/system/NiLogger.h"
+#include "engine/system/NiMessageBox.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/ItemsWithResources.h"
 #include "rules/tables/CTableDataManager.h"
@@ -65,6 +67,45 @@ class ChannelLines {
   int m_iChannel;
   int m_iFile = -1;
   int m_iPrevious = -1;
+};
+
+// The message boxes shown while the capture lives, as "caption|text"; boxes
+// may come from worker threads.
+class ShownBoxes {
+ public:
+  ShownBoxes() : m_pfnPrevious(NiGetMessageBoxHook()) {
+    Current() = this;
+    NiSetMessageBoxHook(&Record);
+  }
+  ~ShownBoxes() {
+    NiSetMessageBoxHook(m_pfnPrevious);
+    Current() = nullptr;
+  }
+  ShownBoxes(const ShownBoxes&) = delete;
+  ShownBoxes& operator=(const ShownBoxes&) = delete;
+
+  std::vector<std::string> Lines() {
+    std::lock_guard<std::mutex> kGuard(Lock());
+    return m_kLines;
+  }
+
+ private:
+  static ShownBoxes*& Current() {
+    static ShownBoxes* s_pkCurrent = nullptr;
+    return s_pkCurrent;
+  }
+  static std::mutex& Lock() {
+    static std::mutex s_kLock;
+    return s_kLock;
+  }
+  static int Record(const char* pcText, const char* pcCaption, unsigned int) {
+    std::lock_guard<std::mutex> kGuard(Lock());
+    if (Current() != nullptr) Current()->m_kLines.push_back(std::string(pcCaption) + "|" + pcText);
+    return 0;
+  }
+
+  NiMessageBoxFunction m_pfnPrevious;
+  std::vector<std::string> m_kLines;
 };
 
 // A geometry whose base texture is a source texture of the file name, with

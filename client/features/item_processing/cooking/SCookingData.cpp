@@ -22,13 +22,12 @@ void QdItemCookingMgr::SCookingData::SetTableData(const tagTblDefTable072& kRow)
   const int32_t* aiRow = m_aiRow;
   m_bHasRow = true;
   m_kNeedItems.clear();
-  // A negative count from the table would turn the bag checks around.
   for (int i = 0; i < kNeedPairs; ++i) {
     const int32_t iItemNo = aiRow[kFirstNeedField + 2 * i];
     const int32_t iCount = aiRow[kFirstNeedField + 2 * i + 1];
-    if (iItemNo != 0 && iCount > 0) m_kNeedItems.push_back({iItemNo, iCount, false});
+    if (iItemNo != 0 && iCount != 0) m_kNeedItems.push_back({iItemNo, iCount, false});
   }
-  if (aiRow[kOptionField] != 0 && aiRow[kOptionField + 1] > 0) {
+  if (aiRow[kOptionField] != 0 && aiRow[kOptionField + 1] != 0) {
     m_kNeedItems.push_back({aiRow[kOptionField], aiRow[kOptionField + 1], true});
   }
 }

@@ -40,7 +40,7 @@ int32_t QdItemCookingMgr::SMakingData::GetMaxMakingCount(const QdInventory* pkIn
   for (int32_t i = 0; i < itembag::kSlots; ++i) {
     const int32_t iItemNo = GetNeedItemNo(i);
     const int32_t iCount = GetNeedItemCount(i);
-    if (iItemNo == 0 || iCount <= 0) continue;
+    if (iItemNo == 0 || iCount == 0) continue;
     const int32_t iHave = pkInven->GetTotalCount(iItemNo, true);
     if (iHave < static_cast<int64_t>(iBound) * iCount) iBound = std::min(iBound, iHave / iCount);
   }

@@ -16,6 +16,9 @@ class RarityAmplifyPort : public IUIRarityAmplifyPort {
  public:
   void DropItem(const SItemPos& kPos) override { AmplifyMgr().OnDropItem(QdItemRarityAmplifyMgr::kDropKind, kPos); }
   SItemPos ItemPos() const override { return AmplifyMgr().GetSrcPos(); }
+  bool GreysItem(const QdBase_Item& kItem, bool& bGreyed) const override {
+    return AmplifyMgr().CanAmplifyItem(kItem, bGreyed);
+  }
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "client/uiscript/IUIContentPort.h"
 #include "client/uiscript/IUIQuestPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
+#include "client/uiscript/IUIRarityAmplifyPort.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/ServiceRegion.h"
 #include "base/text/Stream.h"
@@ -262,6 +263,51 @@ TEST_F(IconDrawingTest, ATimedItemDrawsGrayOnlyOnceItsUseTimeIsOver) {
     ASSERT_EQ(scene_->GetDrawList().Size(), 4u) << "the icon and its three layers";
     EXPECT_EQ(scene_->GetDrawList().Front()->GetGrayScale(), c.gray) << c.left << " s left: the icon";
     EXPECT_EQ(scene_->GetDrawList().Back()->GetGrayScale(), c.gray) << c.left << " s left: the top layer";
+    scene_->ClearDrawList();
+  }
+}
+
+// The amplify window's answer for a bag item: closed (false) the icon keeps
+// its colour whatever greyed says; open, greyed items draw gray, icon and
+// layers alike. The item asked about is the slot's.
+class GreyingAmplifyPort : public IUIRarityAmplifyPort {
+ public:
+  void DropItem(const SItemPos&) override {}
+  SItemPos ItemPos() const override { return SItemPos(); }
+  bool GreysItem(const QdBase_Item& item, bool& greyed) const override {
+    asked.push_back(item.ItemNo());
+    greyed = greys;
+    return open;
+  }
+  bool open = false;
+  bool greys = false;
+  mutable std::vector<int32_t> asked;
+};
+
+TEST_F(IconDrawingTest, BagItemsDrawGrayWhileTheAmplifyWindowGreysThem) {
+  Hold(1, 3, 500, 1);
+  Show(1, 3);
+  RunScript("slot:DrawIcon()");
+  ASSERT_EQ(scene_->GetDrawList().Size(), 4u) << "no amplify window installed";
+  EXPECT_FALSE(scene_->GetDrawList().Front()->GetGrayScale());
+  scene_->ClearDrawList();
+
+  GreyingAmplifyPort amplify;
+  FeaturePorts().rarityAmplify = &amplify;
+  const struct {
+    bool open;
+    bool greys;
+    bool gray;
+  } cases[] = {{false, true, false}, {false, false, false}, {true, true, true}, {true, false, false}};
+  for (const auto& c : cases) {
+    amplify.open = c.open;
+    amplify.greys = c.greys;
+    amplify.asked.clear();
+    RunScript("slot:DrawIcon()");
+    ASSERT_EQ(scene_->GetDrawList().Size(), 4u) << "the icon and its three layers";
+    EXPECT_EQ(scene_->GetDrawList().Front()->GetGrayScale(), c.gray) << c.open << c.greys << ": the icon";
+    EXPECT_EQ(scene_->GetDrawList().Back()->GetGrayScale(), c.gray) << c.open << c.greys << ": the top layer";
+    EXPECT_EQ(amplify.asked, (std::vector<int32_t>{500}));
     scene_->ClearDrawList();
   }
 }

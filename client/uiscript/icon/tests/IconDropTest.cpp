@@ -413,11 +413,16 @@ class RecordingDropPort : public Port {
   SItemPos held;
 };
 
+class RecordingAmplifyPort : public RecordingDropPort<IUIRarityAmplifyPort> {
+ public:
+  bool GreysItem(const QdBase_Item&, bool&) const override { return false; }
+};
+
 // The build-up's slot (170) and the amplify's (171) take a bag item; placed
 // by itself while either window is open, the item goes there too.
 TEST_F(IconDropTest, BagItemsReachTheBuildUpAndAmplifyWindows) {
   RecordingDropPort<IUIRarityBuildUpPort> buildUp;
-  RecordingDropPort<IUIRarityAmplifyPort> amplify;
+  RecordingAmplifyPort amplify;
   FeaturePorts().rarityBuildUp = &buildUp;
   FeaturePorts().rarityAmplify = &amplify;
   EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(170, 0)));

@@ -77,6 +77,11 @@ class ToolTipDropPort : public Port {
   SItemPos held;
 };
 
+class ToolTipAmplifyPort : public ToolTipDropPort<IUIRarityAmplifyPort> {
+ public:
+  bool GreysItem(const QdBase_Item&, bool&) const override { return false; }
+};
+
 class ToolTipSystemInventory : public IUIContentPort {
  public:
   void SystemInventoryRequest(int32_t) override {}
@@ -515,7 +520,7 @@ TEST_F(IconToolTipTest, ProcessingWindowSlotsShowTheItemTheirWindowHolds) {
   ToolTipSocketPort socket;
   ToolTipConvertPort convert;
   ToolTipDropPort<IUIRarityBuildUpPort> buildUp;
-  ToolTipDropPort<IUIRarityAmplifyPort> amplify;
+  ToolTipAmplifyPort amplify;
   const std::string at = " at 120,80";
   const struct {
     int32_t group;

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <algorithm>
 #include <string>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/item_mixing/MixPlayer.h"
 #include "client/features/item_mixing/tests/MixTestSupport.h"
 #include "client/features/item_processing/cooking/CookingInstall.h"
 #include "client/features/item_processing/cooking/QdItemCookingMgr.h"
@@ -242,6 +244,36 @@ TEST_F(ItemCookingTest, CheckOKAndTheRequest) {
             std::vector<Bytes>{vtest::HexBytes("a5 38 01 00 00 00 01 04 00 00 "
                                                "bc 02 00 00 02 00 00 00 01 00 00 00 00")});
   EXPECT_EQ(XUI::CXUI_Manager::Instance().FindOpen(L"SFRM_ITEM_MAKING_COOK"), nullptr);
+}
+
+// Every need pair whose number and count are not 0 is taken as the row gives
+// it, a negative count too; the maximum is lowered only by a need the bags
+// fall short of, so a negative count leaves the bound alone, and the lack
+// check finds no need short of a negative amount.
+TEST_F(ItemCookingTest, TheRowsNeedPairsAreTakenUnlessANumberOrCountIs0) {
+  tagTblDefTable072 kRow;
+  const int32_t aiValues[25] = {0, 0, 50, kFish, 2, kSalt, 0, 0, 5, kHerb, -3, 6103, -2,
+                                6101, 1, 100, 100, 0, 0, 0, 0, 0, 0, 0, 0};
+  std::copy(std::begin(aiValues), std::end(aiValues), kRow.value);
+  QdItemCookingMgr::SCookingData kData;
+  kData.SetTableData(kRow);
+  const struct {
+    int32_t iItemNo;
+    int32_t iCount;
+    bool bOption;
+  } kNeeds[] = {{kFish, 2, false}, {kHerb, -3, false}, {6103, -2, true}, {0, 0, false}};
+  for (int32_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(kData.GetNeedItemNo(i), kNeeds[i].iItemNo) << i;
+    EXPECT_EQ(kData.GetNeedItemCount(i), kNeeds[i].iCount) << i;
+    EXPECT_EQ(kData.IsOptionItem(i), kNeeds[i].bOption) << i;
+  }
+  PutItem(1, 2, kFish, 20);
+  const QdInventory* pkInven = MixPlayer::Inventory();
+  ASSERT_NE(pkInven, nullptr);
+  EXPECT_EQ(kData.GetMaxMakingCount(pkInven, 10, true), 10) << "no herb held, the need is negative";
+  EXPECT_EQ(kData.GetLackItemNo(pkInven, 10, true), 0);
+  EXPECT_EQ(kData.GetLackItemNo(pkInven, 11, true), kFish);
+  EXPECT_EQ(kData.GetMaxMakingCount(pkInven, 12, false), 10) << "20 fish, 2 a making";
 }
 
 // A making definition: its materials and cost, one result even when empty,

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
@@ -23,13 +25,14 @@
 #include "client/world/actions/tests/FakeActionActor.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdInventory.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
 constexpr const char* kBoxWindows = R"(<XUI>
-<FORM ID="SFRM_EVENT_BOX" W="200" H="100"><BUTTON ID="BTN_TRY_REFINE" W="50" H="20"/>
+<FORM ID="SFRM_EVENT_BOX" W="200" H="100"><SCRIPT ID="ON_CALL">CallEvent()</SCRIPT><BUTTON ID="BTN_TRY_REFINE" W="50" H="20"/>
   <FORM ID="SFRM_COLOR_TEXT" W="200" H="20"/><ICON ID="ICN_RESULT" W="40" H="40"/><IMG ID="ICN_RESULT_BG" W="40" H="40"/></FORM>
 <FORM ID="SFRM_GAMBLE" W="200" H="100"><BUTTON ID="BTN_TRY_REFINE" W="50" H="20"/>
   <FORM ID="SFRM_COLOR_TEXT" W="200" H="20"/><ICON ID="ICN_RESULT" W="40" H="40"/><IMG ID="ICN_RESULT_BG" W="40" H="40"/></FORM>
@@ -39,6 +42,34 @@ constexpr int32_t kEventBox = 8200;
 constexpr int32_t kGambleBox = 8201;
 
 using Bytes = vtest::Bytes;
+
+// What the event box window's call event does, run as the window library
+// runs event scripts; without an action the event does nothing.
+std::function<void()>& CallEventAction() {
+  static std::function<void()> s_kAction;
+  return s_kAction;
+}
+
+bool RunCallEvent(const std::string& kScript, XUI::CXUI_Wnd*) {
+  if (kScript != "CallEvent()" || !CallEventAction()) return false;
+  CallEventAction()();
+  return true;
+}
+
+// Event scripts run through RunCallEvent while it lives.
+class CallEvents {
+ public:
+  CallEvents() : m_pfnPrevious(XUI::Globals().scriptHook) { XUI::Globals().scriptHook = &RunCallEvent; }
+  ~CallEvents() {
+    XUI::Globals().scriptHook = m_pfnPrevious;
+    CallEventAction() = nullptr;
+  }
+  CallEvents(const CallEvents&) = delete;
+  CallEvents& operator=(const CallEvents&) = delete;
+
+ private:
+  XUI::ScriptHook m_pfnPrevious;
+};
 
 class DrawBoxTest : public mixtest::MixTest {
  protected:
@@ -116,6 +147,39 @@ TEST_F(DrawBoxTest, EventBoxesOpenOneAfterAnother) {
   EXPECT_EQ(report.log, std::vector<std::string>{"warn T790401"});
   EXPECT_EQ(Window(L"SFRM_EVENT_BOX"), nullptr);
   EXPECT_EQ(mixtest::SentPackets().size(), 1u);
+}
+
+// Offering the next box calls the window again; when its call event used the
+// box up, the window warns with 790401 and closes, else it stays offering.
+TEST_F(DrawBoxTest, ABoxUsedUpByTheWindowsCallEventClosesTheWindow) {
+  CallEvents kEvents;
+  const struct {
+    bool bUsedUp;
+    std::vector<std::string> kWarnings;
+    bool bOpen;
+  } kCases[] = {{true, {"warn T790401"}, false}, {false, {}, true}};
+  for (const auto& kCase : kCases) {
+    CallEventAction() = nullptr;
+    Put(2, kEventBox);
+    Put(5, kEventBox);
+    FeaturePorts().drawBoxes->UseBox(98, kEventBox, SItemPos(1, 5));
+    Events().SendReq();
+    Receive(EPacketReceiver::EventBoxResult, 17743, "08 20 00 00 39 30 00 00");
+    ASSERT_TRUE(Events().GetAgainSend());
+    Remove(5);
+    // Hidden, the window runs its call event when it is called again.
+    Window(L"SFRM_EVENT_BOX")->VVisible(false);
+    if (kCase.bUsedUp) CallEventAction() = [this] { Remove(2); };
+    report.log.clear();
+    Events().SendReq();
+    EXPECT_EQ(report.log, kCase.kWarnings) << kCase.bUsedUp;
+    EXPECT_EQ(Window(L"SFRM_EVENT_BOX") != nullptr, kCase.bOpen) << kCase.bUsedUp;
+    EXPECT_EQ(Events().GetBoxPos(), SItemPos(1, 2)) << kCase.bUsedUp;
+    CallEventAction() = nullptr;
+    XUI::CXUI_Manager::Instance().Close(L"SFRM_EVENT_BOX");
+    Events().Clear();
+    if (!kCase.bUsedUp) Remove(2);
+  }
 }
 
 // The gamble sends only the position; its result's text, of any length the

@@ -347,6 +347,26 @@ TEST_F(RarityAmplifyTest, SuccessAnnouncesTheGrowth) {
   EXPECT_EQ(report.log, std::vector<std::string>{"warn T1530"}) << "a short item is not read";
 }
 
+// The bag icons ask the installed window what to grey: nothing while it is
+// closed, then what cannot be amplified further.
+TEST_F(RarityAmplifyTest, TheBagIconsAskTheInstalledWindowWhatToGrey) {
+  const IUIRarityAmplifyPort* pkPort = FeaturePorts().rarityAmplify;
+  ASSERT_NE(pkPort, nullptr);
+  QdBase_Item kItem;
+  bool bGreyed = false;
+  PutWeapon(1, 4, 2);
+  ASSERT_EQ(player.GetInven()->GetItem(SItemPos(1, 4), kItem), 0);
+  EXPECT_FALSE(pkPort->GreysItem(kItem, bGreyed)) << "the window is closed";
+  ASSERT_NE(OpenWindow(), nullptr);
+  for (const auto& [uAmplify, bExpected] : {std::pair{0u, false}, std::pair{2u, true}}) {
+    PutWeapon(1, 4, uAmplify);
+    ASSERT_EQ(player.GetInven()->GetItem(SItemPos(1, 4), kItem), 0);
+    bGreyed = !bExpected;
+    EXPECT_TRUE(pkPort->GreysItem(kItem, bGreyed)) << uAmplify;
+    EXPECT_EQ(bGreyed, bExpected) << uAmplify;
+  }
+}
+
 // The icon drop and the handing over reach the installed window; a drop
 // while it turns warns first.
 TEST_F(RarityAmplifyTest, TheDropFillsTheWindow) {
