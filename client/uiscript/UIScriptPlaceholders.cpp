@@ -14,7 +14,8 @@ namespace {
 
 // Names of the window layer's script API that other parts of the client
 // fill in. Each answers nothing and logs its name the first time it is
-// called; a part that builds a name takes it out of these lists.
+// called, until the part that builds the name registers it over its
+// placeholder.
 const std::vector<const char*> kPlaceholderMethods;
 
 const std::vector<const char*> kPlaceholderGlobals = {

@@ -11,6 +11,7 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/EPacketReceiver.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/icon/UIItemUseRules.h"
 
 void InstallDungeonEvents() {
   Ports().Install(EPacketReceiver::OXQuiz, &OXQuiz::RecvOXQuizPacket);
@@ -18,6 +19,7 @@ void InstallDungeonEvents() {
   AddScriptRegistration(&ElementDungeon::RegisterScripts);
   Ports().Install(EPacketReceiver::HardCoreVote, &HardCoreVote::ShowHardCoreDungeonVote);
   QdClientPartyMgr::SetVoteSlotClearer(&HardCoreVote::ClearHardCoreDungeonVoteSlot);
+  UIItemUseRules::SetHardCoreVotingCheck(&HardCoreVote::IsHardCoreDungeonVoting);
   AddScriptRegistration(&HardCoreFrames::RegisterScripts);
   Ports().Install(EPacketReceiver::PartyListUpdate, &LuckyStar::LuckyStarProcessPacket);
   AddScriptRegistration(&LuckyStar::RegisterLuckyStarEvent);

@@ -103,6 +103,11 @@ void ShowHardCoreDungeonVote(uint16_t, Kt::Stream& kPacket) {
   EnableButton(*pkWindow, L"BTN_CANCEL", bInCharge);
 }
 
+bool IsHardCoreDungeonVoting() {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  return pkManager != nullptr && pkManager->FindOpen(kVoteWindow) != nullptr;
+}
+
 void ClearHardCoreDungeonVoteSlot(const Kt::GUID& kCharGuid) {
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
   XUI::CXUI_Wnd* pkWindow = pkManager != nullptr ? pkManager->FindActive(kVoteWindow) : nullptr;

@@ -12,6 +12,9 @@ namespace HardCoreVote {
 constexpr uint16_t PT_A_C_NFY_HARDCORE_DUNGEON_VOTE = 31003;
 
 void ShowHardCoreDungeonVote(uint16_t usType, Kt::Stream& kPacket);
+// True exactly while the vote window is active; one closed in this frame no
+// longer counts.
+bool IsHardCoreDungeonVoting();
 // The slot of a member who left the party; nothing with the window closed.
 void ClearHardCoreDungeonVoteSlot(const Kt::GUID& kCharGuid);
 

@@ -57,6 +57,10 @@ void LuaOnEnterGuardianInstallTrigger(const char* pcName, lwPoint3 kPos) {
 
 void LuaOnLeaveGuardianInstallTrigger() { Mgr().HideInstallLight(); }
 
+// No table of the dump is known to hold the ranking rewards, so every entry
+// the three values could name is missing.
+int LuaMissionRankingRewardItem(int, int, int) { return 0; }
+
 // The direction goes out as the byte the script's number makes.
 void LuaRequestInfallibleSelection(int32_t iDirection) {
   DirectionSelectWindow::RequestInfallibleSelection(static_cast<uint8_t>(iDirection));
@@ -279,6 +283,7 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "GetDefence7RelayPoint", &LuaGetDefence7RelayPoint);
   def(L, "GetEnterDefenceMinLevel", &LuaGetEnterDefenceMinLevel);
   def(L, "GetEnterDefenceMaxLevel", &LuaGetEnterDefenceMaxLevel);
+  def(L, "MissionRankingRewardItem", &LuaMissionRankingRewardItem);
   RegisterMissionLevelGlobals(L);
   RegisterMissionQuestChecks(L);
 }

@@ -361,14 +361,14 @@ void QdMissionMgr::ShowInstalledRangeEffect(const std::wstring& kPoint, const SD
   if (QdPilotMan::Get().FindActor(kGuardian.kGuid) == nullptr || iClassNo <= 0) return;
   std::string kId;
   float fScale = 0.0f;
-  if (DetectRangeEffect(iClassNo, kId, fScale)) {
-    pkWorld->AttachGroundEffectToActor(kGuardian.kGuid, kInstalledRangeSlot, kId, fScale, kPos, kRangeLiftBefore,
-                                       kRangeLiftAfter);
-  }
+  if (!DetectRangeEffect(iClassNo, kId, fScale)) return;
+  pkWorld->AttachGroundEffectToActor(kGuardian.kGuid, kInstalledRangeSlot, kId, fScale, kPos, kRangeLiftBefore,
+                                     kRangeLiftAfter);
   // The actor lets the effect go once the five seconds are over, if it is
-  // still there. The timer detaches it itself: the world global a script
-  // text would go through is the game scripts' own, and without it the
-  // effect would stay on the guardian for good.
+  // still there. The timer detaches it itself: the client publishes no
+  // world object to the scripts for a script text to find the actor
+  // through, so such a text would fail and the effect would stay on the
+  // guardian for good.
   ++g_iGuardianEffectTimerNo;
   const std::string kName = "EVENT_MODE7_DETACHPARTICLE_GUARDIANINSTALL" + std::to_string(g_iGuardianEffectTimerNo);
   const Kt::GUID kActor = kGuardian.kGuid;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/DefString.h"
 #include "rules/tables/ItemRecords.h"
@@ -20,6 +21,14 @@ constexpr int kLinkedGroundList = 1;
 constexpr int kLinkTable = 56;
 constexpr int kStageTable = 58;
 constexpr int kStageGrounds = 8;
+constexpr uint16_t kOwnNameAbil = 58;
+
+bool DefStringOf(int32_t iNo, std::wstring& kOut) {
+  const wchar_t* pcName = nullptr;
+  if (!GetDefString(iNo, pcName) || pcName == nullptr) return false;
+  kOut = pcName;
+  return true;
+}
 
 bool StageHolds(int32_t iStageNo, int32_t iGroundNo) {
   const auto& kStages = Kt::TSingleton<CTableDataManager>::Instance().Table<kStageTable>();
@@ -55,10 +64,12 @@ int32_t Attributes(const tagTblDefMap& kGround) { return kGround.f2[1]; }
 
 bool Name(int32_t iGroundNo, std::wstring& kOut) {
   const tagTblDefMap* pkGround = Find(iGroundNo);
-  const wchar_t* pcName = nullptr;
-  if (!GetDefString(pkGround != nullptr ? pkGround->f2[2] : iGroundNo, pcName) || pcName == nullptr) return false;
-  kOut = pcName;
-  return true;
+  return DefStringOf(pkGround != nullptr ? pkGround->f2[2] : iGroundNo, kOut);
+}
+
+bool AreaName(int32_t iGroundNo, std::wstring& kOut) {
+  const int32_t iOwnNo = Kt::TSingleton<QdControlDefMgr>::Instance().GetMapDefMgr().GetAbil(iGroundNo, kOwnNameAbil);
+  return iOwnNo != 0 ? DefStringOf(iOwnNo, kOut) : Name(iGroundNo, kOut);
 }
 
 bool IsLinked(int32_t iGroundNo, int32_t iOtherGroundNo) {

@@ -285,7 +285,7 @@ void QdClientPartyMgr::FillPartyList(int32_t iPage, int32_t iFilter) {
       pkArea->SetCustomData(&kEntry.iGroundNo, sizeof(kEntry.iGroundNo));
     }
     std::wstring kGround;
-    ListedGroundName(kEntry.iGroundNo, kGround);
+    PartyGrounds::AreaName(kEntry.iGroundNo, kGround);
     FitChildText(kRow, L"FRM_AREA", ChannelText(kEntry.usChannel) + GroundLabel(kEntry.iGroundNo) + kGround,
                  kAreaMargin);
     const int32_t iKindText = GetPartyKindText(kEntry.iAreaKind);

@@ -8,6 +8,7 @@
 #include "client/features/party/QdClientPartyMgr.h"
 #include "client/net/DispatchLog.h"
 #include "client/ui/QdTextTable.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/CItemDefMgr.h"
@@ -15,6 +16,7 @@
 #include "rules/tables/DefString.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Image.h"
 
 namespace {
 
@@ -39,6 +41,19 @@ XUI::CXUI_Wnd* MemberSlotItem(const Kt::GUID& kCharGuid) {
   return nullptr;
 }
 
+// The item's icon cell in the image, the picture as large as the control
+// times the icon sheet's cells; an item without an icon leaves the image.
+void ShowItemIcon(XUI::CXUI_Image& kImage, int32_t iItemNo) {
+  XUI::ResourceHandle kTexture = 0;
+  XUI::SUVInfo kCells;
+  if (!UIScriptServices().ItemIconImage(iItemNo, kTexture, kCells)) return;
+  kImage.SetDefaultImg(kTexture);
+  kImage.SetUVInfo(kCells);
+  const POINT2 kSize = kImage.VGetSize();
+  kImage.SetImgSize(POINT2(kSize.x * kCells.U, kSize.y * kCells.V));
+  kImage.SetInvalidate(true);
+}
+
 }  // namespace
 
 void QdClientPartyMgr::RecvMemberItems(Kt::Stream& kPacket) {
@@ -59,7 +74,10 @@ void QdClientPartyMgr::RecvMemberItems(Kt::Stream& kPacket) {
                             PartyItemName(pkDef).c_str(), static_cast<int32_t>(kItem.Count()));
     PartyChat::Line(kLine, PartyChat::kItemMode);
   }
-  if (XUI::CXUI_Wnd* pkShown = MemberSlotItem(kCharGuid)) {
+  XUI::CXUI_Wnd* pkShown = MemberSlotItem(kCharGuid);
+  auto* pkImage = pkShown != nullptr ? dynamic_cast<XUI::CXUI_Image*>(pkShown->GetControl(L"IMG_ITEM")) : nullptr;
+  if (pkImage != nullptr) {
+    for (const QdBase_Item& kItem : kItems) ShowItemIcon(*pkImage, kItem.ItemNo());
     pkShown->VVisible(true);
     pkShown->RefreshCalledTime();
     pkShown->SetAliveTime(kItemShownMs);

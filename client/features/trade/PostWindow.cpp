@@ -16,6 +16,7 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIItemUseGlobals.h"
+#include "client/uiscript/icon/UIAddResToImage.h"
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdInventory.h"
@@ -59,6 +60,12 @@ bool ItemOfImage(const XUI::CXUI_Wnd& kImage, QdBase_Item& kItem) {
   return pkPlayer->GetInven()->GetItem(kPos, kItem) >= 0 && !kItem.IsEmpty();
 }
 
+// The card gauge and toggle marks beside an item drawn in the window, for
+// the item or for none.
+void RefreshItemMarks(XUI::CXUI_Wnd& kSlot, const QdBase_Item& kItem) {
+  if (IUIEnhanceItemPort* pkMarks = FeaturePorts().enhanceItems) pkMarks->UpdateExpCardIconForm(kSlot, kItem, false, true);
+}
+
 XUI::CXUI_Wnd* Ancestor(XUI::CXUI_Wnd* pkWnd, int32_t iLevels) {
   for (int32_t i = 0; i < iLevels && pkWnd != nullptr; ++i) pkWnd = pkWnd->Parent();
   return pkWnd;
@@ -76,7 +83,10 @@ bool RefreshSlot(XUI::CXUI_Wnd& kImage, XUI::CXUI_CheckButton& kCheck, int32_t i
     if (!bSendable) kCheck.SetCheckState(false);
     if (bSendable && kCheck.GetCheckState()) Mailbox().AddMassItemCount(iCategory - 1, 1);
   }
-  PostWindow::DrawItemInPost(&kImage, pkDef != nullptr ? kItem.ItemNo() : 0);
+  const int32_t iItemNo = pkDef != nullptr ? kItem.ItemNo() : 0;
+  SetUIAddResToImage(dynamic_cast<XUI::CXUI_Image*>(&kImage), iItemNo);
+  PostWindow::DrawItemInPost(&kImage, iItemNo);
+  RefreshItemMarks(kImage, kItem);
   return pkDef != nullptr;
 }
 
@@ -150,7 +160,7 @@ void PostWindow::DisplayMailSrcIcon(XUI::CXUI_Wnd* pkWnd) {
     UIIconLayers::DrawItemCountText(kItem.Count(), pkDef, kIconAt);
   }
   pkWnd->SetCustomData(&iItemNo, sizeof(iItemNo));
-  if (IUIEnhanceItemPort* pkMarks = FeaturePorts().enhanceItems) pkMarks->UpdateExpCardIconForm(*pkWnd, kItem, false, true);
+  RefreshItemMarks(*pkWnd, kItem);
 }
 
 void PostWindow::OnCallItemInPostToolTip(XUI::CXUI_Wnd* pkImage) {

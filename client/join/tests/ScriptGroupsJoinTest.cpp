@@ -81,9 +81,9 @@ bool HasNoMethods(const PublishedNames& kNames, const std::string& kClass) {
 }
 
 TEST(ScriptGroupsJoinTest, AGroupReplacesOnlyWhatTheTableOfGroupsLetsALaterGroupReplace) {
-  // The character window's pet page, over the window layer's function of
-  // that name.
-  std::map<std::string, int> kReplaced = {{"CallPetUI", 0}};
+  // The character window's pet page and the mission windows' ranking
+  // reward, over the window layer's functions of those names.
+  std::map<std::string, int> kReplaced = {{"CallPetUI", 0}, {"MissionRankingRewardItem", 0}};
   JoinClientParts();
   QdScripting::Configure(QdScriptSettings());
   QdScriptState& kHolder = QdScriptState::Instance();

@@ -91,7 +91,7 @@ class CustomTypeUse {
   int32_t Value(int32_t n) const { return def_.GetAbil(kCustomValueAbils[n - 1]); }
 
   bool Refused() const {
-    if (IsWindowActive(L"SFRM_HCD_VOTE")) return Warned(402203);
+    if (UIItemUseRules::IsHardCoreDungeonVoting()) return Warned(402203);
     if (unit_ != nullptr && unit_->IsDead() != (def_.GetAbil(kUsableDeadAbil) == 1)) return Warned(kBusyText);
     if ((def_.GetAbil(kUseFlagsAbil) & 0x41) != 0 && NoDuplicateOpen()) return true;
     const int32_t type = def_.GetAbil(kCustomTypeAbil);

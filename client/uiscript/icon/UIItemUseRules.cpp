@@ -1,5 +1,7 @@
 #include "client/uiscript/icon/UIItemUseRules.h"
 
+#include "base/util/NeutralRegistry.h"
+
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "client/world/actions/IActionActor.h"
@@ -12,6 +14,21 @@
 namespace UIItemUseRules {
 
 bool IsWindowActive(const wchar_t* id) { return XUI::CXUI_Manager::Instance().FindActive(id) != nullptr; }
+
+namespace {
+
+VotingCheck& VotingCheckSlot() {
+  static VotingCheck s_pfnCheck = nullptr;
+  return s_pfnCheck;
+}
+
+}  // namespace
+
+void SetHardCoreVotingCheck(VotingCheck check) { VotingCheckSlot() = check; }
+
+bool IsHardCoreDungeonVoting() { return VotingCheckSlot() != nullptr && VotingCheckSlot()(); }
+
+NEUTRAL_HOOK(UIItemUseRules, SetHardCoreVotingCheck, [] { return UIItemUseRules::VotingCheckSlot() != nullptr; });
 
 bool HasWorld() {
   float seconds = 0.0f;

@@ -8,6 +8,12 @@ class CItemDef;
 namespace UIItemUseRules {
 
 bool IsWindowActive(const wchar_t* id);
+// Whether the hard-core dungeon's entry vote runs, as the dungeon events
+// answer it (installed at start-up; false until then): no item is used
+// meanwhile.
+using VotingCheck = bool (*)();
+void SetHardCoreVotingCheck(VotingCheck check);
+bool IsHardCoreDungeonVoting();
 bool HasWorld();
 // While a trade runs nothing is moved or used: said (text 400732) and true.
 bool RefusedWhileTrading();

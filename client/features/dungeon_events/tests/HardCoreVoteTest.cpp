@@ -10,6 +10,7 @@
 #include "client/features/dungeon_events/tests/DungeonTestSupport.h"
 #include "client/features/dungeon_events/tests/ProgramRouting.h"
 #include "client/net/QdPacketDispatcher.h"
+#include "client/uiscript/icon/UIItemUseRules.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -120,6 +121,17 @@ TEST_F(HardCoreVoteTest, TheMasterKeepsBothButtonsAndABadCountResetsEverySlot) {
     EXPECT_EQ(Slot(slot)->Text(), L"") << slot;
     EXPECT_EQ(Images(slot), "4-4-") << slot;
   }
+}
+
+// The item use asks the installed events whether the vote runs: only while
+// its window is active.
+TEST_F(HardCoreVoteTest, ItemUseSeesTheVoteRunningOnlyWhileItsWindowIsActive) {
+  EXPECT_FALSE(UIItemUseRules::IsHardCoreDungeonVoting()) << "no vote yet";
+  ASSERT_TRUE(Dispatch(31003, VotesHex("01", {{"11", "00"}})));
+  ASSERT_NE(Vote(), nullptr);
+  EXPECT_TRUE(UIItemUseRules::IsHardCoreDungeonVoting());
+  manager->Close(L"SFRM_HCD_VOTE");
+  EXPECT_FALSE(UIItemUseRules::IsHardCoreDungeonVoting()) << "closed, though still listed";
 }
 
 }  // namespace

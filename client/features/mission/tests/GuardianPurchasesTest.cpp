@@ -349,6 +349,33 @@ TEST_F(GuardianPurchasesTest, TheInstallersNewGuardianShowsItsRangeForFiveSecond
   QdEventTimer::SetClock(nullptr);
 }
 
+// Without an effect the scripts name and size nothing is attached, so no
+// timer waits to take it off.
+TEST_F(GuardianPurchasesTest, AnInstalledGuardianWhoseRangeCannotBeShownSetsNoTimer) {
+  const struct {
+    const char* what;
+    const char* scripts;
+  } kCases[] = {
+      {"no name", "GuardianDetectRangeEffectName = nil function GuardianDetectRangeEffectSize() return 350 end"},
+      {"an empty name",
+       "function GuardianDetectRangeEffectName() return '' end function GuardianDetectRangeEffectSize() return 350 end"},
+      {"size 0",
+       "function GuardianDetectRangeEffectName() return 'eff_range' end "
+       "function GuardianDetectRangeEffectSize() return 0 end"},
+  };
+  world.level = 8;
+  world.triggers = {{"Guardian_00", NiPoint3(10, 0, 0)}};
+  for (const auto& kCase : kCases) {
+    ASSERT_EQ(Run(kCase.scripts), "") << kCase.what;
+    QdEventTimer::Instance().DelAllTimer();
+    world.attached.clear();
+    Mgr().Init();
+    ASSERT_TRUE(Offer(13498, GuardianAtHex("Guardian_00", GuardianDefsFixture::kStoneKey))) << kCase.what;
+    EXPECT_TRUE(world.attached.empty()) << kCase.what;
+    EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u) << kCase.what;
+  }
+}
+
 // Each mouse-over replaces the preview: one stands at a time, its range
 // circle around where it stands; the mouse-out removes the last one.
 TEST_F(GuardianPurchasesTest, PointingAtAGuardianPreviewsOneAtTheNearestFreePoint) {

@@ -59,6 +59,15 @@ TEST_F(MissionScriptGlobalsTest, SendTakeCouponSendsTheCouponAsWideText) {
   EXPECT_EQ(friendtest::Sent().size(), 1u);
 }
 
+// The ranking rewards stand in no table, so every key answers 0, silently.
+TEST_F(MissionScriptGlobalsTest, MissionRankingRewardItemAnswersNoItemForEveryKey) {
+  for (const char* kCall : {"MissionRankingRewardItem(1, 2, 3)", "MissionRankingRewardItem(0, 0, 0)",
+                            "MissionRankingRewardItem(-1, 2147483647, 7)"}) {
+    EXPECT_EQ(Answer(kCall), "0") << kCall;
+  }
+  EXPECT_EQ(Answer("select('#', MissionRankingRewardItem(1, 2, 3))"), "1");
+}
+
 TEST_F(MissionScriptGlobalsTest, ClearGuardianDetectRangeEffectShowsNothing) {
   ASSERT_EQ(Run("ClearGuardianDetectRangeEffect()"), "");
   EXPECT_TRUE(world.detached.empty());

@@ -3,6 +3,7 @@
 // program's party balloon asks for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <tuple>
@@ -19,6 +20,8 @@
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/world/QdWorld.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/ItemRecords.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
@@ -281,6 +284,43 @@ TEST_F(PartyFinderListTest, TheGroundsDefinitionsDropAndMarkTheListedParties) {
   texts.SetText(799371, L"R $MAP$");
   ASSERT_TRUE(party->GetPartyAreaToolTip(GuidOfBytes("A2"), tip));
   EXPECT_EQ(tip, L"R Hall") << "the definition's name";
+}
+
+// A ground's own name number (its map ability 58) names it in the rows
+// before its definition's name; the tooltip keeps the definition's name.
+TEST_F(PartyFinderListTest, TheRowsNameAGroundByItsOwnNameNumberFirst) {
+  TiXmlDocument strings;
+  strings.Parse(R"(<STRING_TABLE_LOCAL><TEXT ID="8801" Text="Mine"/><TEXT ID="8802" Text="Hall"/>
+      <TEXT ID="8901" Text="Deep Mine"/></STRING_TABLE_LOCAL>)");
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(strings.FirstChild()));
+  FillGrounds({{0x11, 0, 8801}, {0x12, 0, 8802}, {0x13, 0, 8801}});
+  // 0x11 names 8901, 0x12 names 0 (its definition's name), 0x13 a number
+  // without a string (no name).
+  QdDefMapMgr::CONT_ROW maps;
+  QdDefMapMgr::CONT_ABIL_ROW abils;
+  for (const auto& [ground, own] : {std::pair{0x11, 8901}, std::pair{0x12, 0}, std::pair{0x13, 8999}}) {
+    tagTblDefMap map;
+    map.mapNo = ground;
+    map.abilRows[0] = ground;
+    maps.emplace(tagTBL_KEY<int>(ground), map);
+    abils.emplace(tagTBL_KEY<int>(ground), AbilRowOf<tagTblDefMapAbil>(ground, {{58, own}}));
+  }
+  QdDefMapMgr& kMapDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetMapDefMgr();
+  ASSERT_TRUE(kMapDefs.Build(maps, abils));
+  std::string entries;
+  for (const auto& [guid, ground] : std::vector<std::pair<const char*, const char*>>{{"B1", "11"}, {"B2", "12"},
+                                                                                       {"B3", "13"}}) {
+    entries += EntryHex({guid, guid, "01", "04", "01", "09", ground});
+  }
+  ASSERT_TRUE(Offer(15036, PageHex("01", "03", entries, FreshKey())));
+  std::vector<std::wstring> kAreas = Rows(L"FRM_AREA");
+  std::sort(kAreas.begin(), kAreas.end());
+  EXPECT_EQ(kAreas, (std::vector<std::wstring>{L"", L"Deep Mine", L"Hall"}));
+  std::wstring tip;
+  texts.SetText(799371, L"$MAP$");
+  EXPECT_TRUE(party->GetPartyAreaToolTip(GuidOfBytes("B1"), tip));
+  EXPECT_EQ(tip, L"Mine");
+  ASSERT_TRUE(kMapDefs.Build({}, {}));
 }
 
 // The player stands on ground 0x20, whose row links ground 0x21 by its own

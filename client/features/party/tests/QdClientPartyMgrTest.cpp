@@ -13,6 +13,7 @@
 #include "client/features/party/PartyInviteText.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/net/state/NowGroundKey.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/QdWorld.h"
 #include "testing/Fixture.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -351,11 +352,26 @@ std::string ItemHex(const char* guidByte, const char* number, const char* count)
   return GuidHex(guidByte) + number + " 00 00 00 " + count + " 00 00 00 00 00 00 ";
 }
 
+// Icons of the items numbered 2 and 4 (handle = 0x100 + number), on sheets
+// of 4 x 2 and 2 x 3 cells; no other item has one.
+class PartyIconServices : public QdUIScriptServices {
+ public:
+  bool ItemIconImage(int32_t iItemNo, XUI::ResourceHandle& kImage, XUI::SUVInfo& kCells) override {
+    if (iItemNo != 2 && iItemNo != 4) return false;
+    kImage = static_cast<XUI::ResourceHandle>(0x100 + iItemNo);
+    kCells = iItemNo == 2 ? XUI::SUVInfo(4, 2, 7) : XUI::SUVInfo(2, 3, 5);
+    return true;
+  }
+};
+
 TEST_F(PartyMgrTest, ItemsAMemberGotWriteALineEachAndShowInItsSlot) {
   ASSERT_TRUE(Load(R"(<XUI><FORM ID="FRM_PARTY_STATE" W="100" H="100">
     <FORM ID="PARTY_MEMBER_STATE0" W="50" H="20"><FORM ID="SFRM_ITEM" W="10" H="10"/></FORM>
-    <FORM ID="PARTY_MEMBER_STATE1" W="50" H="20"><FORM ID="SFRM_ITEM" W="10" H="10"/></FORM>
+    <FORM ID="PARTY_MEMBER_STATE1" W="50" H="20"><FORM ID="SFRM_ITEM" W="10" H="10">
+      <IMG ID="IMG_ITEM" W="12" H="16"/></FORM></FORM>
   </FORM></XUI>)"));
+  PartyIconServices icons;
+  SetUIScriptServices(&icons);
   JoinParty();
   XUI::CXUI_Wnd* state = manager->FindActive(L"FRM_PARTY_STATE");
   ASSERT_NE(state, nullptr);
@@ -373,8 +389,38 @@ TEST_F(PartyMgrTest, ItemsAMemberGotWriteALineEachAndShowInItsSlot) {
   EXPECT_TRUE(shown->VIsVisible());
   EXPECT_EQ(shown->AliveTime(), 3000u);
   EXPECT_EQ(state->GetControl(L"PARTY_MEMBER_STATE0")->GetControl(L"SFRM_ITEM")->AliveTime(), 0u);
+  // The last item with an icon stays: item 3 has none.
+  const XUI::CXUI_Wnd* image = shown->GetControl(L"IMG_ITEM");
+  EXPECT_EQ(image->Image(), static_cast<XUI::ResourceHandle>(0x102));
+  EXPECT_EQ(image->UVInfo(), XUI::SUVInfo(4, 2, 7));
+  EXPECT_EQ(image->ImgSize().x, 48) << "12 x 4 cells";
+  EXPECT_EQ(image->ImgSize().y, 32) << "16 x 2 cells";
+  EXPECT_TRUE(Offer(15025, GuidHex("22") + "01 00 00 00 " + ItemHex("A4", "04", "01 00")));
+  EXPECT_EQ(image->Image(), static_cast<XUI::ResourceHandle>(0x104));
+  EXPECT_EQ(image->UVInfo(), XUI::SUVInfo(2, 3, 5));
+  EXPECT_EQ(image->ImgSize().x, 24);
+  EXPECT_EQ(image->ImgSize().y, 48);
   EXPECT_TRUE(Offer(15025, GuidHex("22") + "FF 00 00 00 " + ItemHex("A1", "01", "02 00")));
-  EXPECT_EQ(Texts().size(), lines + 3) << "a count beyond the bytes writes nothing";
+  EXPECT_EQ(Texts().size(), lines + 4) << "a count beyond the bytes writes nothing";
+  SetUIScriptServices(nullptr);
+}
+
+// A slot without its item image shows nothing, though the lines are written.
+TEST_F(PartyMgrTest, ItemsOfAMemberWhoseSlotHasNoItemImageShowNothing) {
+  ASSERT_TRUE(Load(R"(<XUI><FORM ID="FRM_PARTY_STATE" W="100" H="100">
+    <FORM ID="PARTY_MEMBER_STATE0" W="50" H="20"><FORM ID="SFRM_ITEM" W="10" H="10"/></FORM>
+  </FORM></XUI>)"));
+  JoinParty();
+  XUI::CXUI_Wnd* slot = manager->FindActive(L"FRM_PARTY_STATE")->GetControl(L"PARTY_MEMBER_STATE0");
+  slot->SetOwnerGuid(GuidOf(L'2'));
+  XUI::CXUI_Wnd* shown = slot->GetControl(L"SFRM_ITEM");
+  shown->VVisible(false);
+  texts.SetText(700095, L"%s got %s x%d");
+  const size_t lines = Texts().size();
+  EXPECT_TRUE(Offer(15025, GuidHex("22") + "01 00 00 00 " + ItemHex("A1", "02", "01 00")));
+  EXPECT_EQ(Texts().size(), lines + 1);
+  EXPECT_FALSE(shown->VIsVisible());
+  EXPECT_EQ(shown->AliveTime(), 0u);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "xui/tests/XuiFixture.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Icon.h"
+#include "xui/widgets/CXUI_Image.h"
 #include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 
@@ -206,6 +207,31 @@ TEST_F(PostWindowTest, APageOffersTheItemsThatMaySendAndRecountsItsCheckedOnes) 
   EXPECT_EQ(MassText(L"FRM_AVAILABLE"), L"4 available");
   EXPECT_EQ(MassText(L"FRM_COUNT"), L"3 items");
   EXPECT_EQ(Postage(), L"0|0|90");
+}
+
+// Each slot's image gets its item's overlay layers (an item without any
+// loses the old ones; an empty slot keeps them) and its marks are refreshed
+// for the item, or for none.
+TEST_F(PostWindowTest, APageGivesEverySlotItsItemsOverlayAndMarks) {
+  Give(kPostPlainItem, 1, 0);
+  Give(kPostBoundItem, 1, 2);
+  for (int32_t iSlot : {0, 1}) {
+    auto* pkImage = dynamic_cast<XUI::CXUI_Image*>(Image(0, iSlot));
+    ASSERT_NE(pkImage, nullptr);
+    pkImage->AddImage(L"old.tga", 64, 32, 4, 2, 1);
+  }
+  icontest::OverlayRecorder kMarks;
+  IUIEnhanceItemPort* pkBefore = FeaturePorts().enhanceItems;
+  FeaturePorts().enhanceItems = &kMarks;
+  ASSERT_TRUE(PostWindow::CanAddToMail(Page(0)));
+  FeaturePorts().enhanceItems = pkBefore;
+  EXPECT_TRUE(dynamic_cast<XUI::CXUI_Image*>(Image(0, 0))->Layers().empty()) << "the item has no layers";
+  EXPECT_EQ(dynamic_cast<XUI::CXUI_Image*>(Image(0, 1))->Layers().size(), 1u) << "no item there";
+  ASSERT_EQ(kMarks.drawn.size(), 72u);
+  EXPECT_EQ(kMarks.drawn[0], L"IMG_INV 101 toggle");
+  EXPECT_EQ(kMarks.drawn[1], L"IMG_INV 0 toggle");
+  EXPECT_EQ(kMarks.drawn[2], L"IMG_INV 102 toggle") << "marks also for an item that may not be sent";
+  EXPECT_EQ(kMarks.drawn[71], L"IMG_INV 0 toggle");
 }
 
 TEST_F(PostWindowTest, AHiddenPageCountsButLeavesTheTextsAlone) {

@@ -27,6 +27,7 @@
 #include "client/uiscript/icon/UIIconDrop.h"
 #include "client/uiscript/icon/UIIconFastMove.h"
 #include "client/uiscript/icon/UIInvExtendItems.h"
+#include "client/uiscript/icon/UIItemUseRules.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/uiscript/icon/tests/RecordingBindPort.h"
 #include "client/uiscript/icon/tests/RecordingCookingPort.h"
@@ -556,7 +557,8 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
       {"117 while the direction is chosen", 117,
        [this] { script_.groundAttr = 5; Open(L"FRM_MISSION_SELECT_DIRECTION"); }, 2, {}, {L"T400930|1|0"}},
       // The windows stay open from here on.
-      {"the vote window open", 24, [this] { Open(L"SFRM_HCD_VOTE"); }, 2, {}, {L"T402203|1|0"}},
+      {"the hard-core vote running", 24, [] { UIItemUseRules::SetHardCoreVotingCheck([] { return true; }); }, 2, {},
+       {L"T402203|1|0"}},
   };
   for (const Case& c : cases) {
     Clear();
@@ -576,6 +578,7 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
     player_.SetAbil(3500, 0, false, false);
     XUI::CXUI_Wnd::UnregisterUniqueType(L"NO_DUPLICATE");
   }
+  UIItemUseRules::SetHardCoreVotingCheck(nullptr);
   EXPECT_TRUE(Is("renames == 1"));
   EXPECT_TRUE(Is("centred == 1 and dyed == 1"));
   EXPECT_EQ(script_.floorMoves, (std::vector<int32_t>{2, 0})) << "the floor each 121 asks for";
