@@ -105,7 +105,7 @@ void ShowHardCoreDungeonVote(uint16_t, Kt::Stream& kPacket) {
 
 bool IsHardCoreDungeonVoting() {
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  return pkManager != nullptr && pkManager->FindOpen(kVoteWindow) != nullptr;
+  return pkManager != nullptr && pkManager->FindActive(kVoteWindow) != nullptr;
 }
 
 void ClearHardCoreDungeonVoteSlot(const Kt::GUID& kCharGuid) {

@@ -131,7 +131,9 @@ TEST_F(HardCoreVoteTest, ItemUseSeesTheVoteRunningOnlyWhileItsWindowIsActive) {
   ASSERT_NE(Vote(), nullptr);
   EXPECT_TRUE(UIItemUseRules::IsHardCoreDungeonVoting());
   manager->Close(L"SFRM_HCD_VOTE");
-  EXPECT_FALSE(UIItemUseRules::IsHardCoreDungeonVoting()) << "closed, though still listed";
+  EXPECT_TRUE(UIItemUseRules::IsHardCoreDungeonVoting()) << "closed, still listed until the frame ends";
+  manager->VDisplay();
+  EXPECT_FALSE(UIItemUseRules::IsHardCoreDungeonVoting());
 }
 
 }  // namespace
