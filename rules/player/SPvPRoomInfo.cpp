@@ -1,5 +1,6 @@
 #include "rules/player/SPvPRoomInfo.h"
 
+#include "base/text/InOrderRead.h"
 #include "base/text/Stream.h"
 
 bool SPvPRoomInfo::IsLevelLimited() const {
@@ -10,19 +11,26 @@ bool SPvPRoomInfo::ReadFromPacket(Kt::Stream& packet) {
   Clear();
   if (!packet.Pop(status)) return false;
   if (status == 0) return true;
-  SPvPRoomInfo read;
-  read.status = status;
-  const bool whole = packet.Pop(read.title, kMaxTitle) && packet.Pop(read.users) && packet.Pop(read.maxUsers) &&
-                     packet.Pop(read.gameTime) && packet.Pop(read.gamePoint) && packet.Pop(read.kind) &&
-                     packet.Pop(read.pvpType) && packet.Pop(read.ground) && packet.Pop(read.locked) &&
-                     packet.Pop(read.minLevel) && packet.Pop(read.maxLevel) && packet.Pop(read.joinKey) &&
-                     packet.Pop(read.matchId);
-  if (!whole) {
+  // A title that cannot be read leaves no room; past the title a record cut
+  // short keeps the fields read and the rest at their cleared values.
+  if (!packet.Pop(title, kMaxTitle)) {
     Clear();
     return false;
   }
-  *this = read;
-  return true;
+  Kt::InOrderRead read(packet);
+  read.Pop(users);
+  read.Pop(maxUsers);
+  read.Pop(gameTime);
+  read.Pop(gamePoint);
+  read.Pop(kind);
+  read.Pop(pvpType);
+  read.Pop(ground);
+  read.Pop(locked);
+  read.Pop(minLevel);
+  read.Pop(maxLevel);
+  read.Pop(joinKey);
+  read.Pop(matchId);
+  return read.Whole();
 }
 
 void SPvPRoomInfo::WriteToPacket(Kt::Stream& packet) const {

@@ -34,8 +34,9 @@ struct SPvPRoomInfo {
   int16_t MinLevel() const { return static_cast<int16_t>(minLevel); }
   int16_t MaxLevel() const { return static_cast<int16_t>(maxLevel); }
   bool IsLevelLimited() const;
-  // Status 0 reads nothing more. A record that does not read whole is left
-  // cleared and answers false.
+  // Status 0 reads nothing more. A title that cannot be read leaves the
+  // record cleared; a record cut after it keeps the fields read, the rest
+  // cleared. Both answer false.
   bool ReadFromPacket(Kt::Stream& packet);
   // Every field in the order they are read, whatever the status.
   void WriteToPacket(Kt::Stream& packet) const;

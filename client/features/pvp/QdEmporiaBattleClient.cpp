@@ -199,6 +199,10 @@ bool QdEmporiaBattleClient::StartGame(Kt::Stream& packet) {
   m_bTimeOver = 0;
   m_iWinSide = 0;
   m_bEndFlag = 0;
+  // Cleared first, so that a body cut before them leaves zeros rather than
+  // the values of an earlier start.
+  m_iRebirthBase = 0;
+  m_iMaxTeamUser = 0;
   Kt::InOrderRead read(packet);
   read.Then([this](Kt::Stream& body) { return ReadCoreList(body, m_kCoreList); });
   read.Then([this](Kt::Stream& body) { return ReadUserList(body, m_kUserList); });
@@ -221,6 +225,7 @@ bool QdEmporiaBattleClient::UpdateBattleArea(Kt::Stream& packet) {
   Kt::InOrderRead read(packet);
   ReadAreaMembers(read);
   if (GetType() != kType) return read.Whole();
+  m_usMaxAttackPoint = 0;
   read.Pop(m_usMaxAttackPoint);
   SetMaxAttackPoint(m_usMaxAttackPoint);
   uint8_t balance = 0;

@@ -77,8 +77,10 @@ bool QdEmporiaBattleClient_ProtectDragon::OnChangeHP(CUnit& unit, int32_t oldVal
 }
 
 bool QdEmporiaBattleClient_ProtectDragon::UpdateBattleArea(Kt::Stream& packet) {
-  // The maximum follows the areas; a body cut before it keeps the maximum.
+  // The maximum follows the areas; a body cut before it leaves the default
+  // maximum, not the one of an earlier start.
   const bool areasRead = QdEmporiaBattleClient::UpdateBattleArea(packet);
+  m_usDragonMaxPoint = kDefaultDragonMaxPoint;
   Kt::InOrderRead read(packet);
   read.Pop(m_usDragonMaxPoint);
   return areasRead && read.Whole();

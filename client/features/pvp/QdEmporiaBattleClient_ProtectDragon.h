@@ -11,6 +11,7 @@ class QdEmporiaBattleClient_ProtectDragon : public QdEmporiaBattleClient {
  public:
   static constexpr uint16_t kType = 512;
   static constexpr int32_t kDragonArea = 1;
+  static constexpr uint16_t kDefaultDragonMaxPoint = 600;
 
   uint16_t GetType() const override { return kType; }
   bool ProcessPacket(uint16_t type, Kt::Stream& packet) override;
@@ -37,5 +38,5 @@ class QdEmporiaBattleClient_ProtectDragon : public QdEmporiaBattleClient {
   void ResetCoreList(Kt::Stream& packet);
   void UpdateDragonArea();
 
-  uint16_t m_usDragonMaxPoint = 600;
+  uint16_t m_usDragonMaxPoint = kDefaultDragonMaxPoint;
 };

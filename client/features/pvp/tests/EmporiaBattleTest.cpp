@@ -665,6 +665,67 @@ TEST_F(EmporiaBattleTest, AStartCutShortKeepsWhatItReadAndStartsAllTheSame) {
   EXPECT_EQ(Battle()->GetStatus(), 5) << "the whole body starts it";
 }
 
+// A second start cut short in the same battle leaves the fields it did not
+// reach at their defaults, not at the values of the first start.
+TEST_F(EmporiaBattleTest, ASecondStartCutShortLeavesTheFieldsItMissedAtTheirDefaults) {
+  clock_.SetTick(50000);
+  clock_.Advance((13000 - ServerElapsedTime32() % 10000) % 10000);
+  const uint32_t now = ServerElapsedTime32();
+  ASSERT_EQ(now % 10000, 3000u);
+  ASSERT_GE(now, 5000u);
+  // The rebirth base sits after the user list, before the maximum team size.
+  const std::string zeroBase = U32(0) + U32(20);
+  const auto withBase = [&zeroBase](std::string body, uint32_t base) {
+    return body.replace(body.find(zeroBase), zeroBase.size(), U32(base) + U32(20));
+  };
+  const auto upTo = [](const std::string& body, const std::string& mark, size_t extraHex) {
+    return body.substr(0, body.find(mark) + extraHex);
+  };
+  const std::string body256 = withBase(StartBody(256, ""), now);
+  const std::string base = U32(now);
+  struct Case {
+    const char* name;
+    uint16_t kind;
+    std::string firstTail;
+    std::string cut;
+    const char* rebirth;  // 10 with the base of the cut body, 5 with the first's, 7 with none
+    uint32_t maxTeam;
+    uint16_t maxAttack;
+    uint16_t dragonMax;
+  };
+  const Case cases[] = {
+      {"cut before the rebirth base", 256, U16(100) + "00", upTo(body256, base, 0), "rebirth 7 256", 0, 0, 0},
+      {"cut inside the maximum team size", 256, U16(100) + "00", upTo(body256, base, base.size() + 2),
+       "rebirth 10 256", 0, 0, 0},
+      {"cut before the attack-point maximum", 256, U16(100) + "00", body256, "rebirth 10 256", 20, 0, 0},
+      {"cut inside the attack-point maximum", 256, U16(100) + "00", body256 + "64", "rebirth 10 256", 20, 0, 0},
+      {"the dragon cut before its maximum", 512, U16(700), withBase(StartBody(512, ""), now), "rebirth 10 512", 20, 0,
+       600},
+      {"the dragon cut before the rebirth base", 512, U16(700), upTo(withBase(StartBody(512, ""), now), base, 0),
+       "rebirth 7 512", 0, 0, 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ReceiveHex(30505, withBase(StartBody(c.kind, c.firstTail), now - 5000)));
+    ASSERT_NE(Battle(), nullptr);
+    ASSERT_EQ(Battle()->GetMaxTeamUser(), 20u);
+    ASSERT_TRUE(ReceiveHex(30505, c.cut));
+    EXPECT_EQ(Battle()->GetStatus(), 5);
+    Calls();
+    EXPECT_TRUE(Battle()->CallRebirthUI());
+    EXPECT_EQ(Calls(), c.rebirth);
+    EXPECT_EQ(Battle()->GetMaxTeamUser(), c.maxTeam);
+    if (auto* dragon = dynamic_cast<QdEmporiaBattleClient_ProtectDragon*>(g_pkContents)) {
+      EXPECT_EQ(dragon->GetDragonMaxPoint(), c.dragonMax);
+    } else {
+      EXPECT_EQ(Battle()->GetMaxAttackPoint(), c.maxAttack);
+    }
+    delete g_pkContents;
+    XUI::CXUI_Manager::Instance().Close(L"FRM_PVP_START");
+    XUI::CXUI_Manager::Instance().VDisplay();
+  }
+}
+
 class ProtectDragonTest : public EmporiaBattleTest {
  protected:
   static QdEmporiaBattleClient_ProtectDragon* Dragon() {

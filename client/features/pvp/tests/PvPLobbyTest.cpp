@@ -126,12 +126,63 @@ TEST_F(PvPLobbyTest, ARoomRecordReadsItsFieldsOrLeavesItCleared) {
   const std::string whole = Room();
   Kt::Stream cut = HexStream(whole.substr(0, whole.size() - 2));
   EXPECT_FALSE(room.ReadFromPacket(cut));
-  EXPECT_EQ(room.ground, 0u) << "a short record is left cleared";
+  EXPECT_EQ(room.ground, 10u) << "a record cut in its match id keeps the fields before it";
+  EXPECT_TRUE(room.matchId.IsNull());
 
   CONT_PVP_ROOM rooms;
   Kt::Stream tooMany = HexStream("FFFFFF00" + U32(1) + Room());
   EXPECT_FALSE(ReadPvPRoomMap(tooMany, rooms));
   EXPECT_TRUE(rooms.empty());
+}
+
+// A record cut short keeps the fields read and leaves the rest at their
+// cleared values; a title that cannot be read leaves the record cleared.
+// Each cut follows a whole record with a match id in the same object.
+TEST_F(PvPLobbyTest, ARoomRecordCutShortKeepsTheFieldsItRead) {
+  const std::string earlier =
+      "02 01000000 4200 04 08 58020000 D0070000 01 0200 0B000000 01 0A00 2800 44332211 "
+      "11111111111111111111111111111111";
+  struct Case {
+    const char* name;
+    std::string body;
+    uint8_t status;
+    const wchar_t* title;
+    uint8_t users;
+    uint32_t gamePoint;
+    uint32_t ground;
+    uint16_t minLevel;
+    uint16_t maxLevel;
+    uint32_t joinKey;
+  };
+  const Case cases[] = {
+      {"the status alone", "01", 1, L"", 0, 0, 0, 1, 100, 0},
+      {"the title's character cut", "01 01000000 41", 0, L"", 0, 0, 0, 1, 100, 0},
+      {"a title over 100 characters", "01 65000000 4100", 0, L"", 0, 0, 0, 1, 100, 0},
+      {"cut inside the game point", "01 01000000 4100 02 06 2C010000 E803", 1, L"A", 2, 0, 0, 1, 100, 0},
+      {"cut inside the upper level", "01 01000000 4100 02 06 2C010000 E8030000 00 0100 0A000000 00 0500 1E", 1, L"A", 2,
+       1000, 10, 5, 100, 0},
+      {"cut inside the match id",
+       "01 01000000 4100 02 06 2C010000 E8030000 00 0100 0A000000 00 0500 1E00 78563412 2222222222222222222222222222",
+       1, L"A", 2, 1000, 10, 5, 30, 0x12345678u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SPvPRoomInfo room;
+    Kt::Stream first = HexStream(earlier);
+    ASSERT_TRUE(room.ReadFromPacket(first));
+    ASSERT_TRUE(room.matchId.IsNotNull());
+    Kt::Stream cut = HexStream(c.body);
+    EXPECT_FALSE(room.ReadFromPacket(cut));
+    EXPECT_EQ(room.status, c.status);
+    EXPECT_EQ(room.title, c.title);
+    EXPECT_EQ(room.users, c.users);
+    EXPECT_EQ(room.gamePoint, c.gamePoint);
+    EXPECT_EQ(room.ground, c.ground);
+    EXPECT_EQ(room.minLevel, c.minLevel);
+    EXPECT_EQ(room.maxLevel, c.maxLevel);
+    EXPECT_EQ(room.joinKey, c.joinKey);
+    EXPECT_TRUE(room.matchId.IsNull());
+  }
 }
 
 TEST_F(PvPLobbyTest, ThePagesFollowTheRoomCount) {
