@@ -14,23 +14,17 @@ CZRFuncCaller& CZRFuncCaller::GetInstance() {
   return *instance;
 }
 
-uint32_t CZRFuncCaller::Call(CZRFunc* request, EZRCallStatus* status) {
-  EZRCallStatus outcome = EZRCallStatus::kNotSent;
-  uint32_t result = 0;
-  if (request != nullptr) {
-    std::lock_guard<std::mutex> guard(m_lock);
-    result = Exchange(*request, outcome);
-  }
-  if (status != nullptr) *status = outcome;
-  return result;
+uint32_t CZRFuncCaller::Call(CZRFunc* request) {
+  if (request == nullptr) return 0;
+  std::lock_guard<std::mutex> guard(m_lock);
+  return Exchange(*request);
 }
 
-uint32_t CZRFuncCaller::Exchange(CZRFunc& request, EZRCallStatus& status) {
+uint32_t CZRFuncCaller::Exchange(CZRFunc& request) {
   CZRStreamBuffer buffer;
   request.SetRequest();
   if (!request.Encode(buffer)) {
     buffer.Wipe();
-    status = EZRCallStatus::kNotSent;
     return 0;
   }
   uint8_t* reply = m_replyArea.get();
@@ -38,18 +32,17 @@ uint32_t CZRFuncCaller::Exchange(CZRFunc& request, EZRCallStatus& status) {
   const uint32_t returned = ZRCO_CallZRFunc(request.GetCode(), buffer.Seal(), &reply, &replyLength);
   // The request may hold passwords or passports.
   buffer.Wipe();
-  if (returned == 1) return TakeReply(request, reply, replyLength, status);
+  if (returned == 1) return TakeReply(request, reply, replyLength);
   std::memset(m_replyArea.get(), 0, kReplyAreaSize);
-  status = EZRCallStatus::kNoReply;
   return 0;
 }
 
-uint32_t CZRFuncCaller::TakeReply(CZRFunc& request, uint8_t* reply, uint32_t replyLength, EZRCallStatus& status) {
+uint32_t CZRFuncCaller::TakeReply(CZRFunc& request, uint8_t* reply, uint32_t replyLength) {
   const bool inOwnArea = reply == m_replyArea.get();
   CZRStreamBuffer replyBuffer;
   const bool attached = reply != nullptr && replyBuffer.Attach(reply, true, inOwnArea ? kReplyAreaSize : replyLength);
   request.SetReply();
-  const bool decoded = attached && request.Decode(replyBuffer);
+  if (attached) request.Decode(replyBuffer);
   const uint32_t replySize = attached ? replyBuffer.GetTotalSize() : 0;
   replyBuffer.Reset();
 
@@ -58,7 +51,6 @@ uint32_t CZRFuncCaller::TakeReply(CZRFunc& request, uint8_t* reply, uint32_t rep
     std::memset(reply, 0, replySize);
     ZRCO_MemoryFree(reply);
   }
-  status = decoded ? EZRCallStatus::kReplied : EZRCallStatus::kBadReply;
   // A reply that cannot be read leaves the result field as it was.
   return request.GetResult();
 }

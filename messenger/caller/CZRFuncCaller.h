@@ -10,14 +10,6 @@
 
 class CZRFunc;
 
-// What became of a call, beside its result.
-enum class EZRCallStatus {
-  kReplied,   // the reply was decoded into the request
-  kNoReply,   // the library returned something other than 1
-  kBadReply,  // the reply block or its frame could not be read
-  kNotSent,   // no request, or it could not be encoded
-};
-
 class CZRFuncCaller {
  public:
   static constexpr uint32_t kReplyAreaSize = 1u << 20;
@@ -26,7 +18,7 @@ class CZRFuncCaller {
 
   // The request's result after its reply is decoded; 0 and the request's
   // defaults when there is no readable reply.
-  uint32_t Call(CZRFunc* request, EZRCallStatus* status = nullptr);
+  uint32_t Call(CZRFunc* request);
   uint32_t MemoryFree(void* block);
   // The size the library allocated for a block it handed out; 0 for any
   // other pointer.
@@ -43,9 +35,9 @@ class CZRFuncCaller {
 
  private:
   CZRFuncCaller();
-  uint32_t Exchange(CZRFunc& request, EZRCallStatus& status);
+  uint32_t Exchange(CZRFunc& request);
   // Reads the reply at `reply` into the request; wipes and releases it.
-  uint32_t TakeReply(CZRFunc& request, uint8_t* reply, uint32_t replyLength, EZRCallStatus& status);
+  uint32_t TakeReply(CZRFunc& request, uint8_t* reply, uint32_t replyLength);
 
   std::unique_ptr<uint8_t[]> m_replyArea;
   std::mutex m_lock;

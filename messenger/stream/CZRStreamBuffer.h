@@ -11,8 +11,8 @@ class CZRStreamBuffer {
   static constexpr uint32_t kTrailerMarker = 0x008A119E;
   static constexpr uint32_t kHeadSize = 8;
   static constexpr uint32_t kOverhead = 12;
-  // Largest block the buffer grows to; a message is far smaller.
-  static constexpr uint64_t kMaxBlockSize = 16u << 20;
+  // The length word and the capacity are 32-bit: no block is larger.
+  static constexpr uint64_t kMaxBlockSize = UINT32_MAX;
 
   CZRStreamBuffer();
   ~CZRStreamBuffer();

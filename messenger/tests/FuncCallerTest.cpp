@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <thread>
-#include <vector>
 
 #include "messenger/caller/CZRFuncCaller.h"
 #include "messenger/stream/CZRStreamBuffer.h"
@@ -39,24 +39,23 @@ struct CallCase {
   Placement placement;
   Damage damage;
   uint32_t result;
-  EZRCallStatus status;
   uint32_t loginResult;
 };
 
 const CallCase kCases[] = {
-    {"caller area", 1, Placement::kCallerArea, Damage::kNone, 1, EZRCallStatus::kReplied, 0},
-    {"library memory", 1, Placement::kOwnMemory, Damage::kNone, 1, EZRCallStatus::kReplied, 0},
-    {"return 0", 0, Placement::kCallerArea, Damage::kNone, 0, EZRCallStatus::kNoReply, 20000},
-    {"return 2", 2, Placement::kOwnMemory, Damage::kNone, 0, EZRCallStatus::kNoReply, 20000},
-    {"bad head marker", 1, Placement::kCallerArea, Damage::kBadHeadMarker, 0, EZRCallStatus::kBadReply, 20000},
-    {"bad marker in library memory", 1, Placement::kOwnMemory, Damage::kBadHeadMarker, 0, EZRCallStatus::kBadReply,
+    {"caller area", 1, Placement::kCallerArea, Damage::kNone, 1, 0},
+    {"library memory", 1, Placement::kOwnMemory, Damage::kNone, 1, 0},
+    {"return 0", 0, Placement::kCallerArea, Damage::kNone, 0, 20000},
+    {"return 2", 2, Placement::kOwnMemory, Damage::kNone, 0, 20000},
+    {"bad head marker", 1, Placement::kCallerArea, Damage::kBadHeadMarker, 0, 20000},
+    {"bad marker in library memory", 1, Placement::kOwnMemory, Damage::kBadHeadMarker, 0,
      20000},
-    {"trailer off by one", 1, Placement::kCallerArea, Damage::kTrailerOffByOne, 0, EZRCallStatus::kBadReply, 20000},
-    {"length past the area", 1, Placement::kCallerArea, Damage::kLengthPastArea, 0, EZRCallStatus::kBadReply, 20000},
-    {"length past library memory", 1, Placement::kOwnMemory, Damage::kLengthPastArea, 0, EZRCallStatus::kBadReply,
+    {"trailer off by one", 1, Placement::kCallerArea, Damage::kTrailerOffByOne, 0, 20000},
+    {"length past the area", 1, Placement::kCallerArea, Damage::kLengthPastArea, 0, 20000},
+    {"length past library memory", 1, Placement::kOwnMemory, Damage::kLengthPastArea, 0,
      20000},
-    {"event tag", 1, Placement::kCallerArea, Damage::kEventTag, 0, EZRCallStatus::kBadReply, 20000},
-    {"extra fields", 1, Placement::kOwnMemory, Damage::kExtraFields, 1, EZRCallStatus::kReplied, 0},
+    {"event tag", 1, Placement::kCallerArea, Damage::kEventTag, 0, 20000},
+    {"extra fields", 1, Placement::kOwnMemory, Damage::kExtraFields, 1, 0},
 };
 
 TEST_F(FuncCallerTest, OutcomesByReturnPlacementAndDamage) {
@@ -67,11 +66,11 @@ TEST_F(FuncCallerTest, OutcomesByReturnPlacementAndDamage) {
     fake.SetScript(CZRLoginAuthFunc::kCode, {c.returned, Reply(1, 0), c.placement, c.damage});
 
     CZRLoginAuthFunc request(u"abc", u"", 0);
-    EZRCallStatus status = EZRCallStatus::kNotSent;
-    EXPECT_EQ(CZRFuncCaller::GetInstance().Call(&request, &status), c.result);
-    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(CZRFuncCaller::GetInstance().Call(&request), c.result);
+    // 20000 is the request's default: no reply was decoded into it.
     EXPECT_EQ(request.m_loginResult, c.loginResult);
     EXPECT_EQ(std::u16string(request.m_account), u"abc");
+    EXPECT_EQ(fake.GetCalls().size(), 1u);
     EXPECT_EQ(fake.GetOutstandingBlocks(), 0u);  // library memory freed exactly once
     EXPECT_EQ(fake.GetBadFrees(), 0u);            // the caller's area never
     EXPECT_TRUE(ReplyAreaIsClear());
@@ -83,10 +82,10 @@ TEST_F(FuncCallerTest, DamagedReplyReturnsTheResultFieldAsItWas) {
   fake.SetScript(CZRLoginAuthFunc::kCode, {1, Reply(7, 0), Placement::kCallerArea, Damage::kNone});
   CZRLoginAuthFunc request(u"abc", u"", 0);
   ASSERT_EQ(CZRFuncCaller::GetInstance().Call(&request), 7u);
-  fake.SetScript(CZRLoginAuthFunc::kCode, {1, Reply(1, 0), Placement::kOwnMemory, Damage::kBadHeadMarker});
-  EZRCallStatus status = EZRCallStatus::kNotSent;
-  EXPECT_EQ(CZRFuncCaller::GetInstance().Call(&request, &status), 7u);
-  EXPECT_EQ(status, EZRCallStatus::kBadReply);
+  ASSERT_EQ(request.m_loginResult, 0u);
+  fake.SetScript(CZRLoginAuthFunc::kCode, {1, Reply(1, 5), Placement::kOwnMemory, Damage::kBadHeadMarker});
+  EXPECT_EQ(CZRFuncCaller::GetInstance().Call(&request), 7u);
+  EXPECT_EQ(request.m_loginResult, 0u);  // nothing of the damaged reply was read
   EXPECT_EQ(fake.GetOutstandingBlocks(), 0u);
 }
 
@@ -103,29 +102,26 @@ TEST_F(FuncCallerTest, SendsTheSealedRequestWithItsCode) {
 }
 
 TEST_F(FuncCallerTest, NullRequestNeverReachesTheLibrary) {
-  EZRCallStatus status = EZRCallStatus::kReplied;
-  EXPECT_EQ(CZRFuncCaller::GetInstance().Call(nullptr, &status), 0u);
-  EXPECT_EQ(status, EZRCallStatus::kNotSent);
+  EXPECT_EQ(CZRFuncCaller::GetInstance().Call(nullptr), 0u);
   EXPECT_TRUE(FakeMessenger::Instance().GetCalls().empty());
 }
 
-// A request too large for any block: it cannot be encoded whole.
+// A request whose byte field claims more than any block can hold: the
+// reservation fails part-way, before a byte of the field is read.
 class OversizedRequest : public CZRFunc {
  public:
-  OversizedRequest() : CZRFunc(CZRLoginAuthFunc::kCode, 1, 0), m_bytes(CZRStreamBuffer::kMaxBlockSize) {}
+  OversizedRequest() : CZRFunc(CZRLoginAuthFunc::kCode, 1, 0) {}
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override {
     EncodeByMode<CZRFunc>(encoder, buffer);
-    encoder.WriteBytes(m_bytes.data(), static_cast<uint32_t>(m_bytes.size()));
+    encoder.WriteBytes(&m_byte, UINT32_MAX);
     return true;
   }
-  std::vector<uint8_t> m_bytes;
+  uint8_t m_byte = 0;
 };
 
 TEST_F(FuncCallerTest, RequestThatCannotBeEncodedIsNeverSent) {
   OversizedRequest request;
-  EZRCallStatus status = EZRCallStatus::kReplied;
-  EXPECT_EQ(CZRFuncCaller::GetInstance().Call(&request, &status), 0u);
-  EXPECT_EQ(status, EZRCallStatus::kNotSent);
+  EXPECT_EQ(CZRFuncCaller::GetInstance().Call(&request), 0u);
   EXPECT_TRUE(FakeMessenger::Instance().GetCalls().empty());
 }
 

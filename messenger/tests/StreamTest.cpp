@@ -115,7 +115,7 @@ TEST(StreamTest, SealOfOneEmptyFrameIsTwentyBytes) {
 
 TEST(StreamTest, FailedReservationIsStickyAndEncodeReportsIt) {
   CZRStreamBuffer buffer;
-  EXPECT_FALSE(buffer.Reserve(CZRStreamBuffer::kMaxBlockSize));
+  EXPECT_FALSE(buffer.Reserve(CZRStreamBuffer::kMaxBlockSize));  // with the head, past 32 bits
   EXPECT_FALSE(buffer.IsValid());
   EXPECT_FALSE(buffer.Reserve(4));
   EXPECT_FALSE(Empty().Encode(buffer));
