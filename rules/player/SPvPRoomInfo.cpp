@@ -55,11 +55,18 @@ bool ReadPvPRoomMap(Kt::Stream& packet, CONT_PVP_ROOM& rooms) {
   rooms.clear();
   uint32_t count = 0;
   if (!packet.Pop(count) || count > packet.RemainSize() / kLeastEntry) return false;
+  return ReadPvPRoomPairs(packet, count, [&rooms](uint32_t number, const SPvPRoomInfo& room) { rooms[number] = room; });
+}
+
+bool ReadPvPRoomPairs(Kt::Stream& packet, uint32_t count,
+                      const std::function<void(uint32_t, const SPvPRoomInfo&)>& use) {
   for (uint32_t i = 0; i < count; ++i) {
     uint32_t number = 0;
+    if (!packet.Pop(number)) return false;
     SPvPRoomInfo room;
-    if (!packet.Pop(number) || !room.ReadFromPacket(packet)) return false;
-    rooms[number] = room;
+    const bool whole = room.ReadFromPacket(packet);
+    use(number, room);
+    if (!whole) return false;
   }
   return true;
 }

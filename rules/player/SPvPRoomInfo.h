@@ -1,6 +1,7 @@
 #pragma once
 // A PvP room as the lobby lists it and as the player's own room.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -44,6 +45,13 @@ struct SPvPRoomInfo {
 
 using CONT_PVP_ROOM = std::map<uint32_t, SPvPRoomInfo>;
 
+// Count pairs of a room number and a room, each handed to use as it is read.
+// A room cut short is handed on as its reader leaves it, and ends the
+// reading with false; so does a cut room number, which hands on nothing.
+bool ReadPvPRoomPairs(Kt::Stream& packet, uint32_t count,
+                      const std::function<void(uint32_t, const SPvPRoomInfo&)>& use);
+
 // A count, then room numbers and rooms; false, with the map empty, when the
-// count does not fit the bytes left, else the rooms read up to a short one.
+// count does not fit the bytes left, else the rooms read up to and with a
+// short one.
 bool ReadPvPRoomMap(Kt::Stream& packet, CONT_PVP_ROOM& rooms);

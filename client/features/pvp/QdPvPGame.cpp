@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/text/InOrderRead.h"
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
 #include "base/util/Clock.h"
@@ -457,11 +458,16 @@ void QdPvPGame::RecvJoinResult(Kt::Stream& packet) {
     }
     return;
   }
+  // Joined: a body cut short joins with what it read and the rest at its
+  // defaults, as the server has the player in the room all the same.
   SPvPRoomInfo room;
   SPvPRoomOption option;
   CONT_PVP_ROOM_USER members;
   CONT_PVP_OPEN_SLOTS open;
-  if (!room.ReadFromPacket(packet) || !option.ReadFromPacket(packet) || !ReadMemberMap(packet, members, open)) return;
+  Kt::InOrderRead read(packet);
+  read.Then([&room](Kt::Stream& body) { return room.ReadFromPacket(body); });
+  read.Then([&option](Kt::Stream& body) { return option.ReadFromPacket(body); });
+  read.Then([&members, &open](Kt::Stream& body) { return ReadMemberMap(body, members, open); });
   // The lobby's users move into the room's lists.
   CONT_COMMUNITY_LISTS lists;
   DetachCommunityLists(lists);

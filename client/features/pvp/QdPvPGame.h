@@ -321,8 +321,9 @@ class QdPvPGame : public QdContentsBase {
   void AttachCommunityLists(CONT_COMMUNITY_LISTS& saved) const;
   void RecvRoomRemoved(Kt::Stream& packet);
   void RecvRoomChanges(Kt::Stream& packet);
-  // Pairs of room numbers and rooms, status 0 erasing, up to a short one.
-  void ApplyRoomChanges(Kt::Stream& packet);
+  // Pairs of room numbers and rooms, status 0 erasing, up to and with a
+  // short one; false when the count cannot be read.
+  bool ApplyRoomChanges(Kt::Stream& packet);
   void RecvLeagueLobby(Kt::Stream& packet);
   void RecvLeagueRoomChanges(Kt::Stream& packet);
   void RecvLeagueData(Kt::Stream& packet);

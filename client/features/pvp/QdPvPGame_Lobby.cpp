@@ -145,24 +145,21 @@ void QdPvPGame::RecvRoomRemoved(Kt::Stream& packet) {
 }
 
 void QdPvPGame::RecvRoomChanges(Kt::Stream& packet) {
-  if (GetStatus() != 1) return;
-  ApplyRoomChanges(packet);
+  if (GetStatus() != 1 || !ApplyRoomChanges(packet)) return;
   UpdateLobbyRoomList();
 }
 
-void QdPvPGame::ApplyRoomChanges(Kt::Stream& packet) {
+bool QdPvPGame::ApplyRoomChanges(Kt::Stream& packet) {
   uint32_t count = 0;
-  if (!packet.Pop(count)) return;
-  for (uint32_t i = 0; i < count; ++i) {
-    uint32_t number = 0;
-    SPvPRoomInfo room;
-    if (!packet.Pop(number) || !room.ReadFromPacket(packet)) break;
+  if (!packet.Pop(count)) return false;
+  ReadPvPRoomPairs(packet, count, [this](uint32_t number, const SPvPRoomInfo& room) {
     if (room.status == 0) {
       rooms_.erase(number);
     } else {
       rooms_[number] = room;
     }
-  }
+  });
+  return true;
 }
 
 CONT_PVP_ROOM::const_iterator QdPvPGame::DrawPageControl(XUI::CXUI_Wnd* lobby) {

@@ -774,11 +774,53 @@ TEST_F(PvPGameTest, AJoinedRoomKeepsItsOptionsAndItsPasswordOnlyUntilReset) {
   EXPECT_EQ(Game()->GetRoomOption().password, "1234");
   EXPECT_EQ(Game()->GetRoomOption().rounds, 3);
   EXPECT_EQ(Game()->GetRoomOption().bits, SPvPRoomOption::kUseItem);
-  Receive(30710, "08000000 00000000 00 01 01000000");
-  EXPECT_EQ(Game()->GetMyRoomNo(), 7u) << "a join that does not read whole changes nothing";
   Game()->Reset(false);
   EXPECT_TRUE(Game()->GetRoomOption().password.empty());
   EXPECT_EQ(Game()->GetRoomOption().rounds, 1);
+}
+
+// A join whose body is cut short joins all the same, with what it read and
+// the rest at the defaults; a room whose title cannot be read is cleared.
+// Each cut comes after a whole join of room 7.
+TEST_F(PvPGameTest, AJoinCutShortJoinsWithWhatItRead) {
+  const std::string room = "01 01000000 4100 02 06 2C010000 E8030000 00 0100 0A000000 00 0500 1E00 78563412 " +
+                           std::string(32, '0');
+  struct Case {
+    const char* name;
+    std::string body;
+    uint8_t status;
+    const wchar_t* title;
+    uint32_t gamePoint;
+    uint32_t joinKey;
+    const char* password;
+    uint8_t rounds;
+    size_t members;
+  };
+  const Case cases[] = {
+      {"nothing after the notice flag", "", 0, L"", 0, 0, "", 1, 0},
+      {"the room's title cut", "01 02000000 4200", 0, L"", 0, 0, "", 1, 0},
+      {"the room cut inside the game point", "02 01000000 4200 03 06 2C010000 E803", 2, L"B", 0, 0, "", 1, 0},
+      {"the options cut before the rounds", room + " 02000000 3536", 1, L"A", 1000, 0x12345678u, "56", 1, 0},
+      {"the member cut", room + " 00000000 03 02 01000000 " + std::string(32, '1') + " 00", 1, L"A", 1000,
+       0x12345678u, "", 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    new QdPvPGame;
+    JoinRoom("8000");
+    ASSERT_EQ(Game()->GetRoomOption().password, "1234");
+    ASSERT_TRUE(Receive(30710, "08000000 00000000 00 " + c.body));
+    EXPECT_EQ(Game()->GetStatus(), 2);
+    EXPECT_EQ(Game()->GetMyRoomNo(), 8u);
+    EXPECT_EQ(Game()->GetMyRoom().status, c.status);
+    EXPECT_EQ(Game()->GetMyRoom().title, c.title);
+    EXPECT_EQ(Game()->GetMyRoom().gamePoint, c.gamePoint);
+    EXPECT_EQ(Game()->GetMyRoom().joinKey, c.joinKey);
+    EXPECT_EQ(Game()->GetRoomOption().password, c.password);
+    EXPECT_EQ(Game()->GetRoomOption().rounds, c.rounds);
+    EXPECT_EQ(Game()->GetMembers().size(), c.members);
+    delete g_pkContents;
+  }
 }
 
 class FinishingContent : public QdContentsBase {

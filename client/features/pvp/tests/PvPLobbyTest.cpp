@@ -185,6 +185,57 @@ TEST_F(PvPLobbyTest, ARoomRecordCutShortKeepsTheFieldsItRead) {
   }
 }
 
+// The rooms as "number:status:title:users:game point", in order.
+std::string RoomsOf(const CONT_PVP_ROOM& rooms) {
+  std::string text;
+  for (const auto& [number, room] : rooms) {
+    if (!text.empty()) text += " ";
+    text += std::to_string(number) + ":" + std::to_string(room.status) + ":" +
+            std::string(room.title.begin(), room.title.end()) + ":" + std::to_string(room.users) + ":" +
+            std::to_string(room.gamePoint);
+  }
+  return text;
+}
+
+// A room cut short in a room list is listed or applied as far as it was
+// read, and ends the list; a title that cannot be read gives a cleared
+// room, which in the changes erases it. Changes whose count is cut draw
+// nothing.
+TEST_F(PvPLobbyTest, ARoomCutShortInAListIsTakenAsFarAsItWasRead) {
+  struct Case {
+    const char* name;
+    uint16_t type;  // 30702 lobby entered with these rooms, 30706 changes to rooms 1 to 3
+    std::string body;
+    const char* rooms;
+    bool drawn;
+  };
+  const std::string whole = "1:1:A:2:1000";
+  const Case cases[] = {
+      {"a map's room cut inside the game point", 30702,
+       U32(3) + U32(1) + Room() + U32(2) + "02 01000000 4200 03 06 2C010000 E803", "1:1:A:2:1000 2:2:B:3:0", true},
+      {"a map's room whose title is cut", 30702, U32(2) + U32(1) + Room() + U32(2) + "01 02000000 4200",
+       "1:1:A:2:1000 2:0::0:0", true},
+      {"a map's room number cut", 30702, U32(2) + U32(1) + Room() + "0200", "1:1:A:2:1000", true},
+      {"a change cut after the users", 30706, U32(2) + U32(2) + "02 01000000 4200 03 06 2C01" + U32(3) + "00",
+       "1:1:A:2:1000 2:2:B:3:0 3:1:A:2:1000", true},
+      {"a change whose title is cut", 30706, U32(2) + U32(1) + "00" + U32(3) + "01 02000000 4200", "2:1:A:2:1000",
+       true},
+      {"a change of a new room cut in its status", 30706, U32(1) + U32(9), "1:1:A:2:1000 2:1:A:2:1000 3:1:A:2:1000",
+       true},
+      {"changes whose count is cut", 30706, "0200", "1:1:A:2:1000 2:1:A:2:1000 3:1:A:2:1000", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QdPvPGame* game = EnterLobby(RoomMap(3));
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(RoomsOf(game->GetRooms()), whole + " 2:1:A:2:1000 3:1:A:2:1000");
+    game->SetPage(7);
+    Receive(c.type, c.type == 30702 ? "00000000 01000000 00" + c.body : c.body);
+    EXPECT_EQ(RoomsOf(game->GetRooms()), c.rooms);
+    EXPECT_EQ(game->GetPage() == 0, c.drawn) << "a drawing brings the page back to the one page of rooms";
+  }
+}
+
 TEST_F(PvPLobbyTest, ThePagesFollowTheRoomCount) {
   struct Case {
     uint32_t rooms;
