@@ -86,7 +86,8 @@ void OnRecommendedBy(Kt::Stream& kPacket) {
   QdChatMgrClient::Instance().AddLogMessage(kLine, kText, true, 8, 1, 0, 0);
   IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   if (IActionActor* pkActor = pkRegistry != nullptr ? pkRegistry->GetPlayerActor() : nullptr) {
-    pkActor->AttachParticle(STAR_SLOT, "p_ef_star", iStep == 0 ? "ef_CharacterCard_1step" : "ef_CharacterCard_2step");
+    pkActor->AttachParticleS(STAR_SLOT, "p_ef_star", iStep == 0 ? "ef_CharacterCard_1step" : "ef_CharacterCard_2step",
+                             1.0f);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "client/features/tooltips/AbilityTexts.h"
 
 #include "client/script/InterfaceText.h"
+#include "client/uiscript/UIMiscGlobals.h"
 #include "rules/tables/DefString.h"
 
 namespace {
@@ -116,15 +117,5 @@ void AppendEquipPosName(int32_t position, bool alternative, std::wstring& out) {
 }
 
 void AppendEquipPosNames(int32_t positions, std::wstring& out) {
-  const uint32_t bits = static_cast<uint32_t>(positions);
-  std::wstring names;
-  for (uint32_t bit = 1; bit != 0; bit <<= 1) {
-    if ((bits & bit) == 0) continue;
-    std::wstring name;
-    AppendEquipPosName(static_cast<int32_t>(bit), false, name);
-    if (name.empty()) continue;
-    if (!names.empty()) names += L"/";
-    names += name;
-  }
-  out += names;
+  MakeEquipLimitText(static_cast<uint32_t>(positions), out);
 }

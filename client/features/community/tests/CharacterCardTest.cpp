@@ -452,7 +452,7 @@ TEST_F(CharacterCardTest, ARecommendationAnswersAndNoticesShowTheirTexts) {
     actor.calls.clear();
     Receive(16968, std::string("02 02 00 00 00 42 00 6F 00 ") + c.step);
     ASSERT_EQ(actor.calls.size(), 1u);
-    EXPECT_EQ(actor.calls[0], std::string("AttachParticle 10000 p_ef_star ") + c.particle);
+    EXPECT_EQ(actor.calls[0], std::string("AttachParticleS 10000 p_ef_star ") + c.particle + " " + std::to_string(1.0f));
     EXPECT_TRUE(LastLineIs(L"Bo likes Bo's friend"));
   }
   actor.calls.clear();

@@ -272,4 +272,21 @@ TEST(ElementOptionOrderTest, FiftySixTypesFilledOnce) {
   EXPECT_EQ(kept, std::vector<uint16_t>{7});
 }
 
+// A value of several positions is named as the window bindings name it: a
+// single position's own name table gives 70007 for bit 0x8000000, the
+// whole-value naming 70026.
+TEST(EquipPositionNamesTest, SeveralPositionsAreNamedAsTheWindowBindingsNameThem) {
+  TooltipTestTexts texts({70001, 70002, 70007, 70026});
+  const std::pair<int32_t, std::wstring> cases[] = {
+      {0x2, L"tt70001"}, {0x2 | 0x4, L"tt70001/tt70002"}, {0x8000000, L"tt70026"}, {0x1, L""}};
+  for (const auto& [bits, names] : cases) {
+    std::wstring out = L">";
+    AppendEquipPosNames(bits, out);
+    EXPECT_EQ(out, L">" + names) << bits;
+  }
+  std::wstring single;
+  AppendEquipPosName(0x8000000, false, single);
+  EXPECT_EQ(single, L"tt70007");
+}
+
 }  // namespace
