@@ -346,9 +346,18 @@ bool ReadGroundRecords(MapEntryReader& kReader, Kt::Stream& kPacket, int32_t iAt
 
 }  // namespace
 
-void lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
+bool lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
+  const uint32_t uiStart = kPacket.RdPos();
+  uint32_t uiCount = 0;
+  const bool bCountFits = kPacket.PopCount(uiCount, CUnit::kMinRecordBytes);
+  kPacket.RdPos(uiStart);
   UNIT_PTR_ARRAY kUnits;
   kUnits.ReadFromPacket(kPacket, false);
+  const bool bWhole = bCountFits && kUnits.size() == uiCount;
+  if (!bWhole) {
+    NiLogger(8, "[lwWorld] Recv_PT_M_C_ADD_UNIT: the unit list is cut short (%d of %u units read)\n",
+             static_cast<int32_t>(kUnits.size()), uiCount);
+  }
   NiLogger(12, "[lwWorld] Recv_PT_M_C_ADD_UNIT (%d unit)\n", static_cast<int32_t>(kUnits.size()));
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
   bool bRestBarShown = false;
@@ -391,6 +400,7 @@ void lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
   // The item windows compare against the inventory first seen; an empty one
   // leaves the copy empty for the next time.
   if (CUnit* pkPlayer = kPilots.GetPlayerUnit()) QdCompareInventory::Instance().InitFromInventory(pkPlayer->GetInven());
+  return bWhole;
 }
 
 void lwWorld::Recv_PT_M_C_ADD_UNIT(lwPacket kPacket) {
@@ -419,7 +429,9 @@ void lwWorld::ApplyMapLoaded(Kt::Stream& kPacket) {
   Kt::GUID kOwner;
   if (kReader.Pop(byOwner, "owner record") && byOwner == 1) kReader.Pop(kOwner, "owner");
   pkWorld->SetMapOwner(byOwner == 1, kOwner);
-  if (kReader.Ok()) AddUnits(*pkWorld, kPacket);
+  // Past a cut unit list the bytes are no world events: the fields after it
+  // stay at their defaults.
+  if (kReader.Ok() && !AddUnits(*pkWorld, kPacket)) kReader.Fail("units");
   ReadWorldEvents(kReader);
   if (kReader.Ok() && !pkWorld->GetWEClientObjects().ReadStateList(kPacket)) kReader.Fail("world-event objects");
   // A notice cut before it leaves no attribute of the last map behind.

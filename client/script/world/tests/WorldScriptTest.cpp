@@ -106,6 +106,12 @@ const Bytes kCustomUnit = {0x00, 0x20, 0, 0,                                    
                            0,    0,    0, 0,                                        // class
                            0,    0,    0, 0, 0, 0, 0, 0,                            // seed, record value
                            0,    0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0};               // position
+// The base record's 34 bytes of a unit type no unit kind has (0x7777).
+const Bytes kUnknownUnit = {0x77, 0x77, 0, 0,                                        // no such kind
+                            0x41, 2,    3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,  // GUID
+                            0x00, 0x00,                                              // flags
+                            0,    0,    0, 0,                                        // class
+                            0,    0,    0, 0, 0, 0, 0, 0};                           // seed, record value
 
 class WorldScriptTest : public ScriptFixture {
  protected:
@@ -526,8 +532,8 @@ TEST_F(WorldScriptTest, AShortOrOversizedNoticeEndsItsReadingAndIsStillAnswered)
                                      0x08, 0, 0, 0, 'Q', 0, 'U', 0, 'E', 0, 'S', 0, 'T', 0,  // name "QUEST123"
                                      '1', 0, '2', 0, '3', 0,                                 //
                                      0x01, 0x02, 0, 0, 0, 0x03, 0, 0, 0};                    // byte, two u32
-  // No owner; one monster unit whose record stops after its flags: the unit
-  // reads what its record holds, and the next step finds nothing left.
+  // No owner; one monster unit whose record stops after its flags: fewer
+  // bytes than the smallest unit record, so the unit list is cut short.
   const Bytes kCutUnit = {0x00, 0x01, 0, 0, 0,                          // no owner, one unit
                           0x02, 0, 0, 0,                                // monster
                           1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,  // GUID
@@ -541,7 +547,12 @@ TEST_F(WorldScriptTest, AShortOrOversizedNoticeEndsItsReadingAndIsStillAnswered)
       {"cut after the stones", Join({kFlags, kOneStone}), "the owner record cannot be read", 0},
       {"stone count past the bytes", Join({kFlags, kHugeStoneCount, kNoOwnerNoUnits}), "the shine stones cannot be read",
        0},
-      {"cut inside a unit record", Join({kFlags, kOneStone, kCutUnit}), "the world events cannot be read", 0},
+      {"cut inside a unit record", Join({kFlags, kOneStone, kCutUnit}), "the units cannot be read", 0},
+      // A record no unit is made for ends the list; what follows it would be
+      // read as the world events, so the fields after the units stay unread.
+      {"a unit of no known kind", Join({kFlags, kOneStone, {0x00, 0x02, 0, 0, 0}, kCustomUnit, kUnknownUnit, kOneEvent,
+                                        kNoObjects, kDynamic5}),
+       "the units cannot be read", 0},
       {"a 17-byte realm event", Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5,
                                       kNoTriggers, kEnvironment4, kOneSmallRealmEvent, kNoGates}),
        "the realm quest events cannot be read", 5},
@@ -623,6 +634,43 @@ TEST_F(WorldScriptTest, UnitsReadWholeArePlacedAndTimedOneByOne) {
   ASSERT_NE(next, std::string::npos) << text;
   const int32_t firstCount = std::atoi(text.c_str() + first + std::strlen(kLine));
   EXPECT_EQ(std::atoi(text.c_str() + next + std::strlen(kLine)), firstCount + 1);
+}
+
+// A unit list is whole when every record its count promises was made a
+// unit; a cut list is told apart, and the units before the cut are placed.
+TEST_F(WorldScriptTest, AUnitListCutShortIsToldAndItsUnitsBeforeTheCutArePlaced) {
+  Bytes second = kCustomUnit;
+  second[4] = 0x32;  // another GUID
+  const Bytes kTwo = {0x02, 0, 0, 0};
+  const struct {
+    const char* what;
+    Bytes body;
+    bool whole;
+    size_t tried;  // units read from the list
+  } cases[] = {
+      {"no units", {0, 0, 0, 0}, true, 0},
+      {"two whole units", Join({kTwo, kCustomUnit, second}), true, 2},
+      {"no count at all", {0x02, 0}, false, 0},
+      {"a count past the bytes", Join({{0xFF, 0xFF, 0xFF, 0x7F}, kCustomUnit}), false, 1},
+      {"two counted, one sent", Join({kTwo, kCustomUnit}), false, 1},
+      {"a unit of no known kind second", Join({kTwo, kCustomUnit, kUnknownUnit}), false, 1},
+      {"a unit of no known kind first", Join({kTwo, kUnknownUnit, kCustomUnit}), false, 0},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.what);
+    EngineLogCapture lines({8, 12});
+    Kt::Stream units = Notice(entry.body);
+    EXPECT_EQ(lwWorld::AddUnits(*world, units), entry.whole);
+    const std::string text = lines.Text();
+    EXPECT_EQ(text.find("the unit list is cut short") != std::string::npos, !entry.whole) << text;
+    size_t count = 0;
+    for (size_t at = text.find("Try to Add New Unit"); at != std::string::npos;
+         at = text.find("Try to Add New Unit", at + 1)) {
+      ++count;
+    }
+    EXPECT_EQ(count, entry.tried) << text;
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+  }
 }
 
 TEST_F(WorldScriptTest, ScriptMarksAndLookupsAnswerFromTheWorldAndNeutrallyWithoutIt) {
