@@ -300,11 +300,10 @@ class lwWorld {
   // Publishes the camera methods on the class.
   static void RegisterCameraMethods(lua_State* L);
 
-  // The same from native code. False when the unit list was cut short: its
-  // count promises more records than the bytes hold, or a record ended it
-  // that no unit was made for (the bytes after it are not the next field).
-  // The units read before the cut are placed all the same.
-  static bool AddUnits(QdWorld& kWorld, Kt::Stream& kPacket);
+  // The same from native code. A unit list cut short (its count promises
+  // more records than the bytes hold, or a record no unit is made for ends
+  // it) is logged as such; the units read before the cut are placed.
+  static void AddUnits(QdWorld& kWorld, Kt::Stream& kPacket);
   void ApplyMapLoaded(Kt::Stream& kPacket);
 
  private:

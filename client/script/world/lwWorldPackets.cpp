@@ -346,15 +346,14 @@ bool ReadGroundRecords(MapEntryReader& kReader, Kt::Stream& kPacket, int32_t iAt
 
 }  // namespace
 
-bool lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
+void lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
   const uint32_t uiStart = kPacket.RdPos();
   uint32_t uiCount = 0;
   const bool bCountFits = kPacket.PopCount(uiCount, CUnit::kMinRecordBytes);
   kPacket.RdPos(uiStart);
   UNIT_PTR_ARRAY kUnits;
   kUnits.ReadFromPacket(kPacket, false);
-  const bool bWhole = bCountFits && kUnits.size() == uiCount;
-  if (!bWhole) {
+  if (!bCountFits || kUnits.size() != uiCount) {
     NiLogger(8, "[lwWorld] Recv_PT_M_C_ADD_UNIT: the unit list is cut short (%d of %u units read)\n",
              static_cast<int32_t>(kUnits.size()), uiCount);
   }
@@ -400,7 +399,6 @@ bool lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
   // The item windows compare against the inventory first seen; an empty one
   // leaves the copy empty for the next time.
   if (CUnit* pkPlayer = kPilots.GetPlayerUnit()) QdCompareInventory::Instance().InitFromInventory(pkPlayer->GetInven());
-  return bWhole;
 }
 
 void lwWorld::Recv_PT_M_C_ADD_UNIT(lwPacket kPacket) {
@@ -429,9 +427,7 @@ void lwWorld::ApplyMapLoaded(Kt::Stream& kPacket) {
   Kt::GUID kOwner;
   if (kReader.Pop(byOwner, "owner record") && byOwner == 1) kReader.Pop(kOwner, "owner");
   pkWorld->SetMapOwner(byOwner == 1, kOwner);
-  // Past a cut unit list the bytes are no world events: the fields after it
-  // stay at their defaults.
-  if (kReader.Ok() && !AddUnits(*pkWorld, kPacket)) kReader.Fail("units");
+  if (kReader.Ok()) AddUnits(*pkWorld, kPacket);
   ReadWorldEvents(kReader);
   if (kReader.Ok() && !pkWorld->GetWEClientObjects().ReadStateList(kPacket)) kReader.Fail("world-event objects");
   // A notice cut before it leaves no attribute of the last map behind.

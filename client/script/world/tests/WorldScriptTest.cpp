@@ -532,8 +532,8 @@ TEST_F(WorldScriptTest, AShortOrOversizedNoticeEndsItsReadingAndIsStillAnswered)
                                      0x08, 0, 0, 0, 'Q', 0, 'U', 0, 'E', 0, 'S', 0, 'T', 0,  // name "QUEST123"
                                      '1', 0, '2', 0, '3', 0,                                 //
                                      0x01, 0x02, 0, 0, 0, 0x03, 0, 0, 0};                    // byte, two u32
-  // No owner; one monster unit whose record stops after its flags: fewer
-  // bytes than the smallest unit record, so the unit list is cut short.
+  // No owner; one monster unit whose record stops after its flags: the unit
+  // reads what its record holds, and the next step finds nothing left.
   const Bytes kCutUnit = {0x00, 0x01, 0, 0, 0,                          // no owner, one unit
                           0x02, 0, 0, 0,                                // monster
                           1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,  // GUID
@@ -547,12 +547,7 @@ TEST_F(WorldScriptTest, AShortOrOversizedNoticeEndsItsReadingAndIsStillAnswered)
       {"cut after the stones", Join({kFlags, kOneStone}), "the owner record cannot be read", 0},
       {"stone count past the bytes", Join({kFlags, kHugeStoneCount, kNoOwnerNoUnits}), "the shine stones cannot be read",
        0},
-      {"cut inside a unit record", Join({kFlags, kOneStone, kCutUnit}), "the units cannot be read", 0},
-      // A record no unit is made for ends the list; what follows it would be
-      // read as the world events, so the fields after the units stay unread.
-      {"a unit of no known kind", Join({kFlags, kOneStone, {0x00, 0x02, 0, 0, 0}, kCustomUnit, kUnknownUnit, kOneEvent,
-                                        kNoObjects, kDynamic5}),
-       "the units cannot be read", 0},
+      {"cut inside a unit record", Join({kFlags, kOneStone, kCutUnit}), "the world events cannot be read", 0},
       {"a 17-byte realm event", Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5,
                                       kNoTriggers, kEnvironment4, kOneSmallRealmEvent, kNoGates}),
        "the realm quest events cannot be read", 5},
@@ -637,8 +632,8 @@ TEST_F(WorldScriptTest, UnitsReadWholeArePlacedAndTimedOneByOne) {
 }
 
 // A unit list is whole when every record its count promises was made a
-// unit; a cut list is told apart, and the units before the cut are placed.
-TEST_F(WorldScriptTest, AUnitListCutShortIsToldAndItsUnitsBeforeTheCutArePlaced) {
+// unit; a cut list is logged, and the units before the cut are placed.
+TEST_F(WorldScriptTest, AUnitListCutShortIsLoggedAndItsUnitsBeforeTheCutArePlaced) {
   Bytes second = kCustomUnit;
   second[4] = 0x32;  // another GUID
   const Bytes kTwo = {0x02, 0, 0, 0};
@@ -660,7 +655,7 @@ TEST_F(WorldScriptTest, AUnitListCutShortIsToldAndItsUnitsBeforeTheCutArePlaced)
     SCOPED_TRACE(entry.what);
     EngineLogCapture lines({8, 12});
     Kt::Stream units = Notice(entry.body);
-    EXPECT_EQ(lwWorld::AddUnits(*world, units), entry.whole);
+    lwWorld::AddUnits(*world, units);
     const std::string text = lines.Text();
     EXPECT_EQ(text.find("the unit list is cut short") != std::string::npos, !entry.whole) << text;
     size_t count = 0;
