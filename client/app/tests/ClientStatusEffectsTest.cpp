@@ -695,7 +695,11 @@ class RidingStatusEffectsTest : public ::testing::Test {
     m_kRiderGuid = Kt::GUID::Create();
     auto* pkRiderUnit = dynamic_cast<QdPlayer*>(kUnits.CreateUnit(UT_PLAYER, m_kRiderGuid));
     ASSERT_NE(pkRiderUnit, nullptr);
-    pkRiderUnit->GetInven()->SetOwnerGuid(m_kPetGuid);
+    QdBase_Item kPetItem;
+    kPetItem.SetItemNo(1);
+    kPetItem.SetCount(1);
+    kPetItem.Guid(m_kPetGuid);
+    ASSERT_EQ(pkRiderUnit->GetInven()->SetItemDirect(kPetItem, QdInventory::kPetSlot), Kt::S_OK);
     auto* pkCharRoot = new NiNode;
     pkCharRoot->SetName("char_root");
     NiDynamicCast<NiNode>(m_spRider->GetNIFRoot())->AttachChild(pkCharRoot);
