@@ -168,9 +168,8 @@ class QdClientNetwork : public IDispatchSession {
   std::atomic<uint8_t> m_byFlags{0};
   int64_t m_llPlayTimeTotal = 0;
   std::atomic<bool> m_bLoginSessionLost{false};
-  // Start-up's network step runs on the loader thread, and the loader's
-  // close runs the steps still waiting after shut-down has closed the
-  // network: Init and Close take turns, and a closed network stays closed.
+  // Init and Close take turns, and a closed network stays closed: a core
+  // started after the close would keep its threads past the program's end.
   std::mutex m_kStartStop;
   bool m_bCoreStarted = false;
   bool m_bClosed = false;

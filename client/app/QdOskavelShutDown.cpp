@@ -107,6 +107,14 @@ constexpr ShutDownRow kSoundRows[] = {
     {"QdScripting Destroy\n", QdShutDownRegistry::SCRIPTING},
 };
 
+// The steps still running are waited for and those still queued dropped; a
+// step waiting for the main thread is let go first, or the wait would never
+// end.
+void CloseLoader() {
+  QdMainThreadTasks::Instance().Close();
+  QdLoader::Instance().Close();
+}
+
 void RunShutDownRows(const ShutDownRow* pkRows, size_t uiCount) {
   for (size_t i = 0; i < uiCount; ++i) {
     ShutDownLine(pkRows[i].pcLine);
@@ -215,6 +223,10 @@ void QdOskavel::EmergencyStop(const char* pcReason) {
 void QdOskavel::Terminate() {
   NiLogger::FlushAllLogFiles();
   RestoreStickyKeys();
+  // A quit message that did not come through the window's destruction (a
+  // script's quit during loading) leaves the loader running: its steps would
+  // go on after the network and the managers they fill are released.
+  CloseLoader();
   // The log task closes last: a record posted after its close holds its
   // poster a second and is lost, and the network, the loader and the worker
   // groups post until they stop.

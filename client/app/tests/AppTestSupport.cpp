@@ -173,6 +173,12 @@ XUI::CXUI_AniBar* ActiveWindowBar(const std::wstring& kId) {
   return pkBack != nullptr ? dynamic_cast<XUI::CXUI_AniBar*>(pkBack->GetControl(L"ANIBAR")) : nullptr;
 }
 
+bool LoadEffectTimeList() {
+  return XUI::CXUI_Manager::Instance().Reader().ParseText(R"(<XUI>
+      <FORM ID="ROW_EFFECT_TIME" W="200" H="20"><ANI_BAR ID="BAR_TIME" W="200" H="20"/></FORM>
+      <LIST ID="LST_EFFECT_TIME" W="200" H="100" ELEMENT_ID="ROW_EFFECT_TIME"/></XUI>)");
+}
+
 std::vector<QdSoundMan::Request> SoundRequestsOf(const std::map<std::string, QdSoundMan::TableEntry>& kTable,
                                                  const std::function<void()>& fnCall) {
   QdSoundMan& kSounds = QdSoundMan::Instance();

@@ -172,6 +172,10 @@ std::vector<QdSoundMan::Request> SoundRequestsOf(const std::map<std::string, QdS
                                                  const std::function<void()>& fnCall);
 XUI::CXUI_AniBar* ActiveWindowBar(const std::wstring& kId);
 
+// The effect-time list "LST_EFFECT_TIME" as the game lays it out: a list of
+// items 20 high, each holding the animated bar "BAR_TIME".
+bool LoadEffectTimeList();
+
 // The sound manager playing on the null output (on the engine's audio
 // system, or one of its own when there is none), for as long as the object
 // lives; its table names short silent wave files of a folder of its own.

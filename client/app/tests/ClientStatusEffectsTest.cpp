@@ -37,6 +37,7 @@
 #include "client/world/effects/IStatusEffectPilot.h"
 #include "client/world/effects/QdFxParticle.h"
 #include "platform/fxruntime/FxObject.h"
+#include "xui/manager/CXUI_Manager.h"
 #include "client/world/effects/QdNifParticle.h"
 #include "engine/scene/NiNode.h"
 #include "engine/animation/NiVisController.h"
@@ -513,9 +514,11 @@ TEST_F(ReservedStatusEffectsTest, OnlyAnEffectThatAsksForItGetsTheLocalPlayersTi
   TiXmlDocument kStrings;
   kStrings.Parse(R"(<STRING_TABLE_LOCAL><TEXT ID="986690" Text="Burning"/></STRING_TABLE_LOCAL>)");
   ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(kStrings.FirstChild()));
+  ASSERT_TRUE(apptest::LoadEffectTimeList());
   QdClientWorldServices kServices;
   struct SReset {
     ~SReset() {
+      XUI::CXUI_Manager::Instance().Close(L"LST_EFFECT_TIME");
       QdWorldServices::Set(nullptr);
       Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Clear();
     }
@@ -530,6 +533,7 @@ TEST_F(ReservedStatusEffectsTest, OnlyAnEffectThatAsksForItGetsTheLocalPlayersTi
   EXPECT_EQ(kWorld.GetEffectTimeCount(), 0u);
   kEffectsMan.AddStatusEffect(pkFace, Kt::GUID(), kListed, 0, 0, 1000, 61000, kListed, nullptr);
   EXPECT_EQ(kWorld.GetEffectTimeCount(), 1u);
+  EXPECT_EQ(kServices.GetEffectTimeItems().size(), 1u);
   kEffectsMan.RemoveStatusEffect(pkFace, kListed);
   kEffectsMan.RemoveStatusEffect(pkFace, kUnlisted);
 }
@@ -693,7 +697,11 @@ class RidingStatusEffectsTest : public ::testing::Test {
     m_kRiderGuid = Kt::GUID::Create();
     auto* pkRiderUnit = dynamic_cast<QdPlayer*>(kUnits.CreateUnit(UT_PLAYER, m_kRiderGuid));
     ASSERT_NE(pkRiderUnit, nullptr);
-    pkRiderUnit->GetInven()->SetOwnerGuid(m_kPetGuid);
+    QdBase_Item kPetItem;
+    kPetItem.SetItemNo(1);
+    kPetItem.SetCount(1);
+    kPetItem.Guid(m_kPetGuid);
+    ASSERT_EQ(pkRiderUnit->GetInven()->SetItemDirect(kPetItem, QdInventory::kPetSlot), Kt::S_OK);
     auto* pkCharRoot = new NiNode;
     pkCharRoot->SetName("char_root");
     NiDynamicCast<NiNode>(m_spRider->GetNIFRoot())->AttachChild(pkCharRoot);

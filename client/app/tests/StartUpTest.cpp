@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/files/DataPackSwitches.h"
@@ -11,8 +14,10 @@
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/QdCredentials.h"
 #include "client/app/QdFrameRegistry.h"
+#include "client/app/QdLoader.h"
 #include "client/app/QdLoginSettings.h"
 #include "client/app/QdLocalManager.h"
+#include "client/app/QdMainThreadTasks.h"
 #include "client/app/QdOption.h"
 #include "client/app/QdRemoteManager.h"
 #include "client/app/QdShutDownRegistry.h"
@@ -22,6 +27,7 @@
 #include "client/ui/QdEnergyGaugeMan.h"
 #include "platform/dshow/DShowMachine.h"
 #include "platform/win32/MessageBox.h"
+#include "platform/win32/User32.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -126,6 +132,76 @@ TEST_F(StartUpTest, AFailedNetworkStepQuitsWithoutAFrame) {
   EXPECT_TRUE(kErrors.Contains("Network Init Faild"));
   EXPECT_EQ(kLines.find("End Network Initialization"), std::string::npos);
   EXPECT_EQ(iFrames, 0);
+  std::string kMissing;
+  EXPECT_TRUE(InOrder(kLines, ShutDownLines(), kMissing)) << kMissing;
+}
+
+// A quit message that does not destroy the window (a script's quit) ends
+// the loading screen while the loader still runs its steps. Steps 2 to 6 hold
+// the loader's five threads on a latch the test opens only once the loader
+// is told to stop; the steps still queued then never run, and the steps
+// held finish before the shut-down's first release.
+TEST_F(StartUpTest, AQuitDuringLoadingLetsNoStepRunPastTheShutDownsReleases) {
+  constexpr int kHeldSteps = 5;
+  std::mutex kLock;
+  std::condition_variable kChanged;
+  int iHeld = 0;
+  int iFinished = 0;
+  int iFinishedAfterRelease = 0;
+  int iRunningAtRelease = -1;
+  int iLaterSteps = 0;
+  bool bQuitPosted = false;
+  bool bOpen = false;
+  bool bReleased = false;
+  auto kHold = [&] {
+    std::unique_lock<std::mutex> kGuard(kLock);
+    if (++iHeld == kHeldSteps) {
+      // As the scripts' quit does: on the main thread, the window stays.
+      QdMainThreadTasks::Instance().Post([] { win32::PostQuitMessage(0); });
+      bQuitPosted = true;
+      kChanged.notify_all();
+    }
+    kChanged.wait(kGuard, [&] { return bOpen; });
+    ++iFinished;
+    if (bReleased) ++iFinishedAfterRelease;
+    return true;
+  };
+  auto kLater = [&] {
+    std::lock_guard<std::mutex> kGuard(kLock);
+    ++iLaterSteps;
+    return true;
+  };
+  QdStartUpRegistry& kSteps = QdStartUpRegistry::Instance();
+  for (QdStartUpRegistry::Slot eSlot : {QdStartUpRegistry::NETWORK, QdStartUpRegistry::PHYSICS,
+                                        QdStartUpRegistry::SHADER_SYSTEM, QdStartUpRegistry::STEP5_TABLES,
+                                        QdStartUpRegistry::EFFECTS_RUNTIME})
+    kSteps.Add(eSlot, kHold);
+  kSteps.Add(QdStartUpRegistry::STEP7_TABLES, kLater);
+  for (int32_t i = QdStartUpRegistry::BASE_ACTOR_9; i <= QdStartUpRegistry::BASE_ACTOR_16; ++i)
+    kSteps.Add(static_cast<QdStartUpRegistry::Slot>(i), kLater);
+  kSteps.Add(QdStartUpRegistry::SELECTION_STAGE, kLater);
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::BGM_FADE_OUT, [&] {
+    std::lock_guard<std::mutex> kGuard(kLock);
+    bReleased = true;
+    iRunningAtRelease = iHeld - iFinished;
+  });
+  std::thread kOpener([&] {
+    {
+      std::unique_lock<std::mutex> kGuard(kLock);
+      kChanged.wait(kGuard, [&] { return bQuitPosted; });
+    }
+    while (!QdLoader::Instance().IsClosed()) std::this_thread::yield();
+    std::lock_guard<std::mutex> kGuard(kLock);
+    bOpen = true;
+    kChanged.notify_all();
+  });
+  const std::string kLines = Run();
+  kOpener.join();
+  EXPECT_EQ(iHeld, kHeldSteps);
+  EXPECT_EQ(iFinished, kHeldSteps) << "the steps running were waited for";
+  EXPECT_EQ(iFinishedAfterRelease, 0);
+  EXPECT_EQ(iRunningAtRelease, 0);
+  EXPECT_EQ(iLaterSteps, 0) << "the steps still queued were dropped";
   std::string kMissing;
   EXPECT_TRUE(InOrder(kLines, ShutDownLines(), kMissing)) << kMissing;
 }

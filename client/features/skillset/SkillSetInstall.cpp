@@ -37,8 +37,4 @@ void InstallSkillSet() {
     g_kSkillTree.ClearNodes();
     QdSkillOptionMan::Instance().Release();
   });
-  // A quit during loading: the loader's close runs its remaining steps, the
-  // options' making among them, after the clear above; once every thread is
-  // joined they go again, or they would outlive the engine's memory.
-  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::PILOTS, [] { QdSkillOptionMan::Instance().Release(); });
 }
