@@ -14,6 +14,7 @@
 #include "client/app/NiActionMap.h"
 #include "client/app/QdInputSystem.h"
 #include "client/features/sound/QdSoundMan.h"
+#include "client/features/sound/tests/SoundTableStage.h"
 #include "engine/audio/NiAudioSystem.h"
 #include "testing/TempDir.h"
 
@@ -168,7 +169,7 @@ bool LoadBarWindow(const std::wstring& kId);
 
 // The sound manager's requests the call makes, the manager started with the
 // table for it and shut down after.
-std::vector<QdSoundMan::Request> SoundRequestsOf(const std::map<std::string, QdSoundMan::TableEntry>& kTable,
+std::vector<QdSoundMan::Request> SoundRequestsOf(const std::vector<SoundTableFile::Item>& kTable,
                                                  const std::function<void()>& fnCall);
 XUI::CXUI_AniBar* ActiveWindowBar(const std::wstring& kId);
 

@@ -8,6 +8,7 @@
 
 #include <tinyxml.h>
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -27,6 +28,8 @@
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
+#include "client/features/sound/tests/SoundRequestRecorder.h"
+#include "client/features/sound/tests/SoundTableStage.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/tests/ReportLog.h"
 #include "client/script/QdTextLookup.h"
@@ -645,13 +648,12 @@ TEST(ClientStatusEffectActorTest, TheUnitNodeIsTheNameNodeAndKeptParticlesComeOf
 // An effect's own sound plays and stops by its id; its particles run their
 // record's phase ahead.
 TEST(ClientStatusEffectWorldTest, SoundsGoToTheSoundManagerAndPhasesToTheControllers) {
-  QdSoundMan& kSounds = QdSoundMan::Instance();
-  kSounds.Init({{"se_burning", QdSoundMan::TableEntry{}}});
+  std::optional<SoundTableStage> kSounds(std::in_place, std::vector<SoundTableFile::Item>{{"se_burning"}});
   QdClientStatusEffectWorld& kWorld = QdClientStatusEffectWorld::Instance();
   kWorld.PlaySound("se_burning", nullptr, 0);
   kWorld.StopSound("se_burning");
-  const std::vector<QdSoundMan::Request> kRequests = kSounds.TakeRequests();
-  kSounds.Release();
+  const std::vector<QdSoundMan::Request> kRequests = SoundRequestRecorder::Take();
+  kSounds.reset();
   ASSERT_EQ(kRequests.size(), 2u);
   EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_ID);
   EXPECT_EQ(kRequests[0].name, "se_burning");
