@@ -15,6 +15,7 @@
 #include "bench/BenchEngine.h"
 #include "bench/BenchRatio.h"
 #include "client/features/sound/QdSoundMan.h"
+#include "client/features/sound/tests/SoundTableFile.h"
 #include "engine/audio/NiMilesAudioSystem.h"
 #include "platform/sound/OpenAlSoundBackend.h"
 #include "platform/sound/PcmWave.h"
@@ -53,11 +54,7 @@ class SoundBench {
     SoundDevice::Get().SetOutputOpener(&OpenBenchLoopback);
     if (NiAudioSystem::GetAudioSystem() == nullptr) m_spAudio = new NiMilesAudioSystem;
     m_bStarted = Sound().Initialize();
-    QdSoundMan::TableEntry kHit;
-    kHit.path = (m_kFolder / "hit.wav").string();
-    kHit.minDistance = 100.0f;
-    kHit.maxDistance = 1000.0f;
-    Sound().Init({{kHitID, kHit}});
+    SoundTableFile::Read(m_kFolder.string(), {{kHitID, 1.0f, 100.0f, 1000.0f, (m_kFolder / "hit.wav").string()}});
     Sound().SetBgmVolume(1.0f);
     Sound().SetEffectVolume(1.0f);
     Sound().SetListeningPoint([](NiPoint3& kPoint) {

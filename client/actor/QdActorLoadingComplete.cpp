@@ -16,7 +16,6 @@
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
 #include "rules/units/CUnit.h"
-#include "rules/units/QdControlUnit.h"
 
 namespace {
 
@@ -132,12 +131,12 @@ void QdActor::AttachEnchantLevelEffects() {
 }
 
 void QdActor::RestoreRiding() {
-  auto* pkUnit = dynamic_cast<QdControlUnit*>(GetUnit());
+  const CUnit* pkUnit = GetUnit();
   const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   if (pkUnit == nullptr || pkRegistry == nullptr) return;
   const auto kRidable = [](const QdActor& kPet) { return kPet.GetAbil(kLoadedAbilRidable) != 0; };
   if (pkUnit->UnitType() == UT_PLAYER) {
-    auto* pkPet = dynamic_cast<QdActor*>(pkRegistry->FindActor(pkUnit->GetInvenOwnerGuid()));
+    QdActor* pkPet = GetPetActor();
     if (pkPet != nullptr && !IsRidingPet() && kRidable(*pkPet)) MountPet();
   } else if (pkUnit->UnitType() == UT_PET) {
     auto* pkCaller = dynamic_cast<QdActor*>(pkRegistry->FindActor(pkUnit->GetCaller()));

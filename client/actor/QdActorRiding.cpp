@@ -3,7 +3,6 @@
 #include "client/world/actions/IPilotRegistry.h"
 #include "engine/scene/NiNode.h"
 #include "rules/player/QdPet.h"
-#include "rules/units/QdControlUnit.h"
 
 namespace {
 
@@ -26,11 +25,15 @@ void CallSubActorHide(QdActor* pkActor) {
 
 }  // namespace
 
+// The pet is found by the item in the player's pet slot, whose GUID the pet
+// unit carries; the inventory's owner GUID is the player's own.
 QdActor* QdActor::GetPetActor() const {
-  auto* pkUnit = dynamic_cast<QdControlUnit*>(GetUnit());
+  const CUnit* pkUnit = GetUnit();
   const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   if (pkUnit == nullptr || pkUnit->UnitType() != UT_PLAYER || pkRegistry == nullptr) return nullptr;
-  return dynamic_cast<QdActor*>(pkRegistry->FindActor(pkUnit->GetInvenOwnerGuid()));
+  Kt::GUID kPet;
+  if (pkUnit->GetInven()->GetPetSlotGuid(kPet) != Kt::S_OK || kPet.IsNull()) return nullptr;
+  return dynamic_cast<QdActor*>(pkRegistry->FindActor(kPet));
 }
 
 bool QdActor::MountPet() {

@@ -165,8 +165,19 @@ class QdClientWorldServices : public QdWorldServices {
   // The effect-time list's entry of an effect: its skill's name, its
   // duration and warnings.
   bool FindEffectTimeDef(int32_t iEffectNo, bool bGivenEffect, SEffectTimeDef& kDef) override;
-  // The rows in the window "LST_EFFECT_TIME" (QdClientWorldServicesEffectTimes.cpp).
-  void ShowEffectTimeList(const std::vector<SEffectTimeRow>& kRows) override;
+  // The window "LST_EFFECT_TIME" and its items (QdClientWorldServicesEffectTimes.cpp).
+  bool CallEffectTimeList() override;
+  void ClearEffectTimeList() override;
+  int32_t AddEffectTimeItem(const std::wstring& kName) override;
+  std::vector<int32_t> GetEffectTimeItems() override;
+  void PairEffectTimeItem(int32_t iItem, const std::wstring& kName, int32_t iDuration, const Kt::GUID& kOwner) override;
+  void ShowEffectTimeItem(int32_t iItem, const std::wstring& kText, int32_t iDuration, int64_t iRemaining) override;
+  void RemoveEffectTimeItem(int32_t iItem) override;
+  std::vector<int32_t> RemoveEffectTimeItemsOf(const Kt::GUID& kOwner) override;
+  void FitEffectTimeList() override;
+  void CloseEffectTimeList() override;
+  int32_t GetEffectTimeFlashes() override;
+  void SetEffectTimeFlashes(int32_t iFlashes) override;
   // The memory worker lets the object go.
   void DeleteObjectLater(NiAVObject* pkObject) override;
 

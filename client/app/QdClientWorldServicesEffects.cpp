@@ -51,7 +51,8 @@ void QdClientWorldServices::SetBloomParameter(const std::string& kName, float fV
 
 // A timed effect is listed under the name of the skill of its number, with
 // the effect's duration and warnings (ability 3142); an effect handed over
-// by the status effects must ask to be listed (ability 3141).
+// by the status effects must ask to be listed (ability 3141). A skill whose
+// name the definition strings lack gives an effect without name.
 bool QdClientWorldServices::FindEffectTimeDef(int32_t iEffectNo, bool bGivenEffect, SEffectTimeDef& kDef) {
   constexpr uint16_t kListedAbil = 3141;
   constexpr uint16_t kWarningAbil = 3142;
@@ -59,9 +60,10 @@ bool QdClientWorldServices::FindEffectTimeDef(int32_t iEffectNo, bool bGivenEffe
   const CEffectDef* pkEffect = kDefs.GetEffectDefMgr().GetDef(iEffectNo);
   if (pkEffect == nullptr || (bGivenEffect && pkEffect->GetAbil(kListedAbil) == 0)) return false;
   const CSkillDef* pkSkill = kDefs.GetSkillDefMgr().GetDef(iEffectNo);
+  if (pkSkill == nullptr) return false;
   const std::wstring* pkName = nullptr;
-  if (pkSkill == nullptr || !GetDefString(pkSkill->GetNameNo(), pkName)) return false;
-  kDef.kName = *pkName;
+  kDef.bNamed = GetDefString(pkSkill->GetNameNo(), pkName);
+  kDef.kName = kDef.bNamed ? *pkName : std::wstring();
   kDef.iDuration = pkEffect->GetDurationTime();
   kDef.iWarnFlags = pkEffect->GetAbil(kWarningAbil);
   return true;

@@ -115,6 +115,8 @@ class QdOption : public QdIXmlObject {
   uint32_t GetEquipHideFlags() const;
   void SetEquipHideFlags(uint32_t uiFlags);
   bool IsDisplayHelmet() const { return GetValue("ETC", "DISPLAY_HELMET") != 0; }
+  // Sets the helmet bit of the flags and writes every flag back as 0 or 1;
+  // the player's ability stays.
   void SetDisplayHelmet(bool bShow);
   // The bit of an equipment position in the flags; 0 for a position
   // without one.
@@ -146,6 +148,7 @@ class QdOption : public QdIXmlObject {
   static const Value* Find(const OptionMap& kMap, const std::string& kGroup, const std::string& kName);
   void KeepBadFile();
   bool WriteFile();
+  void WriteEquipHideOptions(uint32_t uiFlags);
 
   using MapLock = std::lock_guard<std::recursive_mutex>;
   // A copy of the options (tests keep one to put back) has a lock of its own.

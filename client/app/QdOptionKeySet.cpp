@@ -33,7 +33,7 @@ struct EquipHideRow {
 };
 
 constexpr EquipHideRow kEquipHideRows[] = {
-    {1u << 0, "DISPLAY_HELMET", -1, -1},
+    {kDisplayHelmetBit, "DISPLAY_HELMET", -1, -1},
     {1u << 8, "OPTION_CASH_EQUIP_HIDE_GLASS", 5, -1},
     {1u << 9, "OPTION_CASH_EQUIP_HIDE_HELMET", 20, -1},
     {1u << 10, "OPTION_CASH_EQUIP_HIDE_SHOULDER", 3, -1},
@@ -234,12 +234,19 @@ uint32_t QdOption::GetEquipHideFlags() const {
   return uiFlags;
 }
 
-void QdOption::SetEquipHideFlags(uint32_t uiFlags) {
+void QdOption::WriteEquipHideOptions(uint32_t uiFlags) {
   for (const EquipHideRow& kRow : kEquipHideRows) SetValue("ETC", kRow.pcOption, (uiFlags & kRow.uiBit) ? 1 : 0, nullptr);
+}
+
+void QdOption::SetEquipHideFlags(uint32_t uiFlags) {
+  WriteEquipHideOptions(uiFlags);
   if (ClientHooks().setPlayerAbility) ClientHooks().setPlayerAbility(kEquipHideAbility, uiFlags);
 }
 
-void QdOption::SetDisplayHelmet(bool bShow) { SetValue("ETC", "DISPLAY_HELMET", bShow ? 1 : 0, nullptr); }
+void QdOption::SetDisplayHelmet(bool bShow) {
+  const uint32_t uiFlags = GetEquipHideFlags();
+  WriteEquipHideOptions(bShow ? (uiFlags | kDisplayHelmetBit) : (uiFlags & ~kDisplayHelmetBit));
+}
 
 uint32_t QdOption::CashHideBit(int32_t iPosition) {
   for (const EquipHideRow& kRow : kEquipHideRows) {

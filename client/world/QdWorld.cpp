@@ -96,7 +96,7 @@ QdWorld::QdWorld() : QdIScene(10, 10), m_kDescription(*this) {
   QdRenderWorld::SetInstance(this);
   QdWorldServices::Get().EnterWorldParts();
   // The timed effects of an earlier map are no longer listed.
-  QdWorldServices::Get().ShowEffectTimeList({});
+  QdWorldServices::Get().CloseEffectTimeList();
   m_iEnvironmentSetID = QdWorldServices::Get().CreateEnvironmentSet();
   CreateAlphaProcessManager();
   m_spSceneGraphUpdater = QdWorldServices::Get().CreateSceneGraphUpdater();

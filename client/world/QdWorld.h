@@ -589,12 +589,12 @@ class QdWorld : public QdIScene,
   int32_t Recv_PT_M_C_UNIT_POS_CHANGE(Kt::Stream& kPacket);
 
   // The effect-time list: a timed effect of the local player by its end
-  // (server elapsed ms) and number; counted down and shown every frame.
+  // (server elapsed ms), one list item per named effect; counted down and
+  // shown every frame.
   void AddEffectTime(const Kt::GUID& kOwner, int32_t iEffectNo, uint32_t uiEndTime, bool bGivenEffect);
   void RemoveEffectTimeItems(const Kt::GUID& kOwner);
   void UpdateEffectTimeList();
   size_t GetEffectTimeCount() const { return m_kContEffectTime.size(); }
-  int32_t GetEffectTimeFlashes() const { return m_iEffectTimeFlashes; }
   // "name {C=...}mm:ss:cc", red for the last ten seconds.
   static std::wstring EffectTimeText(const std::wstring& kName, int64_t iRemaining);
 
@@ -1124,12 +1124,12 @@ class QdWorld : public QdIScene,
   std::list<stWorldText> m_kContWorldText;
   struct SEffectTimeEntry {
     std::wstring kName;
-    Kt::GUID kOwner;
+    int32_t iItem = -1;  // the list item's number; -1 once it is removed
     int32_t iDuration = 0;
     int32_t iWarnFlags = 0;
   };
+  void PairEffectTimeItems(const Kt::GUID& kOwner);
   std::map<uint32_t, SEffectTimeEntry> m_kContEffectTime;
-  int32_t m_iEffectTimeFlashes = 0;
   uint32_t m_uiEffectTimeFlashTime = 0;
   std::map<std::string, SEmporiaGateInfo> m_kContEmporiaGateInfo;
   uint8_t m_byOwnerKind = 0;

@@ -256,25 +256,40 @@ class QdWorldServices {
   // Engine clock seconds.
   virtual float GetEngineSeconds();
 
-  // The effect-time list: an effect's name (from its skill), duration and
-  // warning flags (ability 3142); false when it has none to show (a given
-  // effect object needs ability 3141). The rows shown each frame, in end
-  // order; none closes the window.
+  // The effect-time list: an effect's skill and its name when the definition
+  // strings have one, its duration and warning flags (ability 3142); false
+  // without effect or skill (a given effect object needs ability 3141).
   struct SEffectTimeDef {
     std::wstring kName;
+    bool bNamed = false;
     int32_t iDuration = 0;
     int32_t iWarnFlags = 0;
   };
   virtual bool FindEffectTimeDef(int32_t /*iEffectNo*/, bool /*bGivenEffect*/, SEffectTimeDef& /*kDef*/) {
     return false;
   }
-  struct SEffectTimeRow {
-    std::wstring kText;
-    int32_t iDuration;
-    int64_t iRemaining;
-    Kt::GUID kOwner;
-  };
-  virtual void ShowEffectTimeList(const std::vector<SEffectTimeRow>& /*kRows*/) {}
+  // The list window "LST_EFFECT_TIME" and its items, known by their numbers:
+  // calling it up answers false when it is not a list; a new item answers -1
+  // when it has no window; the items in list order; an item paired with an
+  // entry takes its name, its duration on the "BAR_TIME" bar and the owner
+  // in its custom data; a shown item's bar gets the text, duration and time
+  // left; an owner's items go from the active list (the numbers gone are
+  // answered); the list's height fits its items. The window's custom data
+  // holds the count of red flashes still to show.
+  virtual bool CallEffectTimeList() { return false; }
+  virtual void ClearEffectTimeList() {}
+  virtual int32_t AddEffectTimeItem(const std::wstring& /*kName*/) { return -1; }
+  virtual std::vector<int32_t> GetEffectTimeItems() { return {}; }
+  virtual void PairEffectTimeItem(int32_t /*iItem*/, const std::wstring& /*kName*/, int32_t /*iDuration*/,
+                                  const Kt::GUID& /*kOwner*/) {}
+  virtual void ShowEffectTimeItem(int32_t /*iItem*/, const std::wstring& /*kText*/, int32_t /*iDuration*/,
+                                  int64_t /*iRemaining*/) {}
+  virtual void RemoveEffectTimeItem(int32_t /*iItem*/) {}
+  virtual std::vector<int32_t> RemoveEffectTimeItemsOf(const Kt::GUID& /*kOwner*/) { return {}; }
+  virtual void FitEffectTimeList() {}
+  virtual void CloseEffectTimeList() {}
+  virtual int32_t GetEffectTimeFlashes() { return 0; }
+  virtual void SetEffectTimeFlashes(int32_t /*iFlashes*/) {}
   // The game clock's server elapsed milliseconds.
   virtual uint32_t GetServerElapsedMs() { return 0; }
 

@@ -81,7 +81,7 @@ class ActorActionParticlesTest : public ActorTest {
     AddNamedChild(ReadTestModel(*pet, ""), "p_pt_Ride");
     pet->SetLoadingDone(true);
     registry.pilots[petUnit.GetID()] = &petPilot;
-    rider.unit.GetInven()->SetOwnerGuid(petUnit.GetID());
+    rider.CarryPet(petUnit.GetID());
   }
   // Refused particles wait on the deletion worker, which tests never run.
   ~ActorActionParticlesTest() override {

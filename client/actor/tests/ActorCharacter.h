@@ -65,6 +65,16 @@ struct ActorCharacter {
   ActorCharacter& operator=(const ActorCharacter&) = delete;
 
   const Kt::GUID& Guid() const { return unit.GetID(); }
+  // As a player's record leaves it: its inventory owned by itself, the pet
+  // item in the pet slot.
+  void CarryPet(const Kt::GUID& pet) {
+    unit.GetInven()->SetOwnerGuid(unit.GetID());
+    QdBase_Item item;
+    item.SetItemNo(1);
+    item.SetCount(1);
+    item.Guid(pet);
+    EXPECT_EQ(unit.GetInven()->SetItemDirect(item, QdInventory::kPetSlot), Kt::S_OK);
+  }
 
   ActorTestUnit unit;
   ActorTestPilot pilot;

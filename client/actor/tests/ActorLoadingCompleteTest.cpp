@@ -237,7 +237,7 @@ TEST_F(ActorLoadingCompleteTest, ALoadedPlayerMountsItsRidablePetAgain) {
   ridePoint->SetName("p_pt_Ride");
   pet->AttachChild(ridePoint);
   registry.pilots[petUnit.GetID()] = &petPilot;
-  rider.unit.GetInven()->SetOwnerGuid(petUnit.GetID());
+  rider.CarryPet(petUnit.GetID());
 
   rider.actor->DoLoadingComplete();
   EXPECT_FALSE(rider.actor->IsRidingPet()) << "a pet without ability 815 is not ridden";

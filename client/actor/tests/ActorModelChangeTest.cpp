@@ -130,7 +130,7 @@ TEST_F(ActorModelChangeTest, MountingHandsTheRidersEffectsToThePetAndBack) {
   Child(Read(*pet, ""), "p_pt_Ride");
   pet->SetLoadingDone(true);
   registry.pilots[petUnit.GetID()] = &petPilot;
-  rider.unit.GetInven()->SetOwnerGuid(petUnit.GetID());
+  rider.CarryPet(petUnit.GetID());
 
   rider.actor->ShowChatBalloon(1, L"hello", 1000, true);
   ASSERT_TRUE(rider.actor->AttachTo(10, "char_root", new NiNode));

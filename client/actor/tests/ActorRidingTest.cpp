@@ -23,6 +23,9 @@ TEST_F(ActorRidingTest, AMountThatCannotBeMadeChangesNothing) {
   rider.actor->SetLoadingDone(true);
   EXPECT_EQ(rider.actor->GetPetActor(), nullptr);
   EXPECT_FALSE(rider.actor->MountPet());  // no pet
+  // The player's inventory is owned by the player: that GUID names no pet.
+  rider.unit.GetInven()->SetOwnerGuid(rider.Guid());
+  EXPECT_EQ(rider.actor->GetPetActor(), nullptr) << "the pet slot is empty";
 
   // A pet that is not a riding pet.
   QdPet petUnit;
@@ -33,7 +36,7 @@ TEST_F(ActorRidingTest, AMountThatCannotBeMadeChangesNothing) {
   pet->SetPilot(&petPilot);
   pet->SetLoadingDone(true);
   registry.pilots[petUnit.GetID()] = &petPilot;
-  rider.unit.GetInven()->SetOwnerGuid(petUnit.GetID());
+  rider.CarryPet(petUnit.GetID());
   EXPECT_EQ(rider.actor->GetPetActor(), pet);
   EXPECT_FALSE(rider.actor->MountPet());
   EXPECT_FALSE(rider.actor->IsRidingPet());
@@ -85,7 +88,7 @@ TEST_F(ActorRidingTest, ARiderOrItsPetLeavingTheWorldPutsTheRiderDown) {
     ridePoint->SetName("p_pt_Ride");
     pet->AttachChild(ridePoint);
     registry.pilots[petUnit.GetID()] = &petPilot;
-    rider.unit.GetInven()->SetOwnerGuid(petUnit.GetID());
+    rider.CarryPet(petUnit.GetID());
 
     ASSERT_TRUE(rider.actor->MountPet());
     ASSERT_EQ(pet->GetMountActor(), rider.actor);

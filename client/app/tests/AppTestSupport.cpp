@@ -21,6 +21,7 @@
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/QdIClientWorker.h"
 #include "client/app/tagWorkerJob.h"
+#include "client/features/sound/tests/SoundRequestRecorder.h"
 #include "client/net/HandlePacket.h"
 #include "engine/audio/NiMilesAudioSystem.h"
 #include "engine/system/NiLogger.h"
@@ -173,15 +174,17 @@ XUI::CXUI_AniBar* ActiveWindowBar(const std::wstring& kId) {
   return pkBack != nullptr ? dynamic_cast<XUI::CXUI_AniBar*>(pkBack->GetControl(L"ANIBAR")) : nullptr;
 }
 
-std::vector<QdSoundMan::Request> SoundRequestsOf(const std::map<std::string, QdSoundMan::TableEntry>& kTable,
+bool LoadEffectTimeList() {
+  return XUI::CXUI_Manager::Instance().Reader().ParseText(R"(<XUI>
+      <FORM ID="ROW_EFFECT_TIME" W="200" H="20"><ANI_BAR ID="BAR_TIME" W="200" H="20"/></FORM>
+      <LIST ID="LST_EFFECT_TIME" W="200" H="100" ELEMENT_ID="ROW_EFFECT_TIME"/></XUI>)");
+}
+
+std::vector<QdSoundMan::Request> SoundRequestsOf(const std::vector<SoundTableFile::Item>& kTable,
                                                  const std::function<void()>& fnCall) {
-  QdSoundMan& kSounds = QdSoundMan::Instance();
-  kSounds.Init(kTable);
-  kSounds.TakeRequests();
+  const SoundTableStage kStage(kTable);
   fnCall();
-  std::vector<QdSoundMan::Request> kRequests = kSounds.TakeRequests();
-  kSounds.Release();
-  return kRequests;
+  return SoundRequestRecorder::Take();
 }
 
 PlayingSound::PlayingSound(const std::vector<std::string>& kIDs) {
@@ -189,15 +192,15 @@ PlayingSound::PlayingSound(const std::vector<std::string>& kIDs) {
   if (NiAudioSystem::GetAudioSystem() == nullptr) m_spAudio = new NiMilesAudioSystem;
   QdSoundMan& kSounds = QdSoundMan::Instance();
   EXPECT_TRUE(kSounds.Initialize());
-  kSounds.SetEffectVolume(1.0f);
-  std::map<std::string, QdSoundMan::TableEntry> kTable;
+  std::vector<SoundTableFile::Item> kTable;
   const vtest::Bytes kWave = vtest::PcmWave(1000);
   for (const std::string& kID : kIDs) {
     vtest::WriteFile(m_kDir / (kID + ".wav"), std::string(kWave.begin(), kWave.end()));
-    kTable[kID] = QdSoundMan::TableEntry{0.5f, 10.0f, 50.0f, m_kDir / (kID + ".wav")};
+    kTable.push_back({kID, 0.5f, 10.0f, 50.0f, m_kDir / (kID + ".wav")});
   }
-  kSounds.Init(kTable);
-  kSounds.TakeRequests();
+  EXPECT_TRUE(SoundTableFile::Read(m_kDir.Path(), kTable));
+  kSounds.SetEffectVolume(1.0f);
+  SoundRequestRecorder::Take();
 }
 
 PlayingSound::~PlayingSound() {

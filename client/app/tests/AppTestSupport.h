@@ -14,6 +14,7 @@
 #include "client/app/NiActionMap.h"
 #include "client/app/QdInputSystem.h"
 #include "client/features/sound/QdSoundMan.h"
+#include "client/features/sound/tests/SoundTableStage.h"
 #include "engine/audio/NiAudioSystem.h"
 #include "testing/TempDir.h"
 
@@ -168,9 +169,13 @@ bool LoadBarWindow(const std::wstring& kId);
 
 // The sound manager's requests the call makes, the manager started with the
 // table for it and shut down after.
-std::vector<QdSoundMan::Request> SoundRequestsOf(const std::map<std::string, QdSoundMan::TableEntry>& kTable,
+std::vector<QdSoundMan::Request> SoundRequestsOf(const std::vector<SoundTableFile::Item>& kTable,
                                                  const std::function<void()>& fnCall);
 XUI::CXUI_AniBar* ActiveWindowBar(const std::wstring& kId);
+
+// The effect-time list "LST_EFFECT_TIME" as the game lays it out: a list of
+// items 20 high, each holding the animated bar "BAR_TIME".
+bool LoadEffectTimeList();
 
 // The sound manager playing on the null output (on the engine's audio
 // system, or one of its own when there is none), for as long as the object

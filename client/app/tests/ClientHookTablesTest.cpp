@@ -6,6 +6,7 @@
 #include "client/app/KeyCodes.h"
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdClientWorldServices.h"
 #include "client/app/QdInputSystem.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/tests/AppTestSupport.h"
@@ -87,11 +88,13 @@ TEST(ClientActorServicesTest, ClockAndFloorComeFromTheServerTimeAndTheLoadedWorl
   EXPECT_FALSE(kServices.editFocus());
 }
 
-// A world whose effect-time table knows every effect.
-class EffectTimeServices : public QdWorldServices {
+// The running client's world services with an effect-time table that knows
+// every effect.
+class EffectTimeServices : public QdClientWorldServices {
  public:
   bool FindEffectTimeDef(int32_t, bool, SEffectTimeDef& kDef) override {
     kDef.kName = L"effect";
+    kDef.bNamed = true;
     kDef.iDuration = 10;
     return true;
   }
@@ -100,20 +103,23 @@ class EffectTimeServices : public QdWorldServices {
 TEST(ClientActorServicesTest, TheLoadedWorldForgetsTheEffectTimesOfAUnitThatDied) {
   apptest::SavedActorHooks kSavedHooks;
   InstallClientActorServices();
+  ASSERT_TRUE(apptest::LoadEffectTimeList());
   EffectTimeServices kWorldServices;
   QdWorldServices::Set(&kWorldServices);
   {
     QdWorld kWorld;
     const Kt::GUID kDead = Kt::GUID::Create();
-    const Kt::GUID kLiving = Kt::GUID::Create();
     kWorld.AddEffectTime(kDead, 7, 5000, false);
-    kWorld.AddEffectTime(kLiving, 8, 6000, false);
-    ASSERT_EQ(kWorld.GetEffectTimeCount(), 2u);
+    ASSERT_EQ(kWorldServices.GetEffectTimeItems().size(), 1u);
+    ActorServices::Get().removeEffectTimes(Kt::GUID::Create());
+    EXPECT_EQ(kWorldServices.GetEffectTimeItems().size(), 1u) << "another unit's death keeps the item";
     ActorServices::Get().removeEffectTimes(kDead);
-    EXPECT_EQ(kWorld.GetEffectTimeCount(), 1u);
+    EXPECT_TRUE(kWorldServices.GetEffectTimeItems().empty());
+    EXPECT_EQ(kWorld.GetEffectTimeCount(), 1u) << "the entry counts down to its end";
     // Nothing lies next to a world without a player.
     EXPECT_EQ(ActorServices::Get().objectKindNearPlayer(), 0);
   }
+  kWorldServices.CloseEffectTimeList();
   QdWorldServices::Set(nullptr);
   ActorServices::Get().removeEffectTimes(Kt::GUID::Create());
 }

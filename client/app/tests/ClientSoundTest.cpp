@@ -4,17 +4,24 @@
 
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 #include "base/files/QdDataPackManager.h"
 #include "client/app/QdClientEffectSeams.h"
 #include "client/app/QdClientParts.h"
 #include "client/app/QdNiFile.h"
 #include "client/app/QdClientSound.h"
 #include "client/app/QdClientSwitches.h"
+#include "client/app/QdResourceMonitor.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdOption.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/app/tests/AppTestSupport.h"
+#include "client/features/sound/tests/SoundRequestRecorder.h"
+#include "client/features/sound/tests/SoundTableFile.h"
+#include "client/features/sound/tests/SoundTableStage.h"
 #include "client/world/projectile/ProjectileSeams.h"
 #include "client/world/skill/SkillAreaSeams.h"
 #include "engine/audio/NiMilesAudioSystem.h"
@@ -45,8 +52,21 @@ class ClientSoundTest : public ::testing::Test {
   void LoadTable() {
     const vtest::Bytes kWave = vtest::PcmWave(1000);
     vtest::WriteFile(m_kDir / "bell.wav", std::string(kWave.begin(), kWave.end()));
-    QdSoundMan::Instance().Init({{"snd_bell", {0.5f, 10.0f, 100.0f, m_kDir / "bell.wav"}}});
-    QdSoundMan::Instance().TakeRequests();  // the start's volumes
+    ASSERT_TRUE(SoundTableFile::Read(m_kDir.Path(), {{"snd_bell", 0.5f, 10.0f, 100.0f, m_kDir / "bell.wav"}}));
+    SoundRequestRecorder::Take();  // the start's volumes
+  }
+
+  // The requests of a play of the ID with the table's values; the resource
+  // monitor counts its file.
+  static std::vector<QdSoundMan::Request> PlayedByID(const std::string& kID) {
+    QdResourceMonitor::Instance().Clear();
+    SoundRequestRecorder::Take();
+    QdSoundMan::Instance().PlayAudioSourceByID(QdSoundMan::KIND_3D, kID, 0, 0, 0, nullptr, nullptr, 1);
+    return SoundRequestRecorder::Take();
+  }
+  static bool Counted(const std::string& kName) {
+    QdResourceMonitor::Counter kCounter;
+    return QdResourceMonitor::Instance().GetCounter(kName, kCounter) && kCounter.uiCount > 0;
   }
 
   vtest::TempDir m_kDir;
@@ -72,7 +92,7 @@ TEST_F(ClientSoundTest, AWorldSoundAndAnEffectSoundPlayThroughTheStartedManager)
   QdEffectSound::GetCurrent()->PlayAudioSourceByID(0, "snd_bell", 0.25f, 0.0f, 0.0f, spOwner, nullptr, false);
   ASSERT_EQ(spOwner->GetChildCount(), 1u) << "the effect's sound follows its object";
   EXPECT_EQ(NiDynamicCast<NiAudioSource>(spOwner->GetAt(0))->GetStatus(), NiAudioSource::PLAYING);
-  const std::vector<QdSoundMan::Request> kRequests = QdSoundMan::Instance().TakeRequests();
+  const std::vector<QdSoundMan::Request> kRequests = SoundRequestRecorder::Take();
   ASSERT_EQ(kRequests.size(), 2u);
   for (const QdSoundMan::Request& kRequest : kRequests) {
     EXPECT_EQ(kRequest.kind, QdSoundMan::Request::PLAY_ID);
@@ -96,7 +116,7 @@ TEST_F(ClientSoundTest, AProjectilesSoundFollowsItsSceneAndIsHandedBack) {
   ASSERT_NE(pkSound, nullptr);
   EXPECT_EQ(pkSound->GetParent(), spScene);
   EXPECT_EQ(pkSound->GetStatus(), NiAudioSource::PLAYING);
-  const std::vector<QdSoundMan::Request> kRequests = QdSoundMan::Instance().TakeRequests();
+  const std::vector<QdSoundMan::Request> kRequests = SoundRequestRecorder::Take();
   ASSERT_EQ(kRequests.size(), 1u);
   EXPECT_EQ(kRequests[0].maxDistance, 40.0f) << "the projectile's distances";
   EXPECT_EQ(ProjectileSeams::Get().playSound("snd_none", 0.0f, 0.0f, spScene), nullptr);
@@ -114,7 +134,7 @@ TEST_F(ClientSoundTest, WhenTheOutputDoesNotStartTheGameRunsSilent) {
   const vtest::Bytes kWave = vtest::PcmWave(1000);
   vtest::WriteFile(m_kDir / "bell.wav", std::string(kWave.begin(), kWave.end()));
   EXPECT_EQ(QdSoundMan::Instance().PlayAudioSource(0, m_kDir / "bell.wav", 1, 10, 20, nullptr, nullptr, 1), nullptr);
-  EXPECT_TRUE(QdSoundMan::Instance().TakeRequests().empty());
+  EXPECT_TRUE(SoundRequestRecorder::Take().empty());
 }
 
 // From packed data the music of a folder a pack serves is read whole from
@@ -131,14 +151,16 @@ TEST_F(ClientSoundTest, MusicOfAPackedFolderIsReadFromItsPack) {
   ASSERT_TRUE(QdClientSound::Instance().Start());
   QdSoundMan& kManager = QdSoundMan::Instance();
   EXPECT_TRUE(kManager.PlayBgSoundByPath("../BGM/theme.wav", 1.0f, 0));
-  NiAudioSource* pkMusic = kManager.GetCurrentBgSound();
+  NiAudioSource* pkMusic = SoundTableStage::SourceOf("../BGM/theme.wav");
   ASSERT_NE(pkMusic, nullptr);
   EXPECT_FALSE(pkMusic->GetStreamed());
   EXPECT_EQ(pkMusic->GetStatus(), NiAudioSource::PLAYING);
   apptest::ChannelCapture kLog(8);
+  SoundRequestRecorder::Take();
   EXPECT_FALSE(kManager.PlayBgSoundByPath("../BGM/missing.wav", 1.0f, 0));
   EXPECT_TRUE(kLog.Contains("[QdSoundMan] LoadFromPack failed, ../BGM/MISSING.WAV failed")) << kLog.Text();
-  EXPECT_EQ(kManager.GetCurrentBgSound(), pkMusic);
+  EXPECT_TRUE(SoundRequestRecorder::Take().empty()) << "the music stays";
+  EXPECT_EQ(pkMusic->GetStatus(), NiAudioSource::PLAYING);
   QdClientSound::Instance().Stop();
   QdNiFile::Reset();
   Kt::QdDataPackManager::CloseAllPacks();
@@ -148,25 +170,27 @@ TEST_F(ClientSoundTest, MusicOfAPackedFolderIsReadFromItsPack) {
 // window is silent.
 TEST_F(ClientSoundTest, AnInactiveWindowIsSilentAndTheOptionsVolumesComeBack) {
   ASSERT_TRUE(QdClientSound::Instance().Start());
-  QdSoundMan& kManager = QdSoundMan::Instance();
-  const float fKeptBgmVolume = kManager.GetBgmVolume();
-  const float fKeptEffectVolume = kManager.GetEffectVolume();
   QdOption& kOptions = QdOption::Instance();
   const int32_t iKeptBgm = kOptions.GetValue("SOUND", "BGM_VOLUME");
   const int32_t iKeptEffect = kOptions.GetValue("SOUND", "EFFECT_VOLUME");
   kOptions.SetValue("SOUND", "BGM_VOLUME", 40, nullptr);
   kOptions.SetValue("SOUND", "EFFECT_VOLUME", 70, nullptr);
-  QdClientSound::Instance().ApplyActivation(false);
-  EXPECT_FLOAT_EQ(kManager.GetBgmVolume(), 0.0f);
-  EXPECT_FLOAT_EQ(kManager.GetEffectVolume(), 0.0f);
-  QdClientSound::Instance().ApplyActivation(true);
-  EXPECT_FLOAT_EQ(kManager.GetBgmVolume(), 0.4f);
-  EXPECT_FLOAT_EQ(kManager.GetEffectVolume(), 0.7f);
+  SoundRequestRecorder::Take();
+  const struct {
+    bool bActive;
+    float fMusic, fEffects;
+  } akCases[] = {{false, 0.0f, 0.0f}, {true, 0.4f, 0.7f}};
+  for (const auto& kCase : akCases) {
+    QdClientSound::Instance().ApplyActivation(kCase.bActive);
+    const std::vector<QdSoundMan::Request> kRequests = SoundRequestRecorder::Take();
+    ASSERT_EQ(kRequests.size(), 2u) << kCase.bActive;
+    EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::BG_VOLUME);
+    EXPECT_FLOAT_EQ(kRequests[0].volume, kCase.fMusic) << kCase.bActive;
+    EXPECT_EQ(kRequests[1].kind, QdSoundMan::Request::EFFECT_VOLUME);
+    EXPECT_FLOAT_EQ(kRequests[1].volume, kCase.fEffects) << kCase.bActive;
+  }
   kOptions.SetValue("SOUND", "BGM_VOLUME", iKeptBgm, nullptr);
   kOptions.SetValue("SOUND", "EFFECT_VOLUME", iKeptEffect, nullptr);
-  kManager.SetBgmVolume(fKeptBgmVolume);
-  kManager.SetEffectVolume(fKeptEffectVolume);
-  kManager.TakeRequests();
 }
 
 // The loader's step reads "sound.xml" from the XML folder, the sound start
@@ -181,16 +205,15 @@ TEST_F(ClientSoundTest, TheStartUpReadsTheSoundTableAndTheWorldReloadsIt) {
   QdClientParts::InstallStartUp();
   EXPECT_TRUE(QdStartUpRegistry::Instance().Run(QdStartUpRegistry::SOUND_TABLE, "QdOskavel::doInitializeWork"));
   EXPECT_TRUE(QdStartUpRegistry::Instance().Run(QdStartUpRegistry::SOUND_SYSTEM, "QdOskavel::doInitScript"));
-  auto kTable = QdSoundMan::Instance().GetSoundTable();
-  ASSERT_EQ(kTable.count("BELL"), 1u);
-  EXPECT_EQ(kTable.at("BELL").path, "BELL.WAV");
-  EXPECT_EQ(kTable.at("BELL").maxDistance, 100.0f);
+  std::vector<QdSoundMan::Request> kPlayed = PlayedByID("bell");
+  ASSERT_EQ(kPlayed.size(), 1u);
+  EXPECT_EQ(kPlayed[0].maxDistance, 100.0f);
+  EXPECT_TRUE(Counted("BELL.WAV")) << "its file";
 
   vtest::WriteFile(kDir / "XML/sound.xml", "<SOUND><ITEM ID='gong'>gong.wav</ITEM></SOUND>");
   QdClientWorldServices().ReloadSoundDefinitions("sound.xml");
-  kTable = QdSoundMan::Instance().GetSoundTable();
-  EXPECT_EQ(kTable.count("BELL"), 0u);
-  EXPECT_EQ(kTable.count("GONG"), 1u);
+  EXPECT_TRUE(PlayedByID("bell").empty());
+  EXPECT_EQ(PlayedByID("gong").size(), 1u);
   QdStartUpRegistry::Instance().Clear();
   EXPECT_EQ(::chdir(acPrevious), 0);
 }

@@ -8,6 +8,7 @@
 
 #include <tinyxml.h>
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -27,6 +28,8 @@
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
+#include "client/features/sound/tests/SoundRequestRecorder.h"
+#include "client/features/sound/tests/SoundTableStage.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/tests/ReportLog.h"
 #include "client/script/QdTextLookup.h"
@@ -37,6 +40,7 @@
 #include "client/world/effects/IStatusEffectPilot.h"
 #include "client/world/effects/QdFxParticle.h"
 #include "platform/fxruntime/FxObject.h"
+#include "xui/manager/CXUI_Manager.h"
 #include "client/world/effects/QdNifParticle.h"
 #include "engine/scene/NiNode.h"
 #include "engine/animation/NiVisController.h"
@@ -513,9 +517,11 @@ TEST_F(ReservedStatusEffectsTest, OnlyAnEffectThatAsksForItGetsTheLocalPlayersTi
   TiXmlDocument kStrings;
   kStrings.Parse(R"(<STRING_TABLE_LOCAL><TEXT ID="986690" Text="Burning"/></STRING_TABLE_LOCAL>)");
   ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(kStrings.FirstChild()));
+  ASSERT_TRUE(apptest::LoadEffectTimeList());
   QdClientWorldServices kServices;
   struct SReset {
     ~SReset() {
+      XUI::CXUI_Manager::Instance().Close(L"LST_EFFECT_TIME");
       QdWorldServices::Set(nullptr);
       Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Clear();
     }
@@ -530,6 +536,7 @@ TEST_F(ReservedStatusEffectsTest, OnlyAnEffectThatAsksForItGetsTheLocalPlayersTi
   EXPECT_EQ(kWorld.GetEffectTimeCount(), 0u);
   kEffectsMan.AddStatusEffect(pkFace, Kt::GUID(), kListed, 0, 0, 1000, 61000, kListed, nullptr);
   EXPECT_EQ(kWorld.GetEffectTimeCount(), 1u);
+  EXPECT_EQ(kServices.GetEffectTimeItems().size(), 1u);
   kEffectsMan.RemoveStatusEffect(pkFace, kListed);
   kEffectsMan.RemoveStatusEffect(pkFace, kUnlisted);
 }
@@ -641,13 +648,12 @@ TEST(ClientStatusEffectActorTest, TheUnitNodeIsTheNameNodeAndKeptParticlesComeOf
 // An effect's own sound plays and stops by its id; its particles run their
 // record's phase ahead.
 TEST(ClientStatusEffectWorldTest, SoundsGoToTheSoundManagerAndPhasesToTheControllers) {
-  QdSoundMan& kSounds = QdSoundMan::Instance();
-  kSounds.Init({{"se_burning", QdSoundMan::TableEntry{}}});
+  std::optional<SoundTableStage> kSounds(std::in_place, std::vector<SoundTableFile::Item>{{"se_burning"}});
   QdClientStatusEffectWorld& kWorld = QdClientStatusEffectWorld::Instance();
   kWorld.PlaySound("se_burning", nullptr, 0);
   kWorld.StopSound("se_burning");
-  const std::vector<QdSoundMan::Request> kRequests = kSounds.TakeRequests();
-  kSounds.Release();
+  const std::vector<QdSoundMan::Request> kRequests = SoundRequestRecorder::Take();
+  kSounds.reset();
   ASSERT_EQ(kRequests.size(), 2u);
   EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_ID);
   EXPECT_EQ(kRequests[0].name, "se_burning");
@@ -693,7 +699,11 @@ class RidingStatusEffectsTest : public ::testing::Test {
     m_kRiderGuid = Kt::GUID::Create();
     auto* pkRiderUnit = dynamic_cast<QdPlayer*>(kUnits.CreateUnit(UT_PLAYER, m_kRiderGuid));
     ASSERT_NE(pkRiderUnit, nullptr);
-    pkRiderUnit->GetInven()->SetOwnerGuid(m_kPetGuid);
+    QdBase_Item kPetItem;
+    kPetItem.SetItemNo(1);
+    kPetItem.SetCount(1);
+    kPetItem.Guid(m_kPetGuid);
+    ASSERT_EQ(pkRiderUnit->GetInven()->SetItemDirect(kPetItem, QdInventory::kPetSlot), Kt::S_OK);
     auto* pkCharRoot = new NiNode;
     pkCharRoot->SetName("char_root");
     NiDynamicCast<NiNode>(m_spRider->GetNIFRoot())->AttachChild(pkCharRoot);

@@ -143,4 +143,22 @@ TEST_F(KeySetRecordTest, TheHideFlagsOfPositionsFollowTheirTable) {
   ClientHooks().bootsHideRefused = nullptr;
 }
 
+// The helmet flag rewrites the whole set in the options, each flag as 0 or
+// 1, and leaves the player's ability to the set's own setter.
+TEST_F(KeySetRecordTest, TheHelmetFlagRewritesEveryDisplayFlagAsZeroOrOne) {
+  m_kOptions.SetValue("ETC", "OPTION_EQUIP_HIDE_BOOTS", 7, nullptr);
+  m_kOptions.SetValue("ETC", "OPTION_CASH_EQUIP_HIDE_GLASS", -2, nullptr);
+  m_kOptions.SetValue("ETC", "OPTION_EQUIP_HIDE_HELMET", 0, nullptr);
+  m_kOptions.SetDisplayHelmet(true);
+  EXPECT_EQ(m_kOptions.GetValue("ETC", "DISPLAY_HELMET"), 1);
+  EXPECT_EQ(m_kOptions.GetValue("ETC", "OPTION_EQUIP_HIDE_BOOTS"), 1);
+  EXPECT_EQ(m_kOptions.GetValue("ETC", "OPTION_CASH_EQUIP_HIDE_GLASS"), 1);
+  EXPECT_EQ(m_kOptions.GetValue("ETC", "OPTION_EQUIP_HIDE_HELMET"), 0);
+  EXPECT_EQ(m_kOptions.GetEquipHideFlags(), 1u | 1u << 8 | 1u << 25);
+  m_kOptions.SetDisplayHelmet(false);
+  EXPECT_EQ(m_kOptions.GetValue("ETC", "DISPLAY_HELMET"), 0);
+  EXPECT_EQ(m_kOptions.GetEquipHideFlags(), 1u << 8 | 1u << 25) << "the other flags stay";
+  EXPECT_TRUE(m_kAbilities.empty());
+}
+
 }  // namespace

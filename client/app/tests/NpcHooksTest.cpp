@@ -19,6 +19,7 @@
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
 #include "client/features/sound/QdSoundMan.h"
+#include "client/features/sound/tests/SoundRequestRecorder.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/tests/ChatLineRecorder.h"
 #include "client/ui/QdActorBalloons.h"
@@ -150,13 +151,13 @@ TEST_F(NpcHooksTest, AnNpcsSayLineSoundPlaysByIdAndNotOverItself) {
   kVoiced.kSound = "npc_hello";
   spNpc->ShowSayItem(kVoiced);
   spNpc->ShowSayItem(kVoiced);
-  const std::vector<QdSoundMan::Request> kRequests = QdSoundMan::Instance().TakeRequests();
+  const std::vector<QdSoundMan::Request> kRequests = SoundRequestRecorder::Take();
   ASSERT_EQ(kRequests.size(), 1u);
   EXPECT_EQ(kRequests[0].name, "npc_hello");
   EXPECT_EQ(kRequests[0].volume, 0.5f) << "the table's volume";
   SoundDevice::Get().AdvanceMs(1001);
   spNpc->ShowSayItem(kVoiced);
-  EXPECT_EQ(QdSoundMan::Instance().TakeRequests().size(), 1u) << "the first has ended";
+  EXPECT_EQ(SoundRequestRecorder::Take().size(), 1u) << "the first has ended";
 }
 
 TEST_F(NpcHooksTest, AnNpcsHelpNodesAreTheQuestMarkManagers) {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/sound/tests/SoundRequestRecorder.h"
+#include "client/features/sound/tests/SoundTableStage.h"
 #include "rules/tables/CTableDataManager.h"
 #include "client/actor/QdPilot.h"
 #include "client/app/QdClientCameraSeams.h"
@@ -253,9 +255,14 @@ TEST_F(SceneSeamHooksTest, AMapsFurtherTracksJoinTheMusicListUnplayed) {
     EXPECT_TRUE(kSettings.ParseElement(*pkElement));
   }
   QdSoundMan& kSounds = QdSoundMan::Instance();
-  ASSERT_EQ(kSounds.GetBgSoundCount(), 2u);
-  EXPECT_EQ(kSounds.GetCurrentBgSound(), nullptr);
-  EXPECT_TRUE(kSounds.TakeRequests().empty());
+  for (const char* pcName : {"wind.wav", "owl.wav"}) {
+    NiAudioSource* pkTrack = SoundTableStage::SourceOf(kDir / pcName);
+    ASSERT_NE(pkTrack, nullptr) << pcName << " joins the list";
+    EXPECT_NE(pkTrack->GetStatus(), NiAudioSource::PLAYING) << pcName;
+  }
+  EXPECT_TRUE(SoundRequestRecorder::Take().empty());
+  kSounds.PlayBgSound(2, true);
+  EXPECT_TRUE(SoundRequestRecorder::Take().empty()) << "two tracks";
   struct Case {
     int32_t iIndex;
     const char* pcFile;
@@ -263,8 +270,12 @@ TEST_F(SceneSeamHooksTest, AMapsFurtherTracksJoinTheMusicListUnplayed) {
   };
   for (const Case& kCase : {Case{0, "WIND.WAV", 3}, Case{1, "OWL.WAV", 0}}) {
     kSounds.PlayBgSound(kCase.iIndex, true);
-    const NiAudioSource* pkTrack = kSounds.GetCurrentBgSound();
+    const std::vector<QdSoundMan::Request> kRequests = SoundRequestRecorder::Take();
+    ASSERT_FALSE(kRequests.empty()) << kCase.iIndex;
+    EXPECT_EQ(kRequests.back().kind, QdSoundMan::Request::PLAY_BG) << "after the stop of the track before";
+    NiAudioSource* pkTrack = SoundTableStage::SourceOf(kRequests.back().name);
     ASSERT_NE(pkTrack, nullptr) << kCase.iIndex;
+    EXPECT_EQ(pkTrack->GetStatus(), NiAudioSource::PLAYING) << kCase.iIndex;
     EXPECT_NE(pkTrack->GetFilename().find(kCase.pcFile), std::string::npos) << pkTrack->GetFilename();
     EXPECT_EQ(pkTrack->GetLoopCount(), kCase.iRepeat) << kCase.pcFile;
   }

@@ -20,6 +20,8 @@
 #include "client/actor/QdActorNpc.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/sound/tests/SoundRequestRecorder.h"
+#include "client/features/sound/tests/SoundTableStage.h"
 #include "client/net/state/PetInventory.h"
 #include "rules/defs/QdClassPetDef.h"
 #include "rules/player/QdPet.h"
@@ -451,19 +453,23 @@ TEST_F(UIScriptServicesTest, EventsUnderWayBlockThePlayersRequests) {
 }
 
 TEST_F(UIScriptServicesTest, ScriptVolumesGoToTheSoundManager) {
-  QdSoundMan& kSound = QdSoundMan::Instance();
-  kSound.Init({});
+  const SoundTableStage kSound;
   EXPECT_EQ(Eval("(SetBGMVolume(0.25, false))"), "nil");
   EXPECT_EQ(Eval("SetEffectVolume(2, false)"), "0");
-  EXPECT_FLOAT_EQ(kSound.GetBgmVolume(), 0.25f);
-  EXPECT_FLOAT_EQ(kSound.GetEffectVolume(), 1.0f) << "clamped";
+  std::vector<QdSoundMan::Request> kRequests = SoundRequestRecorder::Take();
+  ASSERT_EQ(kRequests.size(), 2u);
+  EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::BG_VOLUME);
+  EXPECT_FLOAT_EQ(kRequests[0].volume, 0.25f);
+  EXPECT_EQ(kRequests[1].kind, QdSoundMan::Request::EFFECT_VOLUME);
+  EXPECT_FLOAT_EQ(kRequests[1].volume, 1.0f) << "clamped";
   QdOption& kOptions = QdOption::Instance();
   const int32_t iKept = kOptions.GetValue("SOUND", "BGM_VOLUME");
   kOptions.SetValue("SOUND", "BGM_VOLUME", 40, nullptr);
   Eval("SetBGMVolume(0.9, true)");
-  EXPECT_FLOAT_EQ(kSound.GetBgmVolume(), 0.4f) << "the option's percentage, not the argument";
+  kRequests = SoundRequestRecorder::Take();
+  ASSERT_EQ(kRequests.size(), 1u);
+  EXPECT_FLOAT_EQ(kRequests[0].volume, 0.4f) << "the option's percentage, not the argument";
   kOptions.SetValue("SOUND", "BGM_VOLUME", iKept, nullptr);
-  kSound.Release();
 }
 
 TEST_F(PlayerScriptServicesTest, JobSkillsComeFromTheTableAndThePlayersRecord) {

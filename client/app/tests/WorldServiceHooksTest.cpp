@@ -12,6 +12,7 @@
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/tests/AppTestSupport.h"
+#include "client/features/sound/tests/SoundRequestRecorder.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/features/sound/QdSoundMan.h"
@@ -82,7 +83,7 @@ TEST_F(WorldServiceHooksTest, AMapSoundPlaysByIdAtANodeOfTheWorldThatLeavesWhenT
   EXPECT_EQ(pkSound->GetTranslate(), NiPoint3(1, 2, 3));
   kWorld.DetachSound("waterfall");
   EXPECT_EQ(ChildNamed(*pkGroup, "waterfall"), nullptr);
-  const std::vector<QdSoundMan::Request> kRequests = kSounds.TakeRequests();
+  const std::vector<QdSoundMan::Request> kRequests = SoundRequestRecorder::Take();
   ASSERT_EQ(kRequests.size(), 2u);
   EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_ID);
   EXPECT_FLOAT_EQ(kRequests[0].volume, 0.5f) << "the table's volume";
@@ -95,7 +96,7 @@ TEST_F(WorldServiceHooksTest, AMapSoundThatCannotBeHungIsStoppedAgain) {
   apptest::PlayingSound kPlaying({"waterfall"});
   QdWorld kWorld;  // no groups to hang it under
   EXPECT_FALSE(kWorld.AttachSound("waterfall", NiPoint3(1, 2, 3), 0.0f, 0.0f, 0.0f));
-  const std::vector<QdSoundMan::Request> kRequests = kSounds.TakeRequests();
+  const std::vector<QdSoundMan::Request> kRequests = SoundRequestRecorder::Take();
   ASSERT_EQ(kRequests.size(), 2u);
   EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_ID);
   EXPECT_EQ(kRequests[1].kind, QdSoundMan::Request::STOP_ID);
@@ -105,7 +106,7 @@ TEST_F(WorldServiceHooksTest, AMapSoundThatCannotBeHungIsStoppedAgain) {
 // A shine stone's or trigger's sound plays by its id with the table's values.
 TEST_F(WorldServiceHooksTest, AnActorsSoundPlaysByIdWithTheTablesValues) {
   const std::vector<QdSoundMan::Request> kRequests = apptest::SoundRequestsOf(
-      {{"GetShineStone_1", {0.7f, 10.0f, 50.0f}}}, [this] { m_kServices.PlaySoundAt("GetShineStone_1", nullptr); });
+      {{"GetShineStone_1", 0.7f, 10.0f, 50.0f}}, [this] { m_kServices.PlaySoundAt("GetShineStone_1", nullptr); });
   ASSERT_EQ(kRequests.size(), 1u);
   EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_ID);
   EXPECT_EQ(kRequests[0].name, "GetShineStone_1");
@@ -142,7 +143,7 @@ TEST_F(WorldServiceHooksTest, DetachingAMapSoundKeepsClearOfTheWorkersChangingTh
   while (!bDone) kWorld.DetachSound("waterfall");
   kWorker.join();
   EXPECT_EQ(ChildNamed(*kWorld.GetObjectGroup(QdWorld::OGT_PARTICLE), "waterfall"), nullptr);
-  kSounds.TakeRequests();
+  SoundRequestRecorder::Take();
   kSounds.Release();
 }
 

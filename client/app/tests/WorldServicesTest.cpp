@@ -262,8 +262,8 @@ TEST_F(WorldServicesTest, ForcedPositionsFollowTheActorsFlag) {
 }
 
 // A timed effect is listed under its skill's name with its duration and
-// warnings; a handed-over effect must ask to be listed, and an effect
-// without skill or name is not listed.
+// warnings; a handed-over effect must ask to be listed, an effect without
+// skill is not listed, and one whose skill has no name comes without one.
 TEST_F(WorldServicesTest, TheEffectTimeListNamesAnEffectAfterItsSkill) {
   QdControlDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance();
   CEffectDefMgr::CONT_ROW kEffects;
@@ -279,12 +279,13 @@ TEST_F(WorldServicesTest, TheEffectTimeListNamesAnEffectAfterItsSkill) {
   kAdd(986601, {{3141, 1}, {3142, 1}});
   kAdd(986602, {});
   kAdd(986603, {{3141, 1}});
+  kAdd(986605, {});
   ASSERT_TRUE(kDefs.GetEffectDefMgr().Build(kEffects, kAbils));
   CSkillDefMgr::CONT_ROW kSkills;
-  for (const int32_t iNo : {986601, 986602}) {
+  for (const int32_t iNo : {986601, 986602, 986605}) {
     tagTblDefSkill kSkill;
     kSkill.m0 = iNo;
-    kSkill.m5[0] = 986690;
+    kSkill.m5[0] = iNo == 986605 ? 986691 : 986690;
     kSkills[tagTBL_KEY<int>(iNo)] = kSkill;
   }
   kDefs.GetSkillDefMgr().Build(kSkills, {});
@@ -294,48 +295,70 @@ TEST_F(WorldServicesTest, TheEffectTimeListNamesAnEffectAfterItsSkill) {
   QdWorldServices::SEffectTimeDef kDef;
   ASSERT_TRUE(m_kServices.FindEffectTimeDef(986601, true, kDef));
   EXPECT_EQ(kDef.kName, L"Burning");
+  EXPECT_TRUE(kDef.bNamed);
   EXPECT_EQ(kDef.iDuration, 45000);
   EXPECT_EQ(kDef.iWarnFlags, 1);
   EXPECT_TRUE(m_kServices.FindEffectTimeDef(986602, false, kDef)) << "found by its number";
   EXPECT_FALSE(m_kServices.FindEffectTimeDef(986602, true, kDef)) << "handed over without asking to be listed";
   EXPECT_FALSE(m_kServices.FindEffectTimeDef(986603, true, kDef)) << "no skill";
   EXPECT_FALSE(m_kServices.FindEffectTimeDef(986604, false, kDef)) << "no effect";
+  QdWorldServices::SEffectTimeDef kUnnamed;
+  ASSERT_TRUE(m_kServices.FindEffectTimeDef(986605, false, kUnnamed)) << "a skill whose name is not found";
+  EXPECT_FALSE(kUnnamed.bNamed);
   kDefs.GetEffectDefMgr().Clear();
   kDefs.GetSkillDefMgr().Clear();
 }
 
-// The list holds one item per row in the given order, each bar showing its
-// row; fewer rows drop the last items, none closes the list.
-TEST_F(WorldServicesTest, TheEffectTimeListShowsEachRowInItsBar) {
-  XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
-  ASSERT_TRUE(kWindows.Reader().ParseText(R"(<XUI>
-      <FORM ID="ROW_EFFECT_TIME" W="200" H="20"><ANI_BAR ID="BAR_TIME" W="200" H="20"/></FORM>
-      <LIST ID="LST_EFFECT_TIME" W="200" H="100" ELEMENT_ID="ROW_EFFECT_TIME"/></XUI>)"));
-  const Kt::GUID kFirst = Kt::GUID::Create();
-  const Kt::GUID kSecond = Kt::GUID::Create();
-  m_kServices.ShowEffectTimeList({{L"Burning 00:09:50", 45000, 9500, kFirst}, {L"Frozen 01:00:00", 90000, 60000, kSecond}});
-  auto* pkList = dynamic_cast<XUI::CXUI_List*>(kWindows.FindActive(L"LST_EFFECT_TIME"));
+// The effect-time list's items live in the window: added under a name,
+// known by number in list order, paired with an entry's name, duration and
+// owner, shown in their bars, removed one by one or by owner; the list is as
+// high as its items and its custom data counts the flashes to show.
+TEST_F(WorldServicesTest, TheEffectTimeListKeepsItsItemsInTheWindow) {
+  ASSERT_TRUE(apptest::LoadEffectTimeList());
+  ASSERT_TRUE(m_kServices.CallEffectTimeList());
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(XUI::CXUI_Manager::Instance().FindActive(L"LST_EFFECT_TIME"));
   ASSERT_NE(pkList, nullptr);
-  ASSERT_EQ(pkList->VGetItemCount(), 2);
+  m_kServices.ClearEffectTimeList();  // a repeated run finds the list it left
+  const int32_t iFirst = m_kServices.AddEffectTimeItem(L"Burning");
+  const int32_t iSecond = m_kServices.AddEffectTimeItem(L"Frozen");
+  ASSERT_GE(iFirst, 0);
+  ASSERT_GE(iSecond, 0);
+  EXPECT_EQ(m_kServices.GetEffectTimeItems(), (std::vector<int32_t>{iFirst, iSecond}));
+  XUI::tagListItem* pkFirst = pkList->FirstItem();
+  XUI::tagListItem* pkSecond = pkList->NextItem(pkFirst);
+  ASSERT_NE(pkSecond, nullptr);
+  EXPECT_EQ(pkFirst->kKey, L"Burning");
+  m_kServices.FitEffectTimeList();
   EXPECT_EQ(pkList->Height(), 40);
   const auto kBar = [](XUI::tagListItem* pkItem) {
     return dynamic_cast<XUI::CXUI_AniBar*>(pkItem->pWnd->GetControl(L"BAR_TIME"));
   };
-  XUI::tagListItem* pkItem = pkList->FirstItem();
-  EXPECT_EQ(kBar(pkItem)->Text(), L"Burning 00:09:50");
-  EXPECT_EQ(kBar(pkItem)->Max(), 45000);
-  EXPECT_EQ(kBar(pkItem)->Now(), 9500);
-  Kt::GUID kOwner;
-  ASSERT_TRUE(pkItem->pWnd->CopyCustomDataTo(&kOwner, sizeof(kOwner)));
-  EXPECT_EQ(kOwner, kFirst);
-  EXPECT_EQ(kBar(pkList->NextItem(pkItem))->Text(), L"Frozen 01:00:00");
-  m_kServices.ShowEffectTimeList({{L"Frozen 00:59:00", 90000, 59000, kSecond}});
-  ASSERT_EQ(pkList->VGetItemCount(), 1);
-  EXPECT_EQ(kBar(pkList->FirstItem())->Text(), L"Frozen 00:59:00");
-  ASSERT_TRUE(pkList->FirstItem()->pWnd->CopyCustomDataTo(&kOwner, sizeof(kOwner)));
-  EXPECT_EQ(kOwner, kSecond);
+  const Kt::GUID kOwner = Kt::GUID::Create();
+  m_kServices.PairEffectTimeItem(iFirst, L"Frozen", 90000, kOwner);
+  EXPECT_EQ(pkFirst->kKey, L"Frozen");
+  EXPECT_EQ(kBar(pkFirst)->Max(), 90000);
+  Kt::GUID kHeld;
+  ASSERT_TRUE(pkFirst->pWnd->CopyCustomDataTo(&kHeld, sizeof(kHeld)));
+  EXPECT_EQ(kHeld, kOwner);
+  m_kServices.ShowEffectTimeItem(iFirst, L"Frozen 00:59:00", 90000, 59000);
+  EXPECT_EQ(kBar(pkFirst)->Text(), L"Frozen 00:59:00");
+  EXPECT_EQ(kBar(pkFirst)->Now(), 59000);
+  EXPECT_TRUE(kBar(pkSecond)->Text().empty()) << "the other item's bar is left alone";
+  EXPECT_EQ(m_kServices.RemoveEffectTimeItemsOf(kOwner), std::vector<int32_t>{iFirst});
+  EXPECT_EQ(m_kServices.GetEffectTimeItems(), std::vector<int32_t>{iSecond});
+  m_kServices.FitEffectTimeList();
   EXPECT_EQ(pkList->Height(), 20);
-  m_kServices.ShowEffectTimeList({});
+  m_kServices.RemoveEffectTimeItem(iFirst);
+  EXPECT_EQ(m_kServices.GetEffectTimeItems(), std::vector<int32_t>{iSecond}) << "an item gone is not found again";
+  m_kServices.RemoveEffectTimeItem(iSecond);
+  EXPECT_TRUE(m_kServices.GetEffectTimeItems().empty());
+  m_kServices.SetEffectTimeFlashes(4);
+  EXPECT_EQ(m_kServices.GetEffectTimeFlashes(), 4);
+  int32_t iHeld = 0;
+  ASSERT_TRUE(pkList->CopyCustomDataTo(&iHeld, sizeof(iHeld)));
+  EXPECT_EQ(iHeld, 4);
+  m_kServices.SetEffectTimeFlashes(0);
+  m_kServices.CloseEffectTimeList();
   EXPECT_TRUE(pkList->IsClosed());
 }
 

@@ -63,13 +63,6 @@ bool QdSoundMan::Initialize() {
   return true;
 }
 
-void QdSoundMan::Init(const std::map<std::string, TableEntry>& kTable) {
-  Table kUpper;
-  for (const auto& kEntry : kTable) kUpper.emplace(UpperKey(kEntry.first), kEntry.second);
-  Publish(kUpper);
-  m_bInitialized = true;
-}
-
 void QdSoundMan::Release() {
   UnloadBgSound();
   ClearEnvSound();
@@ -81,7 +74,6 @@ void QdSoundMan::Release() {
   {
     std::lock_guard<std::mutex> kGuard(m_kLock);
     m_kTable.clear();
-    m_kRequests.clear();
   }
   NiAudioSystem* pkSystem = NiAudioSystem::GetAudioSystem();
   if (m_bStartedOutput && pkSystem != nullptr) {
@@ -97,8 +89,7 @@ void QdSoundMan::Release() {
 }
 
 void QdSoundMan::Record(const Request& kRequest) {
-  std::lock_guard<std::mutex> kGuard(m_kLock);
-  m_kRequests.push_back(kRequest);
+  if (m_kRequestObserver) m_kRequestObserver(kRequest);
 }
 
 bool QdSoundMan::FindEntry(const std::string& kID, TableEntry& kEntry) {
@@ -299,23 +290,6 @@ bool QdSoundMan::IsLivePlaying(const NiAudioSource* pkSource) const {
     }
   }
   return false;
-}
-
-size_t QdSoundMan::GetLiveCount(const std::string& kPath) const {
-  const auto kFound = m_kLiveSounds.find(UpperKey(kPath));
-  return kFound != m_kLiveSounds.end() ? kFound->second.size() : 0;
-}
-
-bool QdSoundMan::IsCached(const std::string& kPath) {
-  std::lock_guard<std::mutex> kGuard(m_kCacheLock);
-  return m_kSourceCache.count(UpperKey(kPath)) != 0;
-}
-
-std::vector<QdSoundMan::Request> QdSoundMan::TakeRequests() {
-  std::lock_guard<std::mutex> kGuard(m_kLock);
-  std::vector<Request> kOut;
-  kOut.swap(m_kRequests);
-  return kOut;
 }
 
 float QdSoundMan::GetOptionVolume(const char* pcKey) {

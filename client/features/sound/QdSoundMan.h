@@ -5,8 +5,7 @@
 // sharing its data; at most seven instances of one file live at a time.
 // Background music is one track of a list at a time, faded in and out
 // (QdSoundManBackground.cpp); the map's emitters fade with the player's
-// distance and duck the music (QdSoundManEnvironment.cpp). What the
-// manager was asked to play is kept in order for whoever inspects it.
+// distance and duck the music (QdSoundManEnvironment.cpp).
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -34,17 +33,6 @@ class QdSoundMan : public QdIClientWorker {
     float maxDistance = 0.0f;
     int32_t last = 0;
   };
-  struct TableEntry {
-    TableEntry() = default;
-    TableEntry(float fVolume, float fMinDistance, float fMaxDistance, std::string kPath = std::string())
-        : volume(fVolume), minDistance(fMinDistance), maxDistance(fMaxDistance), path(std::move(kPath)) {}
-
-    float volume = 1.0f;
-    float minDistance = 0.0f;
-    float maxDistance = 0.0f;
-    // Upper-cased, as the table file names it.
-    std::string path;
-  };
   // Kinds of source.
   static constexpr int32_t KIND_3D = NiAudioSource::TYPE_3D;
   static constexpr int32_t KIND_2D = NiAudioSource::TYPE_AMBIENT;
@@ -57,9 +45,6 @@ class QdSoundMan : public QdIClientWorker {
   // Starts the output of the engine's audio system; false, logged, when
   // there is none or it does not start.
   bool Initialize();
-  // Marks the manager started with the given table, without starting any
-  // output: for callers that only look at the requests.
-  void Init(const std::map<std::string, TableEntry>& kTable);
   // Drops every sound, the music, the emitters and the table, and shuts
   // the output down when Initialize started it.
   void Release();
@@ -92,9 +77,6 @@ class QdSoundMan : public QdIClientWorker {
   // A one-shot the manager still holds, and it plays; the source is
   // compared, never read, unless the manager holds it.
   bool IsLivePlaying(const NiAudioSource* pkSource) const;
-  // Live one-shot instances of a file (any case).
-  size_t GetLiveCount(const std::string& kPath) const;
-  bool IsCached(const std::string& kPath);
 
   // Reads a sound table file of the XML folder into the table: IDs and
   // paths upper-cased, the part of LOCAL blocks for the client's locale, the
@@ -106,9 +88,11 @@ class QdSoundMan : public QdIClientWorker {
   // Stops and forgets every cached and live sound, empties the table and
   // reads "sound.xml" again; music and emitters go on.
   void ReloadSoundTable();
-  std::map<std::string, TableEntry> GetSoundTable();
 
-  std::vector<Request> TakeRequests();
+  // Told of each play, stop and volume the manager was asked for, in order,
+  // from the calling thread; the program sets none.
+  using RequestObserver = std::function<void(const Request&)>;
+  void SetRequestObserver(RequestObserver kObserver) { m_kRequestObserver = std::move(kObserver); }
 
   // Background music. The fade lengths in seconds come from the scripts'
   // "GetBgSoundFadeInTime" and "GetBgSoundFadeOutTime".
@@ -130,8 +114,6 @@ class QdSoundMan : public QdIClientWorker {
   bool StopBgSound(bool bImmediate);
   void UnloadBgSound();
   void SetBgSoundLock(bool bLock) { m_bBgSoundLock = bLock; }
-  size_t GetBgSoundCount() const { return m_kBgSounds.size(); }
-  NiAudioSource* GetCurrentBgSound() const { return m_kCurrentBg.spSource; }
 
   // Environment sounds of the map: looping or randomly replayed emitters,
   // heard by the player's distance.
@@ -143,15 +125,11 @@ class QdSoundMan : public QdIClientWorker {
   using ListeningPoint = std::function<bool(NiPoint3& kPoint)>;
   void SetListeningPoint(ListeningPoint kPoint) { m_kListeningPoint = std::move(kPoint); }
   void UpdateEnvSound(float fFrameTime);
-  size_t GetEnvSoundCount() const { return m_kEnvSounds.size(); }
-  NiAudioSource* GetEnvSound(size_t uiIndex) const { return m_kEnvSounds[uiIndex].spSource; }
 
   // Volumes from 0 to 1 (clamped): the music's, and every effect
   // source's; nothing before Initialize.
   void SetBgmVolume(float fVolume);
   void SetEffectVolume(float fVolume);
-  float GetBgmVolume();
-  float GetEffectVolume();
 
   // The volume factor of a sound option ("BGM_VOLUME", "EFFECT_VOLUME"):
   // its value in group "SOUND" times 0.01, 0 when it is absent.
@@ -161,6 +139,17 @@ class QdSoundMan : public QdIClientWorker {
   static std::string UpperKey(const std::string& kText);
 
  private:
+  struct TableEntry {
+    TableEntry() = default;
+    TableEntry(float fVolume, float fMinDistance, float fMaxDistance, std::string kPath = std::string())
+        : volume(fVolume), minDistance(fMinDistance), maxDistance(fMaxDistance), path(std::move(kPath)) {}
+
+    float volume = 1.0f;
+    float minDistance = 0.0f;
+    float maxDistance = 0.0f;
+    // Upper-cased, as the table file names it.
+    std::string path;
+  };
   using Table = std::map<std::string, TableEntry>;
   struct BgSound {
     NiPointer<NiAudioSource> spSource;
@@ -209,7 +198,6 @@ class QdSoundMan : public QdIClientWorker {
   bool m_bInitialized = false;
   bool m_bStartedOutput = false;
   std::map<std::string, TableEntry> m_kTable;
-  std::vector<Request> m_kRequests;
   std::map<std::string, NiPointer<NiAudioSource>> m_kSourceCache;
   std::map<std::string, std::list<NiPointer<NiAudioSource>>> m_kLiveSounds;
   std::vector<BgSound> m_kBgSounds;
@@ -218,6 +206,7 @@ class QdSoundMan : public QdIClientWorker {
   std::vector<EnvSound> m_kEnvSounds;
   ScriptSeconds m_kScriptSeconds;
   ListeningPoint m_kListeningPoint;
+  RequestObserver m_kRequestObserver;
   float m_fBgmVolume = 1.0f;
   float m_fEffectVolume = 1.0f;
 };

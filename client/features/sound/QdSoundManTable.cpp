@@ -98,11 +98,6 @@ void QdSoundMan::ReloadSoundTable() {
   if (ClientSwitches().bSound) ParseXml("sound.xml");
 }
 
-std::map<std::string, QdSoundMan::TableEntry> QdSoundMan::GetSoundTable() {
-  std::lock_guard<std::mutex> kGuard(m_kLock);
-  return m_kTable;
-}
-
 void QdSoundMan::Publish(const Table& kTable) {
   std::lock_guard<std::mutex> kGuard(m_kLock);
   m_kTable = kTable;

@@ -29,7 +29,3 @@ void QdSoundMan::SetEffectVolume(float fVolume) {
     if (pkSource->GetType() == KIND_3D || !bListed) pkSource->SetGain(m_fEffectVolume);
   }
 }
-
-float QdSoundMan::GetBgmVolume() { return m_fBgmVolume; }
-
-float QdSoundMan::GetEffectVolume() { return m_fEffectVolume; }

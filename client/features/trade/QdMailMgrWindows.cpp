@@ -263,7 +263,7 @@ void QdMailMgr::TakeCheckedAnnex() {
 
 void QdMailMgr::DeleteCheckedMail() {
   XUI::CXUI_Wnd* pkList = FindChild(FindActiveWindow(kPostWindow), L"FRM_POST0");
-  if (pkList == nullptr) return;
+  if (pkList == nullptr || !pkList->VIsVisible()) return;
   if (XUI::CXUI_CheckButton* pkAll = FindCheckButton(pkList, L"BTN_ALL")) pkAll->SetCheckState(false);
   size_t uDeleted = 0;
   int64_t i64LastKey = -1;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@
 #include "client/features/maps/QdMiniMapCore.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/sound/QdSoundMan.h"
+#include "client/features/sound/tests/SoundRequestRecorder.h"
+#include "client/features/sound/tests/SoundTableStage.h"
 #include "client/join/ClientJoin.h"
 #include "client/ui/QdEnergyGauge.h"
 #include "client/ui/QdEnergyGaugeMan.h"
@@ -136,21 +139,19 @@ TEST(ShutDownReleasesTest, WindowsPlayNothingOnceTheInterfaceSoundsAreDown) {
   JoinClientParts();
   XUI::CXUI_MediaPlayer_Base* pkBefore = XUI::Globals().mediaPlayer;
   XUI::Globals().mediaPlayer = &QdUISound::Instance();
-  QdSoundMan& kSounds = QdSoundMan::Instance();
-  kSounds.Init({{"WND_SHUT", QdSoundMan::TableEntry(1.0f, 80.0f, 180.0f)}});
-  kSounds.TakeRequests();
+  std::optional<SoundTableStage> kSounds(std::in_place, std::vector<SoundTableFile::Item>{{"WND_SHUT", 1.0f, 80.0f, 180.0f}});
   const auto kDestroyOpenWindow = [] {
     XUI::CXUI_Form kWindow;
     kWindow.VRegistAttr(L"CLOSE_SOUND", L"WND_SHUT");
   };
   kDestroyOpenWindow();
-  const std::vector<QdSoundMan::Request> kBefore = kSounds.TakeRequests();
+  const std::vector<QdSoundMan::Request> kBefore = SoundRequestRecorder::Take();
   ASSERT_EQ(kBefore.size(), 1u) << "a window destroyed open asks for its close sound";
   EXPECT_EQ(kBefore[0].name, "WND_SHUT");
   RunShutDownStep(QdShutDownRegistry::UI_SOUNDS);
   kDestroyOpenWindow();
-  EXPECT_TRUE(kSounds.TakeRequests().empty());
-  kSounds.Release();
+  EXPECT_TRUE(SoundRequestRecorder::Take().empty());
+  kSounds.reset();
   XUI::Globals().mediaPlayer = pkBefore;
 }
 

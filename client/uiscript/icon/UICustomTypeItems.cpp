@@ -451,7 +451,7 @@ class CustomTypeUse {
     const auto* player = dynamic_cast<const QdPlayer*>(unit_);
     if (!CallScriptBool("CheckVendorGround")) return TextBox(799456);
     if (player != nullptr && player->GetVendorGuid().IsNotNull()) return TextBox(799457);
-    // The element dungeon's GUID is not among what the player record keeps.
+    if (unit_->GetPartyGuid().IsNotNull()) return TextBox(799444);
     if (CallScriptBool("CheckVendorRemainTime")) {
       UIWindowGlobals::CallUI("SFRM_VENDOR_OPEN", false, nullptr);
     } else {

@@ -3,7 +3,6 @@
 #include <lua.hpp>
 
 #include "base/text/TextConvert.h"
-#include "client/features/sound/QdSoundMan.h"
 #include "client/script/LuaClass.h"
 #include "client/script/LuaValue.h"
 #include "client/script/lwWString.h"
@@ -51,9 +50,8 @@ void UIScriptTest::SetUp() {
   ASSERT_TRUE(win32::DebugOutput::SendToFile(logPath_));
   for (int channel : kCapturedChannels) NiLogger::SetOutputToDebugger(channel, true);
   uitest::UISceneTest::SetUp();
-  // As in the program, windows open with the sound manager set up: a window
-  // asks for its call and close sounds, named or not.
-  QdSoundMan::Instance().Init({});
+  // A window asks for its call and close sounds, named or not.
+  sound_.emplace();
   ASSERT_TRUE(ParseUI("<UI/>"));
   RunScript("alerts = {} function _ALERT(text) alerts[#alerts + 1] = text end");
   {
@@ -65,7 +63,7 @@ void UIScriptTest::SetUp() {
 }
 
 void UIScriptTest::TearDown() {
-  QdSoundMan::Instance().Release();
+  sound_.reset();
   uitest::UISceneTest::TearDown();
   for (int channel : kCapturedChannels) NiLogger::SetOutputToDebugger(channel, false);
   win32::DebugOutput::SendToStandardError();

@@ -6,12 +6,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/text/Stream.h"
+#include "client/features/sound/tests/SoundTableStage.h"
 #include "client/script/QdTextLookup.h"
 #include "client/ui/tests/UISceneFixture.h"
 #include "client/uiscript/DefinitionTexts.h"
@@ -808,6 +810,8 @@ class UIScriptTest : public uitest::UISceneTest {
   QdTextLookup texts_;
   FakeUnit player_{UT_PLAYER, L"Hero"};
   std::string logPath_;
+  // As in the program, windows open with the sound manager started.
+  std::optional<SoundTableStage> sound_;
   size_t logRead_ = 0;
 };
 

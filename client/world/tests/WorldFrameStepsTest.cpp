@@ -351,18 +351,126 @@ TEST_F(WorldFrameSteps, SoundKeyActsWhileHeldAndItemKeyOnItsPress) {
 
 namespace {
 
+// The list window as the world drives it: its items in list order, each
+// with its name, its bar's duration, text and time left (-1 until shown)
+// and its owner; the window's flash counter. Effect 404 has no definition,
+// 405 a skill without name; an effect lasts a second per number. The calls
+// that may run the window's scripts find the world's lock free.
 class EffectTimeServices : public RecordingWorldServices {
  public:
+  struct SItem {
+    int32_t iNo = 0;
+    std::wstring kName;
+    int32_t iDuration = 0;
+    std::wstring kText;
+    int64_t iRemaining = -1;
+    Kt::GUID kOwner;
+  };
   bool FindEffectTimeDef(int32_t iEffectNo, bool, SEffectTimeDef& kDef) override {
     if (iEffectNo == 404) return false;
-    kDef.kName = L"Haste";
-    kDef.iDuration = 60000;
+    kDef.bNamed = iEffectNo != 405;
+    kDef.kName = kDef.bNamed ? L"Effect" + std::to_wstring(iEffectNo) : L"";
+    kDef.iDuration = 1000 * iEffectNo;
     return true;
   }
-  void ShowEffectTimeList(const std::vector<SEffectTimeRow>& kRows) override { shown.push_back(kRows); }
+  bool CallEffectTimeList() override {
+    AsksForTheWorld();
+    open = open || isList;
+    return isList;
+  }
+  void ClearEffectTimeList() override { items.clear(); }
+  int32_t AddEffectTimeItem(const std::wstring& kName) override {
+    AsksForTheWorld();
+    SItem kItem;
+    kItem.iNo = nextNo++;
+    kItem.kName = kName;
+    items.push_back(kItem);
+    return itemsHaveWindows ? kItem.iNo : -1;
+  }
+  std::vector<int32_t> GetEffectTimeItems() override {
+    std::vector<int32_t> kNumbers;
+    for (const SItem& kItem : items) kNumbers.push_back(kItem.iNo);
+    return kNumbers;
+  }
+  void PairEffectTimeItem(int32_t iItem, const std::wstring& kName, int32_t iDuration, const Kt::GUID& kOwner) override {
+    SItem& kItem = Item(iItem);
+    kItem.kName = kName;
+    kItem.iDuration = iDuration;
+    kItem.kOwner = kOwner;
+  }
+  void ShowEffectTimeItem(int32_t iItem, const std::wstring& kText, int32_t iDuration, int64_t iRemaining) override {
+    SItem& kItem = Item(iItem);
+    kItem.kText = kText;
+    kItem.iDuration = iDuration;
+    kItem.iRemaining = iRemaining;
+  }
+  void RemoveEffectTimeItem(int32_t iItem) override {
+    AsksForTheWorld();
+    ++removals;
+    const auto kIt = std::find_if(items.begin(), items.end(), [iItem](const SItem& kItem) { return kItem.iNo == iItem; });
+    if (kIt == items.end()) {
+      ADD_FAILURE() << "no item " << iItem << " to remove";
+      return;
+    }
+    items.erase(kIt);
+  }
+  std::vector<int32_t> RemoveEffectTimeItemsOf(const Kt::GUID& kOwner) override {
+    AsksForTheWorld();
+    std::vector<int32_t> kGone;
+    for (auto kIt = items.begin(); kIt != items.end();) {
+      if (kIt->kOwner != kOwner) {
+        ++kIt;
+        continue;
+      }
+      kGone.push_back(kIt->iNo);
+      kIt = items.erase(kIt);
+    }
+    return kGone;
+  }
+  void CloseEffectTimeList() override {
+    AsksForTheWorld();
+    open = false;
+    ++closes;
+  }
+  int32_t GetEffectTimeFlashes() override { return flashes; }
+  void SetEffectTimeFlashes(int32_t iFlashes) override { flashes = iFlashes; }
   uint32_t GetServerElapsedMs() override { return nowMs; }
-  std::vector<std::vector<SEffectTimeRow>> shown;
+  std::vector<std::wstring> Names() const {
+    std::vector<std::wstring> kNames;
+    for (const SItem& kItem : items) kNames.push_back(kItem.kName);
+    return kNames;
+  }
+
+  std::vector<SItem> items;
+  int32_t nextNo = 0;
+  bool isList = true;
+  bool itemsHaveWindows = true;
+  bool open = false;
+  int32_t closes = 0;
+  int32_t removals = 0;
+  int32_t flashes = 0;
   uint32_t nowMs = 0;
+
+ private:
+  // The window's scripts may ask for the world, which read-locks it: a call
+  // made under the world's write lock would wait for it without end.
+  static void AsksForTheWorld() {
+    if (!QdWorld::WorldLock().try_lock_shared()) {
+      ADD_FAILURE() << "a window call under the world's write lock";
+      return;
+    }
+    QdWorld::WorldLock().unlock_shared();
+  }
+  // A fault of the world's, not a crash of the test, when it names an item
+  // the list does not hold.
+  SItem& Item(int32_t iItem) {
+    for (SItem& kItem : items) {
+      if (kItem.iNo == iItem) return kItem;
+    }
+    ADD_FAILURE() << "no item " << iItem;
+    static SItem s_kNone;
+    return s_kNone;
+  }
 };
 
 }  // namespace
@@ -373,6 +481,9 @@ TEST(WorldEffectTime, TheClockTextTurnsRedForTheLastTenSeconds) {
   EXPECT_EQ(QdWorld::EffectTimeText(L"Haste", 10000), L"Haste {C=0xFFFFF568/}00:10:00");
 }
 
+// The second effect ending at the same millisecond is not stored, while its
+// item stays with its own name and a bar nothing touches, to the end of the
+// first; the first warns once with four flashes, one a second.
 TEST_F(WorldFrameSteps, OfEffectTimesEndingTogetherTheFirstStaysAndWarnsOnce) {
   EffectTimeServices kServices;
   const Kt::GUID kMe = Kt::GUID::Create();
@@ -382,23 +493,120 @@ TEST_F(WorldFrameSteps, OfEffectTimesEndingTogetherTheFirstStaysAndWarnsOnce) {
   world->AddEffectTime(kMe, 404, 5000, false);
   EXPECT_EQ(world->GetEffectTimeCount(), 1u)
       << "an equal end is not stored; a missing definition adds nothing";
+  ASSERT_EQ(kServices.Names(), (std::vector<std::wstring>{L"Effect7", L"Effect8"})) << "the second item stays";
+  EXPECT_EQ(kServices.items[0].iDuration, 7000);
+  EXPECT_EQ(kServices.items[1].iDuration, 0) << "no entry pairs with the second item";
   world->UpdateEffectTimeList();
-  ASSERT_EQ(kServices.shown.back().size(), 1u);
-  EXPECT_EQ(kServices.shown.back()[0].iRemaining, 4000);
+  EXPECT_EQ(kServices.items[0].iRemaining, 4000);
+  EXPECT_EQ(kServices.items[0].kText, L"Effect7 {C=0xFFFF0000/}00:04:00");
+  EXPECT_EQ(kServices.items[1].iRemaining, -1) << "the second item's bar is left alone";
+  EXPECT_TRUE(kServices.items[1].kText.empty());
   kServices.nowMs = 2000;
   world->UpdateEffectTimeList();
-  EXPECT_EQ(world->GetEffectTimeFlashes(), 3)
-      << "one warning of four flashes, one shown";
+  EXPECT_EQ(kServices.flashes, 3) << "one warning of four flashes, one shown";
   world->UpdateEffectTimeList();
-  EXPECT_EQ(world->GetEffectTimeFlashes(), 3)
-      << "one flash a second at most, each entry warns once";
+  EXPECT_EQ(kServices.flashes, 3) << "one flash a second at most, each entry warns once";
   kServices.nowMs = 5001;
   world->UpdateEffectTimeList();
   EXPECT_EQ(world->GetEffectTimeCount(), 0u);
-  EXPECT_TRUE(kServices.shown.back().empty()) << "the window closes";
-  world->AddEffectTime(kMe, 7, 9000, false);
+  EXPECT_FALSE(kServices.open) << "the window closes";
+  EXPECT_EQ(kServices.Names(), std::vector<std::wstring>{L"Effect8"}) << "only the ended entry's item goes";
+  world->AddEffectTime(kMe, 9, 9000, false);
+  EXPECT_EQ(kServices.Names(), std::vector<std::wstring>{L"Effect9"}) << "an empty map empties the list first";
+}
+
+// Items go with the entries in list order, the first item with the earliest
+// end, each taking that entry's name and duration and the owner of the
+// latest call; an entry's item goes when the entry ends.
+TEST_F(WorldFrameSteps, EffectTimeItemsPairWithTheEntriesByEnd) {
+  EffectTimeServices kServices;
+  const Kt::GUID kFirst = Kt::GUID::Create();
+  const Kt::GUID kSecond = Kt::GUID::Create();
+  kServices.nowMs = 1000;
+  world->AddEffectTime(kFirst, 7, 9000, false);
+  world->AddEffectTime(kSecond, 8, 4000, false);
+  ASSERT_EQ(kServices.items.size(), 2u);
+  const struct {
+    int32_t iNo;
+    const wchar_t* pcName;
+    int32_t iDuration;
+  } kPaired[] = {{0, L"Effect8", 8000}, {1, L"Effect7", 7000}};
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(kServices.items[i].iNo, kPaired[i].iNo) << i;
+    EXPECT_EQ(kServices.items[i].kName, kPaired[i].pcName) << i;
+    EXPECT_EQ(kServices.items[i].iDuration, kPaired[i].iDuration) << i;
+    EXPECT_EQ(kServices.items[i].kOwner, kSecond) << i;
+  }
+  world->UpdateEffectTimeList();
+  EXPECT_EQ(kServices.items[0].kText, L"Effect8 {C=0xFFFF0000/}00:03:00");
+  EXPECT_EQ(kServices.items[1].kText, L"Effect7 {C=0xFFFF0000/}00:08:00");
+  kServices.nowMs = 4001;
+  world->UpdateEffectTimeList();
+  ASSERT_EQ(kServices.items.size(), 1u);
+  EXPECT_EQ(kServices.items[0].iNo, 1) << "the earlier end's item went";
+  EXPECT_EQ(kServices.items[0].iRemaining, 4999);
+  EXPECT_TRUE(kServices.open);
+  EXPECT_EQ(world->GetEffectTimeCount(), 1u);
+}
+
+// An effect is stored only with a list to show it and an item with a window
+// under its name; a list found while no effect is stored is emptied first.
+TEST(WorldEffectTimes, AnEffectTimeNeedsAListItemWithAWindow) {
+  const struct {
+    const char* pcCase;
+    bool bIsList;
+    bool bItemWindows;
+    int32_t iEffectNo;
+    size_t uiEntries;
+    std::vector<std::wstring> kItems;
+  } kCases[] = {
+      {"no list", false, true, 7, 0, {L"Old"}},
+      {"no name", true, true, 405, 0, {}},
+      {"an item without window", true, false, 7, 0, {L"Effect7"}},
+      {"listed", true, true, 7, 1, {L"Effect7"}},
+  };
+  for (const auto& kCase : kCases) {
+    EffectTimeServices kServices;
+    kServices.isList = kCase.bIsList;
+    kServices.itemsHaveWindows = kCase.bItemWindows;
+    kServices.items.emplace_back();
+    kServices.items.back().iNo = 99;
+    kServices.items.back().kName = L"Old";
+    QdWorld kWorld;
+    kWorld.AddEffectTime(Kt::GUID::Create(), kCase.iEffectNo, 5000, false);
+    EXPECT_EQ(kWorld.GetEffectTimeCount(), kCase.uiEntries) << kCase.pcCase;
+    EXPECT_EQ(kServices.Names(), kCase.kItems) << kCase.pcCase;
+  }
+}
+
+// An owner's items leave the list while their entries count down to their
+// end without an item; a null owner removes nothing. A later item pairs with
+// the earliest end, and the entries past it hold no item.
+TEST_F(WorldFrameSteps, RemovingAnOwnersEffectTimeItemsKeepsTheEntries) {
+  EffectTimeServices kServices;
+  const Kt::GUID kMe = Kt::GUID::Create();
+  const Kt::GUID kOther = Kt::GUID::Create();
+  kServices.nowMs = 1000;
+  world->AddEffectTime(kMe, 7, 5000, false);
+  world->AddEffectTime(kMe, 8, 6000, false);
+  world->RemoveEffectTimeItems(Kt::GUID());
+  world->RemoveEffectTimeItems(kOther);
+  EXPECT_EQ(kServices.items.size(), 2u);
   world->RemoveEffectTimeItems(kMe);
-  EXPECT_EQ(world->GetEffectTimeCount(), 0u);
+  EXPECT_TRUE(kServices.items.empty());
+  EXPECT_EQ(world->GetEffectTimeCount(), 2u);
+  world->UpdateEffectTimeList();
+  EXPECT_TRUE(kServices.open);
+  world->AddEffectTime(kOther, 9, 7000, false);
+  ASSERT_EQ(kServices.items.size(), 1u);
+  EXPECT_EQ(kServices.items[0].kName, L"Effect7") << "a new item pairs with the earliest end";
+  world->UpdateEffectTimeList();
+  EXPECT_EQ(kServices.items[0].iRemaining, 4000) << "the entry the item came with no longer shows it";
+  kServices.nowMs = 6001;
+  world->UpdateEffectTimeList();
+  EXPECT_EQ(kServices.removals, 1) << "only the entry with an item removes one";
+  EXPECT_TRUE(kServices.items.empty());
+  EXPECT_EQ(world->GetEffectTimeCount(), 1u);
 }
 
 // A new map closes the list of the one before; an effect ending after the
@@ -407,15 +615,14 @@ TEST_F(WorldFrameSteps, OfEffectTimesEndingTogetherTheFirstStaysAndWarnsOnce) {
 TEST(WorldEffectTimes, ANewMapClosesTheListAndTheCountDownCrossesTheClocksWrap) {
   EffectTimeServices kServices;
   QdWorld kWorld;
-  ASSERT_EQ(kServices.shown.size(), 1u);
-  EXPECT_TRUE(kServices.shown[0].empty()) << "the list window closes";
+  EXPECT_EQ(kServices.closes, 1) << "the list window closes";
   const Kt::GUID kMe = Kt::GUID::Create();
   kServices.nowMs = 0xFFFFF000u;
   kWorld.AddEffectTime(kMe, 7, 0x00000800u, false);  // 6144 ms ahead, after the wrap
   kWorld.AddEffectTime(kMe, 8, 0xFFFFE000u, false);  // ended 4096 ms ago
   kWorld.UpdateEffectTimeList();
-  ASSERT_EQ(kServices.shown.back().size(), 1u);
-  EXPECT_EQ(kServices.shown.back()[0].iRemaining, 6144);
+  ASSERT_EQ(kServices.items.size(), 1u);
+  EXPECT_EQ(kServices.items[0].iRemaining, 6144);
   EXPECT_EQ(kWorld.GetEffectTimeCount(), 1u);
 }
 

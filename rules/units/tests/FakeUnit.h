@@ -2,7 +2,7 @@
 // A unit for the tests of the rules: its abilities (stored as they are, none
 // computed) and type are what a test sets; its rated forms answer value +
 // type (doubled for the add-and-rate form) so that each step of a
-// computation shows. Its caller unit, guild and couple, quests in
+// computation shows. Its caller unit, guild, party and couple, quests in
 // progress and cleared-effect count are what a test sets or reads.
 #include <set>
 #include <string>
@@ -38,6 +38,7 @@ class FakeUnit : public CUnit {
   bool IsIngQuest(int32_t questNo) const override { return questsInProgress.count(questNo) != 0; }
   const Kt::GUID& GetGuildGuid() const override { return guild; }
   const Kt::GUID& GetCoupleGuid() const override { return couple; }
+  const Kt::GUID& GetPartyGuid() const override { return party; }
 
   uint32_t lastFlags = 0;
   int clearedEffects = 0;
@@ -45,6 +46,7 @@ class FakeUnit : public CUnit {
   std::set<int32_t> questsInProgress;
   Kt::GUID guild;
   Kt::GUID couple;
+  Kt::GUID party;
 
  private:
   EUnitType type_;

@@ -85,6 +85,13 @@ TEST_F(QdControlUnitSkills, InitForgetsLearnedSkillsAndCreateRefuses) {
   Kt::GUID owner = Kt::GUID::Create();
   unit.GetInven()->SetOwnerGuid(owner);
   EXPECT_EQ(unit.GetInvenOwnerGuid(), owner);
+  // The inventory's own GUID, not that of the item in its pet slot.
+  QdBase_Item pet;
+  pet.SetItemNo(1);
+  pet.SetCount(1);
+  pet.Guid(Kt::GUID::Create());
+  ASSERT_EQ(unit.GetInven()->SetItemDirect(pet, QdInventory::kPetSlot), Kt::S_OK);
+  EXPECT_EQ(unit.GetInvenOwnerGuid(), owner);
 }
 
 }  // namespace

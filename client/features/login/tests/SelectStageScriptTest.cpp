@@ -9,6 +9,8 @@
 #include "client/features/login/lwSelectStage.h"
 #include "client/features/login/tests/LoginTestSupport.h"
 #include "client/features/sound/QdSoundMan.h"
+#include "client/features/sound/tests/SoundRequestRecorder.h"
+#include "client/features/sound/tests/SoundTableStage.h"
 #include "client/script/LuaValue.h"
 #include "client/script/QdBaseItemSet.h"
 #include "client/script/QdScriptState.h"
@@ -240,7 +242,7 @@ TEST_F(SelectStageScriptTest, TheWheelTurnsTheChosenElementToTheTop) {
 // model shows; a new choice stops the sound.
 TEST_F(SelectStageScriptTest, TheWheelAtRestPlaysTheCreationSoundAndEffect) {
   vtest::ClientRenderer kRenderer{128, 96, false};
-  QdSoundMan::Instance().Init({{"Make_Character", {}}});
+  const SoundTableStage kSound({{"Make_Character"}});
   QdUIModelContainer& kViews = QdUIModelContainer::Instance();
   ASSERT_TRUE(kViews.InitRenderModel("Select_Effect", POINT2(32, 32), true, false));
   QdUIModel* pkView = kViews.FindUIModel("Select_Effect");
@@ -255,13 +257,13 @@ TEST_F(SelectStageScriptTest, TheWheelAtRestPlaysTheCreationSoundAndEffect) {
   pkWheel->GetControl(L"FRM_EFFECT")->VVisible(false);
   lwSelectStage kStage = lwSelectStage::Make(true);
   ASSERT_EQ(kStage.InitElementSelecter(pkWheel), 6);
-  QdSoundMan::Instance().TakeRequests();
+  SoundRequestRecorder::Take();
 
   m_kWorld.fTime = 10.0f;
   kStage.SetElemSlot(3);
   m_kWorld.fTime = 10.5f;
   kStage.UpdateElement(pkWheel);
-  std::vector<QdSoundMan::Request> kRequests = QdSoundMan::Instance().TakeRequests();
+  std::vector<QdSoundMan::Request> kRequests = SoundRequestRecorder::Take();
   ASSERT_EQ(kRequests.size(), 1u);
   EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::STOP_ID);
   EXPECT_FALSE(pkWheel->GetControl(L"FRM_EFFECT")->VIsVisible());
@@ -270,7 +272,7 @@ TEST_F(SelectStageScriptTest, TheWheelAtRestPlaysTheCreationSoundAndEffect) {
 
   m_kWorld.fTime = 11.0f;
   kStage.UpdateElement(pkWheel);
-  kRequests = QdSoundMan::Instance().TakeRequests();
+  kRequests = SoundRequestRecorder::Take();
   ASSERT_EQ(kRequests.size(), 1u);
   EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_ID);
   EXPECT_EQ(kRequests[0].name, "Make_Character");
@@ -279,7 +281,7 @@ TEST_F(SelectStageScriptTest, TheWheelAtRestPlaysTheCreationSoundAndEffect) {
   EXPECT_EQ(spPart->GetWorldTranslate().x, 7.0f);
   m_kWorld.fTime = 11.5f;
   kStage.UpdateElement(pkWheel);  // at rest: once only
-  EXPECT_TRUE(QdSoundMan::Instance().TakeRequests().empty());
+  EXPECT_TRUE(SoundRequestRecorder::Take().empty());
 
   kViews.Clear();
   QdSoundMan::Instance().Release();

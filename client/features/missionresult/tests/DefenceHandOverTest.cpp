@@ -11,6 +11,8 @@
 #include "client/features/missionresult/IDefenceStagePort.h"
 #include "client/features/missionresult/QdMissionComplete.h"
 #include "client/features/missionresult/tests/ResultTestSupport.h"
+#include "client/features/sound/tests/SoundRequestRecorder.h"
+#include "client/features/sound/tests/SoundTableStage.h"
 #include "client/net/ports/SChatLog.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "engine/audio/NiMilesAudioSystem.h"
@@ -237,7 +239,7 @@ class MapMusic {
     vtest::WriteFile(dir_ / "map.wav", std::string(kWave.begin(), kWave.end()));
     loaded = Sound().LoadBgSound(dir_ / "map.wav", 1.0f, 0, false);
     Sound().PlayBgSound(0, true);
-    Sound().TakeRequests();
+    SoundRequestRecorder::Take();
   }
   ~MapMusic() {
     Sound().Release();
@@ -246,9 +248,10 @@ class MapMusic {
     SoundDevice::Get().Reset();
   }
   static QdSoundMan& Sound() { return QdSoundMan::Instance(); }
+  NiAudioSource* Track() const { return SoundTableStage::SourceOf(dir_ / "map.wav"); }
   std::vector<QdSoundMan::Request::Kind> Requests() {
     std::vector<QdSoundMan::Request::Kind> kKinds;
-    for (const QdSoundMan::Request& kRequest : Sound().TakeRequests()) kKinds.push_back(kRequest.kind);
+    for (const QdSoundMan::Request& kRequest : SoundRequestRecorder::Take()) kKinds.push_back(kRequest.kind);
     return kKinds;
   }
   bool loaded = false;
@@ -271,13 +274,15 @@ TEST_F(DefenceHandOverTest, TheRevealFadesTheMapsMusicOutAndTheNextWaveBringsItB
   FrameAt(2.0f);
   ASSERT_EQ(Mission().GetState(), 9);
   EXPECT_EQ(kMusic.Requests(), Kinds{QdSoundMan::Request::STOP_BG});
-  EXPECT_EQ(MapMusic::Sound().GetCurrentBgSound(), nullptr);
+  EXPECT_FALSE(MapMusic::Sound().StopBgSound(true)) << "no music is current";
+  EXPECT_TRUE(kMusic.Requests().empty());
   Mission().CloseResult();
   StartAt(10.0f, StageResultHex("00", "00"));
   Mission().SetState(16);
   FrameAt(10.02f);
   EXPECT_EQ(kMusic.Requests(), Kinds{QdSoundMan::Request::PLAY_BG});
-  EXPECT_NE(MapMusic::Sound().GetCurrentBgSound(), nullptr);
+  ASSERT_NE(kMusic.Track(), nullptr);
+  EXPECT_EQ(kMusic.Track()->GetStatus(), NiAudioSource::PLAYING);
 }
 
 }  // namespace

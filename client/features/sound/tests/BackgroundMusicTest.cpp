@@ -2,6 +2,7 @@
 // the scripts' times, locked while a movie plays.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "client/features/sound/tests/SoundManFixture.h"
 
@@ -18,12 +19,16 @@ class BackgroundMusicTest : public SoundManFixture {
 
 TEST_F(BackgroundMusicTest, AListedTrackFadesInToItsVolumeTimesTheMusicVolume) {
   Sound().SetBgmVolume(0.5f);
-  ASSERT_TRUE(Sound().LoadBgSound(Wave("a.wav"), 0.8f, 0, false));
+  const std::string kFirst = Wave("a.wav");
+  ASSERT_TRUE(Sound().LoadBgSound(kFirst, 0.8f, 0, false));
   ASSERT_TRUE(Sound().LoadBgSound(Wave("b.wav"), 1.0f, 0, false));
   EXPECT_FALSE(Sound().LoadBgSound("", 1.0f, 0, false));
-  EXPECT_EQ(Sound().GetBgSoundCount(), 2u);
+  SoundRequestRecorder::Take();
+  Sound().PlayBgSound(2, false);
+  EXPECT_TRUE(RequestKinds().empty()) << "two tracks in the list";
   Sound().PlayBgSound(0, false);
-  NiAudioSource* pkMusic = Sound().GetCurrentBgSound();
+  EXPECT_EQ(RequestKinds(), std::vector<QdSoundMan::Request::Kind>{QdSoundMan::Request::PLAY_BG});
+  NiAudioSource* pkMusic = SourceOf(kFirst);
   ASSERT_NE(pkMusic, nullptr);
   EXPECT_EQ(pkMusic->GetStatus(), NiAudioSource::PLAYING);
   EXPECT_FLOAT_EQ(pkMusic->GetGain(), 0.0f);
@@ -35,12 +40,14 @@ TEST_F(BackgroundMusicTest, AListedTrackFadesInToItsVolumeTimesTheMusicVolume) {
 
 TEST_F(BackgroundMusicTest, IndicesOutsideTheListAndTheLockPlayNothing) {
   for (const char* pcName : {"a.wav", "b.wav", "c.wav"}) ASSERT_TRUE(Sound().LoadBgSound(Wave(pcName), 1, 0, false));
+  SoundRequestRecorder::Take();
   Sound().PlayBgSound(5, false);
   Sound().PlayBgSound(-1, false);
-  EXPECT_EQ(Sound().GetCurrentBgSound(), nullptr);
+  EXPECT_TRUE(RequestKinds().empty());
   Sound().SetBgSoundLock(true);
   Sound().PlayBgSound(0, false);
-  EXPECT_EQ(Sound().GetCurrentBgSound(), nullptr);
+  EXPECT_TRUE(RequestKinds().empty());
+  EXPECT_NE(SourceOf(dir / "a.wav")->GetStatus(), NiAudioSource::PLAYING);
   EXPECT_TRUE(Sound().PlayBgSoundByPath(Wave("d.wav"), 1, 0)) << "a path plays whatever the lock";
 }
 
@@ -48,9 +55,10 @@ TEST_F(BackgroundMusicTest, ATrackFromTheFrontShiftsTheListAndStopFadesOutOnce) 
   ASSERT_TRUE(Sound().LoadBgSound(Wave("map.wav"), 1, 0, false));
   ASSERT_TRUE(Sound().LoadBgSound(Wave("script.wav"), 0.5f, 0, true));
   Sound().PlayBgSound(0, false);
-  NiPointer<NiAudioSource> spMusic = Sound().GetCurrentBgSound();
+  NiPointer<NiAudioSource> spMusic = SourceOf(dir / "script.wav");
   ASSERT_NE(spMusic, nullptr);
-  EXPECT_NE(spMusic->GetFilename().find("SCRIPT.WAV"), std::string::npos);
+  EXPECT_EQ(spMusic->GetStatus(), NiAudioSource::PLAYING) << "the front entry";
+  EXPECT_NE(SourceOf(dir / "map.wav")->GetStatus(), NiAudioSource::PLAYING);
   spMusic->Update(2.0f);
   EXPECT_TRUE(Sound().StopBgSound(false));
   EXPECT_FALSE(Sound().StopBgSound(false));
@@ -64,23 +72,31 @@ TEST_F(BackgroundMusicTest, ATrackFromTheFrontShiftsTheListAndStopFadesOutOnce) 
 TEST_F(BackgroundMusicTest, TheSameFileByPathDoesNotRestartAnotherReplacesItAtOnce) {
   const std::string kFirst = Wave("first.wav");
   ASSERT_TRUE(Sound().PlayBgSoundByPath(kFirst, 1, 0));
-  NiPointer<NiAudioSource> spFirst = Sound().GetCurrentBgSound();
+  NiPointer<NiAudioSource> spFirst = SourceOf(kFirst);
+  ASSERT_NE(spFirst, nullptr);
+  SoundRequestRecorder::Take();
   EXPECT_FALSE(Sound().PlayBgSoundByPath(kFirst, 1, 0));
-  EXPECT_EQ(Sound().GetCurrentBgSound(), spFirst);
-  ASSERT_TRUE(Sound().PlayBgSoundByPath(Wave("second.wav"), 1, 0));
+  EXPECT_TRUE(RequestKinds().empty()) << "not restarted";
+  EXPECT_EQ(spFirst->GetStatus(), NiAudioSource::PLAYING);
+  const std::string kSecond = Wave("second.wav");
+  ASSERT_TRUE(Sound().PlayBgSoundByPath(kSecond, 1, 0));
   EXPECT_NE(spFirst->GetStatus(), NiAudioSource::PLAYING);
-  EXPECT_NE(Sound().GetCurrentBgSound(), spFirst);
+  EXPECT_EQ(SourceOf(kSecond)->GetStatus(), NiAudioSource::PLAYING);
 }
 
 TEST_F(BackgroundMusicTest, TheMusicVolumeIsClampedAndHoldsThePlayingTrack) {
-  ASSERT_TRUE(Sound().PlayBgSoundByPath(Wave("a.wav"), 0.5f, 0));
+  const std::string kMusic = Wave("a.wav");
+  ASSERT_TRUE(Sound().PlayBgSoundByPath(kMusic, 0.5f, 0));
+  SoundRequestRecorder::Take();
   const struct {
     float given, kept;
   } kCases[] = {{1.7f, 1.0f}, {-0.2f, 0.0f}, {0.5f, 0.5f}};
   for (const auto& kCase : kCases) {
     Sound().SetBgmVolume(kCase.given);
-    EXPECT_FLOAT_EQ(Sound().GetBgmVolume(), kCase.kept);
-    EXPECT_FLOAT_EQ(Sound().GetCurrentBgSound()->GetGain(), 0.5f * kCase.kept);
+    const std::vector<QdSoundMan::Request> kRequests = SoundRequestRecorder::Take();
+    ASSERT_EQ(kRequests.size(), 1u);
+    EXPECT_FLOAT_EQ(kRequests[0].volume, kCase.kept);
+    EXPECT_FLOAT_EQ(SourceOf(kMusic)->GetGain(), 0.5f * kCase.kept);
   }
 }
 

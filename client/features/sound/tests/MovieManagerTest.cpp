@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/features/sound/tests/MovieStage.h"
+#include "client/features/sound/tests/SoundRequestRecorder.h"
+#include "client/features/sound/tests/SoundTableStage.h"
 #include "client/features/webplayer/QdWebBrowser.h"
 #include "engine/audio/NiMilesAudioSystem.h"
 #include "platform/browser/BrowserMachine.h"
@@ -310,18 +313,34 @@ TEST_F(MovieManagerTest, AMovieSilencesTheMusicAndTheFirstListedTrackFollowsIt) 
   }
   ASSERT_TRUE(kSound.LoadBgSound(m_kDir / "first.wav", 1.0f, 0, false));
   ASSERT_TRUE(kSound.PlayBgSoundByPath(m_kDir / "other.wav", 1.0f, 0));
-  NiPointer<NiAudioSource> spOther = kSound.GetCurrentBgSound();
+  NiPointer<NiAudioSource> spOther = SoundTableStage::SourceOf(m_kDir / "other.wav");
+  ASSERT_NE(spOther, nullptr);
   Table("<ITEM ID='m' TYPE='3' TIME='60'>../long.avi</ITEM>");
+  SoundRequestRecorder::Take();
+  // The last request of the kind, or none.
+  const auto kLastOf = [](const std::vector<QdSoundMan::Request>& kRequests, QdSoundMan::Request::Kind eKind) {
+    const QdSoundMan::Request* pkLast = nullptr;
+    for (const QdSoundMan::Request& kRequest : kRequests) pkLast = kRequest.kind == eKind ? &kRequest : pkLast;
+    return pkLast != nullptr ? std::optional<QdSoundMan::Request>(*pkLast) : std::nullopt;
+  };
   ASSERT_TRUE(Movies().Play("m"));
-  EXPECT_EQ(kSound.GetCurrentBgSound(), nullptr);
+  std::vector<QdSoundMan::Request> kRequests = SoundRequestRecorder::Take();
+  EXPECT_TRUE(kLastOf(kRequests, QdSoundMan::Request::STOP_BG).has_value());
+  EXPECT_FALSE(kLastOf(kRequests, QdSoundMan::Request::PLAY_BG).has_value());
   EXPECT_NE(spOther->GetStatus(), NiAudioSource::PLAYING);
-  EXPECT_EQ(kSound.GetEffectVolume(), 0.0f);
+  ASSERT_TRUE(kLastOf(kRequests, QdSoundMan::Request::EFFECT_VOLUME).has_value());
+  EXPECT_EQ(kLastOf(kRequests, QdSoundMan::Request::EFFECT_VOLUME)->volume, 0.0f);
   kSound.PlayBgSound(0, true);
-  EXPECT_EQ(kSound.GetCurrentBgSound(), nullptr) << "the music is locked";
+  EXPECT_FALSE(kLastOf(SoundRequestRecorder::Take(), QdSoundMan::Request::PLAY_BG).has_value()) << "the music is locked";
   Movies().Finish();
-  ASSERT_NE(kSound.GetCurrentBgSound(), nullptr);
-  EXPECT_NE(kSound.GetCurrentBgSound()->GetFilename().find("FIRST.WAV"), std::string::npos);
-  EXPECT_EQ(kSound.GetEffectVolume(), QdSoundMan::GetOptionVolume("EFFECT_VOLUME"));
+  kRequests = SoundRequestRecorder::Take();
+  ASSERT_TRUE(kLastOf(kRequests, QdSoundMan::Request::PLAY_BG).has_value());
+  EXPECT_NE(kLastOf(kRequests, QdSoundMan::Request::PLAY_BG)->name.find("FIRST.WAV"), std::string::npos);
+  NiAudioSource* pkFirst = SoundTableStage::SourceOf(m_kDir / "first.wav");
+  ASSERT_NE(pkFirst, nullptr);
+  EXPECT_EQ(pkFirst->GetStatus(), NiAudioSource::PLAYING);
+  ASSERT_TRUE(kLastOf(kRequests, QdSoundMan::Request::EFFECT_VOLUME).has_value());
+  EXPECT_EQ(kLastOf(kRequests, QdSoundMan::Request::EFFECT_VOLUME)->volume, QdSoundMan::GetOptionVolume("EFFECT_VOLUME"));
   kSound.Release();
   SoundDevice::Get().Reset();
 }

@@ -3,21 +3,34 @@
 // sounds not made out of hearing.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/tagWorkerJob.h"
 #include "client/features/sound/tests/MovieStage.h"
 #include "client/features/sound/tests/SoundManFixture.h"
+#include "client/features/sound/tests/SoundRequestRecorder.h"
 #include "engine/audio/NiAudioListener.h"
 #include "engine/scene/NiNode.h"
 
 namespace {
 
-using OneShotSoundTest = SoundManFixture;
+class OneShotSoundTest : public SoundManFixture {
+ protected:
+  // The distances a play of the file without any takes: those its cached
+  // template was loaded with.
+  static std::pair<float, float> TemplateRange(const std::string& kPath) {
+    NiAudioSource* pkSource = Sound().PlayAudioSource(0, kPath, 1.0f, 0.0f, 0.0f, nullptr, nullptr, 1);
+    std::pair<float, float> kRange(-1.0f, -1.0f);
+    if (pkSource != nullptr) pkSource->GetDistanceRange(kRange.first, kRange.second);
+    return kRange;
+  }
+};
 
 TEST_F(OneShotSoundTest, AnIdPlaysItsFileWithTheTableValuesWhereTheCallGivesNone) {
   const std::string kPath = Wave("step.wav");
@@ -30,7 +43,7 @@ TEST_F(OneShotSoundTest, AnIdPlaysItsFileWithTheTableValuesWhereTheCallGivesNone
       {0.25f, 300.0f, 100.0f, 0.25f, 100.0f, 300.0f},
   };
   for (const auto& kCase : kCases) {
-    Sound().Init({{"step", {0.5f, 100.0f, 400.0f, kPath}}});
+    Table({{"step", 0.5f, 100.0f, 400.0f, kPath}});
     const NiPoint3 kAt(1.0f, 2.0f, 3.0f);
     NiAudioSource* pkSource = Sound().PlayAudioSourceByID(QdSoundMan::KIND_3D, "Step", kCase.volume,
                                                           kCase.minDistance, kCase.maxDistance, nullptr, &kAt, 1);
@@ -42,7 +55,7 @@ TEST_F(OneShotSoundTest, AnIdPlaysItsFileWithTheTableValuesWhereTheCallGivesNone
     EXPECT_EQ(fMin, kCase.wantMin);
     EXPECT_EQ(fMax, kCase.wantMax);
     EXPECT_FLOAT_EQ(pkSource->GetGain(), 1.0f) << "a started one-shot plays at the effect volume";
-    const std::vector<QdSoundMan::Request> kRequests = Sound().TakeRequests();
+    const std::vector<QdSoundMan::Request> kRequests = SoundRequestRecorder::Take();
     ASSERT_EQ(kRequests.size(), 1u);
     EXPECT_EQ(kRequests[0].volume, kCase.wantVolume);
   }
@@ -50,26 +63,32 @@ TEST_F(OneShotSoundTest, AnIdPlaysItsFileWithTheTableValuesWhereTheCallGivesNone
 }
 
 TEST_F(OneShotSoundTest, AnUnknownIdAndAPlayBeforeStartPlayNothing) {
-  Sound().Init({{"step", {0.5f, 100.0f, 400.0f, Wave("step.wav")}}});
+  Table({{"step", 0.5f, 100.0f, 400.0f, Wave("step.wav")}});
   EXPECT_EQ(Sound().PlayAudioSourceByID(0, "nothing", 0, 0, 0, nullptr, nullptr, 1), nullptr);
   EXPECT_EQ(Sound().PlayAudioSource(0, dir / "missing.wav", 1, 10, 20, nullptr, nullptr, 1), nullptr);
-  EXPECT_FALSE(Sound().IsCached(dir / "missing.wav")) << "a file that does not load is tried again next time";
+  EXPECT_EQ(Count("AIL_start_sample"), 0);
+  Wave("missing.wav");
+  EXPECT_NE(Sound().PlayAudioSource(0, dir / "missing.wav", 1, 10, 20, nullptr, nullptr, 1), nullptr)
+      << "a file that does not load is tried again next time";
   Sound().Release();
   EXPECT_EQ(Sound().PlayAudioSourceByID(0, "step", 0, 0, 0, nullptr, nullptr, 1), nullptr);
-  EXPECT_EQ(Count("AIL_start_sample"), 0);
+  EXPECT_EQ(Count("AIL_start_sample"), 1);
 }
 
 TEST_F(OneShotSoundTest, TheEighthLivePlayOfAFileStopsTheOldestAndFinishedOnesAreDropped) {
   const std::string kPath = Wave("hit.wav", 500);
-  Sound().Init({{"hit", {1.0f, 10.0f, 20.0f, kPath}}});
+  Table({{"hit", 1.0f, 10.0f, 20.0f, kPath}});
   std::vector<NiPointer<NiAudioSource>> kPlayed;
   for (int i = 0; i < 8; ++i) kPlayed.push_back(Sound().PlayAudioSourceByID(0, "hit", 0, 0, 0, nullptr, nullptr, 1));
-  EXPECT_EQ(Sound().GetLiveCount(kPath), 7u);
+  EXPECT_EQ(std::count_if(kPlayed.begin(), kPlayed.end(),
+                          [](const NiPointer<NiAudioSource>& spSource) { return Sound().IsLivePlaying(spSource); }),
+            7);
   EXPECT_NE(kPlayed[0]->GetStatus(), NiAudioSource::PLAYING);
   EXPECT_EQ(kPlayed[1]->GetStatus(), NiAudioSource::PLAYING);
+  EXPECT_EQ(Count("AIL_stop_sample"), 1) << "the oldest";
   SoundDevice::Get().AdvanceMs(600);
   ASSERT_NE(Sound().PlayAudioSourceByID(0, "hit", 0, 0, 0, nullptr, nullptr, 1), nullptr);
-  EXPECT_EQ(Sound().GetLiveCount(kPath), 1u) << "the finished instances are gone";
+  EXPECT_EQ(Count("AIL_stop_sample"), 8) << "the seven finished instances are stopped and gone";
 }
 
 // An interface sound (kind 1) is decoded once too; only music streams.
@@ -81,36 +100,37 @@ TEST_F(OneShotSoundTest, AnInterfaceSoundIsDecodedOnceForEveryPlay) {
     EXPECT_FALSE(pkClick->GetStreamed());
   }
   EXPECT_EQ(Count("AIL_open_stream"), 0);
-  std::vector<const SoundPcm*> kDecoded;
-  for (const SoundCall& kCall : backend.GetCalls()) {
-    if (kCall.name == "AIL_set_sample_file") kDecoded.push_back(kCall.pcm.get());
-  }
+  const std::vector<const SoundPcm*> kDecoded = Decoded();
   ASSERT_EQ(kDecoded.size(), 2u);
   EXPECT_EQ(kDecoded[0], kDecoded[1]);
 }
 
 TEST_F(OneShotSoundTest, TwoIdsOfOneFileShareOneDecodedTemplateAndOneLiveList) {
   const std::string kPath = Wave("coin.wav");
-  Sound().Init({{"coin_a", {1.0f, 10.0f, 20.0f, kPath}}, {"coin_b", {1.0f, 10.0f, 20.0f, kPath}}});
-  ASSERT_NE(Sound().PlayAudioSourceByID(0, "coin_a", 0, 0, 0, nullptr, nullptr, 1), nullptr);
-  ASSERT_NE(Sound().PlayAudioSourceByID(0, "coin_b", 0, 0, 0, nullptr, nullptr, 1), nullptr);
-  EXPECT_EQ(Sound().GetLiveCount(kPath), 2u);
-  std::vector<const SoundPcm*> kDecoded;
-  for (const SoundCall& kCall : backend.GetCalls()) {
-    if (kCall.name == "AIL_set_sample_file") kDecoded.push_back(kCall.pcm.get());
-  }
+  Table({{"coin_a", 1.0f, 10.0f, 20.0f, kPath}, {"coin_b", 1.0f, 10.0f, 20.0f, kPath}});
+  NiPointer<NiAudioSource> kFirstA = Sound().PlayAudioSourceByID(0, "coin_a", 0, 0, 0, nullptr, nullptr, 1);
+  NiPointer<NiAudioSource> kFirstB = Sound().PlayAudioSourceByID(0, "coin_b", 0, 0, 0, nullptr, nullptr, 1);
+  ASSERT_NE(kFirstA, nullptr);
+  ASSERT_NE(kFirstB, nullptr);
+  const std::vector<const SoundPcm*> kDecoded = Decoded();
   ASSERT_EQ(kDecoded.size(), 2u);
   EXPECT_NE(kDecoded[0], nullptr);
   EXPECT_EQ(kDecoded[0], kDecoded[1]) << "one decode";
+  // One list: the eighth play of either ID stops the oldest of both.
+  std::vector<NiPointer<NiAudioSource>> kMore;
+  for (int i = 0; i < 6; ++i) kMore.push_back(Sound().PlayAudioSourceByID(0, i % 2 ? "coin_a" : "coin_b", 0, 0, 0,
+                                                                          nullptr, nullptr, 1));
+  EXPECT_FALSE(Sound().IsLivePlaying(kFirstA)) << "the oldest of the shared list";
+  EXPECT_TRUE(Sound().IsLivePlaying(kFirstB));
   Sound().UnloadAudioSourceByID("coin_a");
-  EXPECT_FALSE(Sound().IsCached(kPath));
-  EXPECT_EQ(Sound().GetLiveCount(kPath), 0u);
-  ASSERT_NE(Sound().PlayAudioSourceByID(0, "coin_b", 0, 0, 0, nullptr, nullptr, 1), nullptr);
-  EXPECT_TRUE(Sound().IsCached(kPath)) << "loaded again";
+  EXPECT_FALSE(Sound().IsLivePlaying(kFirstB)) << "every instance of the file is stopped";
+  for (const NiPointer<NiAudioSource>& spMore : kMore) EXPECT_NE(spMore->GetStatus(), NiAudioSource::PLAYING);
+  ASSERT_NE(Sound().PlayAudioSource(0, kPath, 1.0f, 30.0f, 40.0f, nullptr, nullptr, 1), nullptr);
+  EXPECT_EQ(TemplateRange(kPath), std::make_pair(30.0f, 40.0f)) << "loaded again, with the new play's range";
 }
 
 TEST_F(OneShotSoundTest, AnOwnersSoundIsMadeOnlyWithinThreeTimesItsRangeAndFollowsIt) {
-  Sound().Init({{"growl", {1.0f, 10.0f, 20.0f, Wave("growl.wav")}}});
+  Table({{"growl", 1.0f, 10.0f, 20.0f, Wave("growl.wav")}});
   NiPointer<NiNode> spOwner = new NiNode;
   spOwner->SetTranslate(NiPoint3(1000.0f, 0.0f, 0.0f));
   spOwner->Update(0.0f);
@@ -123,13 +143,14 @@ TEST_F(OneShotSoundTest, AnOwnersSoundIsMadeOnlyWithinThreeTimesItsRangeAndFollo
 
 TEST_F(OneShotSoundTest, StoppingAnIdStopsEveryInstanceOfItsFile) {
   const std::string kPath = Wave("bell.wav");
-  Sound().Init({{"bell", {1.0f, 10.0f, 20.0f, kPath}}});
+  Table({{"bell", 1.0f, 10.0f, 20.0f, kPath}});
   NiPointer<NiAudioSource> spFirst = Sound().PlayAudioSourceByID(0, "bell", 0, 0, 0, nullptr, nullptr, 0);
   NiPointer<NiAudioSource> spSecond = Sound().PlayAudioSourceByID(0, "bell", 0, 0, 0, nullptr, nullptr, 0);
   Sound().StopAudioSourceByID("BELL");
   EXPECT_NE(spFirst->GetStatus(), NiAudioSource::PLAYING);
   EXPECT_NE(spSecond->GetStatus(), NiAudioSource::PLAYING);
-  EXPECT_EQ(Sound().GetLiveCount(kPath), 0u);
+  EXPECT_FALSE(Sound().IsLivePlaying(spFirst));
+  EXPECT_FALSE(Sound().IsLivePlaying(spSecond));
 }
 
 // The debug reload reads the table anew and forgets every cached and live
@@ -144,13 +165,13 @@ TEST_F(OneShotSoundTest, AReloadForgetsTheCachedAndLiveSounds) {
   ASSERT_TRUE(Sound().ParseXml("sound.xml"));
   NiPointer<NiAudioSource> spStep = Sound().PlayAudioSourceByID(0, "step", 0, 0, 0, nullptr, nullptr, 0);
   ASSERT_NE(spStep, nullptr);
-  ASSERT_TRUE(Sound().IsCached(kPath));
+  ASSERT_TRUE(Sound().IsLivePlaying(spStep));
+  EXPECT_EQ(TemplateRange(kPath), std::make_pair(250.0f, 300.0f)) << "the table's";
   Sound().ReloadSoundTable();
-  EXPECT_FALSE(Sound().IsCached(kPath));
-  EXPECT_EQ(Sound().GetLiveCount(kPath), 0u);
-  EXPECT_EQ(Sound().GetSoundTable().count("STEP"), 1u);
-  EXPECT_NE(Sound().PlayAudioSourceByID(0, "step", 0, 0, 0, nullptr, nullptr, 1), nullptr);
-  EXPECT_TRUE(Sound().IsCached(kPath));
+  EXPECT_FALSE(Sound().IsLivePlaying(spStep)) << "forgotten";
+  EXPECT_NE(Sound().PlayAudioSource(0, kPath, 1.0f, 30.0f, 40.0f, nullptr, nullptr, 1), nullptr);
+  EXPECT_EQ(TemplateRange(kPath), std::make_pair(30.0f, 40.0f)) << "the file loaded again, with the new play's range";
+  EXPECT_NE(Sound().PlayAudioSourceByID(0, "step", 0, 0, 0, nullptr, nullptr, 1), nullptr) << "the table read anew";
   EXPECT_EQ(::chdir(acPrevious), 0);
 }
 
@@ -171,7 +192,7 @@ TEST_F(OneShotSoundTest, ALoadJobWhoseWorkerIsTheManagerRunsAndLeavesTheSoundsAl
   kGroup.SetStop(true);
   kGroup.Join();
   EXPECT_EQ(backend.GetCalls().size(), uiCallsBefore);
-  EXPECT_TRUE(Sound().TakeRequests().empty());
+  EXPECT_TRUE(SoundRequestRecorder::Take().empty());
 }
 
 }  // namespace

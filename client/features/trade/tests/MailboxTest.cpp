@@ -274,6 +274,13 @@ TEST_F(MailboxTest, CheckedRowsAreDeletedAndTheListAskedAgainWhenFewStay) {
     dynamic_cast<XUI::CXUI_CheckButton*>(pkList->GetControl(L"FRM_LETTER" + std::to_wstring(i))->GetControl(L"CBTN_CHECK"))
         ->SetCheckState(true);
   }
+  // Behind the write or mass-mail tab the letter list is hidden: nothing goes.
+  pkList->VVisible(false);
+  mail.DeleteCheckedMail();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(dynamic_cast<XUI::CXUI_CheckButton*>(pkList->GetControl(L"FRM_LETTER0")->GetControl(L"CBTN_CHECK"))
+                  ->GetCheckState());
+  pkList->VVisible(true);
   mail.DeleteCheckedMail();
   ASSERT_EQ(Sent().size(), 3u);
   EXPECT_EQ(Sent()[0], vtest::HexBytes("8A 3E " + Guid("B0") + Guid("03") + "02"));

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "client/app/QdClientSwitches.h"
+#include "client/features/sound/tests/SoundRequestRecorder.h"
+#include "client/features/sound/tests/SoundTableStage.h"
 #include "client/script/feature/ManagerGlobals.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/features/sound/QdSoundMan.h"
@@ -95,16 +97,15 @@ TEST_F(WorldGlobalsTest, MapMoveIsAProgramWideSwitchThatHidesTheGauges) {
 }
 
 TEST_F(WorldGlobalsTest, BackgroundMusicGoesThroughTheSoundManager) {
-  QdSoundMan::Instance().Init({});
+  const SoundTableStage kSound;
   Run("LoadBgSound('bgm/a.ogg', 0.5) PlayBgSound(0) PlayBgSound(1) StopBgSound()");
   EXPECT_TRUE(Is("PlayBgSoundByPath('bgm/b.ogg', 1.0, 0) == true"));
   EXPECT_TRUE(Is("PlayBgSoundByPath(nil, 1.0, 0) == false"));
   std::vector<QdSoundMan::Request::Kind> kinds;
-  for (const QdSoundMan::Request& request : QdSoundMan::Instance().TakeRequests()) kinds.push_back(request.kind);
+  for (const QdSoundMan::Request& request : SoundRequestRecorder::Take()) kinds.push_back(request.kind);
   using Kind = QdSoundMan::Request::Kind;
   EXPECT_EQ(kinds, (std::vector<Kind>{Kind::PLAY_BG, Kind::STOP_BG, Kind::PLAY_BG}))
       << "the list's first track, the stop of it and the track by path";
-  QdSoundMan::Instance().Release();
 }
 
 TEST_F(WorldGlobalsTest, TheRevisionNumberIsAChatLineOfThePlayer) {

@@ -716,9 +716,9 @@ TEST_F(IconActionTest, AQuestScrollSendsItsQuestsFirstGiver) {
   EXPECT_EQ(script_.sent, std::vector<RequestBytes>{expected});
 }
 
-// A vendor licence opens the vendor window on a vendor ground while the
-// vendor time lasts; the refusals show their boxes and end the use; with
-// the auction open the plain use follows.
+// A vendor licence opens the vendor window on a vendor ground, outside a
+// party, while the vendor time lasts; the refusals show their boxes and end
+// the use; with the auction open the plain use follows.
 TEST_F(IconActionTest, AVendorLicenceOpensTheVendorWindowWhereVendorsMayStand) {
   RunScript("boxes = '' function CommonMsgBoxByTextTable(n, p) boxes = boxes .. n .. ';' end "
             "ground, remaining = true, true function CheckVendorGround() return ground end "
@@ -726,16 +726,21 @@ TEST_F(IconActionTest, AVendorLicenceOpensTheVendorWindowWhereVendorsMayStand) {
   custom_.SetAbil(5019, 204);
   const struct {
     const char* arrange;
+    bool inParty;
     int answer;
     const char* boxes;
     bool opened;
   } cases[] = {
-      {"ground, remaining = true, true", 2, "", true},
-      {"ground, remaining = false, true", 2, "799456;", false},
-      {"ground, remaining = true, false", 2, "1973;", false},
+      {"ground, remaining = true, true", false, 2, "", true},
+      {"ground, remaining = false, true", false, 2, "799456;", false},
+      {"ground, remaining = true, false", false, 2, "1973;", false},
+      {"ground, remaining = true, true", true, 2, "799444;", false},
+      {"ground, remaining = false, true", true, 2, "799456;", false},
   };
   for (const auto& c : cases) {
     RunScript(std::string("boxes = '' ") + c.arrange);
+    SCOPED_TRACE(c.inParty ? "in a party" : "alone");
+    player_.party = c.inParty ? Kt::GUID(L"01020304-0506-0708-090A-0B0C0D0E0F10") : Kt::GUID();
     Clear();
     EXPECT_EQ(ActOn(SlotRecord(200, 6)), c.answer) << c.arrange;
     EXPECT_TRUE(Is(std::string("boxes == '") + c.boxes + "'")) << c.arrange;
@@ -744,6 +749,7 @@ TEST_F(IconActionTest, AVendorLicenceOpensTheVendorWindowWhereVendorsMayStand) {
     XUI::CXUI_Manager::Instance().Close(L"SFRM_VENDOR_OPEN");
     XUI::CXUI_Manager::Instance().VDisplay();
   }
+  player_.party = Kt::GUID();
   Open(L"FRM_AUCTION_MAIN");
   Clear();
   EXPECT_EQ(ActOn(SlotRecord(200, 6)), 0);
