@@ -107,7 +107,8 @@ bool CannotUse(const QdBase_Item& item, const SItemPos& position) {
   if (enhancement != nullptr && enhancement->ExchangeFormMarksItem(item.ItemNo(), marked)) return marked;
   const IUIRarityAmplifyPort* amplify = FeaturePorts().rarityAmplify;
   if (amplify != nullptr && amplify->GreysItem(item, marked)) return marked;
-  if (enhancement != nullptr && enhancement->EnchantShiftMarksItem(position, marked)) return marked;
+  bool shiftMarks = false;
+  if (enhancement != nullptr && enhancement->EnchantShiftMarksItem(position, shiftMarks)) return shiftMarks;
   if (IsWindowActive(L"SFRM_ARTICLE_REG_WIN")) {
     IUIShopPort* shops = FeaturePorts().shops;
     return shops != nullptr && !shops->IsMarketSellable(item);
@@ -122,7 +123,9 @@ bool CannotUse(const QdBase_Item& item, const SItemPos& position) {
   if (IsWindowActive(L"SFRM_SOULABIL_TRANSFER")) return SoulTransferDims(*definition, item);
   if (JobSkill_IsTool(item.ItemNo())) return !JobSkill_CanUseTool(UIScriptServices().PlayerUnit(), item.ItemNo());
   if (definition->GetAbil(5019) == kCardType) return NoSocketForCard(*definition);
-  if (IsWindowActive(L"SFRM_DIMENTION")) return false;
+  // The enchant shift's mark, when it decided nothing, stands where no
+  // later situation decides.
+  if (IsWindowActive(L"SFRM_DIMENTION")) return shiftMarks;
   return PlayerCannotUse(*definition, item);
 }
 

@@ -458,11 +458,12 @@ class ShiftMarkingPort : public icontest::RecordingShiftPort {
  public:
   bool EnchantShiftMarksItem(const SItemPos& position, bool& marked) override {
     asked.push_back(position);
-    marked = position.y == marks;
+    marked = decides ? position.y == marks : holds;
     return decides;
   }
 
   bool decides = true;
+  bool holds = false;  // open without deciding
   uint8_t marks = 0;
   std::vector<SItemPos> asked;
 };
@@ -662,6 +663,7 @@ TEST_F(IconDrawingTest, TheFirstSituationThatAppliesDecidesTheMark) {
     int32_t amplify = 0;  // 1 takes the item and passes it, 2 greys it
     bool shiftMarks = false;
     int32_t cardSocket = 2;
+    bool shiftHolds = false;
   };
   const Case cases[] = {
       {"no window: the player's limits", {}, 700, false},
@@ -693,6 +695,10 @@ TEST_F(IconDrawingTest, TheFirstSituationThatAppliesDecidesTheMark) {
       {"the card names no socket", {}, 800, true, 0, {}, {{0, 0}, {1, 0}, {0, 0}}, 0, false, 4},
       {"the card names another socket", {}, 800, true, 0, {}, {{0, 0}, {1, 0}, {0, 0}}, 0, false, 3},
       {"the elsewhere dimension drops the player's limits", {L"SFRM_DIMENTION"}, 500, false},
+      {"an undecided enchant shift's mark stands there", {L"SFRM_DIMENTION"}, 700, true, 0, {}, {}, 0, false, 2,
+       true},
+      {"elsewhere a later situation decides over it", {}, 700, false, 0, {}, {}, 0, false, 2, true},
+      {"over it the sockets decide", {L"SFRM_SOCKET_SYSTEM"}, 700, false, 1, {}, {}, 0, false, 2, true},
   };
   for (const Case& c : cases) {
     for (const wchar_t* window : {L"SFRM_ENCHANT_USE_ITEM", L"SFRM_SHINESTONE_LOTTERY", L"SFRM_SOCKET_SYSTEM",
@@ -704,6 +710,7 @@ TEST_F(IconDrawingTest, TheFirstSituationThatAppliesDecidesTheMark) {
     amplify.open = c.amplify != 0;
     amplify.greys = c.amplify == 2;
     shift.decides = c.shiftMarks;
+    shift.holds = c.shiftHolds;
     shift.marks = 0;
     sockets.menu = c.menu;
     card.SetAbil(599, c.cardSocket);
