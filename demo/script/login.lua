@@ -262,12 +262,12 @@ function Demo_AskDeletion()
   stage:CallDeleteCharacterUI()
 end
 
-function Demo_DeletionWindowOpens(id)
+function Demo_StageWindowOpens(id)
   ODS("[Demo] " .. id .. " opens\n", false, 0)
 end
 
 function Demo_DeleteConfirmOpens(confirm)
-  Demo_DeletionWindowOpens("DeleteConfirm")
+  Demo_StageWindowOpens("DeleteConfirm")
   Demo_FocusControl(confirm, "EDITBOX_CERTIFICATE_STRING")
 end
 
@@ -301,6 +301,68 @@ function Demo_CloseDeletion()
                        "BarrierForDeleteConfirm"}) do
     CloseUI(id)
   end
+end
+
+-- The characters waiting after the realm combine: the list's Waiting shows
+-- their cards (the stage fills them, or takes the list away when nobody
+-- waits). New name or Combine opens the combine request over the dimmed
+-- screen, its name box with the keyboard; Check, or Enter in the box, asks
+-- the server whether the name is free, and the answer lets OK be pressed
+-- (or, for a taken name, Check again). OK sends the request and takes the
+-- request away; Cancel takes it away. Delete on a card deletes that
+-- character as the list's Delete does.
+function Demo_ShowWaitingList()
+  local stage = Demo_SelectStage()
+  if stage == nil or IsVisible("BarrierForDeleteConfirm") then
+    return
+  end
+  stage:OnCallDeleteWait()
+end
+
+function Demo_AskCombine(button)
+  local stage = Demo_SelectStage()
+  if stage ~= nil then
+    stage:OnClickCombineCharacter(button)
+  end
+end
+
+function Demo_AskWaitingDeletion(button)
+  local stage = Demo_SelectStage()
+  if stage ~= nil then
+    stage:OnClickDeleteCharacter(button)
+  end
+end
+
+-- OK waits for a checked name; the stage enables it at once for a
+-- character that joins as it is.
+function Demo_CombineRequestOpens(request)
+  Demo_StageWindowOpens("SFRM_COMBINE_REQUEST")
+  request:GetControl("BTN_OK"):SetEnable(false)
+  Demo_FocusControl(request, "EDT_NAME")
+end
+
+function Demo_CheckCombineName(edit)
+  local stage = Demo_SelectStage()
+  local check = edit:GetParent():GetControl("BTN_RENAME_OK")
+  if stage ~= nil and not check:IsNil() and check:GetEnable() and check:IsVisible() then
+    stage:OnInputCombineChangeName(edit)
+    ODS("[Demo] the combine request's name is checked\n", false, 0)
+  end
+end
+
+function Demo_CombineOK(button)
+  local stage = Demo_SelectStage()
+  if stage == nil or not button:GetEnable() then
+    return
+  end
+  stage:OnClickCombineOK(button)
+  ODS("[Demo] the combine request's OK is pressed\n", false, 0)
+  CloseUI("BarrierForDeleteConfirm")
+end
+
+function Demo_CloseCombineRequest()
+  CloseUI("SFRM_COMBINE_REQUEST")
+  CloseUI("BarrierForDeleteConfirm")
 end
 
 -- The stage asks it after a deletion; the demo's list has no locked slots.

@@ -8,15 +8,6 @@
 
 CZRCreateChatRoomFunc::CZRCreateChatRoomFunc() : CZRFunc(kCode, 1, 0) {}
 
-CZRCreateChatRoomFunc::CZRCreateChatRoomFunc(const CZRChatRoomInfo& room, const CZRChatRoomMemberInfo& member,
-                                             const char16_t* address, uint16_t port)
-    : CZRCreateChatRoomFunc() {
-  m_room.CopyFrom(room);
-  m_member.CopyFrom(member);
-  CopyZRText(m_address, address);
-  m_port = port;
-}
-
 CZRCreateChatRoomFunc::CZRCreateChatRoomFunc(uint32_t value1, uint32_t value2, const char16_t* firstText,
                                              const char16_t* longText, uint32_t value6, uint32_t value7,
                                              uint32_t value8, const char16_t* secondText, const char16_t* address,
@@ -57,16 +48,6 @@ bool CZRCreateChatRoomFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStr
 }
 
 CZRCreateChatRoomExFunc::CZRCreateChatRoomExFunc() : CZRFunc(kCode, 1, 0) {}
-
-CZRCreateChatRoomExFunc::CZRCreateChatRoomExFunc(const CZRChatRoomInfoEx& room, const CZRChatRoomMemberInfo& member,
-                                                 const char16_t* address, uint16_t port, uint32_t last)
-    : CZRCreateChatRoomExFunc() {
-  m_room.CopyFrom(room);
-  m_member.CopyFrom(member);
-  CopyZRText(m_address, address);
-  m_port = port;
-  m_last = last;
-}
 
 CZRCreateChatRoomExFunc::CZRCreateChatRoomExFunc(uint32_t value1, uint32_t value2Low, uint32_t value2High,
                                                  const char16_t* firstText, const char16_t* longText, uint32_t value7,
@@ -112,15 +93,6 @@ bool CZRCreateChatRoomExFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRS
 
 CZRJoinToChatRoomFunc::CZRJoinToChatRoomFunc() : CZRFunc(kCode, 1, 0) {}
 
-CZRJoinToChatRoomFunc::CZRJoinToChatRoomFunc(const CZRChatRoomInfo& room, const CZRChatRoomMemberInfo& member,
-                                             const char16_t* address, uint16_t port)
-    : CZRJoinToChatRoomFunc() {
-  m_room.CopyFrom(room);
-  m_member.CopyFrom(member);
-  CopyZRText(m_address, address);
-  m_port = port;
-}
-
 CZRJoinToChatRoomFunc::CZRJoinToChatRoomFunc(uint32_t value2, uint32_t value3, const char16_t* secondText,
                                              const char16_t* address, uint16_t port)
     : CZRJoinToChatRoomFunc() {
@@ -160,16 +132,6 @@ bool CZRJoinToChatRoomFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStr
 }
 
 CZRJoinToChatRoomExFunc::CZRJoinToChatRoomExFunc() : CZRFunc(kCode, 1, 0) {}
-
-CZRJoinToChatRoomExFunc::CZRJoinToChatRoomExFunc(const CZRChatRoomInfoEx& room, const CZRChatRoomMemberInfo& member,
-                                                 const char16_t* address, uint16_t port, uint32_t last)
-    : CZRJoinToChatRoomExFunc() {
-  m_room.CopyFrom(room);
-  m_member.CopyFrom(member);
-  CopyZRText(m_address, address);
-  m_port = port;
-  m_last = last;
-}
 
 CZRJoinToChatRoomExFunc::CZRJoinToChatRoomExFunc(uint32_t value2Low, uint32_t value2High, uint32_t value3,
                                                  const char16_t* secondText, const char16_t* address, uint16_t port,

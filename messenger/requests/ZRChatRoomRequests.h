@@ -15,8 +15,6 @@ class CZRCreateChatRoomFunc : public CZRFunc {
  public:
   static constexpr uint32_t kCode = 0xA006;
   CZRCreateChatRoomFunc();
-  CZRCreateChatRoomFunc(const CZRChatRoomInfo& room, const CZRChatRoomMemberInfo& member, const char16_t* address,
-                        uint16_t port);
   CZRCreateChatRoomFunc(uint32_t value1, uint32_t value2, const char16_t* firstText, const char16_t* longText,
                         uint32_t value6, uint32_t value7, uint32_t value8, const char16_t* secondText,
                         const char16_t* address, uint16_t port);
@@ -34,8 +32,6 @@ class CZRCreateChatRoomExFunc : public CZRFunc {
  public:
   static constexpr uint32_t kCode = 0xA009;
   CZRCreateChatRoomExFunc();
-  CZRCreateChatRoomExFunc(const CZRChatRoomInfoEx& room, const CZRChatRoomMemberInfo& member, const char16_t* address,
-                          uint16_t port, uint32_t last);
   CZRCreateChatRoomExFunc(uint32_t value1, uint32_t value2Low, uint32_t value2High, const char16_t* firstText,
                           const char16_t* longText, uint32_t value7, uint32_t value8, uint32_t value9,
                           const char16_t* secondText, const char16_t* address, uint16_t port, uint32_t last);
@@ -54,8 +50,6 @@ class CZRJoinToChatRoomFunc : public CZRFunc {
  public:
   static constexpr uint32_t kCode = 0xA007;
   CZRJoinToChatRoomFunc();
-  CZRJoinToChatRoomFunc(const CZRChatRoomInfo& room, const CZRChatRoomMemberInfo& member, const char16_t* address,
-                        uint16_t port);
   CZRJoinToChatRoomFunc(uint32_t value2, uint32_t value3, const char16_t* secondText, const char16_t* address,
                         uint16_t port);
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
@@ -74,8 +68,6 @@ class CZRJoinToChatRoomExFunc : public CZRFunc {
  public:
   static constexpr uint32_t kCode = 0xA00A;
   CZRJoinToChatRoomExFunc();
-  CZRJoinToChatRoomExFunc(const CZRChatRoomInfoEx& room, const CZRChatRoomMemberInfo& member, const char16_t* address,
-                          uint16_t port, uint32_t last);
   CZRJoinToChatRoomExFunc(uint32_t value2Low, uint32_t value2High, uint32_t value3, const char16_t* secondText,
                           const char16_t* address, uint16_t port, uint32_t value9, uint32_t last);
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;

@@ -16,17 +16,17 @@ WireBuilder RoomFields(const WireBuilder& room) {
 }
 
 std::vector<RequestCase> ChatRoomRequestsCases() {
-  const CZRChatRoomInfo room;
-  const CZRChatRoomInfoEx roomEx;
   const CZRChatRoomMemberInfo member;
   WireBuilder tenZeros;
   for (int i = 0; i < 10; ++i) tenZeros.U64(0);
   return {
-      MakeRequestCase<CZRCreateChatRoomFunc>("create", kOut, RoomFields(ChatRoomInfoFrame()), room, member, u"host", uint16_t{0x1F90}),
-      MakeRequestCase<CZRJoinToChatRoomFunc>("join", kOut, RoomFields(ChatRoomInfoFrame()), room, member, u"host", uint16_t{0x1F90}),
+      MakeRequestCase<CZRCreateChatRoomFunc>("create", kOut, RoomFields(ChatRoomInfoFrame()), 0u, 0u, u"", u"", 0u, 0u,
+                                             0u, u"", u"host", uint16_t{0x1F90}),
+      MakeRequestCase<CZRJoinToChatRoomFunc>("join", kOut, RoomFields(ChatRoomInfoFrame()), 0u, 0u, u"", u"host",
+                                             uint16_t{0x1F90}),
       MakeRequestCase<CZRJoinToChatRoomFunc>("join back", kBack, WireBuilder().U32(0).U32(0)),
       MakeRequestCase<CZRCreateChatRoomExFunc>("create ex", kOut, WireBuilder().Raw(RoomFields(ChatRoomInfoExFrame()).Get()).U32(5),
-                                               roomEx, member, u"host", uint16_t{0x1F90}, 5u),
+                                               0u, 0u, 0u, u"", u"", 0u, 0u, 0u, u"", u"host", uint16_t{0x1F90}, 5u),
       MakeRequestCase<CZRJoinToChatRoomExFunc>(
           "join ex empty", kOut,
           WireBuilder().Raw(ChatRoomInfoExFrame().Get()).Raw(ChatRoomMemberFrame().Get()).Str(u"").U16(0).U32(1)),

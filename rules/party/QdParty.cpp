@@ -328,12 +328,18 @@ void QdParty::WriteToPacket(Kt::Stream& stream) const {
 bool QdParty::ReadFromPacket(Kt::Stream& stream) {
   Kt::CAutoLock lock(m_kLock);
   // A field that does not read stays as it was and the next one is read.
+  // The members end at the first record that does not read whole: it is no
+  // member, and a count past the records sent would store another one at
+  // its defaults (a null character) each time.
   m_kMembers.clear();
   uint8_t count = 0;
   bool whole = stream.Pop(count);
   for (uint8_t i = 0; i < count; ++i) {
     tagPartyMember member;
-    whole = member.ReadFromPacket(stream) && whole;
+    if (!member.ReadFromPacket(stream)) {
+      whole = false;
+      break;
+    }
     m_kMembers.emplace(member.CharGuid, member);
   }
   whole = stream.Pop(m_kName) && whole;

@@ -16,6 +16,9 @@ class Stream;
 }
 
 struct SPvPLobbyUser {
+  // Position, GUID, level, class, an empty name's count, guild GUID, report.
+  static constexpr uint32_t kMinWireSize = 4 + 16 + 2 + 4 + 4 + 16 + tagPvPReport::kWireSize;
+
   int32_t iAbil65500 = 0;
   int32_t iClass = 0;
   uint16_t wLevel = 0;

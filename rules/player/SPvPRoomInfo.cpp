@@ -54,7 +54,7 @@ bool ReadPvPRoomMap(Kt::Stream& packet, CONT_PVP_ROOM& rooms) {
   constexpr uint32_t kLeastEntry = 5;  // room number and a status 0
   rooms.clear();
   uint32_t count = 0;
-  if (!packet.Pop(count) || count > packet.RemainSize() / kLeastEntry) return false;
+  if (!packet.PopCount(count, kLeastEntry)) return false;
   return ReadPvPRoomPairs(packet, count, [&rooms](uint32_t number, const SPvPRoomInfo& room) { rooms[number] = room; });
 }
 

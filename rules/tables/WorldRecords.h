@@ -149,6 +149,11 @@ struct tagTblDefMap : FieldRecord<tagTblDefMap> {
   uint8_t f19 = 0;
   std::vector<int32_t> f20[4];
 
+  // The map's group, a signed 16-bit value 22 bytes into the row: the
+  // transport towers list their destinations by it, quests name their place
+  // by it.
+  int16_t TowerGroup() const { return f8[0]; }
+
   using Fields = FieldList<Field<&Self::mapNo>, Field<&Self::f2>, Field<&Self::cellSize>, Field<&Self::f8>,
                            Field<&Self::f11>, Field<&Self::abilRows>, Field<&Self::f13>, Field<&Self::f15>,
                            Field<&Self::f16>, Field<&Self::f18>, Field<&Self::f19>, Field<&Self::f20>>;

@@ -221,6 +221,9 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   virtual void WriteToPacket(Kt::Stream& stream, uint16_t flags);
   // Answers the write flags the record carried.
   virtual uint16_t ReadFromPacket(Kt::Stream& stream);
+  // The base record's fixed fields with write flags 0 (type, GUID, flags,
+  // class, seed, record value): no record of any kind is shorter.
+  static constexpr uint32_t kMinRecordBytes = 34;
   // Ability messages, one each. Flags as Send's; 0x10 sends the effect
   // list's values.
   virtual void SendAbiles(const uint16_t* types, uint8_t count, uint32_t flags);

@@ -135,6 +135,7 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoL
     factory.ReleaseFlush();
     return nullptr;
   }
+  if (character.stateFlags != 0) player->SetFlagBits(character.stateFlags, true);
   DemoQuickSlots::FillStartBar(player->GetQuickSlot());
   DemoJobSkills::Fill(player->GetJobSkill());
   EventQuestEffect::MarkDone(*player->GetMyQuest());

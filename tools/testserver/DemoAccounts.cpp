@@ -46,7 +46,7 @@ bool ReadDemoCharacter(const ServerXmlElement& element, DemoCharacter& character
   std::string name;
   int64_t classNo = 0, gender = 0, elementNo = 0, level = 0, slot = 0;
   if (!element.OnlyAttributes({"NAME", "CLASS", "GENDER", "ELEMENT", "LEVEL", "SLOT", "GUILD", "WEAPON", "SKILL",
-                              "CRAFT", "STR", "INT", "CON", "DEX"},
+                              "CRAFT", "STR", "INT", "CON", "DEX", "WAITING"},
                              error) ||
       !element.Text("NAME", name, error) || !element.Number("CLASS", 0, 255, classNo, error) ||
       !element.Number("GENDER", 0, 255, gender, error) || !element.Number("ELEMENT", 0, 255, elementNo, error) ||
@@ -86,6 +86,15 @@ bool ReadDemoCharacter(const ServerXmlElement& element, DemoCharacter& character
     int64_t points = 0;
     if (element.Has(statNames[i]) && !element.Number(statNames[i], 0, kMaxStatPoints, points, error)) return false;
     character.stats[i] = static_cast<uint16_t>(points);
+  }
+  if (element.Has("WAITING")) {
+    std::string waiting;
+    if (!element.Text("WAITING", waiting, error)) return false;
+    if (waiting != "RENAME" && waiting != "COMBINE") {
+      error = element.Fault("WAITING is RENAME or COMBINE, not \"" + waiting + "\"");
+      return false;
+    }
+    character.stateFlags = waiting == "RENAME" ? kWaitsForAName : kWaitsForTheCombine;
   }
   character.guid.Generate();
   character.classNo = static_cast<int32_t>(classNo);

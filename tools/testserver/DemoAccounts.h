@@ -29,7 +29,15 @@ struct DemoCharacter {
   // The points spent on strength, intelligence, constitution and dexterity
   // (abilities 10, 13, 16 and 19), 0 each for a new character.
   uint16_t stats[4] = {};
+  // Waiting after the realm combine (kWaitsForAName or kWaitsForTheCombine),
+  // 0 on the stage; the character list carries it as the state flags.
+  uint8_t stateFlags = 0;
 };
+
+// A waiting character's marks: it needs a new name before it joins the
+// realm, or it waits to be combined as it is.
+constexpr uint8_t kWaitsForAName = 0x04;
+constexpr uint8_t kWaitsForTheCombine = 0x08;
 
 struct DemoAccount {
   std::wstring id;  // compared without regard to case

@@ -11,6 +11,7 @@
 #include "rules/units/SBlock8.h"
 #include "tools/testserver/CharacterList.h"
 #include "tools/testserver/MapEntry.h"
+#include "tools/testserver/RealmCombine.h"
 #include "tools/testserver/RoadLog.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
@@ -370,6 +371,8 @@ LoginRoad::Handler LoginRoad::HandlerOf(const Session& session, uint16_t type) c
           return &LoginRoad::OnDeleteCharacter;
         case kCheckName:
           return &LoginRoad::OnCheckName;
+        case kRenameCombine:
+          return &LoginRoad::OnRenameCombine;
         case kSlotAssignment:
           return &LoginRoad::OnSlotAssignment;
         case kSelectCharacter:
@@ -594,14 +597,24 @@ bool LoginRoad::OnCheckName(Step& step, Kt::Stream& body) {
   return true;
 }
 
+bool LoginRoad::OnRenameCombine(Step& step, Kt::Stream& body) {
+  Kt::Stream answer;
+  std::string what;
+  if (!RealmCombine::Answer(body, m_kAccounts, step.session.account, answer, what)) return false;
+  step.Send(std::move(answer));
+  Log(step, what);
+  return true;
+}
+
 bool LoginRoad::OnSlotAssignment(Step& step, Kt::Stream& body) {
   Kt::GUID guid;
   int32_t slot = 0;
   if (!ReadClientValue(body, guid) || !ReadClientValue(body, slot) || !AtBodyEnd(body)) return false;
   DemoCharacter* character = FindCharacter(step.session.account, guid);
   const std::vector<DemoCharacter>& characters = m_kAccounts[step.session.account].characters;
+  // A character waiting after the realm combine stands on no slot of the stage.
   const bool taken = std::any_of(characters.begin(), characters.end(), [slot, guid](const DemoCharacter& held) {
-    return held.slot == slot && held.guid != guid;
+    return held.slot == slot && held.guid != guid && held.stateFlags == 0;
   });
   if (character == nullptr || slot < 1 || slot > kSlotCount || taken) {
     Log(step, "slot " + std::to_string(slot) + " refused");

@@ -226,6 +226,7 @@ class LoginRoad {
   bool OnCreateCharacter(Step& step, Kt::Stream& body);
   bool OnDeleteCharacter(Step& step, Kt::Stream& body);
   bool OnCheckName(Step& step, Kt::Stream& body);
+  bool OnRenameCombine(Step& step, Kt::Stream& body);
   bool OnSlotAssignment(Step& step, Kt::Stream& body);
   bool OnSelectCharacter(Step& step, Kt::Stream& body);
   // What the server keeps of the character, for its record at the entry.

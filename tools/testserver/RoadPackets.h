@@ -26,6 +26,8 @@ enum RoadPacket : uint16_t {
   kDeleteResult = 4116,          // server: u8 result, GUID
   kCheckName = 4122,             // client: text
   kCheckNameResult = 4123,       // server: i32 result, text
+  kRenameCombine = 4125,         // client: GUID, text
+  kRenameCombineResult = 4126,   // server: i32 result, GUID, text
   kSlotAssignment = 21201,       // client: GUID, i32 slot
   kSelectCharacter = 4128,       // client: GUID, u8 skip tutorial
   kStartRefused = 4131,          // server: i32 result

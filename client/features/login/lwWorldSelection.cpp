@@ -78,11 +78,22 @@ QdSelectStage::SReadyCharacter ReadyCharacterOf(const QdPlayer& kPlayer) {
   return kCharacter;
 }
 
-// A character the stage holds stands on its slot's spawn node (a waiting
-// one, without a spawn slot, at the origin), wearing its items.
+// The character's slot number on the stage, else among the waiting slots.
+int32_t StageSlotNumberOf(const QdSelectStage& kStage, const Kt::GUID& kGuid) {
+  const int32_t iSpawn = kStage.GetSpawnSlot(kGuid);
+  if (iSpawn > 0) return iSpawn;
+  for (int32_t iNumber = 1; iNumber <= QdSelectStage::kBaseSlots; ++iNumber) {
+    if (kStage.GetWaitingActor(iNumber) == kGuid) return iNumber;
+  }
+  return -1;
+}
+
+// A character the stage holds, on the stage or waiting, stands on the spawn
+// node of its slot number, wearing its items: a unit added at the origin
+// has no place in the world.
 void StandOnStage(QdWorld& kWorld, CUnit& kUnit, const std::vector<SReadyItem>& kItems) {
   QdSelectStage& kStage = QdSelectStage::Instance();
-  const SpawnPosition kSlot = kStage.GetSpawnNodePos(kStage.GetSpawnSlot(kUnit.GetID()));
+  const SpawnPosition kSlot = kStage.GetSpawnNodePos(StageSlotNumberOf(kStage, kUnit.GetID()));
   kUnit.SetPos(POINT3(kSlot[0], kSlot[1], kSlot[2]));
   auto* pkActor = dynamic_cast<QdActor*>(kWorld.AddUnit(&kUnit, nullptr, 0.0f));
   if (pkActor == nullptr) return;

@@ -154,7 +154,7 @@ bool CallTransTowerList(const Kt::GUID& kTower, XUI::CXUI_Wnd* pkWnd, uint16_t u
   const auto& kMaps = kTables.Table<16>();
   for (const tagTblDefTable096& kEntry : kTowerRow->second) {
     const auto kMap = kMaps.find(tagTBL_KEY<int>(static_cast<int32_t>(kEntry.groundNo)));
-    if (kMap == kMaps.end() || static_cast<uint16_t>(kMap->second.f8[0]) != usGroup) continue;
+    if (kMap == kMaps.end() || kMap->second.TowerGroup() != static_cast<int16_t>(usGroup)) continue;
     const bool bHere = iHere != 0 && static_cast<uint32_t>(iHere) == kEntry.groundNo;
     const bool bOpened = bAllOpen || UIMapGlobals::IsOpenGroundByNo(static_cast<int32_t>(kEntry.groundNo));
     const bool bGreen = (kMap->second.f2[1] & kGreenNameAttribute) != 0;

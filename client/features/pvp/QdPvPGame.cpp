@@ -54,8 +54,10 @@ XUI::CXUI_Wnd* ActiveGameEndWindow() {
 }  // namespace
 
 bool QdPvPGame::ReadMemberMap(Kt::Stream& packet, CONT_PVP_ROOM_USER& members, CONT_PVP_OPEN_SLOTS& open) {
+  // A count whose members cannot fit in what is left reads none of them.
+  constexpr uint64_t kMemberBytes = sizeof(Kt::GUID) + SPvPRoomUser::kMinWireSize;
   uint32_t count = 0;
-  if (!packet.Pop(count)) return false;
+  if (!packet.PopCount(count, kMemberBytes)) return false;
   for (uint32_t i = 0; i < count; ++i) {
     Kt::GUID character;
     SPvPRoomUser member;

@@ -126,8 +126,8 @@ void QdPvPGame::RecvLeagueData(Kt::Stream& packet) {
 }
 
 void QdPvPGame::RecvLeagueRoomChanges(Kt::Stream& packet) {
-  if (GetStatus() != 1) return;
-  ApplyRoomChanges(packet);
+  // As the lobby's room changes: a count that cannot be read redraws nothing.
+  if (GetStatus() != 1 || !ApplyRoomChanges(packet)) return;
   RefreshLeagueLobby();
 }
 

@@ -149,7 +149,8 @@ void QdPvPGame::GameStart(uint8_t pvpType) {
 void QdPvPGame::RecvBackToRoom(Kt::Stream& packet) {
   if (GetStatus() != 3 && GetStatus() != 7) return;
   SetStatus(2);
-  // A member map cut short keeps the members read before it.
+  // A member map whose count the bytes left cannot hold stays empty; one
+  // cut short after that keeps the members read before the cut.
   members_.clear();
   CONT_PVP_OPEN_SLOTS open;
   static_cast<void>(ReadMemberMap(packet, members_, open));

@@ -14,6 +14,9 @@ struct SPvPRoomUser {
   static constexpr uint8_t kReady = 0x01;
   static constexpr uint8_t kMaster = 0x04;
   static constexpr uint8_t kOut = 0x10;  // killed, out until the next round
+  // The lobby summary, then four values, a GUID, a byte, the seat, flags and
+  // entry number.
+  static constexpr uint32_t kMinWireSize = SPvPLobbyUser::kMinWireSize + 4 * 4 + 16 + 1 + 2 + 1 + 1;
 
   SPvPLobbyUser user;
   std::array<uint32_t, 4> values{};

@@ -139,10 +139,6 @@ void FillNpcIcon(XUI::CXUI_Wnd& kItem, const QdQuestInfo& kQuest) {
   if (!SetIconFromNpcIcon(*pkIcon, kInfo.KID, kCells, kImage.kPath)) pkIcon->VVisible(false);
 }
 
-// A map's group: the 16-bit group of its definition row, the one the
-// transport towers sort their destinations by.
-int32_t MapGroupOf(const tagTblDefMap& kMap) { return kMap.f8[0]; }
-
 // Coloured with the present map's number when the quest's place lies in the
 // present map's group; else grey, with the first map of the quest's group
 // for the tooltip.
@@ -154,14 +150,14 @@ void FillNearIcon(XUI::CXUI_Wnd& kItem, const QdQuestInfo& kQuest, const CONT_DE
   const tagTblDefMap* pkHere = pkWorld != nullptr ? QdWorld::GetMapDef(pkWorld->GetMapNo()) : nullptr;
   if (pkHere == nullptr) return;
   const int32_t iGroup = kQuest.m_iPlaceGroundNo;
-  if (MapGroupOf(*pkHere) == iGroup) {
+  if (pkHere->TowerGroup() == iGroup) {
     const int32_t iMapNo = pkWorld->GetMapNo();
     pkNear->SetGrayScale(false);
     pkNear->SetCustomData(&iMapNo, sizeof(iMapNo));
     return;
   }
   for (const auto& [kKey, kMap] : kMaps) {
-    if (MapGroupOf(kMap) != iGroup) continue;
+    if (kMap.TowerGroup() != iGroup) continue;
     const int32_t iMapNo = kKey.key;
     pkNear->SetCustomData(&iMapNo, sizeof(iMapNo));
     return;

@@ -72,6 +72,9 @@ class QdEventTimer {
   bool FireTimer(const tagTimerKey& kKey, std::unique_lock<std::recursive_mutex>& kGuard);
   void Erase(Table::iterator kAt);
 
+  // Tests try the lock from another thread while a timer runs.
+  friend struct QdEventTimerLockProbe;
+
   mutable std::recursive_mutex m_kLock;
   Table m_kTimers;
   std::vector<tagTimerKey> m_kDeferredRemovals;

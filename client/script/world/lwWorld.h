@@ -300,7 +300,9 @@ class lwWorld {
   // Publishes the camera methods on the class.
   static void RegisterCameraMethods(lua_State* L);
 
-  // The same from native code.
+  // The same from native code. A unit list cut short (its count promises
+  // more records than the bytes hold, or a record no unit is made for ends
+  // it) is logged as such; the units read before the cut are placed.
   static void AddUnits(QdWorld& kWorld, Kt::Stream& kPacket);
   void ApplyMapLoaded(Kt::Stream& kPacket);
 

@@ -347,8 +347,16 @@ bool ReadGroundRecords(MapEntryReader& kReader, Kt::Stream& kPacket, int32_t iAt
 }  // namespace
 
 void lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
+  const uint32_t uiStart = kPacket.RdPos();
+  uint32_t uiCount = 0;
+  const bool bCountFits = kPacket.PopCount(uiCount, CUnit::kMinRecordBytes);
+  kPacket.RdPos(uiStart);
   UNIT_PTR_ARRAY kUnits;
   kUnits.ReadFromPacket(kPacket, false);
+  if (!bCountFits || kUnits.size() != uiCount) {
+    NiLogger(8, "[lwWorld] Recv_PT_M_C_ADD_UNIT: the unit list is cut short (%d of %u units read)\n",
+             static_cast<int32_t>(kUnits.size()), uiCount);
+  }
   NiLogger(12, "[lwWorld] Recv_PT_M_C_ADD_UNIT (%d unit)\n", static_cast<int32_t>(kUnits.size()));
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
   bool bRestBarShown = false;

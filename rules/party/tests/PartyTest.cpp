@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 
 #include "base/memory/TSingleton.h"
@@ -289,6 +290,34 @@ TEST(Party, TheWireFormRoundTripsAndReadsOnPastAShortEnd) {
   EXPECT_TRUE(copy.GetName().empty());
   EXPECT_EQ(copy.GetMasterGuid(), GuidOf(1));
   EXPECT_EQ(in.RemainSize(), 0u);
+}
+
+// A count past the member records sent: the members end at the first record
+// that does not read whole, and no member is made of it.
+TEST(Party, ACountPastTheRecordsSentStoresOnlyTheMembersReadWhole) {
+  const vtest::Bytes member = vtest::Fixture("rules/party/tests/data/party_member.hex");
+  ASSERT_EQ(member.size(), 94u);
+  const struct {
+    const char* what;
+    uint8_t count;
+    size_t secondBytes;  // bytes of a second copy after the first record
+  } cases[] = {
+      {"three counted, one sent", 3, 0},
+      {"two counted, the second cut inside its location", 2, 30},
+      {"two counted, the second cut near its end", 2, 86},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.what);
+    vtest::Bytes body{entry.count};
+    body.insert(body.end(), member.begin(), member.end());
+    body.insert(body.end(), member.begin(), member.begin() + static_cast<std::ptrdiff_t>(entry.secondBytes));
+    QdParty party;
+    Kt::Stream in = StreamOf(body);
+    EXPECT_FALSE(party.ReadFromPacket(in));
+    EXPECT_EQ(party.GetMemberCount(), 1u);
+    EXPECT_TRUE(party.IsMember(GuidOf(0x01)));
+    EXPECT_FALSE(party.IsMember(Kt::GUID())) << "no member at its defaults";
+  }
 }
 
 TEST(Party, TheFirstMemberOnTheMastersGround) {

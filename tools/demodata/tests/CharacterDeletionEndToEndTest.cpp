@@ -38,21 +38,11 @@ constexpr int kDoDeleteX = 382 + 6, kDoDeleteY = 434 + 6;
 constexpr int kYesX = 382 + 60, kYesY = 434 + 18;
 constexpr int kWrongOkX = 452 + 60, kWrongOkY = 434 + 18;
 
-struct Colour {
-  int red, green, blue;
-};
 // The card's cells (Card.dds), the list's panel (ListPanel.dds), the panel
 // under the backdrop's black at alpha 128 (each channel x 127 / 255), and
 // the narrow button's cells up and disabled (SmallButton.dds).
-constexpr Colour kCardNormal{150, 156, 180}, kCardSelected{250, 235, 200}, kPanel{24, 28, 48};
-constexpr Colour kDimmedPanel{12, 14, 24}, kButtonUp{70, 90, 150}, kButtonDisabled{60, 60, 66};
-
-// Within the pictures' JPEG error of each channel.
-::testing::AssertionResult Shows(const vtest::PngImage& picture, int x, int y, Colour colour) {
-  const uint32_t pixel = picture.At(x, y);
-  if (NearColour(pixel, colour.red, colour.green, colour.blue, 10)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is " << std::hex << pixel;
-}
+constexpr PixelColour kCardNormal{150, 156, 180}, kCardSelected{250, 235, 200}, kPanel{24, 28, 48};
+constexpr PixelColour kDimmedPanel{12, 14, 24}, kButtonUp{70, 90, 150}, kButtonDisabled{60, 60, 66};
 
 void GiveTheDemoAccountASecondCharacter(StepRun& run) {
   const std::string accounts = run.Run() / "server/accounts.xml";
@@ -102,18 +92,18 @@ TEST(CharacterDeletionEndToEndTest, TheConfirmedWordDeletesTheSelectedCharacter)
   ASSERT_TRUE(run.Pictures(pictures));
   ASSERT_EQ(pictures.size(), 4u);
   // Aldric selected in slot 1, Corwin beside him.
-  EXPECT_TRUE(Shows(pictures[0], kCard1X, kCard1Y, kCardSelected));
-  EXPECT_TRUE(Shows(pictures[0], kCard2X, kCard2Y, kCardNormal));
-  EXPECT_TRUE(Shows(pictures[0], kPanelX, kPanelY, kPanel));
+  EXPECT_EQ(PixelMiss(pictures[0], kCard1X, kCard1Y, kCardSelected), "");
+  EXPECT_EQ(PixelMiss(pictures[0], kCard2X, kCard2Y, kCardNormal), "");
+  EXPECT_EQ(PixelMiss(pictures[0], kPanelX, kPanelY, kPanel), "");
   // The confirmation over the dimmed list, its Delete disabled; then,
   // with a text typed, enabled.
-  EXPECT_TRUE(Shows(pictures[1], kPanelX, kPanelY, kDimmedPanel));
-  EXPECT_TRUE(Shows(pictures[1], kDoDeleteX, kDoDeleteY, kButtonDisabled));
-  EXPECT_TRUE(Shows(pictures[2], kDoDeleteX, kDoDeleteY, kButtonUp));
+  EXPECT_EQ(PixelMiss(pictures[1], kPanelX, kPanelY, kDimmedPanel), "");
+  EXPECT_EQ(PixelMiss(pictures[1], kDoDeleteX, kDoDeleteY, kButtonDisabled), "");
+  EXPECT_EQ(PixelMiss(pictures[2], kDoDeleteX, kDoDeleteY, kButtonUp), "");
   // Slot 1 empty, Corwin's card selected, no backdrop.
-  EXPECT_TRUE(Shows(pictures[3], kCard1X, kCard1Y, kPanel));
-  EXPECT_TRUE(Shows(pictures[3], kCard2X, kCard2Y, kCardSelected));
-  EXPECT_TRUE(Shows(pictures[3], kPanelX, kPanelY, kPanel));
+  EXPECT_EQ(PixelMiss(pictures[3], kCard1X, kCard1Y, kPanel), "");
+  EXPECT_EQ(PixelMiss(pictures[3], kCard2X, kCard2Y, kCardSelected), "");
+  EXPECT_EQ(PixelMiss(pictures[3], kPanelX, kPanelY, kPanel), "");
 }
 
 }  // namespace

@@ -76,6 +76,14 @@ bool NearColour(uint32_t pixel, int red, int green, int blue, int levels) {
          std::abs(static_cast<int>(pixel & 0xFF) - blue) <= levels;
 }
 
+std::string PixelMiss(const vtest::PngImage& picture, int x, int y, PixelColour colour, int levels) {
+  const uint32_t pixel = picture.At(x, y);
+  if (NearColour(pixel, colour.red, colour.green, colour.blue, levels)) return "";
+  char text[64];
+  std::snprintf(text, sizeof text, "(%d, %d) is %06x", x, y, static_cast<unsigned>(pixel & 0xFFFFFF));
+  return text;
+}
+
 std::string DarkDialogMisses(const vtest::PngImage& picture, int left, int top, int width, int height, int insideX,
                              int insideY) {
   const int right = left + width - 1, bottom = top + height - 1;

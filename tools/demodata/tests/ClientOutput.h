@@ -48,6 +48,14 @@ bool ReadOnlyScreenShot(const std::string& folder, vtest::PngImage& picture, std
 // A pixel's channels within the levels (8 unless said) of the colour: the
 // screenshots are JPEGs.
 bool NearColour(uint32_t pixel, int red, int green, int blue, int levels = 8);
+// A colour worked out by hand for a pixel of a screenshot.
+struct PixelColour {
+  int red, green, blue;
+};
+// Empty when the picture's pixel at (x, y) is within the levels of the
+// colour (10 unless said: the JPEG's error of each channel); otherwise
+// where it is and what it shows.
+std::string PixelMiss(const vtest::PngImage& picture, int x, int y, PixelColour colour, int levels = 10);
 // The minimap's player mark: its red texels (230, 30, 30), framed in
 // white, with the blur a JPEG gives them.
 bool MiniMapMarkRed(uint32_t pixel);

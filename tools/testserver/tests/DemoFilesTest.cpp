@@ -429,6 +429,35 @@ struct BrokenFile {
   const char* error;  // what the error ends with, after the file name
 };
 
+// A character waiting after the realm combine carries its mark as the
+// state flags of its record: 4 for a new name, 8 to be combined as it is.
+TEST(DemoFilesTest, AWaitingCharacterCarriesItsMark) {
+  vtest::TempDir folder;
+  vtest::WriteFile(folder / "accounts.xml",
+                   "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n"
+                   "<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\"/>\n"
+                   "<CHARACTER NAME=\"B\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"2\" WAITING=\"RENAME\"/>\n"
+                   "<CHARACTER NAME=\"C\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"3\" WAITING=\"COMBINE\"/>\n"
+                   "</ACCOUNT>\n</ACCOUNTS>\n");
+  std::vector<testserver::DemoAccount> accounts;
+  std::string error;
+  ASSERT_TRUE(testserver::LoadDemoAccounts(folder / "accounts.xml", accounts, error)) << error;
+  ASSERT_EQ(accounts.size(), 1u);
+  ASSERT_EQ(accounts[0].characters.size(), 3u);
+  const uint8_t flags[] = {0, 4, 8};
+  for (size_t i = 0; i < 3; ++i) {
+    const testserver::DemoCharacter& character = accounts[0].characters[i];
+    EXPECT_EQ(character.stateFlags, flags[i]) << i;
+    QdPlayer* player = testserver::MakePlayerUnit(character, {}, POINT3());
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->HasFlagBits(4), flags[i] == 4) << i;
+    EXPECT_EQ(player->HasFlagBits(8), flags[i] == 8) << i;
+    QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+    factory.ReleaseUnit(player);
+    factory.ReleaseFlush();
+  }
+}
+
 TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
   const std::vector<BrokenFile> cases = {
       {"an XML error", ServerFile::Accounts, "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n</ACCOUNTS>\n", ":3: "},
@@ -457,6 +486,10 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
        "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" GUILD=\"ABCDEFGHIJKL\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
        ":3: guild name \"ABCDEFGHIJKL\" is not 1 to 11 printable characters"},
+      {"a waiting mark not known", ServerFile::Accounts,
+       "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
+       "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" WAITING=\"rename\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
+       ":3: WAITING is RENAME or COMBINE, not \"rename\""},
       {"a bad number", ServerFile::Accounts,
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"x1\" GENDER=\"1\" "
        "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",

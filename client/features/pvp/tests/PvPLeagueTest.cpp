@@ -271,6 +271,32 @@ TEST_F(PvPLeagueTest, TheScheduleLinesNameTheDayAndTime) {
   EXPECT_EQ(TextOf(none, L"FRM_TODAY_SCEDULE"), "rooms of final");
 }
 
+// Room changes whose count cannot be read leave the league window as it
+// was drawn; any readable count, none included, redraws it.
+TEST_F(PvPLeagueTest, LeagueRoomChangesWhoseCountIsCutDrawNothing) {
+  const struct {
+    const char* name;
+    std::string body;
+    bool drawn;
+  } cases[] = {
+      {"no body", "", false},
+      {"a count cut after two bytes", "0100", false},
+      {"no change", U32(0), true},
+      {"a change cut in its room number", U32(1) + "0900", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QdPvPGame* game = Enter(U32(1) + U32(1) + Room(1), 3, 2, Teams(2), U32(1) + Guid(kMatch, 1) + Battle(1, 1, 2, 1));
+    ASSERT_NE(game, nullptr);
+    XUI::CXUI_Wnd* room = Item(L"SFRM_MAIN_BG_ROOM_LIST", 1);
+    ASSERT_TRUE(room->VIsVisible());
+    room->VVisible(false);
+    EXPECT_TRUE(ReceiveHex(34002, c.body));
+    EXPECT_EQ(game->GetRooms().size(), 1u);
+    EXPECT_EQ(Item(L"SFRM_MAIN_BG_ROOM_LIST", 1)->VIsVisible(), c.drawn) << "room 1 is shown again when redrawn";
+  }
+}
+
 TEST_F(PvPLeagueTest, TheRoomPageShowsTheMatchesTeamsAndLaterDataReplacesTheLeagueAsFarAsItReads) {
   texts_.SetText(200001, L"waiting");
   texts_.SetText(450257, L"Lv %d-%d");

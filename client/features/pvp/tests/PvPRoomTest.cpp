@@ -326,6 +326,36 @@ TEST_F(PvPRoomTest, AfterTheResultTheRoomComesBackWithItsNewMembers) {
   EXPECT_EQ(Active(L"FRM_PVP_RESULT"), nullptr);
 }
 
+TEST_F(PvPRoomTest, AMemberMapWhoseMembersCannotFitInTheBytesLeftReadsNoMember) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
+  const std::string first = GuidHex('D') + " " + RoomUser('D', '1', "04");
+  // 16 + 131 bytes a member at the least: the GUID, the lobby summary with
+  // an empty name, the seat fields.
+  const struct {
+    const char* name;
+    std::string body;
+    size_t members;
+  } cases[] = {
+      {"two whole members", "02000000 " + first + " " + GuidHex('E') + " " + RoomUser('E', '2') + " 00000000 00000000", 2},
+      {"the second cut after its name",
+       "02000000 " + first + " " + GuidHex('E') + " FFFFFFFF " + GuidHex('E') + " 0A00 01000000 01000000 4200", 0},
+      {"the second missing", "02000000 " + first + " 00000000", 0},
+      // The first member takes 149 bytes (a one-letter name): 144 more are
+      // one short of two members at the least.
+      {"one byte short of two members", "02000000 " + first + " " + std::string(2 * 144, 'A'), 0},
+      {"just the bytes of two members", "02000000 " + first + " " + std::string(2 * 145, 'A'), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ReceiveHex(30514, kGameEnd));
+    ASSERT_EQ(Game()->GetStatus(), 7);
+    ASSERT_TRUE(ReceiveHex(30713, c.body));
+    EXPECT_EQ(Game()->GetStatus(), 2) << "the room comes back all the same";
+    EXPECT_EQ(Game()->GetMembers().size(), c.members);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -721,13 +751,12 @@ TEST_F(PvPSeatTest, RoomChangesAndEntriesFollowTheServer) {
   // Type 32; E alone in the room now, the player gone from it.
   const std::string room = "01 01000000 4100 02 06 2C010000 E8030000 00 2000 0A000000 00 0500 1E00 78563412" +
                            std::string(32, '0');
-  // Cut in the second member: the room and the members read are taken, and
-  // the slots are drawn again.
+  // Cut in the second member: the two members cannot fit in the bytes left,
+  // so the room is taken with no member, and the slots are drawn again.
   ASSERT_GT(Game()->GetMembers().size(), 1u);
   ASSERT_TRUE(ReceiveHex(30720, "01 " + room + " 00 01 02000000 " + GuidHex('E') + RoomUser('E', '2') + GuidHex('F')));
   EXPECT_EQ(Game()->GetPvPType(), 32);
-  EXPECT_EQ(Game()->GetMembers().size(), 1u);
-  EXPECT_EQ(Game()->GetMembers().count(GuidNo('E')), 1u);
+  EXPECT_TRUE(Game()->GetMembers().empty());
   EXPECT_EQ(TextOf(Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_1", 0), L"FRM_NAME"), "") << "the seat is emptied";
   EXPECT_EQ(Game()->GetRoomOption().rounds, 7) << "no options in this change";
   ASSERT_TRUE(ReceiveHex(30720, "01 " + room + " 00 01 01000000 " + GuidHex('E') + RoomUser('E', '2') + " 00000000"));

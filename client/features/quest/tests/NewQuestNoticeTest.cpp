@@ -187,8 +187,9 @@ TEST_F(NewQuestListTest, TheListHoldsAnItemForEachQuestWithItsNumberAndTitle) {
   EXPECT_EQ(pkItem->GetControl(L"FRM_NAME")->Text(), L"A long roa...") << "under 140 pixels with the dots";
 }
 
-// Maps 10 (group 3), 20 and 21 (group 5), 30 (group 7); quest 1961's
-// place is group 3, 1962's group 5, and 1962 of group 9 has no map.
+// Maps 10 (group 3), 20 and 21 (group 5), 30 (group 7), 40 (group -2, the
+// row's 16 bits read signed); quest 1961's place is group 3, 1962's group 5,
+// and 1962 of group 9 has no map.
 TEST_F(NewQuestListTest, TheNearIconTellsWhetherTheQuestLiesInThePresentMapsGroup) {
   struct Case {
     int32_t iHere;  // 0: no world
@@ -199,6 +200,7 @@ TEST_F(NewQuestListTest, TheNearIconTellsWhetherTheQuestLiesInThePresentMapsGrou
   const Case kCases[] = {
       {10, 5, true, false, 10, 20},  {21, 5, false, true, 10, 21}, {30, 5, false, false, 10, 20},
       {30, 9, false, false, 10, -1}, {99, 5, false, false, -1, -1}, {0, 5, false, false, -1, -1},
+      {40, -2, false, true, 10, 40},
   };
   CTableDataManager& kManager = Kt::TSingleton<CTableDataManager>::Instance();
   for (const Case& kCase : kCases) {
@@ -210,7 +212,8 @@ TEST_F(NewQuestListTest, TheNearIconTellsWhetherTheQuestLiesInThePresentMapsGrou
     });
     DefTables kTables;
     tabletest::At<tablepos::kDefQuestReward>(kTables) = kManager.Table<tablepos::kDefQuestReward>();
-    for (auto [iMapNo, iGroup] : {std::pair{30, 7}, std::pair{21, 5}, std::pair{20, 5}, std::pair{10, 3}}) {
+    for (auto [iMapNo, iGroup] :
+         {std::pair{40, -2}, std::pair{30, 7}, std::pair{21, 5}, std::pair{20, 5}, std::pair{10, 3}}) {
       tagTblDefMap& kRow = tabletest::At<16>(kTables)[tagTBL_KEY<int>(iMapNo)];
       kRow.mapNo = iMapNo;
       kRow.f8[0] = static_cast<int16_t>(iGroup);

@@ -2,7 +2,6 @@
 // world, run by the frame's tick on the application clock.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <future>
 #include <string>
 #include <thread>
@@ -16,6 +15,20 @@
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderWorld.h"
 #include "client/world/render/tests/RenderTestSupport.h"
+
+// Whether another thread can take the timers' lock now: a try, never a wait.
+struct QdEventTimerLockProbe {
+  static bool FreeForAnotherThread() {
+    bool bTaken = false;
+    std::thread kOther([&bTaken] {
+      std::recursive_mutex& kLock = QdEventTimer::Instance().m_kLock;
+      bTaken = kLock.try_lock();
+      if (bTaken) kLock.unlock();
+    });
+    kOther.join();
+    return bTaken;
+  }
+};
 
 namespace {
 
@@ -187,16 +200,18 @@ TEST_F(EventTimerTest, ATimerRunsWithTheTimersHeld) {
     bool runNow;
   };
   for (const Case& c : {Case{"tick", false}, Case{"now", true}}) {
-    bool bHeldDuringRun = false;
+    ASSERT_TRUE(QdEventTimerLockProbe::FreeForAnotherThread()) << c.name << ": free before the run";
+    bool bFreeDuringRun = true;
     size_t uOwnCount = 0;
     std::thread kOther;
     std::future<size_t> kAnswer;
     const auto kAskFromAnotherThread = [&] {
       uOwnCount = QdEventTimer::Instance().GetCount();
+      bFreeDuringRun = QdEventTimerLockProbe::FreeForAnotherThread();
+      // A caller on another thread waits for the run to end.
       std::packaged_task<size_t()> kAsk([] { return QdEventTimer::Instance().GetCount(); });
       kAnswer = kAsk.get_future();
       kOther = std::thread(std::move(kAsk));
-      bHeldDuringRun = kAnswer.wait_for(std::chrono::milliseconds(200)) == std::future_status::timeout;
     };
     tagTimerEvent kAsk;
     kAsk.SetAction(1.0f, kAskFromAnotherThread, 1);
@@ -204,8 +219,9 @@ TEST_F(EventTimerTest, ATimerRunsWithTheTimersHeld) {
     if (!c.runNow) TickAt(1.0f);
     kOther.join();
     EXPECT_EQ(uOwnCount, 1u) << c.name << ": the run's own call gets through";
-    EXPECT_TRUE(bHeldDuringRun) << c.name;
+    EXPECT_FALSE(bFreeDuringRun) << c.name << ": held for the run";
     EXPECT_EQ(kAnswer.get(), 0u) << c.name << ": answered once the run had ended";
+    EXPECT_TRUE(QdEventTimerLockProbe::FreeForAnotherThread()) << c.name << ": given back after the run";
   }
 }
 

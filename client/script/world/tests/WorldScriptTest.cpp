@@ -106,6 +106,12 @@ const Bytes kCustomUnit = {0x00, 0x20, 0, 0,                                    
                            0,    0,    0, 0,                                        // class
                            0,    0,    0, 0, 0, 0, 0, 0,                            // seed, record value
                            0,    0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0};               // position
+// The base record's 34 bytes of a unit type no unit kind has (0x7777).
+const Bytes kUnknownUnit = {0x77, 0x77, 0, 0,                                        // no such kind
+                            0x41, 2,    3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,  // GUID
+                            0x00, 0x00,                                              // flags
+                            0,    0,    0, 0,                                        // class
+                            0,    0,    0, 0, 0, 0, 0, 0};                           // seed, record value
 
 class WorldScriptTest : public ScriptFixture {
  protected:
@@ -623,6 +629,43 @@ TEST_F(WorldScriptTest, UnitsReadWholeArePlacedAndTimedOneByOne) {
   ASSERT_NE(next, std::string::npos) << text;
   const int32_t firstCount = std::atoi(text.c_str() + first + std::strlen(kLine));
   EXPECT_EQ(std::atoi(text.c_str() + next + std::strlen(kLine)), firstCount + 1);
+}
+
+// A unit list is whole when every record its count promises was made a
+// unit; a cut list is logged, and the units before the cut are placed.
+TEST_F(WorldScriptTest, AUnitListCutShortIsLoggedAndItsUnitsBeforeTheCutArePlaced) {
+  Bytes second = kCustomUnit;
+  second[4] = 0x32;  // another GUID
+  const Bytes kTwo = {0x02, 0, 0, 0};
+  const struct {
+    const char* what;
+    Bytes body;
+    bool whole;
+    size_t tried;  // units read from the list
+  } cases[] = {
+      {"no units", {0, 0, 0, 0}, true, 0},
+      {"two whole units", Join({kTwo, kCustomUnit, second}), true, 2},
+      {"no count at all", {0x02, 0}, false, 0},
+      {"a count past the bytes", Join({{0xFF, 0xFF, 0xFF, 0x7F}, kCustomUnit}), false, 1},
+      {"two counted, one sent", Join({kTwo, kCustomUnit}), false, 1},
+      {"a unit of no known kind second", Join({kTwo, kCustomUnit, kUnknownUnit}), false, 1},
+      {"a unit of no known kind first", Join({kTwo, kUnknownUnit, kCustomUnit}), false, 0},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.what);
+    EngineLogCapture lines({8, 12});
+    Kt::Stream units = Notice(entry.body);
+    lwWorld::AddUnits(*world, units);
+    const std::string text = lines.Text();
+    EXPECT_EQ(text.find("the unit list is cut short") != std::string::npos, !entry.whole) << text;
+    size_t count = 0;
+    for (size_t at = text.find("Try to Add New Unit"); at != std::string::npos;
+         at = text.find("Try to Add New Unit", at + 1)) {
+      ++count;
+    }
+    EXPECT_EQ(count, entry.tried) << text;
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+  }
 }
 
 TEST_F(WorldScriptTest, ScriptMarksAndLookupsAnswerFromTheWorldAndNeutrallyWithoutIt) {
