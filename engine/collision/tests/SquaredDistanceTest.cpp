@@ -240,6 +240,13 @@ TEST(NiSquaredDistance, NamedCases) {
   EXPECT_FLOAT_EQ(NiSquaredDistance::PointTriangle(NiPoint3(3, 0, 0), kTri, fS, fT), 4.0f);
   EXPECT_EQ(fS, 1.0f);
   EXPECT_EQ(fT, 0.0f);
+  // A triangle whose edges lie on one line has no inside: its nearest edge
+  // point answers, never a division by a zero determinant.
+  NiTriangle kLine(NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(2, 0, 0));
+  EXPECT_FLOAT_EQ(NiSquaredDistance::PointTriangle(NiPoint3(0.5f, 1, 0), kLine, fS, fT), 1.0f);
+  EXPECT_NEAR((kLine.GetPoint(fS, fT) - NiPoint3(0.5f, 0, 0)).Length(), 0.0f, 1e-6f);
+  EXPECT_EQ(NiSquaredDistance::PointTriangle(NiPoint3(0, 0, 0), kLine, fS, fT), 0.0f);
+  EXPECT_FALSE(std::isnan(fS) || std::isnan(fT));
 
   // Piercing the triangle, and lying in its plane.
   EXPECT_EQ(NiSquaredDistance::SegmentTriangle(NiSegment(NiPoint3(0.2f, 0.3f, -1), NiPoint3(0, 0, 4)), kTri, fR,
