@@ -251,6 +251,16 @@ TEST(NiOBBTree, WalkWithTreesAndRayPicks) {
   ASSERT_EQ(kPick.GetResults().GetValidCount(), 1u);
   EXPECT_FLOAT_EQ(kPick.GetResults().GetAt(0)->m_fDistance, 5.0f);
   EXPECT_EQ(kPick.GetResults().GetAt(0)->m_kNormal, NiPoint3(0, 0, 1));
+
+  // Each of the square's two triangles hit alone: a leaf tried after the
+  // hit one and missed leaves the pick a hit.
+  for (const NiPoint3& kOrigin : {NiPoint3(0.5f, 0.2f, 5), NiPoint3(-0.5f, 0.2f, 5)}) {
+    NiPick kOne;
+    bool bOneHit = false;
+    kTree.PickRay(kOrigin, NiPoint3(0, 0, -1), kOne, bOneHit, spLow);
+    EXPECT_TRUE(bOneHit) << kOrigin.x;
+    EXPECT_EQ(kOne.GetResults().GetValidCount(), 1u) << kOrigin.x;
+  }
 }
 
 TEST(NiSweptEdge, CrossingsAndTies) {
