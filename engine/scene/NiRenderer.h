@@ -48,11 +48,12 @@ class NiRenderer : public NiObject {
 
  public:
   // Set by the device renderer; camera data are handed over only inside a
-  // frame.
+  // frame. An ended frame waits to be shown before the next one begins.
   enum FrameState : uint32_t {
     FRAMESTATE_OUTSIDE_FRAME = 0,
     FRAMESTATE_INSIDE_FRAME = 1,
-    FRAMESTATE_INSIDE_OFFSCREEN_FRAME = 2
+    FRAMESTATE_INSIDE_OFFSCREEN_FRAME = 2,
+    FRAMESTATE_WAITING_FOR_DISPLAY = 3
   };
   enum Corner : uint32_t { CORNER_TOP_LEFT = 0, CORNER_TOP_RIGHT = 1, CORNER_BOTTOM_LEFT = 2, CORNER_BOTTOM_RIGHT = 3 };
   // Capability bits of GetFlags.
@@ -178,8 +179,8 @@ class NiRenderer : public NiObject {
 
   // The accumulator that sorts and draws culled geometry, when the device
   // renderer installs one.
-  NiAccumulator* GetAccumulator() const { return m_spAccumulator; }
-  void SetAccumulator(NiAccumulator* pkAccumulator) { m_spAccumulator = pkAccumulator; }
+  NiAccumulator* GetSorter() const { return m_spAccumulator; }
+  void SetSorter(NiAccumulator* pkAccumulator) { m_spAccumulator = pkAccumulator; }
 
   // Null selects the initial default material.
   void SetDefaultMaterial(NiMaterial* pkMaterial);
@@ -255,6 +256,8 @@ class NiRenderer : public NiObject {
   bool SetScreenSpaceCameraData(const NiViewport* pkPort);
   FrameState GetFrameState() const { return m_eFrameState; }
   bool IsInsideFrame() const;
+  // Frames shown since the renderer was made.
+  uint32_t GetFrameCount() const { return m_uiFrameCount; }
 
   // Makes the group the target of the draws that follow and clears what the
   // flags name (1 colour, 2 stencil, 4 depth). Refused outside a frame, while
@@ -285,6 +288,7 @@ class NiRenderer : public NiObject {
   virtual bool Do_SetScreenSpaceCameraData(const NiViewport*) { return false; }
 
   FrameState m_eFrameState = FRAMESTATE_OUTSIDE_FRAME;
+  uint32_t m_uiFrameCount = 0;
   // A group is in use: camera data may be handed over.
   bool m_bRenderTargetGroupActive = false;
 

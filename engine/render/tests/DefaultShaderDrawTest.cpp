@@ -665,6 +665,7 @@ TEST_F(DefaultShaderDrawTest, PrecachedGeometryIsPackedAtTheNextFrameStart) {
   EXPECT_EQ(Log().Count("CreateVertexBuffer") + Log().Count("CreateIndexBuffer"), uiCreated);
   m_spRenderer->EndUsingRenderTargetGroup();
   m_spRenderer->EndFrame();
+  m_spRenderer->DisplayFrame();
 
   // Kept arrays stay.
   MakeTriangle(1);
