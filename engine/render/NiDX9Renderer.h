@@ -233,10 +233,10 @@ class NiDX9Renderer : public NiRenderer {
   // The entries take no lock: their caller holds the renderer lock from the
   // begin to the end (BatchLock), as objects let go on other threads
   // release their records under it.
-  void Do_BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects);
-  void Do_BatchRenderShape(NiTriShape* pkShape);
-  void Do_BatchRenderStrips(NiTriStrips* pkStrips);
-  void Do_EndBatch();
+  void Do_BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects) override;
+  void Do_BatchRenderShape(NiTriShape* pkShape) override;
+  void Do_BatchRenderStrips(NiTriStrips* pkStrips) override;
+  void Do_EndBatch() override;
   void EmptyBatch() { m_kBatch.clear(); }
   uint32_t GetBatchSize() const { return static_cast<uint32_t>(m_kBatch.size()); }
   // Whether the device skins the geometry: its partitions have buffers

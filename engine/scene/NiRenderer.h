@@ -156,9 +156,20 @@ class NiRenderer : public NiObject {
   virtual bool SetDeviceCameraData(const NiPoint3& kWorldLoc, const NiPoint3& kWorldDir, const NiPoint3& kWorldUp,
                                    const NiPoint3& kWorldRight, const NiViewFrustum& kFrustum,
                                    const NiViewport& kPort) = 0;
-  // Makes the two states current for the batch.
-  virtual void BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects);
-  virtual void EndBatch() {}
+  // A batch: the shapes added between the begin and the end are drawn at the
+  // end with the batch's states by one shader. Begun only inside a frame with
+  // a group in use and no batch open; ended only so inside an open one. The
+  // renderer lock is held from the begin to the end.
+  void BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects);
+  void AddShapeToBatch(NiTriShape* pkShape);
+  void AddStripsToBatch(NiTriStrips* pkStrips);
+  void EndBatch();
+  bool IsBatching() const { return m_bBatching; }
+  // The device's batch steps, unchecked.
+  virtual void Do_BeginBatch(NiPropertyState*, NiEffectState*) {}
+  virtual void Do_BatchRenderShape(NiTriShape*) {}
+  virtual void Do_BatchRenderStrips(NiTriStrips*) {}
+  virtual void Do_EndBatch() {}
   // Make the geometry's states current and draw it.
   virtual bool RenderTriShape(NiTriShape* pkShape);
   virtual bool RenderTriStrips(NiTriStrips* pkStrips);
@@ -291,6 +302,7 @@ class NiRenderer : public NiObject {
   uint32_t m_uiFrameCount = 0;
   // A group is in use: camera data may be handed over.
   bool m_bRenderTargetGroupActive = false;
+  bool m_bBatching = false;
 
  private:
   // The back buffer's size, zeros without one.

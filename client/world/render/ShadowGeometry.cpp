@@ -220,9 +220,9 @@ void ShadowGeometry::DrawShadowTexture() {
       if (m_spCasterMaterial) pkGeometry->SetActiveMaterial(m_spCasterMaterial);
     }
     if (auto* pkShape = NiDynamicCast<NiTriShape>(pkGeometry))
-      pkRenderer->DrawTriShape(pkShape);
+      pkRenderer->AddShapeToBatch(pkShape);
     else if (auto* pkStrips = NiDynamicCast<NiTriStrips>(pkGeometry))
-      pkRenderer->DrawTriStrips(pkStrips);
+      pkRenderer->AddStripsToBatch(pkStrips);
   }
   pkRenderer->EndBatch();
   pkRenderer->EndUsingRenderTargetGroup();
