@@ -10,8 +10,9 @@
 
 namespace {
 
-QdIWorldObject* FindBoxOwnerActor(const Kt::GUID& kGuid) {
+QdIWorldObject* FindBoxOwnerActor(const Kt::GUID& kGuid, bool* pbPilotFound) {
   const QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kGuid);
+  if (pbPilotFound != nullptr) *pbPilotFound = pkPilot != nullptr;
   return pkPilot != nullptr ? dynamic_cast<QdActor*>(pkPilot->GetWorldObject()) : nullptr;
 }
 
