@@ -38,6 +38,11 @@
 #include "client/world/QdWorldServices.h"
 #include "client/world/effects/IStatusEffectActor.h"
 #include "client/world/effects/IStatusEffectPilot.h"
+#include "client/world/render/QdBatchRenderExtraData.h"
+#include "client/world/render/DrawWorkflow.h"
+#include "engine/audio/NiAudioListener.h"
+#include "engine/audio/NiAudioSystem.h"
+#include "engine/scene/NiTriShape.h"
 #include "client/world/effects/QdFxParticle.h"
 #include "platform/fxruntime/FxObject.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -643,6 +648,57 @@ TEST(ClientStatusEffectActorTest, TheUnitNodeIsTheNameNodeAndKeptParticlesComeOf
     spDressed->SetPilot(nullptr);
   }
   kUnits.ReleaseFlush();
+}
+
+// An effect's sound is played at its actor: near the listener it is heard,
+// far from it (over three times the sound's reach) it is not made at all.
+TEST(ClientStatusEffectWorldTest, AnEffectsSoundPlaysAtItsActor) {
+  std::optional<SoundTableStage> kSounds(std::in_place, std::vector<SoundTableFile::Item>{{"se_burning"}});
+  NiAudioSystem* pkAudio = NiAudioSystem::GetAudioSystem();
+  ASSERT_NE(pkAudio, nullptr);
+  ASSERT_NE(pkAudio->GetListener(), nullptr);
+  pkAudio->GetListener()->SetTranslate(NiPoint3::ZERO);
+  pkAudio->GetListener()->NiAVObject::Update(0.0f);
+  QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  {
+    QdPilot kPilot;
+    NiPointer<QdActor> spActor = new QdActor;
+    kPilot.SetUnit(kUnits.CreateUnit(UT_MONSTER, Kt::GUID::Create()));
+    kPilot.SetWorldObject(spActor);
+    spActor->SetPilot(&kPilot);
+    QdClientStatusEffectPilot kFace(kPilot);
+    ASSERT_NE(kFace.GetActor(), nullptr);
+    const struct {
+      float fDistance;
+      size_t uiPlayed;
+    } kCases[] = {{100.0f, 1u}, {5000.0f, 0u}};
+    for (const auto& kCase : kCases) {
+      spActor->NiAVObject::SetTranslate(NiPoint3(kCase.fDistance, 0.0f, 0.0f));
+      spActor->NiAVObject::Update(0.0f);
+      QdClientStatusEffectWorld::Instance().PlaySound("se_burning", kFace.GetActor(), 2);
+      EXPECT_EQ(SoundRequestRecorder::Take().size(), kCase.uiPlayed) << kCase.fDistance;
+    }
+    spActor->SetPilot(nullptr);
+  }
+  kUnits.ReleaseFlush();
+  kSounds.reset();
+}
+
+// A geometry whose textures an effect changed is grouped anew by the drawing
+// workflow: its batch number is put back to "none yet".
+TEST(ClientStatusEffectWorldTest, AGeometryWithChangedTexturesIsGroupedAnew) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  Lumvexa::Renderer::DrawWorkflow kWorkflow(kRenderer.Renderer());
+  ASSERT_TRUE(kWorkflow.SetMode(0));
+  NiPointer<NiTriShape> spShape = new NiTriShape;
+  ASSERT_NE(kWorkflow.SetRenderTag(spShape, 5), -1);
+  auto* pkData = NiDynamicCast<QdBatchRenderExtraData>(spShape->GetExtraData(QdBatchRenderExtraData::NAME));
+  ASSERT_NE(pkData, nullptr);
+  QdClientStatusEffectWorld::Instance().RefreshGeometry(spShape);
+  EXPECT_EQ(pkData->m_iGroup, -1);
+  NiPointer<NiNode> spNode = new NiNode;
+  QdClientStatusEffectWorld::Instance().RefreshGeometry(spNode);  // no geometry: nothing
+  EXPECT_EQ(spNode->GetExtraDataSize(), 0u);
 }
 
 // An effect's own sound plays and stops by its id; its particles run their
