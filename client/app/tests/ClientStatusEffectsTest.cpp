@@ -104,6 +104,7 @@ class HeadActor : public QdActor {
     m_spRoot->AttachChild(spHead);
   }
   NiAVObject* GetNIFRoot() const override { return m_spRoot; }
+  NiAVObject* GetMainNIFRoot() const override { return m_spRoot; }
 
  private:
   NiPointer<NiNode> m_spRoot;
@@ -290,8 +291,9 @@ TEST_F(ReservedStatusEffectsTest, TheLocalPlayersEffectsReachTheBuffList) {
   EXPECT_EQ(kLog, (std::vector<std::string>{"remove " + kNo, "add " + kNo + " " + kNo + " 1000-61000", "remove " + kNo}));
 }
 
-// The effects reach the actor's own members: node rotations of its model,
-// its base scale and its tint.
+// The effects reach the actor's own members: node places and rotations of
+// its main model (a name it lacks gives the origin and no turn, as scripts
+// get them), its base scale and its tint.
 TEST_F(ReservedStatusEffectsTest, TheActorsFaceTurnsToTheActorsOwnMembers) {
   QdWorld kWorld;
   Place();
@@ -301,9 +303,17 @@ TEST_F(ReservedStatusEffectsTest, TheActorsFaceTurnsToTheActorsOwnMembers) {
   NiMatrix3 kTurn;
   kTurn.SetRotationAboutZ(0.5f);
   pkHead->SetRotate(kTurn);
+  pkHead->SetTranslate(NiPoint3(1.0f, 2.0f, 3.0f));
   m_spActor->GetNIFRoot()->Update(0.0f);
+  NiMatrix3 kActorTurn;
+  kActorTurn.SetRotationAboutZ(1.0f);
+  m_spActor->NiAVObject::SetRotate(kActorTurn);
+  m_spActor->NiAVObject::SetTranslate(NiPoint3(30.0f, 40.0f, 0.0f));
+  m_spActor->NiAVObject::Update(0.0f);
   EXPECT_EQ(pkActor->GetNodeWorldRotate("head"), pkHead->GetWorldRotate());
-  EXPECT_EQ(pkActor->GetNodeWorldRotate("nowhere"), pkActor->GetRotate());
+  EXPECT_EQ(pkActor->GetNodeWorldPos("head"), NiPoint3(1.0f, 2.0f, 3.0f));
+  EXPECT_EQ(pkActor->GetNodeWorldRotate("nowhere"), NiMatrix3::IDENTITY);
+  EXPECT_EQ(pkActor->GetNodeWorldPos("nowhere"), NiPoint3(0.0f, 0.0f, 0.0f));
   EXPECT_EQ(pkActor->GetBaseScale(), 1.0f) << "no definition: base scale 1";
   EXPECT_EQ(pkActor->GetSubPlayerActor(), nullptr) << "a monster has no companion";
   // Each tint fade starts from the last target.
