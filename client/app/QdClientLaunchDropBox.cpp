@@ -6,6 +6,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/world/QdWorld.h"
+#include "client/features/tooltips/ItemNameTexts.h"
 #include "client/world/effects/QdDropBox.h"
 
 namespace {
@@ -49,4 +50,5 @@ void InstallClientLaunchDropBox() {
   kHooks.lockPhysicsOnMoves = [] { return g_iUseAddUnitThread == 1; };
   kHooks.itemModels = &BoxItemModels;
   QdDropBox::SetWorldHooks(kHooks);
+  QdDropBox::SetItemNamer(&MakeItemName);
 }
