@@ -394,6 +394,24 @@ TEST_F(BossGaugeTest, AnEliteKeepsItsWindowAgainstABoss) {
   EXPECT_EQ(Window(QdEnergyGaugeBig::ELITE_WINDOW)->EventParam(), 0);
 }
 
+TEST_F(BossGaugeTest, TheBarCaptionIsCutAtTwoHundredSixtyCharacters) {
+  struct Case {
+    size_t nameLength;
+    size_t captionLength;
+  };
+  // The caption is the name, then " 100% 100/100" (13 characters).
+  const Case cases[] = {{246, 259}, {247, 260}, {248, 260}, {400, 260}};
+  for (const Case& c : cases) {
+    FakeUnit& unit = Boss(3);
+    unit.SetName(std::wstring(c.nameLength, L'x'));
+    QdEnergyGaugeBig boss(&unit);
+    ASSERT_NE(Window(QdEnergyGaugeBig::BOSS_WINDOW), nullptr) << c.nameLength;
+    const std::wstring caption = BarIn(QdEnergyGaugeBig::BOSS_WINDOW)->Text();
+    EXPECT_EQ(caption.size(), c.captionLength) << c.nameLength;
+    EXPECT_EQ(caption.substr(0, 3), L"xxx") << c.nameLength;
+  }
+}
+
 TEST_F(BossGaugeTest, ACaptionTextThatDoesNotFitStaysLiteral) {
   texts_.SetText(100, L"%d of %s");
   QdEnergyGaugeBig boss(&Boss(3));
