@@ -179,14 +179,12 @@ bool QdOskavel::OpenFinishLink(const std::wstring& kLink) {
 
 void QdOskavel::StopAllWork() {
   QdScreenUpdateThread::Instance().End();
-  // A loader step waiting for the main thread is let go.
-  QdMainThreadTasks::Instance().Close();
   for (QdClientWorkerThread::GroupId eGroup : kWorkerGroups) {
     QdClientWorkerThread& kGroup = QdClientWorkerThread::Group(eGroup);
     kGroup.SetStop(true);
     kGroup.ClearAllWorks(true);
   }
-  QdLoader::Instance().Close();
+  CloseLoader();
 }
 
 void QdOskavel::TerminateAllThreads() {

@@ -96,6 +96,7 @@ DoFile("antique.lua")
 DoFile("pointcopy.lua")
 DoFile("defence.lua")
 DoFile("eventquesteffect.lua")
+DoFile("effecttime.lua")
 DoFile("absent.lua")
 
 -- Every window event script runs with its window in UISelf.

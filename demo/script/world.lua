@@ -61,6 +61,9 @@ function Demo_MapMove(packet)
   scenes:InvalidateSceneContainer()
   Demo_World = ToWorld(scenes:AddScene(map))
   Demo_WorldMap = map
+  -- A move to a map of small areas carries the map's grid behind the GUID;
+  -- the world follows the player's area on it from the arrival on.
+  Demo_World:InitSmallAreaInfo(packet)
   if Demo_MapNumbers[map] ~= nil then Demo_World:SetMapNo(Demo_MapNumbers[map]) end
   -- The ground the server puts the player on: the demo's grounds are its
   -- maps, without instances.

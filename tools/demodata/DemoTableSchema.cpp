@@ -476,16 +476,18 @@ DemoTableSchema MonsterBagElementTable() {
 }
 
 // A map by its number (also the row's key): its attribute bits, its name's
-// definition string, its world file (the world map reads its minimap and
-// NPCs there) and the bit of the player's opened maps it takes (0: none);
-// its small-area cells, ability rows and values zero, and its four lists
+// definition string, its small-area cell sizes along x, y and z, its world
+// file (the world map reads its minimap and NPCs there) and the bit of the
+// player's opened maps it takes (0: none); its ability rows and values
+// zero, and its four lists
 // (the first its missions) empty: a zero count each.
 DemoTableSchema MapTable() {
   return {"MAP",
           16,
           {"map"},
           {Named("map", ColumnType::I32), Zeros(4), Named("attr", ColumnType::I32), Named("name", ColumnType::I32),
-           Zeros(6 + 6), Named("world", ColumnType::Text), Zeros(20 + 2), Named("open_bit", ColumnType::I32),
+           Named("cell_x", ColumnType::I16), Named("cell_y", ColumnType::I16), Named("cell_z", ColumnType::I16),
+           Zeros(6), Named("world", ColumnType::Text), Zeros(20 + 2), Named("open_bit", ColumnType::I32),
            Zeros(2 + 4 + 1), Zeros(4 * 4)}};
 }
 

@@ -5,6 +5,7 @@
 #include "base/text/TextConvert.h"
 #include "tools/testserver/DemoNotice.h"
 #include "tools/testserver/FightSkills.h"
+#include "tools/testserver/SmallAreas.h"
 
 namespace testserver {
 
@@ -53,7 +54,8 @@ bool LoadDemoMap(const std::string& folder, const std::vector<DemoAccount>& acco
   const std::string tables = folder + "/../Table/";
   if (std::filesystem::exists(tables + "TB.BIN") &&
       (!read.itemAmounts.Load(tables, error) || !read.conversions.Load(tables, error) ||
-       !read.socketCards.Load(tables, error) || !read.amplifyCosts.Load(tables, error))) {
+       !read.socketCards.Load(tables, error) || !read.amplifyCosts.Load(tables, error) ||
+       !SmallAreas::Load(tables, read.smallAreas, error))) {
     return false;
   }
   map = std::move(read);

@@ -5,12 +5,13 @@
 // bag.xml, the system inventory and catalogue of inventory.xml and the
 // boss result of result.xml and the system notice of notice.xml, each when
 // the folder has the file, and the items' maximum amounts, conversions,
-// socket cards and amplify costs from the table dump the client loads,
+// socket cards, amplify costs and small areas from the table dump the client loads,
 // beside the folder in the run folder (../Table/), when it is there.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "rules/world/QdSmallAreaInfo.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoAmplifyCosts.h"
 #include "tools/testserver/DemoInventoryFile.h"
@@ -40,6 +41,8 @@ struct DemoMap {
   DemoConversions conversions;
   DemoSocketCards socketCards;
   DemoAmplifyCosts amplifyCosts;
+  // The map's small-area grid; none (no areas) without the dump.
+  QdSmallAreaInfo smallAreas;
 };
 
 // False with the error when a file is broken or the monster strikes with no

@@ -170,6 +170,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kStyleChange.Register(m_kWorld);
   m_kPetition.Register(m_kWorld);
   m_kRealmQuestInfo.Register(m_kWorld);
+  m_kSmallAreas.Register(m_kWorld);
   m_kEventQuestEffect.Register(m_kWorld);
   m_kHousing.Register(m_kWorld);
   if (m_kMap.result) {
@@ -646,7 +647,9 @@ bool LoginRoad::OnSelectCharacter(Step& step, Kt::Stream& body) {
     Log(step, "character " + MB(character.name) + "; start refused, there is no world to enter (4131)");
     return true;
   }
-  step.Send(MakeMapMove(character));
+  Kt::Stream move = MakeMapMove(character);
+  m_kSmallAreas.AddGrid(move);
+  step.Send(std::move(move));
   step.Send(std::move(loaded));
   step.Send(m_kQuests.GuideNotice(true));
   step.session.stage = Stage::InWorld;
@@ -680,11 +683,12 @@ WorldAnswer LoginRoad::OnMapReady(WorldStep& step, Kt::Stream& body) {
   return WorldAnswer::Taken;
 }
 
-void LoginRoad::NoteMapMoves(const Outgoings& out, size_t from) {
-  if (!m_kWalker) return;
+void LoginRoad::NoteMapMoves(Outgoings& out, size_t from) {
   std::string world;
   for (size_t i = from; i < out.size(); ++i) {
-    if (!out[i].close && MapMoveWorld(out[i].packet, world)) m_kWalker->MovedTo(out[i].key.SessionGuid, world);
+    if (out[i].close || !MapMoveWorld(out[i].packet, world)) continue;
+    m_kSmallAreas.AddGrid(out[i].packet);
+    if (m_kWalker) m_kWalker->MovedTo(out[i].key.SessionGuid, world);
   }
 }
 

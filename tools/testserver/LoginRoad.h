@@ -82,6 +82,7 @@
 #include "tools/testserver/ItemTreasureChest.h"
 #include "tools/testserver/ItemUnbind.h"
 #include "tools/testserver/RealmQuestInfo.h"
+#include "tools/testserver/SmallAreas.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
 #include "tools/testserver/MapPlayers.h"
@@ -206,7 +207,7 @@ class LoginRoad {
   void OnWorldPacket(Step& step, Kt::Stream& body);
   // The map moves among the outgoing packets from the index: the walker
   // leaves the world of a client sent to a map.
-  void NoteMapMoves(const Outgoings& out, size_t from);
+  void NoteMapMoves(Outgoings& out, size_t from);
   void Log(const Step& step, const std::string& what);
   // The body's bytes after the type, on the switch session once logged in.
   void RecordBody(const Step& step, const Kt::Stream& packet);
@@ -318,6 +319,7 @@ class LoginRoad {
   StyleChange m_kStyleChange{m_kBags};
   DemoPetition m_kPetition;
   RealmQuestInfo m_kRealmQuestInfo;
+  SmallAreas m_kSmallAreas{m_kMap.smallAreas};
   EventQuestEffect m_kEventQuestEffect;
   Housing m_kHousing{m_kMap.levels, Holdings()};
   std::optional<DemoExpedition> m_kExpedition;  // with result.xml, before the mission result

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #include "base/text/GUID.h"
 #include "base/text/TextConvert.h"
@@ -18,19 +17,9 @@ namespace testserver {
 
 namespace {
 
-bool ReadPoint(Kt::Stream& body, float (&point)[3]) {
-  return ReadClientValue(body, point[0]) && ReadClientValue(body, point[1]) && ReadClientValue(body, point[2]);
-}
-
 // A number for each axis: what the other players' clients can be told.
 bool IsPlace(const float (&point)[3]) {
   return std::isfinite(point[0]) && std::isfinite(point[1]) && std::isfinite(point[2]);
-}
-
-std::string PointText(const float (&point)[3]) {
-  char text[96];
-  std::snprintf(text, sizeof(text), "(%.1f, %.1f, %.1f)", point[0], point[1], point[2]);
-  return text;
 }
 
 // "action N of GUID enable E direction D start (x, y, z)".
@@ -51,7 +40,7 @@ bool ReadDirectionUpdate(Kt::Stream& body, DirectionUpdate& update) {
   int8_t pathNormal[2] = {};
   uint32_t term = 0;
   return ReadClientValue(body, update.direction) && ReadClientValue(body, moving) &&
-         ReadClientValue(body, pathNormal) && ReadClientValue(body, term) && ReadPoint(body, update.position) &&
+         ReadClientValue(body, pathNormal) && ReadClientValue(body, term) && ReadClientPoint(body, update.position) &&
          AtBodyEnd(body);
 }
 
@@ -59,7 +48,7 @@ bool ReadDirectionUpdate(Kt::Stream& body, DirectionUpdate& update) {
 bool DescribeWallStuck(Kt::Stream& body, std::string& line) {
   uint8_t movable = 0;
   float position[3] = {};
-  if (!ReadClientValue(body, movable) || !ReadPoint(body, position) || !AtBodyEnd(body)) return false;
+  if (!ReadClientValue(body, movable) || !ReadClientPoint(body, position) || !AtBodyEnd(body)) return false;
   line = "stuck, movable " + std::to_string(movable) + " at " + PointText(position);
   return true;
 }

@@ -1,5 +1,7 @@
 #include "tools/testserver/RoadReader.h"
 
+#include <cstdio>
+
 #include "rules/realm/SClientTryLogin.h"
 
 namespace testserver {
@@ -39,6 +41,16 @@ bool ReadTryLogin(Kt::Stream& stream, SClientTryLogin& record) {
   stream.RdPos(start);
   record.ReadFromPacket(stream);
   return true;
+}
+
+bool ReadClientPoint(Kt::Stream& stream, float (&point)[3]) {
+  return ReadClientValue(stream, point[0]) && ReadClientValue(stream, point[1]) && ReadClientValue(stream, point[2]);
+}
+
+std::string PointText(const float (&point)[3]) {
+  char text[96];
+  std::snprintf(text, sizeof(text), "(%.1f, %.1f, %.1f)", point[0], point[1], point[2]);
+  return text;
 }
 
 }  // namespace testserver

@@ -27,4 +27,9 @@ bool ReadClientValue(Kt::Stream& stream, T& value) {
 
 inline bool AtBodyEnd(const Kt::Stream& stream) { return stream.RemainSize() == 0; }
 
+// A place: three 32-bit floats, x, y and z.
+bool ReadClientPoint(Kt::Stream& stream, float (&point)[3]);
+// "(x, y, z)", one decimal each.
+std::string PointText(const float (&point)[3]);
+
 }  // namespace testserver

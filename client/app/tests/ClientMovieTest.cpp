@@ -8,6 +8,7 @@
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/ClientRunTest.h"
 #include "client/features/sound/QdMovieMgr.h"
+#include "client/features/sound/tests/MovieManagerReset.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "platform/dshow/DShowMachine.h"
 #include "testing/TempDir.h"
@@ -20,7 +21,7 @@ TEST(ClientMovieTest, TheScriptsPlayAMovieOfTheTableAndAskWhetherOnePlays) {
   vtest::WriteFile(kFolder.Above("XML/movie.xml"),
                    "<MOVIE><ITEM ID='faded' TYPE='3' TIME='60' FADE_IN_TIME='60'>../movie.avi</ITEM></MOVIE>");
   QdMovieMgr& kMovies = QdMovieMgr::Instance();
-  kMovies.Reset();
+  MovieManagerReset::Run();
   ASSERT_TRUE(kMovies.ParseXml("movie.xml"));
   QdClientUIScriptServices kServices;
   EXPECT_FALSE(kServices.PlayMovie("unknown"));
@@ -29,13 +30,13 @@ TEST(ClientMovieTest, TheScriptsPlayAMovieOfTheTableAndAskWhetherOnePlays) {
   EXPECT_TRUE(kServices.IsPlayingMovie());
   kMovies.Finish();
   EXPECT_FALSE(kServices.IsPlayingMovie());
-  kMovies.Reset();
+  MovieManagerReset::Run();
 }
 
 class ClientMovieRunTest : public apptest::ClientRunTest {
  protected:
   void TearDown() override {
-    QdMovieMgr::Instance().Reset();
+    MovieManagerReset::Run();
     DShowMachine::Get().Reset();
     apptest::ClientRunTest::TearDown();
   }
@@ -53,7 +54,7 @@ TEST_F(ClientMovieRunTest, APlayerStartingFullScreenSetsTheDisplayUpAgainFirst) 
   RunFrames([&](QdOskavel& kApp, uint32_t uiFrame) {
     if (uiFrame != 1) return;
     QdMovieMgr& kMovies = QdMovieMgr::Instance();
-    kMovies.Reset();
+    MovieManagerReset::Run();
     kMovies.ParseXml("movie.xml");
     NiDX9Renderer* pkRenderer = kApp.GetRenderer();
     auiResets[0] = pkRenderer->GetResetCount();
@@ -65,7 +66,7 @@ TEST_F(ClientMovieRunTest, APlayerStartingFullScreenSetsTheDisplayUpAgainFirst) 
     abPlayed[1] = kMovies.Play("m");
     auiResets[3] = pkRenderer->GetResetCount();
     bFullScreen = kApp.GetFullscreen();
-    kMovies.Reset();
+    MovieManagerReset::Run();
   });
   EXPECT_TRUE(abPlayed[0]);
   EXPECT_TRUE(abPlayed[1]);

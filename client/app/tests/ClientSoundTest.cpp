@@ -41,6 +41,8 @@ class ClientSoundTest : public ::testing::Test {
     // replaced it with one of its own.
     if (NiAudioSystem::GetAudioSystem() == nullptr) m_spAudio = new NiMilesAudioSystem;
     ClientSwitches().bSound = true;
+    // A test before, or its stop of the sound, may have left requests.
+    SoundRequestRecorder::Take();
   }
   void TearDown() override {
     QdClientSound::Instance().Stop();

@@ -7,6 +7,7 @@
 
 #include "base/util/ClockService.h"
 #include "client/app/NiActionData.h"
+#include "client/app/NiActionPool.h"
 #include "client/app/NiInputDevice.h"
 #include "client/app/QdIInputObserver.h"
 #include "client/app/QdInput.h"
@@ -103,7 +104,14 @@ class LocalManagerTest : public ::testing::Test {
     ASSERT_TRUE(m_kManager.ParseXml(kDocument.RootElement()));
     EXPECT_TRUE(kErrors.Contains("Incoreect Tag 'SLOTS'"));
   }
-  void TearDown() override { QdIInputManager::ResetObservers(); }
+  // The key definition takes its actions from the process-wide pool, which
+  // only an input system's end destroys: without one here the pool would keep
+  // its block past the engine's memory (the actions go back, and the blocks
+  // with them, when the manager goes after this).
+  void TearDown() override {
+    QdIInputManager::ResetObservers();
+    NiActionPool::Destroy();
+  }
   void Send(uint32_t uiAppData, int32_t iValue, uint32_t uiDevice = QdLocalManager::KEYBOARD_DEVICE) {
     NiActionData kData;
     kData.SetAppData(uiAppData);

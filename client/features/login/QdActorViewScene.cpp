@@ -12,7 +12,8 @@
 #include "engine/scene/NiAVObject.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
-#include "rules/units/QdControlUnit.h"
+#include "rules/items/QdInventory.h"
+#include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 
 namespace {
@@ -152,8 +153,13 @@ Kt::GUID QdActorViewScene::PlayerActor() const {
 Kt::GUID QdActorViewScene::PetOfPlayer(const Kt::GUID& kPlayerPilot) const {
   const QdPilot* pkPilot = kPlayerPilot.IsNull() ? nullptr : Pilots().FindPilot(kPlayerPilot);
   CUnit* pkUnit = kPlayerPilot.IsNull() ? Pilots().GetPlayerUnit() : pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
-  auto* pkPlayer = dynamic_cast<QdControlUnit*>(pkUnit);
-  return pkPlayer != nullptr && pkPlayer->GetInven() != nullptr ? pkPlayer->GetInvenOwnerGuid() : Kt::GUID();
+  // The pet is the item in the player's pet slot; the inventory's own GUID
+  // is the player's.
+  Kt::GUID kPet;
+  if (pkUnit == nullptr || pkUnit->UnitType() != UT_PLAYER || pkUnit->GetInven()->GetPetSlotGuid(kPet) != Kt::S_OK) {
+    return Kt::GUID();
+  }
+  return kPet;
 }
 
 void QdActorViewScene::SyncPetColour(const std::string& kModel, const Kt::GUID& kPet) {

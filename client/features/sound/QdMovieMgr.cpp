@@ -239,25 +239,6 @@ std::string QdMovieMgr::GetQuestMovieName(int32_t iNumber) const {
   return kFound != m_kQuests.end() ? kFound->second : std::string();
 }
 
-void QdMovieMgr::Reset() {
-  // At once, with the music, the effects and the input given back.
-  if (m_bPlaying) End();
-  ReleaseAllPlayers();
-  m_kCurrentName.clear();
-  m_bPlaying = false;
-  m_iCurrentType = 0;
-  m_uiTimeLimit = 0;
-  m_uiFadeDeadline = 0;
-  m_iPhase = PLAYING;
-  m_kCurrent = SMovieInfo();
-  m_kMovies.clear();
-  m_byIntroPlayed = 0;
-  m_kBackupID.clear();
-  m_kScenarios.clear();
-  m_kQuests.clear();
-  m_kAdvanceQuestDialog = nullptr;
-}
-
 std::vector<std::string> QdMovieMgr::NeutralEntries() const {
   return neutral::Defaulted({{"SetQuestDialogAdvance", !m_kAdvanceQuestDialog}});
 }

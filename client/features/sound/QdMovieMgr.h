@@ -94,11 +94,11 @@ class QdMovieMgr {
   int32_t GetPhase() const { return m_iPhase; }
   int32_t GetCurrentType() const { return m_iCurrentType; }
   const std::wstring& GetCurrentName() const { return m_kCurrentName; }
-  // Ends an active movie at once and forgets the tables and the state; for
-  // tests.
-  void Reset();
 
  private:
+  // The tests' way back to a manager with no tables and no movie.
+  friend class MovieManagerReset;
+
   using NumberTable = std::map<int32_t, std::string>;
   // The folder of the character's play record, "" when it cannot be had.
   static std::string PlayInfoFolder(const Kt::GUID& kCharacter);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/features/sound/QdMovieMgr.h"
+#include "client/features/sound/tests/MovieManagerReset.h"
 #include "client/ui/QdUIDrawList.h"
 #include "client/ui/QdUIDrawObject.h"
 #include "client/ui/tests/UISceneFixture.h"
@@ -108,7 +109,7 @@ void StartFadingMovie() {
                    "<MOVIE><ITEM ID='m' TYPE='3' TIME='60' FADE_IN_TIME='60'>" + kDir / "movie.avi" + "</ITEM></MOVIE>");
   vtest::WriteFile(kDir / "bin/keep", "");
   ASSERT_EQ(::chdir((kDir / "bin").c_str()), 0);
-  QdMovieMgr::Instance().Reset();
+  MovieManagerReset::Run();
   EXPECT_TRUE(QdMovieMgr::Instance().ParseXml("movie.xml"));
   EXPECT_TRUE(QdMovieMgr::Instance().Play("m"));
   EXPECT_EQ(::chdir(acPrevious), 0);

@@ -19,6 +19,9 @@
 #include "client/ui/QdUIModelContainer.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "engine/scene/NiNode.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
+#include "rules/units/CUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "xui/widgets/CXUI_Form.h"
 
@@ -139,6 +142,20 @@ TEST_F(ActorViewSceneTest, APetViewTakesOnlyAPetAndItsColourFollowsThePet) {
   EXPECT_FALSE(views.CopyPetAppearance("PetActor", GuidOf(character))) << "a character is no pet";
   EXPECT_TRUE(views.DeleteActor("PetActor"));
   EXPECT_EQ(QdActorViewScene::Copy(model, true), nullptr);
+}
+
+TEST_F(ActorViewSceneTest, APlayersPetIsTheItemInItsPetSlot) {
+  QdActor* character = Place(false, 0);
+  CUnit* unit = character->GetQdPilot()->GetUnit();
+  unit->GetInven()->SetOwnerGuid(GuidOf(character));
+  EXPECT_TRUE(QdActorViewScene::Instance().PetOfPlayer(GuidOf(character)).IsNull()) << "an empty pet slot";
+  QdBase_Item pet;
+  pet.SetItemNo(1);
+  pet.SetCount(1);
+  pet.Guid(Kt::GUID::Create());
+  ASSERT_EQ(unit->GetInven()->SetItemDirect(pet, QdInventory::kPetSlot), Kt::S_OK);
+  EXPECT_EQ(QdActorViewScene::Instance().PetOfPlayer(GuidOf(character)), pet.Guid());
+  EXPECT_TRUE(QdActorViewScene::Instance().PetOfPlayer(Kt::GUID::Create()).IsNull()) << "no such player";
 }
 
 TEST_F(ActorViewSceneTest, TheEquipmentPreviewsNeedTheFigureAndTheItemsDefinition) {

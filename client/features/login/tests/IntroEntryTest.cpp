@@ -12,6 +12,7 @@
 #include "client/features/login/QdSelectStage.h"
 #include "client/features/login/tests/LoginTestSupport.h"
 #include "client/features/sound/QdMovieMgr.h"
+#include "client/features/sound/tests/MovieManagerReset.h"
 #include "client/features/sound/tests/MovieStage.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "rules/player/QdPlayer.h"
@@ -30,7 +31,7 @@ class IntroEntryTest : public LoginTest {
     m_spStage->AddMovie("fighter.avi", 3.0);
     vtest::WriteFile(m_kFolder / "XML/movie.xml",
                      "<MOVIE><ITEM ID='fighter' TYPE='3' TIME='60'>../fighter.avi</ITEM></MOVIE>");
-    QdMovieMgr::Instance().Reset();
+    MovieManagerReset::Run();
     ASSERT_TRUE(QdMovieMgr::Instance().ParseXml("movie.xml"));
     InstallLoginRoad();
     QdSelectStage::Instance().SetWorld(&m_kWorld);
@@ -46,7 +47,7 @@ class IntroEntryTest : public LoginTest {
     pkFighter->SetClassOrLevelRaw(2, 1);
   }
   void TearDown() override {
-    QdMovieMgr::Instance().Reset();
+    MovieManagerReset::Run();
     QdLoginRoad::Instance().Hooks() = SLoginRoadHooks();
     FeaturePorts().selection = nullptr;
     m_spStage.reset();

@@ -21,6 +21,7 @@
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/quest/QuestSeams.h"
 #include "client/features/sound/QdMovieMgr.h"
+#include "client/features/sound/tests/MovieManagerReset.h"
 #include "client/ui/Qd2DString.h"
 #include "xui/text/CXUI_FontManager.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
@@ -625,7 +626,7 @@ struct MovieFolder {
   }
   ~MovieFolder() {
     EXPECT_EQ(::chdir(acPrevious), 0);
-    QdMovieMgr::Instance().Reset();
+    MovieManagerReset::Run();
   }
   char acPrevious[4096] = {};
 };
@@ -662,7 +663,7 @@ TEST_F(QuestDialogTest, APlayingMovieHoldsThePageOfTheDialogShown) {
   ASSERT_TRUE(kMovies.Play("n"));
   Notice(PrologueNotice("02"));
   EXPECT_EQ(Dialog().GetCurPage(), 0);
-  kMovies.Reset();
+  MovieManagerReset::Run();
   Notice(PrologueNotice("02"));
   EXPECT_EQ(Dialog().GetCurPage(), 1);
 }

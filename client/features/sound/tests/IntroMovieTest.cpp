@@ -17,6 +17,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/sound/QdMovieMgr.h"
+#include "client/features/sound/tests/MovieManagerReset.h"
 #include "client/features/sound/tests/MovieStage.h"
 #include "rules/player/QdPlayer.h"
 #include "testing/Fixture.h"
@@ -41,7 +42,7 @@ class IntroMovieTest : public ::testing::Test {
     }
     kRows += "<ITEM ID='nodot' TYPE='3'>../nodot</ITEM>";
     vtest::WriteFile(m_kDir / "XML/movie.xml", "<MOVIE>" + kRows + "</MOVIE>");
-    Movies().Reset();
+    MovieManagerReset::Run();
     ASSERT_TRUE(Movies().ParseXml("movie.xml"));
     Movies().SetEndCallback(&RecordIntroEnd);
     g_kIntroEnded.clear();
@@ -50,7 +51,7 @@ class IntroMovieTest : public ::testing::Test {
     SetClass(1);
   }
   void TearDown() override {
-    Movies().Reset();
+    MovieManagerReset::Run();
     SetRegion("");
     m_spStage.reset();
   }
@@ -135,7 +136,7 @@ TEST_F(IntroMovieTest, TheClassChoosesTheMovieAndAbility114CanSkipIt) {
   } kCases[] = {{2, 0, L"MAGICIAN"}, {3, 9910200, L"ARCHER"}, {4, 9910400, L"THIEF"}, {5, 0, nullptr},
                 {1, 1, nullptr},     {1, 9910500, nullptr}};
   for (const auto& kCase : kCases) {
-    Movies().Reset();
+    MovieManagerReset::Run();
     ASSERT_TRUE(Movies().ParseXml("movie.xml"));
     Movies().SetEndCallback(&RecordIntroEnd);
     g_kIntroEnded.clear();

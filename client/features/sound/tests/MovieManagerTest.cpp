@@ -16,6 +16,7 @@
 #include "client/app/NiApplication.h"
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/features/sound/QdSoundMan.h"
+#include "client/features/sound/tests/MovieManagerReset.h"
 #include "client/features/sound/tests/MovieStage.h"
 #include "client/features/sound/tests/SoundRequestRecorder.h"
 #include "client/features/sound/tests/SoundTableStage.h"
@@ -55,11 +56,11 @@ class MovieManagerTest : public ::testing::Test {
     m_spStage = std::make_unique<MovieStage>(m_kDir.Path());
     m_spStage->AddMovie("long.avi", 100.0);
     m_spStage->AddMovie("short.avi", 3.0);
-    Movies().Reset();
+    MovieManagerReset::Run();
     g_kEnded.clear();
   }
   void TearDown() override {
-    Movies().Reset();
+    MovieManagerReset::Run();
     m_spStage.reset();
     QdWebBrowser::SetSleep(m_pfnSavedSleep);
     g_pkPageClock = nullptr;
@@ -218,7 +219,7 @@ TEST_F(MovieManagerTest, TheLimitIsCheckedAfterThePlayersEndInTheSameFrame) {
       {"<ITEM ID='m' TYPE='3' TIME='3'>../short.avi</ITEM>", 3000, 3000, 1},  // the limit is now, not passed
   };
   for (const Case& c : kCases) {
-    Movies().Reset();
+    MovieManagerReset::Run();
     Table(c.row);
     g_kEnded.clear();
     int iAdvanced = 0;
@@ -264,7 +265,7 @@ TEST_F(MovieManagerTest, TheQuestDialogGoesOnOnceAfterTheMovieAndItsNextMoviePla
     uint32_t fadeMs;  // each way
   };
   for (const Case& c : {Case{"a", L"A", 0}, Case{"faded", L"FADED", 1001}}) {
-    Movies().Reset();
+    MovieManagerReset::Run();
     Table("<ITEM ID='a' TYPE='3' TIME='60'>../short.avi</ITEM>"
           "<ITEM ID='faded' TYPE='3' TIME='60' FADE_IN_TIME='1' FADE_OUT_TIME='1'>../short.avi</ITEM>"
           "<ITEM ID='next' TYPE='4' TIME='60'>../long.avi</ITEM>");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/features/sound/QdMovieMgr.h"
+#include "client/features/sound/tests/MovieManagerReset.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/feature/lwMovieMgr.h"
 #include "client/script/tests/ScriptFixture.h"
@@ -27,13 +28,13 @@ class MovieScriptTest : public ScriptFixture {
     vtest::WriteFile(m_kDir / "XML/quest.xml", "<Q><ITEM ID='7'>faded</ITEM><ITEM ID='8'>gone</ITEM></Q>");
     vtest::WriteFile(m_kDir / "bin/keep", "");
     ASSERT_EQ(::chdir((m_kDir / "bin").c_str()), 0);
-    QdMovieMgr::Instance().Reset();
+    MovieManagerReset::Run();
     ASSERT_TRUE(QdMovieMgr::Instance().ParseXml("movie.xml"));
     ASSERT_TRUE(QdMovieMgr::Instance().ParseScenarioXml("scenario.xml"));
     ASSERT_TRUE(QdMovieMgr::Instance().ParseQuestXml("quest.xml"));
   }
   void TearDown() override {
-    QdMovieMgr::Instance().Reset();
+    MovieManagerReset::Run();
     EXPECT_EQ(::chdir(m_acPrevious), 0);
     ScriptFixture::TearDown();
   }
