@@ -7,6 +7,7 @@
 #include "platform/crt/Format.h"
 #include "rules/units/CUnit.h"
 #include "xui/text/StyleMarkup.h"
+#include "client/script/EtcConfigFlags.h"
 
 namespace {
 
@@ -246,7 +247,7 @@ ENameOverlays NameOverlaysThisFrame(const SNameFrameFacts& kFacts) {
   const SNameSwitches& kSwitches = NameSwitches();
   if (kFacts.talkBalloonShown || kFacts.noName || !kSwitches.visible || !kFacts.nameText || kFacts.questDialog)
     return ENameOverlays::Hidden;
-  if (kFacts.pilotAndUnit && !IsNameKindShown(kFacts.unitType, kSwitches.showPc, kSwitches.showNpc))
+  if (kFacts.pilotAndUnit && !IsNameKindShown(kFacts.unitType, g_bShowNamePC, g_bShowNameNPC))
     return ENameOverlays::Hidden;
   return ENameOverlays::Shown;
 }

@@ -141,12 +141,11 @@ class QdDefencePointMark {
 // (monsters, NPCs); other kinds always show.
 bool IsNameKindShown(uint32_t uiUnitType, bool bShowPc, bool bShowNpc);
 
-// The program-wide switches of the names over actors: the scripts' one
-// ("SetActorNameVisible") and the player's two kind options.
+// The scripts' program-wide switch of the names over actors
+// ("SetActorNameVisible"); the player's two kind options are the ETC
+// switches g_bShowNamePC and g_bShowNameNPC.
 struct SNameSwitches {
   bool visible = true;
-  bool showPc = true;
-  bool showNpc = true;
 };
 SNameSwitches& NameSwitches();
 

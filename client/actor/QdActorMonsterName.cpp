@@ -6,6 +6,7 @@
 #include "client/actor/QdActorMonster.h"
 #include "client/actor/QdActorUtil.h"
 #include "rules/units/CUnit.h"
+#include "client/script/EtcConfigFlags.h"
 
 bool QdActorMonster::UpdateName(const std::wstring& kName) {
   const bool bResult = QdActor::UpdateName(kName);
@@ -27,5 +28,5 @@ void QdActorMonster::DrawNameText(NiRenderer* pkRenderer, NiCamera* pkCamera) {
   const ActorServices& kServices = ActorServices::Get();
   if (kServices.scriptSwitch && !kServices.scriptSwitch("DrawNameText")) return;
   const SNameSwitches& kSwitches = NameSwitches();
-  pkStack->SetElementMarkHidden(!(kSwitches.showNpc && kSwitches.visible && !IsThrown()));
+  pkStack->SetElementMarkHidden(!(g_bShowNameNPC && kSwitches.visible && !IsThrown()));
 }

@@ -23,7 +23,8 @@ class IUIEnhancementPort {
   // Whether the window decides the item's mark, and its answer.
   virtual bool SoulTransDimsItem(const QdBase_Item& item, bool& dimmed) = 0;
   // Whether the enchant shift window decides the mark of the bag item at
-  // the position, and its answer.
+  // the position, and its answer; when it does not decide, marked tells
+  // whether it still leaves the item marked unless another window decides.
   virtual bool EnchantShiftMarksItem(const SItemPos& position, bool& marked) = 0;
   virtual void SetEnchantShiftState(int32_t state, int32_t detail) = 0;
   virtual void SetEnchantShiftFlag(int32_t flag) = 0;

@@ -29,4 +29,7 @@ class IUISkillSetPort {
   virtual bool TreeSkillIcon(int32_t skillNo, int32_t& resourceNo, bool& learned) = 0;
   // The ten skill numbers of the player actor's set; false without it.
   virtual bool SkillSetSkills(int32_t setNo, std::array<int32_t, 10>& skills) = 0;
+  // The set's state for the player (4 and 5: blocked by class tier or not
+  // unlocked).
+  virtual int32_t SkillSetState(int32_t setNo) = 0;
 };

@@ -15,4 +15,6 @@ class IUISocketPort {
   virtual void SetMaterialFromUse(int32_t line, const SItemPos& position) = 0;
   // Where the window's socket item lies.
   virtual SItemPos SocketItemPos() const = 0;
+  // The window's menu: 1 create, 2 remove, 3 reset, 4 extraction.
+  virtual int32_t SocketMenu() const { return 0; }
 };

@@ -6,6 +6,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/util/Wrapping.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDef.h"
 #include "rules/items/ItemCreation.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
@@ -95,6 +96,18 @@ int32_t GetResetSocketNo(const QdBase_Item& item) {
     if (item.EnchantInfo().GetSocketState(socketNo) == kSocketNeedsReset) return socketNo;
   }
   return 0;
+}
+
+int32_t GetSocketStateValue(const CItemDef& def, const QdBase_Item& item, int32_t menu) {
+  constexpr int32_t kNoSocketFlag = 0x200;
+  if (!def.CanEquip() || (def.GetAbil(5009) & kNoSocketFlag) != 0) return 0;
+  switch (menu) {
+    case 1: return GetCreateSocketNo(item);
+    case 2:
+    case 4: return GetCardSocketNo(item, 0);
+    case 3: return GetResetSocketNo(item);
+    default: return 0;
+  }
 }
 
 int32_t GetItemEquipCategory(int32_t itemNo) { return GetEquipCategoryOf(itemNo); }

@@ -21,6 +21,11 @@ int32_t GetCreateSocketNo(const QdBase_Item& item);
 int32_t GetCardSocketNo(const QdBase_Item& item, int32_t socketNo);
 // The last socket waiting for a reset, else 0.
 int32_t GetResetSocketNo(const QdBase_Item& item);
+// The socket the window's menu would act on (1 create, 2 remove, 3 reset,
+// 4 extraction): the create or reset order, or for remove and extraction
+// the first socket holding a card; 0 for another menu and for an item the
+// socket window refuses (not equippable, or flagged 0x200 in ability 5009).
+int32_t GetSocketStateValue(const CItemDef& def, const QdBase_Item& item, int32_t menu);
 // 1, 2, 3 or 0 by the equip positions; 0 without a definition.
 int32_t GetItemEquipCategory(int32_t itemNo);
 

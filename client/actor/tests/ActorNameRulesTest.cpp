@@ -4,6 +4,7 @@
 
 #include "client/script/QdTextLookup.h"
 #include "rules/units/QdControlUnit.h"
+#include "client/script/EtcConfigFlags.h"
 
 namespace {
 
@@ -338,13 +339,18 @@ TEST_F(ActorNameRulesTest, AFrameShowsTheNameOverlaysOnlyWhenNothingKeepsThemAwa
       {"quest dialog", dialog, true, ENameOverlays::Hidden},
   };
   for (const Case& c : cases) {
-    NameSwitches().showNpc = c.showNpc;
+    g_bShowNameNPC = c.showNpc;
     EXPECT_EQ(NameOverlaysThisFrame(c.facts), c.expected) << c.name;
   }
-  NameSwitches() = SNameSwitches();
+  g_bShowNameNPC = true;
   NameSwitches().visible = false;
   EXPECT_EQ(NameOverlaysThisFrame(player), ENameOverlays::Hidden) << "the scripts' switch";
   NameSwitches() = SNameSwitches();
+  // The options' player switch, as the options write it.
+  g_bShowNamePC = false;
+  EXPECT_EQ(NameOverlaysThisFrame(player), ENameOverlays::Hidden) << "player names off";
+  EXPECT_EQ(NameOverlaysThisFrame(monster), ENameOverlays::Shown) << "player names off";
+  g_bShowNamePC = true;
 }
 
 TEST_F(ActorNameRulesTest, KindSwitchesAndStackHeights) {

@@ -29,6 +29,7 @@
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiVisibleArray.h"
 #include "engine/scene/NiNode.h"
+#include "client/script/EtcConfigFlags.h"
 
 namespace {
 
@@ -384,11 +385,11 @@ TEST_F(ActorNameStackTest, EachFrameHidesThenShowsByTheKindSwitches) {
   auto player = Make(UT_PLAYER);
   monster->actor->UpdateName(L"");
   player->actor->UpdateName(L"");
-  NameSwitches().showNpc = false;
+  g_bShowNameNPC = false;
   log.clear();
   monster->actor->DrawNameText(nullptr, reinterpret_cast<NiCamera*>(this));
   player->actor->DrawNameText(nullptr, reinterpret_cast<NiCamera*>(this));
-  NameSwitches() = SNameSwitches();
+  g_bShowNameNPC = true;
   EXPECT_EQ(log, (std::vector<std::string>{"hide", "hide", "show"}));
 
   monster->actor->ShowChatBalloon(2, L"Grr", 1000, true);
@@ -432,7 +433,7 @@ TEST_F(ActorNameStackTest, AMonstersElementMarkStandsBesideItsNameAndShowsOnlyWi
       {true, true, true, "element hidden"},
   };
   for (const Case& c : cases) {
-    NameSwitches().showNpc = c.showNpc;
+    g_bShowNameNPC = c.showNpc;
     NameSwitches().visible = c.visible;
     if (c.thrown) monster.actor->SetThrowStart();
     log.clear();
@@ -440,6 +441,7 @@ TEST_F(ActorNameStackTest, AMonstersElementMarkStandsBesideItsNameAndShowsOnlyWi
     EXPECT_EQ(Lines("element"), std::vector<std::string>{c.mark}) << c.showNpc << c.visible << c.thrown;
   }
   NameSwitches() = SNameSwitches();
+  g_bShowNameNPC = true;
   // Where the script keeps the names as they are, the mark stays too.
   ActorServices::Get().scriptSwitch = [](const char* name) { return std::string(name) != "DrawNameText"; };
   log.clear();

@@ -57,9 +57,9 @@ void LuaOnEnterGuardianInstallTrigger(const char* pcName, lwPoint3 kPos) {
 
 void LuaOnLeaveGuardianInstallTrigger() { Mgr().HideInstallLight(); }
 
-// No table of the dump is known to hold the ranking rewards, so every entry
-// the three values could name is missing.
-int LuaMissionRankingRewardItem(int, int, int) { return 0; }
+int LuaMissionRankingRewardItem(int iFirst, int iSecond, int iThird) {
+  return GetRankingRewardItem(iFirst, iSecond, iThird);
+}
 
 // The direction goes out as the byte the script's number makes.
 void LuaRequestInfallibleSelection(int32_t iDirection) {

@@ -19,6 +19,7 @@ namespace {
 constexpr int32_t kModeTable = 126;
 constexpr int32_t kStageRewardTable = 127;
 constexpr int32_t kRewardGroupTable = 121;
+constexpr int32_t kRankingRewardTable = 123;
 constexpr int32_t kMissionStageTable = 124;
 constexpr int32_t kDirectionRewardTable = 125;
 constexpr int32_t kDirectionGroupValue = 2;
@@ -96,6 +97,16 @@ bool MissionDefValues(int32_t iMissionNo, SMissionDefValues& kOut) {
 }
 
 }  // namespace
+
+int32_t GetRankingRewardItem(int32_t iFirst, int32_t iSecond, int32_t iThird) {
+  tagTblDefTable123Key kKey;
+  kKey.value[0] = iFirst;
+  kKey.value[1] = iSecond;
+  kKey.value[2] = iThird;
+  const auto& kTable = TableData().Table<kRankingRewardTable>();
+  const auto kFound = kTable.find(kKey);
+  return kFound != kTable.end() && !kFound->second.elems.empty() ? kFound->second.elems.front().m0[0] : 0;
+}
 
 int32_t GetCurrentMissionLevel() {
   const IMissionWorld* pkWorld = QdMissionMgr::World();

@@ -49,6 +49,10 @@ bool FindDirectionReward(int32_t iGroup, int32_t iChain, SDirectionReward& kOut)
 // The same for the direction reward group of the current mission's stage
 // (the third value of its mission stage record).
 bool GetDirectionReward(int32_t iStage, int32_t iChain, SDirectionReward& kOut);
+// The item of a ranking reward entry, keyed by three values as the mission
+// stage table is: its first reward's item number; 0 without the entry or
+// with an empty one.
+int32_t GetRankingRewardItem(int32_t iFirst, int32_t iSecond, int32_t iThird);
 // The last value of the first record of the (mission, party size, stage)
 // mission stage entry: the stage's cash item; 0 without it.
 int32_t GetDefenceStageCashItem(int32_t iMissionNo, int32_t iPartySize, int32_t iStage);

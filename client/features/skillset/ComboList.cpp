@@ -10,6 +10,7 @@
 #include "client/features/skillset/SkillSetPlayer.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/DefinitionTexts.h"
+#include "client/uiscript/UITextBuilders.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/CSkillDef.h"
@@ -66,11 +67,9 @@ void ClearComboList(XUI::CXUI_Wnd* pkWindow) {
 }
 
 void ShowComboWeaponText(XUI::CXUI_Wnd* pkWindow, int32_t iWeaponType) {
-  const bool bNamed = (iWeaponType >= 1 && iWeaponType <= 8) || iWeaponType == 11 || iWeaponType == 12;
   XUI::CXUI_Wnd* pkText = pkWindow->GetControl(L"SFRM_WEAPON_TEXT");
-  if (!bNamed || pkText == nullptr) return;
-  const std::wstring kName = TTW(2000 + iWeaponType);
-  if (!kName.empty()) pkText->VSetText(kName);
+  std::wstring kName;
+  if (pkText != nullptr && GetWeaponTypeName(iWeaponType, kName)) pkText->VSetText(kName);
 }
 
 void ShowComboLimitText(XUI::CXUI_Wnd* pkWindow, int64_t iClassLimit, int32_t iLevel) {

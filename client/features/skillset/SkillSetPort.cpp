@@ -1,5 +1,6 @@
 #include "client/features/skillset/SkillSetPort.h"
 
+#include "client/actor/QdActor.h"
 #include "client/features/skillset/BasicSkillSets.h"
 #include "client/features/skillset/SkillSetPlayer.h"
 #include "client/features/skillset/SkillSetTreeNode.h"
@@ -7,6 +8,7 @@
 #include "client/features/skillset/SkillSetWindow.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/skills/SSkillSet.h"
+#include "rules/units/QdControlUnit.h"
 
 void SkillSetPort::SetSkillSetNextDelay(XUI::CXUI_Wnd* slotIcon, int32_t skillNo) {
   ::SetSkillSetNextDelay(slotIcon, skillNo);
@@ -38,4 +40,9 @@ bool SkillSetPort::SkillSetSkills(int32_t setNo, std::array<int32_t, 10>& skills
   if (set == nullptr) return false;
   for (size_t i = 0; i < skills.size(); ++i) skills[i] = set->iSkillNo[i];  // packed: copied one by one
   return true;
+}
+
+int32_t SkillSetPort::SkillSetState(int32_t setNo) {
+  const QdActor* actor = SkillSetPlayerActor();
+  return actor != nullptr ? actor->CheckUseSkillSet(SkillSetPlayerUnit(), setNo) : 0;
 }

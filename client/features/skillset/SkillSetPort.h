@@ -13,4 +13,5 @@ class SkillSetPort : public IUISkillSetPort {
   bool SkillSetIconNo(int32_t setNo, int32_t& iconNo) override;
   bool TreeSkillIcon(int32_t skillNo, int32_t& resourceNo, bool& learned) override;
   bool SkillSetSkills(int32_t setNo, std::array<int32_t, 10>& skills) override;
+  int32_t SkillSetState(int32_t setNo) override;
 };

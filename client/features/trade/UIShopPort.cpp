@@ -9,6 +9,7 @@
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/QdVendor.h"
 #include "client/features/trade/lwCashShop.h"
+#include "client/features/trade/lwMarket.h"
 #include "client/features/trade/tagCalculatorInfo.h"
 #include "client/features/trade/tagSMSItemInfo.h"
 #include "client/uiscript/UICalculatorRequest.h"
@@ -41,7 +42,8 @@ SItemPos UIShopPort::PostSendItemPos() const { return QdMailMgr::Instance().GetP
 
 bool UIShopPort::AttachPostItem(const SItemPos& position) { return QdMailMgr::Instance().SetPostSendItem(position); }
 
-void UIShopPort::RevertMarketGrade() { QdMarket::Instance().RevertMarketGrade(); }
+// The refused grade goes back, and the shop-style buttons with it.
+void UIShopPort::RevertMarketGrade() { lwMarket::lwRevertMarketGrade(); }
 
 bool UIShopPort::IsMarketSellable(const QdBase_Item& item) {
   return ::IsMarketSellable(LocalPlayerUnit(), item, ItemDefOf(item.ItemNo()), false);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/script/LuaClass.h"
+#include "client/script/world/ParticleRotation.h"
 #include "client/script/world/lwWorld.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdParticle.h"
@@ -42,25 +43,6 @@ void EachSceneController(NiObjectNET* pkObject, const Visit& kVisit) {
   if (auto* pkNode = NiDynamicCast<NiNode>(pkAV)) {
     for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) EachSceneController(pkNode->GetAt(i), kVisit);
   }
-}
-
-// R = X * Y * Z from the axis rotations by rows; a zero angle leaves its
-// factor out.
-NiMatrix3 RotationOf(const NiPoint3& kAngles) {
-  NiMatrix3 kRotation = NiMatrix3::IDENTITY;
-  if (kAngles.x != 0.0f) {
-    const float s = std::sin(kAngles.x), c = std::cos(kAngles.x);
-    kRotation = kRotation * NiMatrix3(NiPoint3(1, 0, 0), NiPoint3(0, c, s), NiPoint3(0, -s, c));
-  }
-  if (kAngles.y != 0.0f) {
-    const float s = std::sin(kAngles.y), c = std::cos(kAngles.y);
-    kRotation = kRotation * NiMatrix3(NiPoint3(c, 0, -s), NiPoint3(0, 1, 0), NiPoint3(s, 0, c));
-  }
-  if (kAngles.z != 0.0f) {
-    const float s = std::sin(kAngles.z), c = std::cos(kAngles.z);
-    kRotation = kRotation * NiMatrix3(NiPoint3(c, s, 0), NiPoint3(-s, c, 0), NiPoint3(0, 0, 1));
-  }
-  return kRotation;
 }
 
 NiColor ByteColor(int32_t iRed, int32_t iGreen, int32_t iBlue) {
@@ -234,7 +216,7 @@ int32_t lwWorld::AttachParticleSWithRotate(const char* pcParticle, lwPoint3 kPos
   NiPointer<QdParticle> spParticle = MakeParticle(pcParticle);
   if (spParticle == nullptr) return -1;
   if (fNodeScale > 0.0f) spParticle->SetScale(fNodeScale);
-  spParticle->SetRotate(RotationOf(kAngles()));
+  spParticle->SetRotate(ParticleRotation(kAngles()));
   return pkWorld->AttachParticle(spParticle, kPosition(), fParticleScale);
 }
 

@@ -37,6 +37,10 @@ constexpr uint8_t kTreeSkillKind = 102;
 constexpr uint8_t kPetSkillKind = 198;
 constexpr uint8_t kToggleSkillType = 4;
 constexpr uint8_t kToolSkillKind = 181;
+// The actor's states of a skill set that keep it from the player: its class
+// tier is too low, or it is not unlocked.
+constexpr int32_t kSkillSetLowTier = 4;
+constexpr int32_t kSkillSetLocked = 5;
 
 void HideShade(XUI::CXUI_Wnd* shade) {
   if (shade == nullptr) return;
@@ -152,8 +156,8 @@ void QuickSlotJobSkillDisplay(XUI::CXUI_Icon& icon, const IActionActor& actor, i
 }
 
 // A skill set: gray without the set, without a skill in it, while one of
-// its skills is not learned or its first skill is not paid for; the longest
-// cool time running among its skills.
+// its skills is not learned, its first skill is not paid for or the set is
+// blocked for the player; the longest cool time running among its skills.
 void QuickSlotSkillSetDisplay(XUI::CXUI_Icon& icon, const IActionActor& actor, int32_t setNo, float& remaining,
                               float& whole) {
   IUISkillSetPort* sets = FeaturePorts().skillSets;
@@ -180,7 +184,9 @@ void QuickSlotSkillSetDisplay(XUI::CXUI_Icon& icon, const IActionActor& actor, i
       whole = length;
     }
   }
-  icon.SetGrayScale(empty || !learned || !usable.value_or(true));
+  const int32_t state = sets->SkillSetState(setNo);
+  const bool blocked = state == kSkillSetLowTier || state == kSkillSetLocked;
+  icon.SetGrayScale(empty || !learned || !usable.value_or(true) || blocked);
 }
 
 // The item's use cool time while the bags still hold one of it.

@@ -6,6 +6,7 @@
 #include "base/memory/TSingleton.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/CItemDef.h"
 #include "rules/items/ItemSocketRules.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
@@ -98,6 +99,35 @@ TEST_F(ItemSocketRulesTest, WhichSocketIsNext) {
   ASSERT_TRUE(GetSocketInfo(cards, 3, state, card));
   EXPECT_EQ(card, 9u);
   EXPECT_FALSE(GetSocketInfo(QdBase_Item(), 1, state, card));
+}
+
+// The socket window's menu names the socket it would act on: create and
+// reset their orders, remove and extraction the first socket with a card;
+// another menu, an item that cannot be worn or one flagged against sockets
+// (0x200 in ability 5009) has none.
+TEST_F(ItemSocketRulesTest, TheSocketEachMenuWouldActOn) {
+  CItemDef wearable;
+  wearable.SetTypeMask(2);
+  wearable.SetAbil(5002, 0x40);
+  CItemDef flagged = wearable;
+  flagged.SetAbil5009(0x200);
+  CItemDef unwearable;
+  unwearable.SetAbil(5002, 0x40);
+  const QdBase_Item failed = ItemOf(1, {{1, 0}, {2, 0}, {0, 0}});  // create 0, reset 2, no card
+  const QdBase_Item carded = ItemOf(1, {{1, 0}, {1, 7}, {0, 0}});  // create 3, card in 2
+  const struct {
+    const CItemDef* def;
+    const QdBase_Item* item;
+    int32_t menu;
+    int32_t value;
+  } cases[] = {{&wearable, &failed, 1, 0},    {&wearable, &carded, 1, 3},   {&wearable, &failed, 2, 0},
+               {&wearable, &carded, 2, 2},    {&wearable, &failed, 3, 2},   {&wearable, &carded, 3, 0},
+               {&wearable, &carded, 4, 2},    {&wearable, &carded, 0, 0},   {&wearable, &carded, 5, 0},
+               {&flagged, &carded, 2, 0},     {&flagged, &failed, 3, 0},    {&unwearable, &carded, 1, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(GetSocketStateValue(*c.def, *c.item, c.menu), c.value)
+        << "menu " << c.menu << (c.def == &flagged ? " flagged" : c.def == &unwearable ? " unwearable" : "");
+  }
 }
 
 TEST_F(ItemSocketRulesTest, CostsFromTheSocketTable) {

@@ -327,6 +327,8 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("MOVIE", "OPENING"), 1);
   for (const char* kind : {"AUTOITEM_MONEY", "AUTOITEM_EQUIP", "AUTOITEM_CONSUME", "AUTOITEM_ETC"})
     EXPECT_EQ(QdOption::Instance().GetDefaultValue("ETC", kind), 1) << kind << ": the player picks up every kind";
+  for (const char* kind : {"SHOW_NAME_PC", "SHOW_NAME_NPC"})
+    EXPECT_EQ(QdOption::Instance().GetDefaultValue("ETC", kind), 1) << kind << ": names show over every kind";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "28"), 1028);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "124"), 1124);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "23"), 1023) << "the bag";

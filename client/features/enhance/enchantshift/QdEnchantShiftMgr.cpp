@@ -971,7 +971,9 @@ void QdEnchantShiftMgr::Restart(bool bToFirst) {
 }
 
 bool QdEnchantShiftMgr::GetInventoryMark(const SItemPos& kPosition, bool& bMark) const {
-  if (ShiftWindow() == nullptr || GetEditStep() == 0) return false;
+  if (ShiftWindow() == nullptr) return false;
+  bMark = true;
+  if (GetEditStep() == 0) return false;
   bMark = (m_iStep == EDIT_FIRST_STEP ? CheckSourcePos(kPosition) : CheckTargetPos(kPosition)) != 0;
   return true;
 }

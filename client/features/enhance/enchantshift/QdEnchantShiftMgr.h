@@ -115,7 +115,9 @@ class QdEnchantShiftMgr {
   // Back to the first step with the registrations that still pass.
   void Restart(bool bToFirst);
   // The inventory's not-usable mark while the player edits: set on items
-  // the waiting slot refuses. False while the window is closed or working.
+  // the waiting slot refuses. False while the window is closed or working;
+  // open but not editing, the mark is set for any item and stands until
+  // another situation decides.
   bool GetInventoryMark(const SItemPos& kPosition, bool& bMark) const;
   // The shift button: a finished shift starts over; else the player may
   // be asked about an unprotected failure (box 77) and an enchanted target

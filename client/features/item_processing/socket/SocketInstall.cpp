@@ -19,6 +19,7 @@ class SocketPort : public IUISocketPort {
   bool GiveSocketItem(const SItemPos& kPos) override { return SocketMgr().GiveSocketItem(kPos); }
   void SetMaterialFromUse(int32_t iLine, const SItemPos& kPos) override { SocketMgr().SetMaterialFromUse(iLine, kPos); }
   SItemPos SocketItemPos() const override { return SocketMgr().ItemPos(); }
+  int32_t SocketMenu() const override { return SocketMgr().MenuType(); }
 };
 
 // The results go by their type: the receivers' names pair reset and

@@ -7,6 +7,9 @@
 #include "client/features/mission/MissionSelection.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/mission/tests/MissionTestSupport.h"
+#include "base/memory/TSingleton.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 
 namespace {
 
@@ -59,13 +62,34 @@ TEST_F(MissionScriptGlobalsTest, SendTakeCouponSendsTheCouponAsWideText) {
   EXPECT_EQ(friendtest::Sent().size(), 1u);
 }
 
-// The ranking rewards stand in no table, so every key answers 0, silently.
-TEST_F(MissionScriptGlobalsTest, MissionRankingRewardItemAnswersNoItemForEveryKey) {
-  for (const char* kCall : {"MissionRankingRewardItem(1, 2, 3)", "MissionRankingRewardItem(0, 0, 0)",
-                            "MissionRankingRewardItem(-1, 2147483647, 7)"}) {
-    EXPECT_EQ(Answer(kCall), "0") << kCall;
-  }
+// A ranking reward entry answers its first reward's item number; a key of
+// no entry, or an entry without rewards, answers 0, silently.
+TEST_F(MissionScriptGlobalsTest, MissionRankingRewardItemAnswersTheEntrysFirstItem) {
+  DefTables kTables;
+  tagTblDefTable123Key kKey;
+  kKey.value[0] = 1;
+  kKey.value[1] = 2;
+  kKey.value[2] = 3;
+  tagTblDefTable123Elem kReward;
+  kReward.m0[0] = 20100;
+  kReward.m0[1] = 7;
+  kReward.m8 = 2;
+  kTables.At<123>()[kKey].elems.push_back(kReward);
+  kReward.m0[0] = 20200;
+  kTables.At<123>()[kKey].elems.push_back(kReward);
+  kKey.value[2] = 4;
+  kTables.At<123>()[kKey];
+  CTableDataManager& kManager = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(kManager, kTables));
+  const struct {
+    const char* call;
+    const char* answer;
+  } kCases[] = {{"MissionRankingRewardItem(1, 2, 3)", "20100"}, {"MissionRankingRewardItem(1, 2, 4)", "0"},
+                {"MissionRankingRewardItem(3, 2, 1)", "0"},     {"MissionRankingRewardItem(0, 0, 0)", "0"},
+                {"MissionRankingRewardItem(-1, 2147483647, 7)", "0"}};
+  for (const auto& kCase : kCases) EXPECT_EQ(Answer(kCase.call), kCase.answer) << kCase.call;
   EXPECT_EQ(Answer("select('#', MissionRankingRewardItem(1, 2, 3))"), "1");
+  ASSERT_TRUE(tabletest::Fill(kManager, DefTables()));
 }
 
 TEST_F(MissionScriptGlobalsTest, ClearGuardianDetectRangeEffectShowsNothing) {

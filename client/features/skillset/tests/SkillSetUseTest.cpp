@@ -210,6 +210,20 @@ TEST_F(SkillSetUseTest, TheProgramHandsTheIconLayerTheSetsAndTheActorItsSteps) {
   FeaturePorts().skillSets->ShowSkillSetToolTip(31);
   EXPECT_EQ(Tip(), "ToolTip_Skill|<Set 31>\n\nt0 t2241");
   EXPECT_TRUE(static_cast<bool>(ActorServices::Get().useSkill));
+  // The set's state for the player: kind 1 of class grade 4 blocks class 1
+  // (4), of grade 1 lets it (0); a set the player lacks is 2.
+  player.unit.Set(2, 1);
+  ActorServices::Get().skillSetTable = [](std::vector<SSkillSetRow>& kRows) {
+    kRows = {{31, 1, 4}};
+    return true;
+  };
+  EXPECT_EQ(FeaturePorts().skillSets->SkillSetState(31), 4);
+  EXPECT_EQ(FeaturePorts().skillSets->SkillSetState(32), 2);
+  ActorServices::Get().skillSetTable = [](std::vector<SSkillSetRow>& kRows) {
+    kRows = {{31, 1, 1}};
+    return true;
+  };
+  EXPECT_EQ(FeaturePorts().skillSets->SkillSetState(31), 0);
 }
 
 // The icon layer reaches the sets the program installs: the pause skill

@@ -270,14 +270,14 @@ TEST_F(MarketRegistrationTest, TheSuspendedShopAsksTheServer) {
 
 }  // namespace
 
-// The installed trade answers the market's message box: the grade chosen
-// last goes back.
-TEST_F(MarketOwnShopTest, TheInstalledShopPortRevertsTheGradeChoice) {
+// The installed trade answers the market's message box through the
+// market window: without its page and buttons nothing goes back.
+TEST_F(MarketOwnShopTest, TheInstalledShopPortRevertsNothingWithoutTheMarketWindow) {
   const markettest::TradeInstallScope kTrade;
   IUIShopPort* pkShops = FeaturePorts().shops;
   ASSERT_NE(pkShops, nullptr);
   market.SetCurrentMarketGrade(2);
   pkShops->RevertMarketGrade();
-  EXPECT_EQ(market.GetCurrentMarketGrade(), 0);
-  EXPECT_EQ(market.GetPrevMarketGrade(), 2);
+  EXPECT_EQ(market.GetCurrentMarketGrade(), 2);
+  EXPECT_EQ(market.GetPrevMarketGrade(), 0);
 }

@@ -17,7 +17,9 @@
 #include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdTextLookup.h"
+#include "client/uiscript/IUIShopPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/objects/IWorld.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/QdItemWrapper.h"
@@ -324,6 +326,25 @@ TEST_F(MarketShopTest, ThePageListsTheArticlesThenEmptySlotsOfTheGrade) {
   Dispatch(16137, "0C");
   EXPECT_EQ(RegList()->VGetItemCount(), 20);
   EXPECT_EQ(page->GetControl(L"BTN_SHOP_OPEN")->Text(), L"<403023>");
+}
+
+// A refused paid grade (the cancel of its question, through the installed
+// shop port) goes back with its buttons: grade 0 current again, its button
+// alone checked; again, the refused grade comes back.
+TEST_F(MarketShopTest, CancellingTheGradeQuestionRestoresTheGradeAndItsButtons) {
+  const markettest::TradeInstallScope kTrade;
+  IUIShopPort* pkShops = FeaturePorts().shops;
+  ASSERT_NE(pkShops, nullptr);
+  HaveShop(QdMarket::STATE_SUSPENDED, 0);
+  QdMarket::Instance().SetCurrentMarketGrade(2);
+  for (int i = 1; i <= 3; ++i) Style(i)->SetCheckState(i == 3);
+  pkShops->RevertMarketGrade();
+  EXPECT_EQ(QdMarket::Instance().GetCurrentMarketGrade(), 0);
+  EXPECT_EQ(QdMarket::Instance().GetPrevMarketGrade(), 2);
+  EXPECT_EQ(Checked(), "100");
+  pkShops->RevertMarketGrade();
+  EXPECT_EQ(QdMarket::Instance().GetCurrentMarketGrade(), 2);
+  EXPECT_EQ(Checked(), "001");
 }
 
 TEST_F(MarketShopTest, AChosenPaidGradeWithoutItsItemIsUndone) {

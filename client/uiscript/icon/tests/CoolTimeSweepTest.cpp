@@ -495,6 +495,17 @@ TEST_F(SkillCoolTimeTest, ASkillSetSweepsItsLongestCoolTime) {
     EXPECT_TRUE(icon_->GrayScale()) << c.what;
     g_kSkillTree.GetNode(kToggleAura)->m_bLearned = true;
   }
+  // The set's state for the player: 4 (class tier too low) and 5 (not
+  // unlocked) block it; the other states do not.
+  const struct {
+    int32_t state;
+    bool gray;
+  } states[] = {{0, false}, {3, false}, {4, true}, {5, true}, {6, false}};
+  for (const auto& s : states) {
+    sets.setStates[31] = s.state;
+    Show(248, 31);
+    EXPECT_EQ(icon_->GrayScale(), s.gray) << "state " << s.state;
+  }
   FeaturePorts() = UIFeaturePorts();
 }
 

@@ -14,6 +14,7 @@
 #include "client/uiscript/IUIQuestPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/IUIRarityAmplifyPort.h"
+#include "client/uiscript/IUISocketPort.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/ServiceRegion.h"
 #include "base/text/Stream.h"
@@ -457,11 +458,12 @@ class ShiftMarkingPort : public icontest::RecordingShiftPort {
  public:
   bool EnchantShiftMarksItem(const SItemPos& position, bool& marked) override {
     asked.push_back(position);
-    marked = position.y == marks;
+    marked = decides ? position.y == marks : holds;
     return decides;
   }
 
   bool decides = true;
+  bool holds = false;  // open without deciding
   uint8_t marks = 0;
   std::vector<SItemPos> asked;
 };
@@ -573,6 +575,157 @@ TEST_F(IconDrawingTest, TheExchangeWindowsMarkWhatTheyCannotTake) {
     RunScript("slot:DrawIcon()");
     EXPECT_EQ(cantEquip->VIsVisible(), c.marked) << c.formOpen << " " << c.itemNo;
   }
+}
+
+// The socket window's menu as the marks see it.
+class MenuSocketPort : public IUISocketPort {
+ public:
+  bool GiveSocketItem(const SItemPos&) override { return false; }
+  void SetMaterialFromUse(int32_t, const SItemPos&) override {}
+  SItemPos SocketItemPos() const override { return SItemPos(); }
+  int32_t SocketMenu() const override { return menu; }
+  int32_t menu = 0;
+};
+
+// The mark's situations, the first that applies deciding. The player (class
+// 3, level 10, gender 1) may wear item 700 (equipment of position 0x40 with
+// its sockets as each case holds) and not the sword 500 (no class): an
+// unmarked sword shows a window above the player's own limits taking it, a
+// marked item 700 one refusing it. Job tool 900 serves anyone, 901 needs a
+// job skill the player lacks; card 800 names socket 2 for equip position
+// 0x40 and levels 10 to 20, and the equipment bag holds item 710 (level 15)
+// in its slot 2 with the sockets of the case.
+TEST_F(IconDrawingTest, TheFirstSituationThatAppliesDecidesTheMark) {
+  player_.SetAbil(1, 10, false, false);
+  player_.SetAbil(2, 3, false, false);
+  player_.SetAbil(3, 1, false, false);
+  CItemDef wearable, flagged, card, tool, worn;
+  for (CItemDef* def : {&wearable, &flagged, &card, &tool, &worn}) {
+    def->SetResNo(10);
+    def->SetLimitMask(int64_t{1} << 3);
+    def->SetAbil5005(1);
+  }
+  wearable.SetTypeMask(2);
+  wearable.SetAbil(5002, 0x40);
+  flagged = wearable;
+  flagged.SetAbil5009(0x200);
+  worn = wearable;
+  worn.SetLevelLimit(15);
+  card.SetLimitMask(0);  // a card fits no class: only the bag decides
+  card.SetAbil(5019, 37);
+  card.SetAbil(5002, 0x40);
+  card.SetLevelLimit(10);
+  card.SetAbil(563, 20);
+  tool.SetLimitMask(0);
+  script_.itemDefs[700] = &wearable;
+  script_.itemDefs[701] = &flagged;
+  script_.itemDefs[710] = &worn;
+  script_.itemDefs[800] = &card;
+  script_.itemDefs[900] = &tool;
+  script_.itemDefs[901] = &tool;
+  script_.itemDefs[20700010] = &sword_;
+  DefTables tables;
+  tabletest::At<190>(tables)[tagTBL_KEY<int>(900)].toolType = 10;
+  tabletest::At<190>(tables)[tagTBL_KEY<int>(901)].need[0] = {70001, 0};
+  CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(manager, tables));
+  LoadLayout(R"(<XUI><FORM ID="SFRM_ENCHANT_USE_ITEM" W="40" H="40"/><FORM ID="SFRM_SHINESTONE_LOTTERY" W="40" H="40"/>
+      <FORM ID="SFRM_SOCKET_SYSTEM" W="40" H="40"/><FORM ID="SFRM_DIMENTION" W="40" H="40"/></XUI>)");
+  GreyingAmplifyPort amplify;
+  ShiftMarkingPort shift;
+  shift.decides = false;
+  MenuSocketPort sockets;
+  FeaturePorts().rarityAmplify = &amplify;
+  FeaturePorts().enhancement = &shift;
+  FeaturePorts().socket = &sockets;
+  script_.slotCounts[1] = 3;
+  UIScriptLayer().invViewGroup = 2;
+  Show(200, 0);
+  XUI::CXUI_Wnd* cantEquip = slot_->GetControl(L"FRM_CANT_EQUIP");
+  using Sockets = std::initializer_list<std::pair<uint32_t, uint32_t>>;
+  const auto SetSockets = [](QdBase_Item& item, Sockets states) {
+    SEnchantInfo info = item.EnchantInfo();
+    int socket = 1;
+    for (const auto& [state, cardNo] : states) {
+      info.SetSocketState(socket, state);
+      info.SetSocketCard(socket++, cardNo);
+    }
+    item.SetEnchantInfo(info);
+  };
+  struct Case {
+    const char* what;
+    std::vector<const wchar_t*> windows;
+    int32_t itemNo;
+    bool marked;
+    int32_t menu = 0;
+    Sockets sockets = {};
+    Sockets wornSockets = {};
+    int32_t amplify = 0;  // 1 takes the item and passes it, 2 greys it
+    bool shiftMarks = false;
+    int32_t cardSocket = 2;
+    bool shiftHolds = false;
+  };
+  const Case cases[] = {
+      {"no window: the player's limits", {}, 700, false},
+      {"no window: the sword fits no class", {}, 500, true},
+      {"the amplify window takes the sword", {}, 500, false, 0, {}, {}, 1},
+      {"the amplify window greys the item", {}, 700, true, 0, {}, {}, 2},
+      {"the amplify window before the enchant shift", {}, 500, false, 0, {}, {}, 1, true},
+      {"the enchant shift after it", {}, 700, true, 0, {}, {}, 0, true},
+      {"an enchant item of no definition fits nothing", {L"SFRM_ENCHANT_USE_ITEM"}, 700, true},
+      {"the enchant item before the lottery", {L"SFRM_ENCHANT_USE_ITEM", L"SFRM_SHINESTONE_LOTTERY"}, 20700010,
+       true},
+      {"the lottery takes its stones", {L"SFRM_SHINESTONE_LOTTERY", L"SFRM_SOCKET_SYSTEM"}, 20700010, false},
+      {"the lottery before the sockets", {L"SFRM_SHINESTONE_LOTTERY", L"SFRM_SOCKET_SYSTEM"}, 700, true, 1},
+      {"a socket to create", {L"SFRM_SOCKET_SYSTEM"}, 700, false, 1, {{0, 0}, {0, 0}, {0, 0}}},
+      {"the creation waits for a reset", {L"SFRM_SOCKET_SYSTEM"}, 700, true, 1, {{2, 0}, {0, 0}, {0, 0}}},
+      {"the third socket to create", {L"SFRM_SOCKET_SYSTEM"}, 700, true, 1, {{1, 0}, {1, 0}, {0, 0}}},
+      {"a card to remove", {L"SFRM_SOCKET_SYSTEM"}, 700, false, 2, {{1, 0}, {1, 4}, {0, 0}}},
+      {"no card to remove", {L"SFRM_SOCKET_SYSTEM"}, 700, true, 2, {{1, 0}, {0, 0}, {0, 0}}},
+      {"a socket to reset", {L"SFRM_SOCKET_SYSTEM"}, 700, false, 3, {{1, 0}, {2, 0}, {0, 0}}},
+      {"a card to extract", {L"SFRM_SOCKET_SYSTEM"}, 700, false, 4, {{1, 3}, {0, 0}, {0, 0}}},
+      {"no menu", {L"SFRM_SOCKET_SYSTEM"}, 700, true, 0, {{0, 0}, {0, 0}, {0, 0}}},
+      {"flagged against sockets", {L"SFRM_SOCKET_SYSTEM"}, 701, true, 1, {{0, 0}, {0, 0}, {0, 0}}},
+      {"no equipment", {L"SFRM_SOCKET_SYSTEM"}, 600, true, 1},
+      {"the sockets before the antiques", {L"SFRM_SOCKET_SYSTEM", L"SFRM_COLLECT_ANTIQUE"}, 700, false, 1},
+      {"a tool anyone may use", {}, 900, false},
+      {"a tool of a skill the player lacks", {}, 901, true},
+      {"a card with an open empty socket worn", {}, 800, false, 0, {}, {{0, 0}, {1, 0}, {0, 0}}},
+      {"the socket holds a card", {}, 800, true, 0, {}, {{0, 0}, {1, 6}, {0, 0}}},
+      {"the card names no socket", {}, 800, true, 0, {}, {{0, 0}, {1, 0}, {0, 0}}, 0, false, 4},
+      {"the card names another socket", {}, 800, true, 0, {}, {{0, 0}, {1, 0}, {0, 0}}, 0, false, 3},
+      {"the elsewhere dimension drops the player's limits", {L"SFRM_DIMENTION"}, 500, false},
+      {"an undecided enchant shift's mark stands there", {L"SFRM_DIMENTION"}, 700, true, 0, {}, {}, 0, false, 2,
+       true},
+      {"elsewhere a later situation decides over it", {}, 700, false, 0, {}, {}, 0, false, 2, true},
+      {"over it the sockets decide", {L"SFRM_SOCKET_SYSTEM"}, 700, false, 1, {}, {}, 0, false, 2, true},
+  };
+  for (const Case& c : cases) {
+    for (const wchar_t* window : {L"SFRM_ENCHANT_USE_ITEM", L"SFRM_SHINESTONE_LOTTERY", L"SFRM_SOCKET_SYSTEM",
+                                  L"SFRM_DIMENTION", L"SFRM_COLLECT_ANTIQUE"}) {
+      if (XUI::CXUI_Manager::Instance().FindActive(window) != nullptr) XUI::CXUI_Manager::Instance().Close(window);
+    }
+    XUI::CXUI_Manager::Instance().VDisplay();  // a frame lets the closed windows go
+    for (const wchar_t* window : c.windows) ASSERT_NE(Open(window), nullptr) << c.what;
+    amplify.open = c.amplify != 0;
+    amplify.greys = c.amplify == 2;
+    shift.decides = c.shiftMarks;
+    shift.holds = c.shiftHolds;
+    shift.marks = 0;
+    sockets.menu = c.menu;
+    card.SetAbil(599, c.cardSocket);
+    script_.itemRecordsAt.clear();
+    Hold(2, 0, c.itemNo, 1);
+    SetSockets(script_.itemRecordsAt[SItemPos(2, 0)], c.sockets);
+    Hold(1, 2, 710, 1);
+    SetSockets(script_.itemRecordsAt[SItemPos(1, 2)], c.wornSockets);
+    UIScriptLayer().reqInvWearableUpdate = true;
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(cantEquip->VIsVisible(), c.marked) << c.what;
+  }
+  UIScriptLayer().reqInvWearableUpdate = false;
+  script_.itemDefs.erase(20700010);
+  ASSERT_TRUE(tabletest::Fill(manager, DefTables()));
 }
 
 // The antique window's material slot (240) shows over its bag item what the

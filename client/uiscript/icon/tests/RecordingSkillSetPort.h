@@ -46,7 +46,13 @@ class RecordingSkillSetPort : public IUISkillSetPort {
     return true;
   }
 
+  int32_t SkillSetState(int32_t setNo) override {
+    const auto found = setStates.find(setNo);
+    return found != setStates.end() ? found->second : 0;
+  }
+
   std::vector<std::string> calls;
+  std::map<int32_t, int32_t> setStates;
   int32_t usableUpTo = 0x7FFFFFFF;
   std::map<int32_t, int32_t> setIcons;
   std::map<int32_t, std::pair<int32_t, bool>> treeSkills;  // icon, learned

@@ -651,12 +651,15 @@ TEST_F(EnchantShiftWindowTest, TheBagMarksWhatTheWaitingSlotRefuses) {
   EXPECT_TRUE(UIInventoryViews::GetReqInvWearableUpdate());
   UIInventoryViews::SetReqInvWearableUpdate(false);
   expectMarks({{2, false}, {5, true}}, "ready");
-  bool marked = true;
+  bool marked = false;
   mgr().StoreStep(Mgr::RUN_STEP);
   EXPECT_FALSE(mgr().GetInventoryMark(SItemPos(1, 2), marked)) << "working";
+  EXPECT_TRUE(marked) << "working: marked unless another window decides";
   mgr().StoreStep(Mgr::READY_STEP);
   XUI::CXUI_Manager::Instance().Close(L"SFRM_ENCHANT_SHIFT");
+  marked = false;
   EXPECT_FALSE(mgr().GetInventoryMark(SItemPos(1, 2), marked)) << "closed";
+  EXPECT_FALSE(marked) << "closed";
   mgr().CloseInventory();
   EXPECT_TRUE(UIInventoryViews::GetReqInvWearableUpdate()) << "the bag's marks go back to the player's own limits";
 }
