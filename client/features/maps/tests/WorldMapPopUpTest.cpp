@@ -410,7 +410,9 @@ TEST_F(WorldMapActorIconTest, AnActorIDIsLookedUpByNameAPathByPath) {
     QdResourceIcon::IconImage kImage;
     const bool bFound = c.byID ? GetIconInfoByActorID(kIcon, kImage, c.key) : GetIconInfoByActorPath(kIcon, kImage, c.key);
     EXPECT_EQ(bFound, c.index != 0) << std::string(c.key, c.key + wcslen(c.key)) << " " << c.byID;
-    if (bFound) EXPECT_EQ(kIcon.iIndex, c.index);
+    if (bFound) {
+      EXPECT_EQ(kIcon.iIndex, c.index);
+    }
   }
 }
 
