@@ -569,15 +569,6 @@ void QdClientWorkerThread::CountUp(std::atomic<int32_t>& kCount) {
   m_kCountDown.notify_all();
 }
 
-bool QdClientWorkerThread::WaitUntilRunning(std::chrono::milliseconds kLongest) {
-  const auto kEnd = std::chrono::steady_clock::now() + kLongest;
-  std::unique_lock<std::mutex> kGuard(m_kCountLock);
-  while (!IsRunning()) {
-    if (m_kCountDown.wait_until(kGuard, kEnd) == std::cv_status::timeout) return false;
-  }
-  return true;
-}
-
 void QdClientWorkerThread::WaitUntilRunning() {
   std::unique_lock<std::mutex> kGuard(m_kCountLock);
   m_kCountDown.wait(kGuard, [this] { return IsRunning(); });

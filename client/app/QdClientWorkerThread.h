@@ -13,7 +13,6 @@
 #include <ace/Task.h>
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -67,10 +66,7 @@ class QdClientWorkerThread : public ACE_Task<ACE_MT_SYNCH> {
   bool IsStopped() const { return m_bStop; }
   // Some thread of the group runs its loop.
   bool IsRunning() const { return m_iLiveThreads.load() > 0; }
-  // Waits until some thread runs its loop; false when the time ran out
-  // first.
-  bool WaitUntilRunning(std::chrono::milliseconds kLongest);
-  // The same without a limit.
+  // Waits until some thread runs its loop.
   void WaitUntilRunning();
   int32_t WorksInProgress() const { return m_iWorksInProgress.load(); }
   size_t WorksWaiting();

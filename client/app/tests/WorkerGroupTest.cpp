@@ -100,9 +100,9 @@ class WorkerGroupTest : public ::testing::Test {
 
 // Start-up waits in this for the load group: its first thread ends the wait.
 TEST_F(WorkerGroupTest, TheWaitForARunningThreadEndsWhenOneEntersItsLoop) {
-  EXPECT_FALSE(m_kGroup.WaitUntilRunning(std::chrono::milliseconds(1))) << "not started";
+  EXPECT_FALSE(m_kGroup.IsRunning()) << "not started";
   ASSERT_TRUE(m_kGroup.Start(2, -1));
-  EXPECT_TRUE(m_kGroup.WaitUntilRunning(std::chrono::minutes(1)));
+  m_kGroup.WaitUntilRunning();
   EXPECT_TRUE(m_kGroup.IsRunning());
 }
 

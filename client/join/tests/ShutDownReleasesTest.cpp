@@ -6,7 +6,6 @@
 
 #include <tinyxml.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <list>
@@ -271,7 +270,7 @@ void RunProgramShutDown() {
   QdMiniMapCore::ParseMiniMapIconElement(kIcons.FirstChildElement());
   QdClientWorkerThread& kWorkers = QdClientWorkerThread::Group(QdClientWorkerThread::LOAD);
   kWorkers.Start(1, -1);
-  kWorkers.WaitUntilRunning(std::chrono::seconds(5));
+  kWorkers.WaitUntilRunning();
   XUI::CXUI_Manager::Instance().SetCallHook(&WindowCalledForTest);
   HeldHouseMarkState() = HouseMarkSharedState();
 

@@ -180,7 +180,7 @@ TEST_F(OneShotSoundTest, AReloadForgetsTheCachedAndLiveSounds) {
 TEST_F(OneShotSoundTest, ALoadJobWhoseWorkerIsTheManagerRunsAndLeavesTheSoundsAlone) {
   QdClientWorkerThread kGroup(QdClientWorkerThread::LOAD);
   ASSERT_TRUE(kGroup.Start(1, -1));
-  ASSERT_TRUE(kGroup.WaitUntilRunning(std::chrono::minutes(1)));
+  kGroup.WaitUntilRunning();
   const size_t uiCallsBefore = backend.GetCalls().size();
   tagWorkerJob kJob;
   kJob.kPath = "sound/hit.wav";
