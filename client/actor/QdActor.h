@@ -1199,6 +1199,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void ResetLastFloorPos() override { m_kPhysics.kLastFloorPos.z = -100000.0f; }
   NiPoint3 GetPathNormal() const override { return m_kPathNormal; }
   NiPoint3 GetMovingDir() const override { return m_kMovingDir; }
+  // Nothing sets a follow point of its own: the camera follows the actor.
   NiPoint3 GetFollowPoint() const override { return GetPos(); }
   float GetTotalDownTime() const override { return m_fTotalDownTime; }
   void SetTotalDownTime(float fSeconds) override { m_fTotalDownTime = fSeconds; }

@@ -117,7 +117,7 @@ void QdActorMonster::UpdatePhysX(float, float fFrameTime) {
     SetRotationBlend(fBlend);
     const NxQuat kPose = pkController->getActor()->getGlobalOrientationQuat();
     const NiQuaternion kFrom(kPose.w, kPose.x, kPose.y, kPose.z);
-    SetRotate(NiQuaternion::Slerp(fBlend, kFrom, GetRotation()), false);
+    SetRotate(NiQuaternion::FastSlerp(fBlend, kFrom, GetRotation()), false);
   }
   kPhysics.kLastControllerPos = ExtendedToNi(pkController->getPosition());
 }

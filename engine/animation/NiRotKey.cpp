@@ -12,7 +12,7 @@ using Kind = NiKeyFamilyTables::Kind;
 NiQuaternion& RotOut(void* pvResult) { return *static_cast<NiQuaternion*>(pvResult); }
 
 void RotLinInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {
-  RotOut(pvResult) = NiQuaternion::Slerp(fS, NiRotKey::ValueOf(pkKey0), NiRotKey::ValueOf(pkKey1));
+  RotOut(pvResult) = NiQuaternion::FastSlerp(fS, NiRotKey::ValueOf(pkKey0), NiRotKey::ValueOf(pkKey1));
 }
 
 void RotHoldInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {

@@ -56,7 +56,7 @@ void NiBox::CreateFromPoints(uint16_t usCount, const NiPoint3* pkPoints) {
 
   float afValues[3];
   NiMatrix3 kVectors;
-  ScatterAbout(kMean, usCount, pkPoints).EigenSolveSymmetric(afValues, kVectors);
+  ScatterAbout(kMean, usCount, pkPoints).SymmetricEigenSystem(afValues, kVectors);
   m_kCenter = kMean;
   for (int i = 0; i < 3; ++i) {
     m_akAxis[i] = kVectors.GetCol(i);

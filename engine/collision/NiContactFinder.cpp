@@ -56,8 +56,9 @@ void NiContactFinder::FindContact(const NiPoint3& kV0, const NiPoint3& kV1) {
     fD = (fF - Distance(kV0, kV1, fT - m_fStep)) * m_fInvStep;
     if (fD >= 0.0f) return Settle(CONTACT_NONE, 0.0f, kV0, kV1);
   }
-  // The parameters kept are those of the last evaluation at a later time
-  // than t: measure at t again before placing the contact.
+  // The parameters kept are those of the last evaluation, made at another
+  // time than t (t - step, or near the time limit when no iteration ran):
+  // measure at t again so the contact is placed where the shapes are then.
   Distance(kV0, kV1, fT);
   Settle(CONTACT_AT_TIME, fT, kV0, kV1);
 }

@@ -73,7 +73,7 @@ void FitBox(const Mesh& kMesh, const int32_t* piIdx, int32_t iStart, int32_t iEn
   }
   float afValues[3];
   NiMatrix3 kVectors;
-  kCov.EigenSolveSymmetric(afValues, kVectors);
+  kCov.SymmetricEigenSystem(afValues, kVectors);
   NiBox& kModel = kBox.m_kModel;
   for (int k = 0; k < 3; ++k) kModel.m_akAxis[k] = kVectors.GetCol(k);
   // The pair tests rely on right-handed axes.

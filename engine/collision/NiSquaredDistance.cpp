@@ -1,7 +1,7 @@
 #include "engine/collision/NiSquaredDistance.h"
 
-#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/collision/NiBox.h"
 #include "engine/collision/NiParallelogramPatch.h"
@@ -31,13 +31,16 @@ struct Best {
 };
 
 // Where the line origin + r D meets the plane origin + s E0 + t E1; false
-// when the line runs along the plane (relative tolerance 1e-5).
+// when the line runs along the plane (relative tolerance 1e-5) or, with a
+// minimum given, when the determinant of the normal equations in (r, s, t),
+// (D.N)^2, falls below it.
 bool LinePlane(const NiSegment& kSegment, const NiPoint3& kOrigin, const NiPoint3& kE0, const NiPoint3& kE1,
-               float& fR, float& fS, float& fT) {
+               float& fR, float& fS, float& fT, float fMinNormalDet = 0.0f) {
   const NiPoint3& kD = kSegment.m_kDirection;
   NiPoint3 kN = kE0.Cross(kE1);
   float fDet = kD.Dot(kN);
   if (!(std::fabs(fDet) > 1e-5f * kN.Length() * kD.Length())) return false;
+  if (!(fDet * fDet >= fMinNormalDet)) return false;
   NiPoint3 kQ = kOrigin - kSegment.m_kOrigin;
   fR = kQ.Dot(kN) / fDet;
   fS = -kD.Dot(kQ.Cross(kE1)) / fDet;
@@ -45,10 +48,156 @@ bool LinePlane(const NiSegment& kSegment, const NiPoint3& kOrigin, const NiPoint
   return true;
 }
 
-// One axis of a box: the distance term of x against [-e, e] as a quadratic
-// in the segment parameter, given which side x lies on.
-struct BoxAxis {
-  float fP, fD, fE;
+// The closest points of a line and a box, in box coordinates with every
+// direction component made non-negative by reflecting its axis. Each case
+// leaves in P the box point and in fParam the line parameter.
+struct LineBox {
+  float P[3], D[3], E[3];
+  float fSqr = 0.0f, fParam = 0.0f;
+
+  void Clamp(int i) {
+    if (P[i] < -E[i]) {
+      fSqr += (P[i] + E[i]) * (P[i] + E[i]);
+      P[i] = -E[i];
+    } else if (P[i] > E[i]) {
+      fSqr += (P[i] - E[i]) * (P[i] - E[i]);
+      P[i] = E[i];
+    }
+  }
+
+  // The line meets the plane P[i0] = E[i0] first; i1 and i2 the other axes.
+  void Face(int i0, int i1, int i2, const float* PmE) {
+    float PpE[3] = {P[0] + E[0], P[1] + E[1], P[2] + E[2]};
+    bool bIn1 = D[i0] * PpE[i1] >= D[i1] * PmE[i0];
+    bool bIn2 = D[i0] * PpE[i2] >= D[i2] * PmE[i0];
+    if (bIn1 && bIn2) {
+      float fInv = 1.0f / D[i0];
+      P[i1] -= D[i1] * PmE[i0] * fInv;
+      P[i2] -= D[i2] * PmE[i0] * fInv;
+      P[i0] = E[i0];
+      fParam = -PmE[i0] * fInv;
+    } else if (bIn1) {
+      FaceEdge(i0, i1, i2, PmE, PpE);
+    } else if (bIn2) {
+      FaceEdge(i0, i2, i1, PmE, PpE);
+    } else if (EdgeReach(i0, i1, i2, PmE, PpE) >= 0.0f) {
+      FaceEdge(i0, i1, i2, PmE, PpE);
+    } else if (EdgeReach(i0, i2, i1, PmE, PpE) >= 0.0f) {
+      FaceEdge(i0, i2, i1, PmE, PpE);
+    } else {
+      Corner(i0, i1, i2, PmE[i0], PpE[i1], PpE[i2]);
+      P[i0] = E[i0];
+      P[i1] = -E[i1];
+      P[i2] = -E[i2];
+    }
+  }
+
+  // How far along the edge (P[i0] = E[i0], P[iLow] = -E[iLow]) the line's
+  // nearest point lies, times the squared length of the direction in that
+  // plane.
+  float EdgeReach(int i0, int iAlong, int iLow, const float* PmE, const float* PpE) const {
+    float fLen = D[i0] * D[i0] + D[iLow] * D[iLow];
+    return fLen * PpE[iAlong] - D[iAlong] * (D[i0] * PmE[i0] + D[iLow] * PpE[iLow]);
+  }
+
+  // The nearest box point lies on the edge along iAlong at P[i0] = E[i0],
+  // P[iLow] = -E[iLow], or at its far end.
+  void FaceEdge(int i0, int iAlong, int iLow, const float* PmE, const float* PpE) {
+    float fLen = D[i0] * D[i0] + D[iLow] * D[iLow];
+    float fReach = EdgeReach(i0, iAlong, iLow, PmE, PpE);
+    if (fReach <= 2.0f * fLen * E[iAlong]) {
+      float fT = fReach / fLen;
+      Corner(i0, iAlong, iLow, PmE[i0], PpE[iAlong] - fT, PpE[iLow]);
+      P[iAlong] = fT - E[iAlong];
+    } else {
+      Corner(i0, iAlong, iLow, PmE[i0], PmE[iAlong], PpE[iLow]);
+      P[iAlong] = E[iAlong];
+    }
+    P[i0] = E[i0];
+    P[iLow] = -E[iLow];
+  }
+
+  // The line against a fixed box point at offsets (f0, f1, f2) along
+  // axes (i0, i1, i2).
+  void Corner(int i0, int i1, int i2, float f0, float f1, float f2) {
+    float fLen = D[0] * D[0] + D[1] * D[1] + D[2] * D[2];
+    float fDelta = D[i0] * f0 + D[i1] * f1 + D[i2] * f2;
+    fParam = -fDelta / fLen;
+    fSqr += f0 * f0 + f1 * f1 + f2 * f2 + fDelta * fParam;
+  }
+
+  // Three positive components: the face the line leaves through decides.
+  void NoZeros() {
+    float PmE[3] = {P[0] - E[0], P[1] - E[1], P[2] - E[2]};
+    if (D[1] * PmE[0] >= D[0] * PmE[1]) {
+      if (D[2] * PmE[0] >= D[0] * PmE[2])
+        Face(0, 1, 2, PmE);
+      else
+        Face(2, 0, 1, PmE);
+    } else {
+      if (D[2] * PmE[1] >= D[1] * PmE[2])
+        Face(1, 2, 0, PmE);
+      else
+        Face(2, 0, 1, PmE);
+    }
+  }
+
+  // D[i2] is 0: the line runs in planes of fixed P[i2].
+  void OneZero(int i0, int i1, int i2) {
+    if (D[i1] * (P[i0] - E[i0]) >= D[i0] * (P[i1] - E[i1]))
+      PlaneFace(i0, i1);
+    else
+      PlaneFace(i1, i0);
+    Clamp(i2);
+  }
+
+  // In the plane of axes iOut and iOther, the line meets P[iOut] = E[iOut]
+  // first.
+  void PlaneFace(int iOut, int iOther) {
+    float fPmE = P[iOut] - E[iOut], fPpE = P[iOther] + E[iOther];
+    float fProd = D[iOther] * fPmE;
+    float fDelta = fProd - D[iOut] * fPpE;
+    P[iOut] = E[iOut];
+    if (fDelta >= 0.0f) {
+      float fInvLen = 1.0f / (D[iOut] * D[iOut] + D[iOther] * D[iOther]);
+      fSqr += fDelta * fDelta * fInvLen;
+      P[iOther] = -E[iOther];
+      fParam = -(D[iOut] * fPmE + D[iOther] * fPpE) * fInvLen;
+    } else {
+      float fInv = 1.0f / D[iOut];
+      P[iOther] -= fProd * fInv;
+      fParam = -fPmE * fInv;
+    }
+  }
+
+  // Only D[i0] is positive.
+  void TwoZeros(int i0, int i1, int i2) {
+    fParam = (E[i0] - P[i0]) / D[i0];
+    P[i0] = E[i0];
+    Clamp(i1);
+    Clamp(i2);
+  }
+
+  void Solve() {
+    bool b0 = D[0] > 0.0f, b1 = D[1] > 0.0f, b2 = D[2] > 0.0f;
+    if (b0 && b1 && b2) {
+      NoZeros();
+    } else if (b0 && b1) {
+      OneZero(0, 1, 2);
+    } else if (b0 && b2) {
+      OneZero(0, 2, 1);
+    } else if (b1 && b2) {
+      OneZero(1, 2, 0);
+    } else if (b0) {
+      TwoZeros(0, 1, 2);
+    } else if (b1) {
+      TwoZeros(1, 0, 2);
+    } else if (b2) {
+      TwoZeros(2, 0, 1);
+    } else {
+      for (int i = 0; i < 3; ++i) Clamp(i);
+    }
+  }
 };
 
 }  // namespace
@@ -140,48 +289,32 @@ float PointBox(const NiPoint3& kPoint, const NiBox& kBox, float& fS0, float& fS1
 }
 
 float SegmentBox(const NiSegment& kSegment, const NiBox& kBox, float& fR, float& fS0, float& fS1, float& fS2) {
-  // The distance along the segment is convex and quadratic between the
-  // parameters where a coordinate crosses a face plane: minimise each stretch
-  // between them.
   NiPoint3 kDiff = kSegment.m_kOrigin - kBox.m_kCenter;
-  BoxAxis akAxis[3];
-  float afBreak[8];
-  int iBreaks = 0;
-  afBreak[iBreaks++] = 0.0f;
+  LineBox kLine;
+  bool abReflected[3];
   for (int i = 0; i < 3; ++i) {
-    akAxis[i] = {kDiff.Dot(kBox.m_akAxis[i]), kSegment.m_kDirection.Dot(kBox.m_akAxis[i]), kBox.m_afExtent[i]};
-    if (akAxis[i].fD == 0.0f) continue;
-    for (float fFace : {-akAxis[i].fE, akAxis[i].fE}) {
-      float fAt = (fFace - akAxis[i].fP) / akAxis[i].fD;
-      if (fAt > 0.0f && fAt < 1.0f) afBreak[iBreaks++] = fAt;
+    kLine.P[i] = kDiff.Dot(kBox.m_akAxis[i]);
+    kLine.D[i] = kSegment.m_kDirection.Dot(kBox.m_akAxis[i]);
+    kLine.E[i] = kBox.m_afExtent[i];
+    abReflected[i] = kLine.D[i] < 0.0f;
+    if (abReflected[i]) {
+      kLine.P[i] = -kLine.P[i];
+      kLine.D[i] = -kLine.D[i];
     }
   }
-  afBreak[iBreaks++] = 1.0f;
-  // At most eight: sorted in place (std::sort's unrolled insertion pass
-  // reads as if past the array to g++'s bounds check).
-  for (int i = 1; i < iBreaks; ++i)
-    for (int j = i; j > 0 && afBreak[j - 1] > afBreak[j]; --j) std::swap(afBreak[j - 1], afBreak[j]);
-
-  Best kBest;
-  float fCandidate;
-  for (int n = 0; n + 1 < iBreaks; ++n) {
-    float fLow = afBreak[n], fHigh = afBreak[n + 1], fMid = 0.5f * (fLow + fHigh);
-    float fA = 0.0f, fB = 0.0f;
-    for (const BoxAxis& kAxis : akAxis) {
-      float fX = kAxis.fP + fMid * kAxis.fD;
-      if (fX < -kAxis.fE || fX > kAxis.fE) {
-        float fFace = fX < -kAxis.fE ? -kAxis.fE : kAxis.fE;
-        fA += kAxis.fD * kAxis.fD;
-        fB += kAxis.fD * (kAxis.fP - fFace);
-      }
-    }
-    float fAt = fA > 0.0f ? std::min(std::max(-fB / fA, fLow), fHigh) : fLow;
-    float fS[3];
-    fCandidate = PointBox(kSegment.GetPoint(fAt), kBox, fS[0], fS[1], fS[2]);
-    kBest.Offer(fCandidate, fAt, 0.0f);
+  kLine.Solve();
+  if (kLine.fParam < 0.0f) {
+    fR = 0.0f;
+    return PointBox(kSegment.m_kOrigin, kBox, fS0, fS1, fS2);
   }
-  fR = kBest.afParam[0];
-  return PointBox(kSegment.GetPoint(fR), kBox, fS0, fS1, fS2);
+  if (kLine.fParam > 1.0f) {
+    fR = 1.0f;
+    return PointBox(kSegment.GetPoint(1.0f), kBox, fS0, fS1, fS2);
+  }
+  float* apfS[3] = {&fS0, &fS1, &fS2};
+  for (int i = 0; i < 3; ++i) *apfS[i] = abReflected[i] ? -kLine.P[i] : kLine.P[i];
+  fR = kLine.fParam;
+  return kLine.fSqr;
 }
 
 float PointTriangle(const NiPoint3& kPoint, const NiTriangle& kTriangle, float& fS, float& fT) {
@@ -281,7 +414,7 @@ float SegmentParallelogram(const NiSegment& kSegment, const NiParallelogramPatch
                            float& fT) {
   const NiPoint3& kE0 = kPatch.m_kEdge0;
   const NiPoint3& kE1 = kPatch.m_kEdge1;
-  if (LinePlane(kSegment, kPatch.m_kOrigin, kE0, kE1, fR, fS, fT) && fR >= 0.0f && fR <= 1.0f && fS >= 0.0f &&
+  if (LinePlane(kSegment, kPatch.m_kOrigin, kE0, kE1, fR, fS, fT, 1e-5f) && fR >= 0.0f && fR <= 1.0f && fS >= 0.0f &&
       fS <= 1.0f && fT >= 0.0f && fT <= 1.0f) {
     return (kSegment.GetPoint(fR) - kPatch.GetPoint(fS, fT)).SqrLength();
   }

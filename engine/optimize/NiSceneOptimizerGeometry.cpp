@@ -85,26 +85,6 @@ void InstallArrays(NiGeometryData& kData, const VertexArrays& kArrays) {
                 kArrays.usSets, kArrays.usNBT);
 }
 
-// Three-way comparison of two vertices over every attribute.
-int CompareVertexAttributes(const NiGeometryData& kData, uint16_t usA, uint16_t usB) {
-  const auto CompareFloats = [](const float* pfA, const float* pfB, int n) {
-    for (int i = 0; i < n; ++i) {
-      if (pfA[i] < pfB[i]) return -1;
-      if (pfA[i] > pfB[i]) return 1;
-    }
-    return 0;
-  };
-  const uint32_t uiCount = kData.GetVertexCount();
-  int iResult = 0;
-  if (kData.GetVertices()) iResult = CompareFloats(&kData.GetVertices()[usA].x, &kData.GetVertices()[usB].x, 3);
-  for (uint32_t b = 0; !iResult && kData.GetNormals() && b < NormalBlocks(kData); ++b)
-    iResult = CompareFloats(&kData.GetNormals()[b * uiCount + usA].x, &kData.GetNormals()[b * uiCount + usB].x, 3);
-  if (!iResult && kData.GetColors()) iResult = CompareFloats(&kData.GetColors()[usA].r, &kData.GetColors()[usB].r, 4);
-  for (uint16_t s = 0; !iResult && kData.GetTextures() && s < kData.GetTextureSets(); ++s)
-    iResult = CompareFloats(&kData.GetTextureSet(s)[usA].x, &kData.GetTextureSet(s)[usB].x, 2);
-  return iResult;
-}
-
 NiTriShapeData* ShapeData(NiTriShape* pkShape) { return static_cast<NiTriShapeData*>(pkShape->GetModelData()); }
 
 bool IsBlendedAlpha(const NiAVObject& kObject) {
@@ -319,15 +299,18 @@ void RemoveEmptyTriShapes(NiNode* pkNode) {
 
 void WeldVertices(NiTriShape* pkShape, std::vector<uint16_t>* pkNewToOld) {
   NiTriShapeData& kData = *ShapeData(pkShape);
-  std::vector<uint16_t> kOrder(kData.GetVertexCount());
-  std::iota(kOrder.begin(), kOrder.end(), static_cast<uint16_t>(0));
-  std::stable_sort(kOrder.begin(), kOrder.end(),
-                   [&](uint16_t usA, uint16_t usB) { return CompareVertexAttributes(kData, usA, usB) < 0; });
+  // Every channel: positions, normals, colours and each texture set.
+  const uint32_t uiAll = 255;
+  uint16_t* pusSorted = nullptr;
+  uint16_t* pusPosition = nullptr;
+  kData.BuildSortedIndex(uiAll, pusSorted, pusPosition);
   std::vector<uint16_t> kFirstOfRun(kData.GetVertexCount());
-  for (size_t i = 0; i < kOrder.size(); ++i) {
-    const bool bSame = i > 0 && CompareVertexAttributes(kData, kOrder[i - 1], kOrder[i]) == 0;
-    kFirstOfRun[kOrder[i]] = bSame ? kFirstOfRun[kOrder[i - 1]] : kOrder[i];
+  for (size_t i = 0; i < kFirstOfRun.size(); ++i) {
+    const bool bSame = i > 0 && kData.CompareVertices(pusSorted[i - 1], pusSorted[i], uiAll) == 0;
+    kFirstOfRun[pusSorted[i]] = bSame ? kFirstOfRun[pusSorted[i - 1]] : pusSorted[i];
   }
+  delete[] pusSorted;
+  delete[] pusPosition;
   const uint32_t uiIndices = kData.GetTriList() ? 3u * kData.GetTriangleCount() : 0;
   auto* pusList = uiIndices ? new uint16_t[uiIndices] : nullptr;
   for (uint32_t i = 0; i < uiIndices; ++i) {

@@ -63,7 +63,7 @@ void NiPhysXRigidBodyDest::InterpolatePose(float time, NiQuaternion& rotation, N
   float u = (time - m_times[m_older]) / (m_times[m_newer] - m_times[m_older]);
   NiQuaternion older = m_rotations[m_older];
   if (NiQuaternion::Dot(older, m_rotations[m_newer]) < 0) older = older * -1.0f;
-  rotation = NiQuaternion::Slerp(u, older, m_rotations[m_newer]);
+  rotation = NiQuaternion::FastSlerp(u, older, m_rotations[m_newer]);
   translation = m_translations[m_older] + (m_translations[m_newer] - m_translations[m_older]) * u;
 }
 

@@ -82,7 +82,7 @@ NxMat34 NiPhysXRigidBodySrc::InterpolatePose(float time) const {
     b = b * -1.0f;
     cosine = -cosine;
   }
-  pose.M = 1.0f - cosine * cosine < 1e-16f ? older.M : ToNx(RotationOf(NiQuaternion::Slerp(u, a, b)));
+  pose.M = 1.0f - cosine * cosine < 1e-16f ? older.M : ToNx(RotationOf(NiQuaternion::FastSlerp(u, a, b)));
   return pose;
 }
 

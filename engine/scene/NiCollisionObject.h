@@ -42,7 +42,7 @@ class NiCollisionObject : public NiObject {
 
   void LoadFromStream(NiNIFStream& kStream) override;
   // Takes the linked object as its scene object without attaching to it;
-  // after linking, a linked object that does not own this fails the load.
+  // after linking, a linked object that does not own this one is dropped.
   void LinkFromStream(NiNIFStream& kStream) override;
   void PostLink(NiNIFStream& kStream) override;
   bool RegisterForSave(NiNIFStream& kStream) override;

@@ -143,6 +143,9 @@ class NiGeometryData : public NiObject {
   // The vertex order sorted by the asked channels, and for each vertex its
   // place in that order (both new[] arrays of vertex-count entries).
   void BuildSortedIndex(uint32_t uiChannels, uint16_t*& pusSorted, uint16_t*& pusPosition) const;
+  // Three-way order of two vertices over the asked channels, as the sorted
+  // index uses it.
+  int CompareVertices(uint16_t usA, uint16_t usB, uint32_t uiChannels) const;
 
   uint32_t GetBlockAllocationSize() const override;
   NiBlockGroup* GetGroup() const override { return m_pkGroup; }
@@ -194,7 +197,6 @@ class NiGeometryData : public NiObject {
   void ReleaseVertexArrays();
   // Gives back one array to the group; forgets the group with its last one.
   void ReleaseToGroup(uint8_t ucArray);
-  int CompareVertices(uint16_t usA, uint16_t usB, uint32_t uiChannels) const;
 
   NiBlockGroup* m_pkGroup = nullptr;
   uint8_t m_ucGroupArrays = 0;

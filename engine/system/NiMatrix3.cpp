@@ -353,7 +353,7 @@ bool QLIterate(float afDiag[3], float afSub[3], NiMatrix3& kQ) {
 
 }  // namespace
 
-bool NiMatrix3::EigenSolveSymmetric(float afValues[3], NiMatrix3& kVectors) const {
+bool NiMatrix3::SymmetricEigenSystem(float afValues[3], NiMatrix3& kVectors) const {
   float afSub[3];
   Tridiagonalize(m_pEntry, afValues, afSub, kVectors);
   return QLIterate(afValues, afSub, kVectors);

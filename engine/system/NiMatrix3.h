@@ -63,7 +63,7 @@ class NiMatrix3 {
   bool Orthonormalize();
   // Eigenvalues and unit eigenvectors (as columns) of a symmetric matrix;
   // false when an eigenvalue needs more than 32 iterations.
-  bool EigenSolveSymmetric(float afValues[3], NiMatrix3& kVectors) const;
+  bool SymmetricEigenSystem(float afValues[3], NiMatrix3& kVectors) const;
 
   // out[i] = in[i] M.
   void TransformPoints(uint32_t uiCount, const NiPoint3* pkIn, NiPoint3* pkOut) const;

@@ -110,7 +110,7 @@ void NiQuaternion::FastNormalize() {
   *this = *this * fH;
 }
 
-NiQuaternion NiQuaternion::Slerp(float fT, const NiQuaternion& kP, const NiQuaternion& kQ) {
+NiQuaternion NiQuaternion::FastSlerp(float fT, const NiQuaternion& kP, const NiQuaternion& kQ) {
   float fD = Dot(kP, kQ);
   float fBend = 1.0f - 0.8227969f * fD;
   float fM = fBend * fBend * 0.5854922f;
@@ -135,7 +135,7 @@ NiQuaternion NiQuaternion::SquadControlPoint(const NiQuaternion& kPrev, const Ni
 
 NiQuaternion NiQuaternion::SquadInterpolate(float fT, const NiQuaternion& kP, const NiQuaternion& kA,
                                             const NiQuaternion& kB, const NiQuaternion& kQ) {
-  return Slerp(2.0f * fT * (1.0f - fT), Slerp(fT, kP, kQ), Slerp(fT, kA, kB));
+  return FastSlerp(2.0f * fT * (1.0f - fT), FastSlerp(fT, kP, kQ), FastSlerp(fT, kA, kB));
 }
 
 void NiQuaternion::Snap() {

@@ -39,7 +39,7 @@ class NiQuaternion {
 
   // The engine's fast approximate spherical interpolation from p (t = 0) to
   // q (t = 1), renormalised with FastNormalize; no sign correction.
-  static NiQuaternion Slerp(float fT, const NiQuaternion& kP, const NiQuaternion& kQ);
+  static NiQuaternion FastSlerp(float fT, const NiQuaternion& kP, const NiQuaternion& kQ);
   // Squad control point of the current key between its neighbours.
   static NiQuaternion SquadControlPoint(const NiQuaternion& kPrev, const NiQuaternion& kCur,
                                         const NiQuaternion& kNext);

@@ -41,5 +41,5 @@ void NiTransform::Interpolate(float fT, const NiTransform& kA, const NiTransform
   NiQuaternion kQA, kQB;
   kQA.FromRotation(kA.m_Rotate);
   kQB.FromRotation(kB.m_Rotate);
-  NiQuaternion::Slerp(fT, kQA, kQB).ToRotation(kOut.m_Rotate);
+  NiQuaternion::FastSlerp(fT, kQA, kQB).ToRotation(kOut.m_Rotate);
 }

@@ -7,6 +7,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/actor/lwPilotMethods.h"
 #include "client/script/feature/CameraGlobals.h"
@@ -25,6 +26,8 @@
 namespace {
 
 constexpr int32_t kDecoActorGroup = 9;
+// The skill library's notices go to the chat log in this mode.
+constexpr uint8_t kSkillChatMode = 2;
 constexpr uint32_t kUnitEntity = 0x100;
 // Weapon sounds of hits are of kind 1, at the table's volume.
 constexpr int32_t kHitWeaponSound = 1;
@@ -143,9 +146,7 @@ void InstallWorldServices(SkillServices& s) {
   s.playSoundAt = [](const std::string& sound, const NiPoint3& at) {
     if (IActionWorld* world = IActionWorld::GetCurrentActionWorld()) world->PlaySoundAt(sound, at, 0.0f, 80.0f, 100.0f);
   };
-  s.chatLogText = [](int32_t textNo) {
-    if (ActionSeams::Get().addChatLog) ActionSeams::Get().addChatLog(2, TTW(textNo), true);
-  };
+  s.chatLogText = [](int32_t textNo) { AddModeChatLine(TTW(textNo), kSkillChatMode, true, true); };
   s.singleMode = [] { return ActionSeams::SingleMode(); };
   s.broadcastMoveDirection = [](uint8_t bits) {
     QdPilotMan& pilots = QdPilotMan::Get();

@@ -72,7 +72,7 @@ bool QdCameraModeBox::Update(float frameTime) {
   }
   m_pkCamera->SetTranslate(position);
   const float shot = (position.y - low) / (high - low);
-  NiQuaternion rotation = NiQuaternion::Slerp(shot, farIsLow ? m_kFarRot : m_kNearRot,
+  NiQuaternion rotation = NiQuaternion::FastSlerp(shot, farIsLow ? m_kFarRot : m_kNearRot,
                                               farIsLow ? m_kNearRot : m_kFarRot);
   rotation.Normalize();
   m_pkCamera->SetRotate(rotation);

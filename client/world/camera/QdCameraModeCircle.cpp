@@ -63,7 +63,7 @@ bool QdCameraModeCircle::UpdateRotate(float frameTime) {
   to.FromRotation(m_pkCamera->GetRotate());
   if (NiQuaternion::Dot(from, to) < 0.0f) from = -from;
   NiQuaternion turned =
-      NiQuaternion::Slerp(std::min(QdCameraMan::Settings().m_afCameraSpeed[0] * frameTime, 1.0f), from, to);
+      NiQuaternion::FastSlerp(std::min(QdCameraMan::Settings().m_afCameraSpeed[0] * frameTime, 1.0f), from, to);
   turned.Normalize();
   m_pkCamera->SetRotate(turned);
   m_pkCamera->Update(frameTime);

@@ -166,7 +166,7 @@ bool QdCameraModeFollow::UpdateRotate(float frameTime) {
   if (m_fRotBlend < 1.0f) {
     m_fRotBlend = settings.m_bSmoothMove ? m_fRotBlend + settings.m_afCameraSpeed[0] * frameTime : 1.0f;
     m_fRotBlend = FollowClamp(m_fRotBlend, 0.0f, 1.0f);
-    m_kRotCurrent = NiQuaternion::Slerp(m_fRotBlend, m_kRotFrom, m_kRotTarget);
+    m_kRotCurrent = NiQuaternion::FastSlerp(m_fRotBlend, m_kRotFrom, m_kRotTarget);
     m_kRotCurrent.Normalize();
   }
   m_pkCamera->SetRotate(m_kRotCurrent);

@@ -47,6 +47,12 @@ TEST(NiContactFinder, SearchOutcomes) {
   kFinder.Find(NiPoint3(), NiPoint3(-2, 0, 0));
   EXPECT_NEAR((kFinder.GetContactPoint() - NiPoint3(1, 0, 0)).Length(), 0.0f, 1e-3f);
   EXPECT_EQ(kFinder.GetContactNormal(), NiPoint3(1, 0, 0));
+  // With the iterations spent, the contact is placed at the time reported
+  // (here 0), not where the last derivative step left the shapes.
+  NiSphereBoxContactFinder kSpent(kBox, kSphere, 2.0f, 0.001f, 1e-4f, 0);
+  kSpent.Find(NiPoint3(), NiPoint3(-2, 0, 0));
+  EXPECT_NEAR((kSpent.GetContactPoint() - NiPoint3(1, 0, 0)).Length(), 0.0f, 1e-5f);
+  EXPECT_EQ(kSpent.GetContactNormal(), NiPoint3(1, 0, 0));
 }
 
 TEST(NiContactFinder, TrianglesReportTheirReversedNormalFromEitherSide) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/collision/NiCollisionData.h"
@@ -136,6 +137,35 @@ TEST(NiOBBTree, Shapes) {
   EXPECT_EQ(kOne.GetRevision(), 1);
 }
 
+// Triangles of no area weigh alike when a box is fitted to them, and a box
+// over fewer triangles than the bin size, which has no children, answers a
+// pick without one.
+TEST(NiOBBTree, TrianglesWithoutAreaAndChildlessBoxes) {
+  const NiPoint3 akLine[4] = {NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(2, 0, 0), NiPoint3(3, 0, 0)};
+  NiPoint3 akLineWorld[4];
+  const uint16_t ausTwo[6] = {0, 1, 2, 1, 2, 3};
+  NiOBBTree kFlat(2, ausTwo, akLine, akLineWorld, 1);
+  const NiBox& kBox = kFlat.GetRoot()->m_kBox.m_kModel;
+  EXPECT_TRUE(std::isfinite(kBox.m_kCenter.x) && std::isfinite(kBox.m_kCenter.y) && std::isfinite(kBox.m_kCenter.z));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(std::isfinite(kBox.m_afExtent[i])) << i;
+  for (const NiPoint3& kPoint : akLine) {
+    NiPoint3 kOffset = kPoint - kBox.m_kCenter;
+    for (int i = 0; i < 3; ++i) EXPECT_LE(std::fabs(kOffset.Dot(kBox.m_akAxis[i])), kBox.m_afExtent[i] + 1e-4f);
+  }
+
+  const NiPoint3 akStrip[5] = {NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0), NiPoint3(1, 1, 0),
+                               NiPoint3(2, 1, 0)};
+  NiPoint3 akStripWorld[5] = {akStrip[0], akStrip[1], akStrip[2], akStrip[3], akStrip[4]};
+  const uint16_t ausThree[9] = {0, 1, 2, 1, 3, 2, 1, 4, 3};
+  NiOBBTree kBinned(3, ausThree, akStrip, akStripWorld, 3);
+  ASSERT_FALSE(kBinned.GetRoot()->HasChildren());
+  NiPick kPick;
+  bool bHit = false;
+  kBinned.PickRay(NiPoint3(0.2f, 0.2f, 5), NiPoint3(0, 0, -1), kPick, bHit, nullptr);
+  EXPECT_FALSE(bHit);
+  EXPECT_EQ(kPick.GetResults().GetValidCount(), 0u);
+}
+
 TEST(NiOBBTree, MeshesWithoutGoodTrianglesGetNoTree) {
   NiPointer<NiTriShape> spEmpty = new NiTriShape(
       new NiTriShapeData(3, new NiPoint3[3]{NiPoint3(), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)}, nullptr, nullptr, nullptr, 0,
@@ -221,6 +251,16 @@ TEST(NiOBBTree, WalkWithTreesAndRayPicks) {
   ASSERT_EQ(kPick.GetResults().GetValidCount(), 1u);
   EXPECT_FLOAT_EQ(kPick.GetResults().GetAt(0)->m_fDistance, 5.0f);
   EXPECT_EQ(kPick.GetResults().GetAt(0)->m_kNormal, NiPoint3(0, 0, 1));
+
+  // Each of the square's two triangles hit alone: a leaf tried after the
+  // hit one and missed leaves the pick a hit.
+  for (const NiPoint3& kOrigin : {NiPoint3(0.5f, 0.2f, 5), NiPoint3(-0.5f, 0.2f, 5)}) {
+    NiPick kOne;
+    bool bOneHit = false;
+    kTree.PickRay(kOrigin, NiPoint3(0, 0, -1), kOne, bOneHit, spLow);
+    EXPECT_TRUE(bOneHit) << kOrigin.x;
+    EXPECT_EQ(kOne.GetResults().GetValidCount(), 1u) << kOrigin.x;
+  }
 }
 
 TEST(NiSweptEdge, CrossingsAndTies) {

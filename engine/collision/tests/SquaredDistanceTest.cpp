@@ -164,6 +164,65 @@ TEST(NiSquaredDistance, BoxQueriesMatchTheOracle) {
   }
 }
 
+// Where the closest points are not unique, the segment's line parameter is
+// that of the face the line leaves the box through (reflected directions
+// alike), or the end nearest to it.
+TEST(NiSquaredDistance, SegmentBoxPlacesTheFaceWhereTheLineLeaves) {
+  struct Case {
+    const char* pcName;
+    NiPoint3 kOrigin, kDirection;
+    float fDist, fR;
+    NiPoint3 kBoxPoint;
+  };
+  const Case akCases[] = {
+      {"starts inside, leaves through +x", NiPoint3(0, 0, 0), NiPoint3(4, 0, 0), 0.0f, 0.25f, NiPoint3(1, 0, 0)},
+      {"passes through, leaves through -x", NiPoint3(3, 0.5f, 0), NiPoint3(-6, 0, 0), 0.0f, 2.0f / 3.0f,
+       NiPoint3(-1, 0.5f, 0)},
+      {"ends inside", NiPoint3(0, 0, 0), NiPoint3(0.5f, 0, 0), 0.0f, 1.0f, NiPoint3(0.5f, 0, 0)},
+      {"left the box before it starts", NiPoint3(2, 0, 0), NiPoint3(1, 0, 0), 1.0f, 0.0f, NiPoint3(1, 0, 0)},
+      {"parallel to a face, outside", NiPoint3(-3, 2, 0), NiPoint3(6, 0, 0), 1.0f, 2.0f / 3.0f, NiPoint3(1, 1, 0)},
+      {"two axes, through a face", NiPoint3(-0.5f, -0.5f, 0), NiPoint3(2, 1, 0), 0.0f, 0.75f,
+       NiPoint3(1, 0.25f, 0)},
+      {"three axes, through the +y face", NiPoint3(0, 0, 0), NiPoint3(0.5f, 2, 0.25f), 0.0f, 0.5f,
+       NiPoint3(0.25f, 1, 0.125f)},
+      {"three axes, past a corner", NiPoint3(-3, 0, 0), NiPoint3(2, 2, 2), 2.0f / 3.0f, 2.0f / 3.0f,
+       NiPoint3(-1, 1, 1)},
+      {"no direction, inside", NiPoint3(0.25f, -0.5f, 0), NiPoint3(0, 0, 0), 0.0f, 0.0f, NiPoint3(0.25f, -0.5f, 0)},
+  };
+  NiBox kBox;
+  for (const Case& kCase : akCases) {
+    SCOPED_TRACE(kCase.pcName);
+    float fR, afS[3];
+    float fD = NiSquaredDistance::SegmentBox(NiSegment(kCase.kOrigin, kCase.kDirection), kBox, fR, afS[0], afS[1],
+                                             afS[2]);
+    EXPECT_NEAR(fD, kCase.fDist, 1e-5f);
+    EXPECT_NEAR(fR, kCase.fR, 1e-5f);
+    EXPECT_NEAR(afS[0], kCase.kBoxPoint.x, 1e-5f);
+    EXPECT_NEAR(afS[1], kCase.kBoxPoint.y, 1e-5f);
+    EXPECT_NEAR(afS[2], kCase.kBoxPoint.z, 1e-5f);
+  }
+}
+
+// A patch so small that the normal equations' determinant is below 1e-5 is
+// measured by its boundary only, even where the segment pierces it.
+TEST(NiSquaredDistance, SegmentThroughATinyPatchIsMeasuredToItsEdges) {
+  NiParallelogramPatch kTiny(NiPoint3(0, 0, 0), NiPoint3(0.05f, 0, 0), NiPoint3(0, 0.05f, 0));
+  float fR, fS, fT;
+  float fD = NiSquaredDistance::SegmentParallelogram(NiSegment(NiPoint3(0.025f, 0.02f, -0.5f), NiPoint3(0, 0, 1)),
+                                                     kTiny, fR, fS, fT);
+  EXPECT_NEAR(fD, 0.02f * 0.02f, 1e-7f);
+  EXPECT_NEAR(fR, 0.5f, 1e-5f);
+  EXPECT_NEAR(fS, 0.5f, 1e-5f);
+  EXPECT_EQ(fT, 0.0f);
+  // A larger patch pierced alike: zero at the crossing.
+  NiParallelogramPatch kLarge(NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0));
+  EXPECT_NEAR(NiSquaredDistance::SegmentParallelogram(NiSegment(NiPoint3(0.5f, 0.4f, -0.5f), NiPoint3(0, 0, 1)),
+                                                      kLarge, fR, fS, fT),
+              0.0f, 1e-7f);
+  EXPECT_NEAR(fR, 0.5f, 1e-5f);
+  EXPECT_NEAR(fT, 0.4f, 1e-5f);
+}
+
 TEST(NiSquaredDistance, NamedCases) {
   NiBox kBox;
   float afS[3], fR, fS, fT;
@@ -181,6 +240,13 @@ TEST(NiSquaredDistance, NamedCases) {
   EXPECT_FLOAT_EQ(NiSquaredDistance::PointTriangle(NiPoint3(3, 0, 0), kTri, fS, fT), 4.0f);
   EXPECT_EQ(fS, 1.0f);
   EXPECT_EQ(fT, 0.0f);
+  // A triangle whose edges lie on one line has no inside: its nearest edge
+  // point answers, never a division by a zero determinant.
+  NiTriangle kLine(NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(2, 0, 0));
+  EXPECT_FLOAT_EQ(NiSquaredDistance::PointTriangle(NiPoint3(0.5f, 1, 0), kLine, fS, fT), 1.0f);
+  EXPECT_NEAR((kLine.GetPoint(fS, fT) - NiPoint3(0.5f, 0, 0)).Length(), 0.0f, 1e-6f);
+  EXPECT_EQ(NiSquaredDistance::PointTriangle(NiPoint3(0, 0, 0), kLine, fS, fT), 0.0f);
+  EXPECT_FALSE(std::isnan(fS) || std::isnan(fT));
 
   // Piercing the triangle, and lying in its plane.
   EXPECT_EQ(NiSquaredDistance::SegmentTriangle(NiSegment(NiPoint3(0.2f, 0.3f, -1), NiPoint3(0, 0, 4)), kTri, fR,

@@ -89,9 +89,52 @@ TEST(WeldVertices, IdenticalVerticesBecomeOneAndUnusedOnesGo) {
   Opt::WeldVertices(spShape, &kNewToOld);
   NiTriShapeData* pkData = DataOf(spShape);
   ASSERT_EQ(pkData->GetVertexCount(), 3);
-  EXPECT_EQ(kNewToOld, (std::vector<uint16_t>{0, 1, 2}));
+  // Vertices 1 and 3 are one run; which of them heads it the sort leaves
+  // open.
+  ASSERT_EQ(kNewToOld.size(), 3u);
+  EXPECT_EQ(kNewToOld[0], 0);
+  EXPECT_TRUE(kNewToOld[1] == 1 || kNewToOld[1] == 3) << kNewToOld[1];
+  EXPECT_EQ(kNewToOld[2], 2);
   const uint16_t ausExpected[6] = {0, 1, 2, 2, 1, 0};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(pkData->GetTriList()[i], ausExpected[i]) << i;
+}
+
+// Vertex 3 repeats vertex 1 but for one attribute: welded when that
+// attribute is not compared (binormals and tangents are not), kept otherwise.
+TEST(WeldVertices, EveryComparedAttributeKeepsAVertexApart) {
+  enum Change { NONE, TANGENT, BINORMAL, NORMAL, COLOR, SECOND_SET };
+  struct Case {
+    const char* pcName;
+    Change eChange;
+    uint16_t usVerticesLeft;
+  } akCases[] = {
+      {"identical", NONE, 3},     {"tangent only", TANGENT, 3}, {"binormal only", BINORMAL, 3},
+      {"normal", NORMAL, 4},      {"colour", COLOR, 4},         {"second texture set", SECOND_SET, 4},
+  };
+  for (const Case& kCase : akCases) {
+    SCOPED_TRACE(kCase.pcName);
+    auto* pkPositions = new NiPoint3[4]{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    // Normals, then binormals, then tangents, four of each.
+    auto* pkNormals = new NiPoint3[12];
+    for (int i = 0; i < 4; ++i) {
+      pkNormals[i] = NiPoint3(0, 0, 1);
+      pkNormals[4 + i] = NiPoint3(0, 1, 0);
+      pkNormals[8 + i] = NiPoint3(1, 0, 0);
+    }
+    auto* pkColors = new NiColorA[4];
+    for (int i = 0; i < 4; ++i) pkColors[i] = NiColorA(1, 1, 1, 1);
+    auto* pkTextures = new NiPoint2[8]{{0, 0}, {1, 0}, {0, 1}, {1, 0}, {0, 0}, {1, 0}, {0, 1}, {1, 0}};
+    if (kCase.eChange == TANGENT) pkNormals[8 + 3] = NiPoint3(0, 0, 1);
+    if (kCase.eChange == BINORMAL) pkNormals[4 + 3] = NiPoint3(0, 0, 1);
+    if (kCase.eChange == NORMAL) pkNormals[3] = NiPoint3(0, 1, 0);
+    if (kCase.eChange == COLOR) pkColors[3] = NiColorA(1, 0, 1, 1);
+    if (kCase.eChange == SECOND_SET) pkTextures[4 + 3] = NiPoint2(0.5f, 0);
+    auto* pusList = new uint16_t[6]{0, 1, 2, 2, 3, 0};
+    NiPointer<NiTriShape> spShape =
+        new NiTriShape(4, pkPositions, pkNormals, pkColors, pkTextures, 2, 1, 2, pusList);
+    Opt::WeldVertices(spShape);
+    EXPECT_EQ(DataOf(spShape)->GetVertexCount(), kCase.usVerticesLeft);
+  }
 }
 
 TEST(RemoveUnreferencedVertices, SkinWeightsFollowTheirVerticesAndThePartitionGoes) {

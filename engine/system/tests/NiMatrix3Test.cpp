@@ -142,12 +142,12 @@ TEST(NiMatrix3, OrthonormalizeColumns) {
   EXPECT_EQ(kFlat.GetCol(1), NiPoint3(2, 0, 0));  // stopped at column 1
 }
 
-TEST(NiMatrix3, EigenSolveSymmetric) {
+TEST(NiMatrix3, SymmetricEigenSystem) {
   const NiMatrix3 akMatrices[] = {Rows({2, 1, 0}, {1, 2, 0}, {0, 0, 3}), Rows({4, 1, 2}, {1, 3, 0}, {2, 0, 5})};
   for (const auto& kM : akMatrices) {
     float afValues[3];
     NiMatrix3 kVectors;
-    ASSERT_TRUE(kM.EigenSolveSymmetric(afValues, kVectors));
+    ASSERT_TRUE(kM.SymmetricEigenSystem(afValues, kVectors));
     EXPECT_TRUE(MatrixNear(kVectors.TransposedProduct(kVectors), NiMatrix3::IDENTITY, 1e-5f));
     for (uint32_t i = 0; i < 3; ++i) {
       NiPoint3 kV = kVectors.GetCol(i);
@@ -156,7 +156,7 @@ TEST(NiMatrix3, EigenSolveSymmetric) {
   }
   float afValues[3];
   NiMatrix3 kVectors;
-  Rows({2, 1, 0}, {1, 2, 0}, {0, 0, 3}).EigenSolveSymmetric(afValues, kVectors);
+  Rows({2, 1, 0}, {1, 2, 0}, {0, 0, 3}).SymmetricEigenSystem(afValues, kVectors);
   std::sort(afValues, afValues + 3);
   EXPECT_NEAR(afValues[0], 1.0f, 1e-5f);
   EXPECT_NEAR(afValues[1], 3.0f, 1e-5f);

@@ -74,14 +74,14 @@ TEST(NiQuaternion, LogarithmAndExp) {
   EXPECT_EQ(NiQuaternion::Exp(NiQuaternion(0, 0.0001f, 0, 0)).x, 0.0001f);
 }
 
-TEST(NiQuaternion, SlerpEndpointsAndMiddle) {
+TEST(NiQuaternion, FastSlerpEndpointsAndMiddle) {
   NiQuaternion kP = NiQuaternion::IDENTITY;
   NiQuaternion kQ = AxisAngle(1.0f, {0, 0, 1});
   // The renormalisation is approximate: within a few parts in 10^4.
-  EXPECT_TRUE(QuaternionNear(NiQuaternion::Slerp(0.0f, kP, kQ), kP, 5e-4f));
-  EXPECT_TRUE(QuaternionNear(NiQuaternion::Slerp(1.0f, kP, kQ), kQ, 5e-4f));
-  EXPECT_TRUE(QuaternionNear(NiQuaternion::Slerp(0.5f, kP, kQ), AxisAngle(0.5f, {0, 0, 1}), 1e-3f));
-  EXPECT_TRUE(QuaternionNear(NiQuaternion::Slerp(0.25f, kP, kQ), AxisAngle(0.25f, {0, 0, 1}), 1e-3f));
+  EXPECT_TRUE(QuaternionNear(NiQuaternion::FastSlerp(0.0f, kP, kQ), kP, 5e-4f));
+  EXPECT_TRUE(QuaternionNear(NiQuaternion::FastSlerp(1.0f, kP, kQ), kQ, 5e-4f));
+  EXPECT_TRUE(QuaternionNear(NiQuaternion::FastSlerp(0.5f, kP, kQ), AxisAngle(0.5f, {0, 0, 1}), 1e-3f));
+  EXPECT_TRUE(QuaternionNear(NiQuaternion::FastSlerp(0.25f, kP, kQ), AxisAngle(0.25f, {0, 0, 1}), 1e-3f));
 }
 
 TEST(NiQuaternion, SquadThroughItsKeys) {

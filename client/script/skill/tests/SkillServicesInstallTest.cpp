@@ -8,6 +8,9 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/tests/ReportLog.h"
+#include "client/script/InterfaceText.h"
 #include "client/script/skill/SkillGlobals.h"
 #include "client/script/skill/SkillServices.h"
 #include "rules/units/QdTotalObjectMgr.h"
@@ -65,4 +68,16 @@ TEST_F(SkillServicesInstallTest, ASkillActorLosesItsSmoothShow) {
   EXPECT_FALSE(SkillServices::Get().addObjectToWorld(Kt::GUID::Create(), m_spActor, NiPoint3(1.0f, 2.0f, 3.0f), 6));
   EXPECT_EQ(m_spActor->UseSmoothShow(), 0.0f);
   EXPECT_FALSE(SkillServices::Get().addObjectToWorld(Kt::GUID::Create(), nullptr, NiPoint3(0.0f, 0.0f, 0.0f), 6));
+}
+
+// A skill in its cool time tells so in chat mode 2 with both line flags set.
+TEST_F(SkillServicesInstallTest, TheCoolTimeNoticeIsAChatLineWithBothFlags) {
+  nettest::ReportLog report;
+  IDispatchReport* const kept = Ports().report;
+  Ports().report = &report;
+  SkillServices::Get().chatLogText(235);
+  Ports().report = kept;
+  const std::wstring& text = TTW(235);
+  ASSERT_EQ(report.log.size(), 1u);
+  EXPECT_EQ(report.log[0], "chat " + std::string(text.begin(), text.end()) + "/2 ff");
 }

@@ -70,7 +70,7 @@ TEST_F(CameraModesTest, BoxBlendsTheShotsByTheDesiredDepth) {
   QdCameraModeBox box(camera, &player.actor);
   ASSERT_TRUE(box.Update(0.1f));
   EXPECT_FLOAT_EQ(camera->GetTranslate().y, -900.0f);
-  NiQuaternion expected = NiQuaternion::Slerp(t, NiQuaternion(0.5368f, 0.4599f, 0.5356f, 0.4599f),
+  NiQuaternion expected = NiQuaternion::FastSlerp(t, NiQuaternion(0.5368f, 0.4599f, 0.5356f, 0.4599f),
                                               NiQuaternion(0.51f, 0.4906f, 0.5075f, 0.4894f));
   expected.Normalize();
   ExpectSameRotation(expected, camera->GetRotate());
