@@ -6,12 +6,14 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/world/QdWorld.h"
+#include "client/features/tooltips/ItemNameTexts.h"
 #include "client/world/effects/QdDropBox.h"
 
 namespace {
 
-QdIWorldObject* FindBoxOwnerActor(const Kt::GUID& kGuid) {
+QdIWorldObject* FindBoxOwnerActor(const Kt::GUID& kGuid, bool* pbPilotFound) {
   const QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kGuid);
+  if (pbPilotFound != nullptr) *pbPilotFound = pkPilot != nullptr;
   return pkPilot != nullptr ? dynamic_cast<QdActor*>(pkPilot->GetWorldObject()) : nullptr;
 }
 
@@ -48,4 +50,5 @@ void InstallClientLaunchDropBox() {
   kHooks.lockPhysicsOnMoves = [] { return g_iUseAddUnitThread == 1; };
   kHooks.itemModels = &BoxItemModels;
   QdDropBox::SetWorldHooks(kHooks);
+  QdDropBox::SetItemNamer(&MakeItemName);
 }

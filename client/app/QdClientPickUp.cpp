@@ -20,8 +20,9 @@ namespace {
 // most this many.
 constexpr uint32_t kDropBoxGroups = 16;
 constexpr uint32_t kMostBoxes = 100;
-// Seconds after its drop at which a box not marked ready may be asked for.
-constexpr float kUnreadyWait = 10.0f;
+// Seconds after its drop at which a box of another player (one that is not
+// opaque) may be asked for.
+constexpr float kOthersBoxWait = 10.0f;
 
 // The player's pick-up options: a box of a kind whose switch is off is left
 // lying.
@@ -33,7 +34,7 @@ bool KindIsPickedUp(const QdDropBox& kBox) {
 }
 
 bool MayBeAskedFor(const QdDropBox& kBox, float fNow) {
-  if (!kBox.IsReady() && fNow - kBox.GetDropTime() < kUnreadyWait) return false;
+  if (!kBox.IsOpaque() && fNow - kBox.GetDropTime() < kOthersBoxWait) return false;
   return kBox.GetBoxState() == QdDropBox::BOX_IDLE && KindIsPickedUp(kBox) && kBox.GetPilot() != nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "client/world/effects/QdStatusEffect.h"
 #include "client/world/effects/QdStatusEffectInstance.h"
 #include "engine/scene/NiNode.h"
+#include "engine/system/NiQuaternion.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -71,13 +72,21 @@ NiPoint3 QdClientStatusEffectActor::GetPos() const { return m_kActor.GetPos(); }
 NiPoint3 QdClientStatusEffectActor::GetTranslate() const { return m_kActor.GetTranslate(); }
 NiMatrix3 QdClientStatusEffectActor::GetRotate() const { return m_kActor.NiAVObject::GetRotate(); }
 NiPoint3 QdClientStatusEffectActor::GetPathNormal() const { return m_kActor.GetPathNormal(); }
+// Nodes of the main model only, as the scripts see them: a name the model
+// lacks gives the origin and the rotation of the zero quaternion.
+const NiAVObject* QdClientStatusEffectActor::FindMainModelNode(const std::string& kNode) const {
+  NiAVObject* pkRoot = m_kActor.GetMainNIFRoot();
+  return pkRoot != nullptr ? pkRoot->FindByName(NiFixedString(kNode.c_str())) : nullptr;
+}
 NiPoint3 QdClientStatusEffectActor::GetNodeWorldPos(const std::string& kNode) const {
-  return m_kActor.GetNodeWorldPos(kNode);
+  const NiAVObject* pkNode = FindMainModelNode(kNode);
+  return pkNode != nullptr ? pkNode->GetWorldTranslate() : NiPoint3(0.0f, 0.0f, 0.0f);
 }
 NiMatrix3 QdClientStatusEffectActor::GetNodeWorldRotate(const std::string& kNode) const {
-  NiAVObject* pkRoot = m_kActor.GetNIFRoot();
-  const NiAVObject* pkNode = pkRoot != nullptr ? pkRoot->FindByName(NiFixedString(kNode.c_str())) : nullptr;
-  return pkNode != nullptr ? pkNode->GetWorldRotate() : GetRotate();
+  if (const NiAVObject* pkNode = FindMainModelNode(kNode)) return pkNode->GetWorldRotate();
+  NiMatrix3 kNone;
+  NiQuaternion(0.0f, 0.0f, 0.0f, 0.0f).ToRotation(kNone);
+  return kNone;
 }
 bool QdClientStatusEffectActor::GetUnitNodePos(NiPoint3& kPos) const {
   const NiNode* pkNode = m_kActor.GetUnitNode();

@@ -115,6 +115,8 @@ class QdClientStatusEffectActor : public IStatusEffectActor {
   void SetToggledSkill(int32_t iSkillNo, bool bOn) override;
 
  private:
+  const NiAVObject* FindMainModelNode(const std::string& kNode) const;
+
   QdClientStatusEffectPilot& m_kPilot;
   QdActor& m_kActor;
   const NiPointer<QdActor> m_spKeptActor;

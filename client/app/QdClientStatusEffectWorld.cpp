@@ -20,7 +20,9 @@
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/render/QdRenderUtil.h"
-#include "client/world/render/QdSubtreeWalks.h"
+#include "client/world/render/DrawWorkflow.h"
+#include "client/world/render/RenderStateTagExtraData.h"
+#include "engine/scene/NiGeometry.h"
 #include "rules/tables/DefString.h"
 #include "rules/time/QdGameClock.h"
 
@@ -166,15 +168,25 @@ void QdClientStatusEffectWorld::SetInputDirReverse(bool bReverse) {
   }
 }
 
-void QdClientStatusEffectWorld::PlaySound(const std::string& kSoundID, IStatusEffectActor*, int32_t iLoopCount) {
-  QdSoundMan::Instance().PlayAudioSourceByID(0, kSoundID, 0.0f, 0.0f, 0.0f, nullptr, nullptr, iLoopCount);
+// The sound follows the actor it plays at.
+void QdClientStatusEffectWorld::PlaySound(const std::string& kSoundID, IStatusEffectActor* pkActor,
+                                          int32_t iLoopCount) {
+  auto* pkFace = dynamic_cast<QdClientStatusEffectActor*>(pkActor);
+  QdActor* pkOwner = pkFace != nullptr ? &pkFace->GetActor() : nullptr;
+  QdSoundMan::Instance().PlayAudioSourceByID(0, kSoundID, 0.0f, 0.0f, 0.0f, pkOwner, nullptr, iLoopCount);
 }
 
 void QdClientStatusEffectWorld::StopSound(const std::string& kSoundID) {
   QdSoundMan::Instance().StopAudioSourceByID(kSoundID);
 }
 
-void QdClientStatusEffectWorld::RefreshGeometry(NiAVObject* pkGeometry) { UpdateGeometryFlagsRecursive(pkGeometry, false); }
+// Its textures changed: the geometry is grouped anew by the drawing workflow.
+void QdClientStatusEffectWorld::RefreshGeometry(NiAVObject* pkGeometry) {
+  auto* pkShape = NiDynamicCast<NiGeometry>(pkGeometry);
+  using Lumvexa::Renderer::DrawWorkflow;
+  if (DrawWorkflow* pkWorkflow = DrawWorkflow::Instance(); pkWorkflow != nullptr && pkShape != nullptr)
+    pkWorkflow->SetRenderTag(pkShape, Lumvexa::Renderer::Kernel::RenderStateTagExtraData::RECOMPUTE);
+}
 
 void QdClientStatusEffectWorld::AddBuff(int32_t iKey, int32_t iEffectNo, int32_t iValue, bool bRestart, int32_t,
                                         int64_t iStart, int64_t iEnd) {

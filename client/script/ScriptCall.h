@@ -24,16 +24,16 @@ bool CallScriptBool(const char* name, const A&... args) {
   return guard.GetState() != nullptr && lua_tinker::call<bool>(guard.GetState(), name, args...);
 }
 
-// The function's result read as an integer; 0 after a script error or when
-// the name holds no function.
+// The function's result read as an integer; 0 after a script error. A name
+// that holds no function gives the reading of the value it holds (0 for nil).
 template <typename... A>
 int32_t CallScriptInt(const char* name, const A&... args) {
   QdScriptState::Lock guard(QdScriptState::Instance());
   return guard.GetState() != nullptr ? lua_tinker::call<int32_t>(guard.GetState(), name, args...) : 0;
 }
 
-// The function's result read as a number; 0 after a script error or when
-// the name holds no function.
+// The function's result read as a number; 0 after a script error. A name
+// that holds no function gives the reading of the value it holds (0 for nil).
 template <typename... A>
 float CallScriptFloat(const char* name, const A&... args) {
   QdScriptState::Lock guard(QdScriptState::Instance());

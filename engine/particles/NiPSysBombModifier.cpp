@@ -56,7 +56,6 @@ void NiPSysBombModifier::Update(float fTime, NiPSysData* pkData) {
     kBomb = kFrame.Position();
     kAxis = NiPSysObjectFrame::UnitOrZero(kFrame.Rotation() * m_kBombAxis);
   }
-  if (m_eDecayType != NONE && m_fDecay <= 0.0f) return;
   const NiPoint3* pkPositions = pkData->GetVertices();
   NiParticleRecord* pkInfo = pkData->GetParticleInfo();
   for (uint16_t i = 0; i < pkData->GetActiveVertexCount(); ++i) {
@@ -64,6 +63,9 @@ void NiPSysBombModifier::Update(float fTime, NiPSysData* pkData) {
     const NiPoint3 kOffset = pkPositions[i] - kBomb;
     const float fDistance = kOffset.Length();
     if (m_eDecayType != NONE && fDistance > m_fDecay) continue;
+    // A decay of 0 lets through only particles at the bomb itself, whose
+    // linear or exponential factor would be 0 / 0 (a NaN velocity).
+    if ((m_eDecayType == LINEAR || m_eDecayType == EXPONENTIAL) && !(m_fDecay > 0.0f)) continue;
     NiPoint3 kDirection;
     if (!PushDirection(kOffset, fDistance, kAxis, kDirection)) continue;
     float fFactor = 1.0f;

@@ -12,6 +12,7 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
+#include "client/actor/tests/ActorTestPilot.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "engine/system/NiPointer.h"
@@ -43,13 +44,6 @@ class ActorTestUnit : public QdControlUnit {
 
  private:
   EUnitType m_eType;
-};
-
-// A pilot bound to the test's unit, which it lets go unreleased.
-class ActorTestPilot : public QdPilot {
- public:
-  explicit ActorTestPilot(CUnit* unit) { m_pkUnit = unit; }
-  ~ActorTestPilot() override { m_pkUnit = nullptr; }
 };
 
 struct ActorCharacter {

@@ -59,7 +59,7 @@ class ClientPickUpTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(ClientPickUpTest, BoxesOnTheGroundWithinTheRadiusAreAskedForOnceReadyOrTenSecondsAfterTheirDrop) {
+TEST_F(ClientPickUpTest, BoxesOnTheGroundWithinTheRadiusAreAskedForOwnAtOnceOthersTenSecondsAfterTheirDrop) {
   EXPECT_TRUE(DropBoxesAround(NiPoint3::ZERO, 30.0f).empty()) << "no world";
   auto spWorld = std::make_unique<QdWorld>();
   spWorld->SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
@@ -71,6 +71,7 @@ TEST_F(ClientPickUpTest, BoxesOnTheGroundWithinTheRadiusAreAskedForOnceReadyOrTe
   BoxPilot kPilot(&kUnit);
   NiPointer<QdDropBox> spBox = new QdDropBox;
   spBox->SetPilot(&kPilot);
+  spBox->SetOpaque(false);  // another player's box
   NiPoint3 kAt(100.0f, 0.0f, 0.0f);
   ASSERT_TRUE(spWorld->AddObject({kGuid, spBox, &kAt, QdWorld::OGT_DROPBOX}));
   spBox->SetOfferer(Kt::GUID(), kAt, 1.0f, 0.0f);
@@ -91,15 +92,15 @@ TEST_F(ClientPickUpTest, BoxesOnTheGroundWithinTheRadiusAreAskedForOnceReadyOrTe
   kDesc.density = 0.1f;
   kDesc.globalPose.t = NxVec3(kAt.x, kAt.y, kAt.z);
   ASSERT_NE(spWorld->GetPhysXScene()->GetPhysXScene()->createActor(kDesc), nullptr);
-  EXPECT_TRUE(DropBoxesAround(kAt, 30.0f).empty()) << "dropped just now and not ready";
-  spBox->SetReady(true);
+  EXPECT_TRUE(DropBoxesAround(kAt, 30.0f).empty()) << "another's, dropped just now";
+  spBox->SetOpaque(true);  // the player's own
   // A box of no item definition counts as money: its switch decides.
   ASSERT_TRUE(spBox->IsMoney());
   EXPECT_TRUE(DropBoxesAround(kAt, 30.0f).empty()) << "money is not picked up";
   g_bAutoItemMoney = true;
   EXPECT_EQ(DropBoxesAround(kAt + NiPoint3(20.0f, 0.0f, 0.0f), 30.0f), std::vector<Kt::GUID>{kGuid});
   EXPECT_TRUE(DropBoxesAround(NiPoint3(400.0f, 0.0f, 0.0f), 30.0f).empty()) << "out of reach";
-  spBox->SetReady(false);
+  spBox->SetOpaque(false);
   spWorld->Update(0.0f, 10.0f);
   ASSERT_GE(spWorld->GetAccumTime(), 10.0f);
   EXPECT_EQ(DropBoxesAround(kAt, 30.0f), std::vector<Kt::GUID>{kGuid}) << "ten seconds after the drop";

@@ -38,6 +38,11 @@
 #include "client/world/QdWorldServices.h"
 #include "client/world/effects/IStatusEffectActor.h"
 #include "client/world/effects/IStatusEffectPilot.h"
+#include "client/world/render/QdBatchRenderExtraData.h"
+#include "client/world/render/DrawWorkflow.h"
+#include "engine/audio/NiAudioListener.h"
+#include "engine/audio/NiAudioSystem.h"
+#include "engine/scene/NiTriShape.h"
 #include "client/world/effects/QdFxParticle.h"
 #include "platform/fxruntime/FxObject.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -99,6 +104,7 @@ class HeadActor : public QdActor {
     m_spRoot->AttachChild(spHead);
   }
   NiAVObject* GetNIFRoot() const override { return m_spRoot; }
+  NiAVObject* GetMainNIFRoot() const override { return m_spRoot; }
 
  private:
   NiPointer<NiNode> m_spRoot;
@@ -285,8 +291,9 @@ TEST_F(ReservedStatusEffectsTest, TheLocalPlayersEffectsReachTheBuffList) {
   EXPECT_EQ(kLog, (std::vector<std::string>{"remove " + kNo, "add " + kNo + " " + kNo + " 1000-61000", "remove " + kNo}));
 }
 
-// The effects reach the actor's own members: node rotations of its model,
-// its base scale and its tint.
+// The effects reach the actor's own members: node places and rotations of
+// its main model (a name it lacks gives the origin and no turn, as scripts
+// get them), its base scale and its tint.
 TEST_F(ReservedStatusEffectsTest, TheActorsFaceTurnsToTheActorsOwnMembers) {
   QdWorld kWorld;
   Place();
@@ -296,9 +303,17 @@ TEST_F(ReservedStatusEffectsTest, TheActorsFaceTurnsToTheActorsOwnMembers) {
   NiMatrix3 kTurn;
   kTurn.SetRotationAboutZ(0.5f);
   pkHead->SetRotate(kTurn);
+  pkHead->SetTranslate(NiPoint3(1.0f, 2.0f, 3.0f));
   m_spActor->GetNIFRoot()->Update(0.0f);
+  NiMatrix3 kActorTurn;
+  kActorTurn.SetRotationAboutZ(1.0f);
+  m_spActor->NiAVObject::SetRotate(kActorTurn);
+  m_spActor->NiAVObject::SetTranslate(NiPoint3(30.0f, 40.0f, 0.0f));
+  m_spActor->NiAVObject::Update(0.0f);
   EXPECT_EQ(pkActor->GetNodeWorldRotate("head"), pkHead->GetWorldRotate());
-  EXPECT_EQ(pkActor->GetNodeWorldRotate("nowhere"), pkActor->GetRotate());
+  EXPECT_EQ(pkActor->GetNodeWorldPos("head"), NiPoint3(1.0f, 2.0f, 3.0f));
+  EXPECT_EQ(pkActor->GetNodeWorldRotate("nowhere"), NiMatrix3::IDENTITY);
+  EXPECT_EQ(pkActor->GetNodeWorldPos("nowhere"), NiPoint3(0.0f, 0.0f, 0.0f));
   EXPECT_EQ(pkActor->GetBaseScale(), 1.0f) << "no definition: base scale 1";
   EXPECT_EQ(pkActor->GetSubPlayerActor(), nullptr) << "a monster has no companion";
   // Each tint fade starts from the last target.
@@ -643,6 +658,57 @@ TEST(ClientStatusEffectActorTest, TheUnitNodeIsTheNameNodeAndKeptParticlesComeOf
     spDressed->SetPilot(nullptr);
   }
   kUnits.ReleaseFlush();
+}
+
+// An effect's sound is played at its actor: near the listener it is heard,
+// far from it (over three times the sound's reach) it is not made at all.
+TEST(ClientStatusEffectWorldTest, AnEffectsSoundPlaysAtItsActor) {
+  std::optional<SoundTableStage> kSounds(std::in_place, std::vector<SoundTableFile::Item>{{"se_burning"}});
+  NiAudioSystem* pkAudio = NiAudioSystem::GetAudioSystem();
+  ASSERT_NE(pkAudio, nullptr);
+  ASSERT_NE(pkAudio->GetListener(), nullptr);
+  pkAudio->GetListener()->SetTranslate(NiPoint3::ZERO);
+  pkAudio->GetListener()->NiAVObject::Update(0.0f);
+  QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  {
+    QdPilot kPilot;
+    NiPointer<QdActor> spActor = new QdActor;
+    kPilot.SetUnit(kUnits.CreateUnit(UT_MONSTER, Kt::GUID::Create()));
+    kPilot.SetWorldObject(spActor);
+    spActor->SetPilot(&kPilot);
+    QdClientStatusEffectPilot kFace(kPilot);
+    ASSERT_NE(kFace.GetActor(), nullptr);
+    const struct {
+      float fDistance;
+      size_t uiPlayed;
+    } kCases[] = {{100.0f, 1u}, {5000.0f, 0u}};
+    for (const auto& kCase : kCases) {
+      spActor->NiAVObject::SetTranslate(NiPoint3(kCase.fDistance, 0.0f, 0.0f));
+      spActor->NiAVObject::Update(0.0f);
+      QdClientStatusEffectWorld::Instance().PlaySound("se_burning", kFace.GetActor(), 2);
+      EXPECT_EQ(SoundRequestRecorder::Take().size(), kCase.uiPlayed) << kCase.fDistance;
+    }
+    spActor->SetPilot(nullptr);
+  }
+  kUnits.ReleaseFlush();
+  kSounds.reset();
+}
+
+// A geometry whose textures an effect changed is grouped anew by the drawing
+// workflow: its batch number is put back to "none yet".
+TEST(ClientStatusEffectWorldTest, AGeometryWithChangedTexturesIsGroupedAnew) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  Lumvexa::Renderer::DrawWorkflow kWorkflow(kRenderer.Renderer());
+  ASSERT_TRUE(kWorkflow.SetMode(0));
+  NiPointer<NiTriShape> spShape = new NiTriShape;
+  ASSERT_NE(kWorkflow.SetRenderTag(spShape, 5), -1);
+  auto* pkData = NiDynamicCast<QdBatchRenderExtraData>(spShape->GetExtraData(QdBatchRenderExtraData::NAME));
+  ASSERT_NE(pkData, nullptr);
+  QdClientStatusEffectWorld::Instance().RefreshGeometry(spShape);
+  EXPECT_EQ(pkData->m_iGroup, -1);
+  NiPointer<NiNode> spNode = new NiNode;
+  QdClientStatusEffectWorld::Instance().RefreshGeometry(spNode);  // no geometry: nothing
+  EXPECT_EQ(spNode->GetExtraDataSize(), 0u);
 }
 
 // An effect's own sound plays and stops by its id; its particles run their

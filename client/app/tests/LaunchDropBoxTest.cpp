@@ -10,11 +10,16 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/IActorItemModels.h"
 #include "client/app/QdClientLaunchDropBox.h"
+#include "client/features/tooltips/tests/TooltipTestItems.h"
+#include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/effects/QdParticle.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SEnchantInfo.h"
+#include "rules/tables/CTableDataManager.h"
 
 namespace {
 
@@ -34,8 +39,40 @@ class LaunchDropBoxTest : public ::testing::Test {
     ActorServices::Get().launchDropBox = nullptr;
     QdDropBox::SetWorldHooks({});
     QdDropBox::SetEffectCreator(nullptr);
+    QdDropBox::SetItemNamer(nullptr);
   }
 };
+
+// The program names a box's item in full: its seal state and its enchant
+// level stand before the item's name.
+TEST_F(LaunchDropBoxTest, ABoxIsNamedAfterItsItemWithSealAndEnchant) {
+  TooltipTestTexts kTexts({50380, 50381});
+  ASSERT_TRUE(LoadTooltipDefStrings());
+  TooltipTestItems kItems;
+  kItems.Add(10, 500);
+  QdControlDefMgr& kHub = Kt::TSingleton<QdControlDefMgr>::Instance();
+  kItems.BuildInto(kHub.GetItemDefMgr());
+  const struct {
+    uint32_t uiPlus;
+    bool bSealA;
+    const wchar_t* pcName;
+  } kCases[] = {{0, false, L"Sword"}, {5, false, L"+5 Sword"}, {5, true, L"tt50380 +5 Sword"}};
+  for (const auto& kCase : kCases) {
+    SEnchantInfo kEnchant;
+    kEnchant.SetPlusLevel(kCase.uiPlus);
+    kEnchant.SetEnchantType(kCase.uiPlus != 0 ? 1 : 0);
+    kEnchant.SetSealMarkA(kCase.bSealA);
+    QdBase_Item kItem;
+    kItem.SetItemNo(10);
+    kItem.SetCount(1);
+    kItem.SetEnchantInfo(kEnchant);
+    NiPointer<QdDropBox> spBox = new QdDropBox;
+    spBox->SetItem(kItem);
+    EXPECT_EQ(spBox->GetName(), kCase.pcName) << kCase.uiPlus << " " << kCase.bSealA;
+  }
+  kHub.GetItemDefMgr().Clear();
+  Kt::TSingleton<CTableDataManager>::Instance().Clear();
+}
 
 TEST_F(LaunchDropBoxTest, AHeldBoxInTheWorldFallsFromTheDropperAndShows) {
   auto spWorld = std::make_unique<QdWorld>();

@@ -14,6 +14,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/actor/tests/ActorTestPilot.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdPlayerLevelCache.h"
@@ -51,6 +52,7 @@
 #include "rules/tables/CTableDataManager.h"
 #include "rules/npc/QdNpcEventMgr.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/units/QdGroundItemBox.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/text/CXUI_2DString.h"
@@ -199,12 +201,20 @@ TEST_F(WorldServicesTest, NpcEventsAnswerForTheLocalPlayer) {
   EXPECT_FALSE(m_kServices.GetNpcEventVisibility(11, kAnswer)) << "no events on that map";
 }
 
-TEST_F(WorldServicesTest, AHiddenDropBoxCannotBePicked) {
+// The dropper hides the box it holds through the world object it sees; the
+// box takes the hidden state and the picking passes it by.
+TEST_F(WorldServicesTest, ADropBoxHeldByItsDropperCannotBePicked) {
+  QdGroundItemBox kUnit;
+  kUnit.SetID(Kt::GUID::Create());
+  ActorTestPilot kPilot(&kUnit);
   NiPointer<QdDropBox> spBox = new QdDropBox;
+  spBox->SetPilot(&kPilot);
   NiPointer<QdActor> spActor = new QdActor;
   EXPECT_TRUE(m_kServices.CanBePicked(*spBox));
   EXPECT_TRUE(m_kServices.CanBePicked(*spActor));
-  spBox->SetHideBox(true);
+  ASSERT_TRUE(spActor->AddDropItem(spBox));
+  EXPECT_EQ(spBox->GetBoxState(), QdDropBox::BOX_HIDE);
+  EXPECT_TRUE(spBox->GetAppCulled());
   EXPECT_FALSE(m_kServices.CanBePicked(*spBox));
 }
 

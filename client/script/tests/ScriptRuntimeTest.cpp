@@ -133,11 +133,14 @@ TEST_F(ScriptRuntimeTest, CallsByNameLeaveTheStackAsItWas) {
 }
 
 TEST_F(ScriptRuntimeTest, ANumberCallGivesTheFunctionsFractionalResultOrZero) {
-  Run("function Scaled(a, b) return a * b end function Raise() error('bad') end");
+  Run("function Scaled(a, b) return a * b end function Raise() error('bad') end Held = 1.5");
   int height = StackHeight();
   EXPECT_FLOAT_EQ(CallScriptFloat("Scaled", 1.25f, 2), 2.5f);
   EXPECT_FLOAT_EQ(CallScriptFloat("Missing"), 0.0f);
   EXPECT_FLOAT_EQ(CallScriptFloat("Raise"), 0.0f);
+  // A name holding a value calls nothing and gives the value's reading.
+  EXPECT_FLOAT_EQ(CallScriptFloat("Held"), 1.5f);
+  EXPECT_NE(Alerts().find("attempt to call global `Held' (not a function)"), std::string::npos);
   EXPECT_EQ(StackHeight(), height);
 }
 

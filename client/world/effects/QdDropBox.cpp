@@ -201,9 +201,9 @@ bool QdDropBox::TransitAction(const char* pcName) {
   return true;
 }
 
-void QdDropBox::SetHideBox(bool bHide) {
+void QdDropBox::SetHide(bool bHide) {
   if (bHide) m_eBoxState = BOX_HIDE;
-  SetHide(bHide);
+  QdIWorldObject::SetHide(bHide);
 }
 
 void QdDropBox::ReserveRemove() {
@@ -287,8 +287,10 @@ void QdDropBox::UpdateIdle(float fFrameTime) {
   }
 }
 
-QdIWorldObject* QdDropBox::FindOwnerActor() const {
-  return g_kDropBoxHooks.findOwnerActor != nullptr ? g_kDropBoxHooks.findOwnerActor(m_kOwnerGuid) : nullptr;
+QdIWorldObject* QdDropBox::FindOwnerActor(bool* pbPilotFound) const {
+  if (pbPilotFound != nullptr) *pbPilotFound = false;
+  return g_kDropBoxHooks.findOwnerActor != nullptr ? g_kDropBoxHooks.findOwnerActor(m_kOwnerGuid, pbPilotFound)
+                                                   : nullptr;
 }
 
 bool QdDropBox::BeforeCleanUp() {
@@ -308,10 +310,14 @@ bool QdDropBox::BeforeCleanUp() {
 }
 
 bool QdDropBox::UpdateChase(float fTime, float fFrameTime) {
-  const QdIWorldObject* pkOwner = FindOwnerActor();
+  bool bPilotFound = false;
+  const QdIWorldObject* pkOwner = FindOwnerActor(&bPilotFound);
   if (pkOwner == nullptr) {
-    NiLogger("[QdDropBox::Update] can't find owner(%s) for dropbox(%s)\n", MB(m_kOwnerGuid.str()).c_str(),
-             MB(GetGuid().str()).c_str());
+    // An owner gone from the world takes its box silently; a pilot that is
+    // no actor is worth a line.
+    if (bPilotFound)
+        NiLogger("[QdDropBox::Update] can't find owner(%s) for dropbox(%s)\n", MB(m_kOwnerGuid.str()).c_str(),
+               MB(GetGuid().str()).c_str());
     ReserveRemove();
     return false;
   }

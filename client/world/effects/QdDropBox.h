@@ -42,10 +42,10 @@ class QdDropBox : public QdIWorldObject {
   static constexpr float kBias = 0.5f;
 
   // The world around the boxes: the actor of a unit (null without pilot or
-  // actor), the removal of a box on the world's next update and the
+  // actor; the flag, when given, tells whether a pilot was found), the removal of a box on the world's next update and the
   // world's physics lock.
   struct WorldHooks {
-    QdIWorldObject* (*findOwnerActor)(const Kt::GUID& kGuid) = nullptr;
+    QdIWorldObject* (*findOwnerActor)(const Kt::GUID& kGuid, bool* pbPilotFound) = nullptr;
     void (*removeOnNextUpdate)(const Kt::GUID& kGuid) = nullptr;
     void (*lockPhysics)(bool bEnter) = nullptr;
     // Whether the physics set-up and the moves take that lock too (while
@@ -124,7 +124,7 @@ class QdDropBox : public QdIWorldObject {
   // Plays the action's sequence and sound; false without actor manager,
   // action slot or sequence.
   bool TransitAction(const char* pcName);
-  void SetHideBox(bool bHide);
+  void SetHide(bool bHide) override;
   void SetNameColor(uint32_t uiRGB);
   // The transform of the table row, when the item's kind takes one.
   void SetTransform(const SDropTransform& kTransform) { m_kTransform = kTransform; }
@@ -142,8 +142,6 @@ class QdDropBox : public QdIWorldObject {
   const Kt::GUID& GetOwnerGuid() const { return m_kOwnerGuid; }
   void SetRequesterGuid(const Kt::GUID& kGuid) { m_kRequesterGuid = kGuid; }
   const Kt::GUID& GetRequesterGuid() const { return m_kRequesterGuid; }
-  void SetReady(bool bReady) { m_bReady = bReady; }
-  bool IsReady() const { return m_bReady; }
   void SetOpaque(bool bOpaque) { m_bOpaque = bOpaque; }
   bool IsOpaque() const { return m_bOpaque; }
   // The ground box's keep time in seconds; kept for the record only.
@@ -206,7 +204,7 @@ class QdDropBox : public QdIWorldObject {
   void MovePhysics(const NiPoint3& kPos);
   static const WorldHooks& Hooks();
   static NiPointer<QdParticle> CreateEffect(const char* pcID, float fScale);
-  QdIWorldObject* FindOwnerActor() const;
+  QdIWorldObject* FindOwnerActor(bool* pbPilotFound = nullptr) const;
   NiAVObject* FindTarget(const QdIWorldObjectBase::stABVShape& kRecord) const;
   bool CreateABVActor(int32_t iIndex, const NxShapeDesc& kShape, const NxMat34& kLocalPose, NiAVObject& kTarget);
   void ReleaseABVActor(int32_t iIndex);
@@ -219,7 +217,6 @@ class QdDropBox : public QdIWorldObject {
   Kt::GUID m_kOwnerGuid;
   Kt::GUID m_kOffererGuid;
   Kt::GUID m_kRequesterGuid;
-  bool m_bReady = false;
   NiPoint3 m_kDropStart = NiPoint3(0.0f, 0.0f, 0.0f);
   NiColorA m_kNameColor = NiColorA(1.0f, 1.0f, 1.0f, 1.0f);
   bool m_bChaseOwner = false;

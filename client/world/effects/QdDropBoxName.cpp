@@ -1,6 +1,7 @@
 // The box's name: built from its item, stood over the ground under the box.
 #include "client/world/effects/QdDropBox.h"
 
+#include "base/util/NeutralRegistry.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/scene/NiCamera.h"
 #include "rules/items/ItemNameText.h"
@@ -13,6 +14,8 @@ constexpr int32_t kNameTextRetryDraws = 60;
 
 IDropBoxNameText::Maker g_pfnDropBoxNameTextMaker = nullptr;
 
+// Until the program installs the full item name (seal state, enchant
+// level): the table's name alone.
 bool TableItemName(int32_t iItemNo, const SEnchantInfo&, std::wstring& kOut) {
   return GetItemNameFromTable(iItemNo, kOut);
 }
@@ -20,6 +23,8 @@ bool TableItemName(int32_t iItemNo, const SEnchantInfo&, std::wstring& kOut) {
 QdDropBox::ItemNamer g_pfnDropBoxItemNamer = &TableItemName;
 
 }  // namespace
+
+NEUTRAL_HOOK(QdDropBox, SetItemNamer, [] { return g_pfnDropBoxItemNamer != &TableItemName; });
 
 void QdDropBox::SetNameTextMaker(IDropBoxNameText::Maker pfnMaker) { g_pfnDropBoxNameTextMaker = pfnMaker; }
 

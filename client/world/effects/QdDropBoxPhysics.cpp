@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "base/text/TextConvert.h"
+#include "client/actor/QdPilot.h"
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
@@ -108,7 +109,9 @@ void QdDropBox::ReleasePhysX() {
 void QdDropBox::SetPosition(const NiPoint3& kPos) {
   if (m_pkController == nullptr) {
     client::AssertLine("QdDropBox::SetPosition", __LINE__, "!\"Character Controller is null!\"");
-    NiLogger("[QdActor] SetPosition, %s(%s) actor has no Character Controller\n", "", MB(GetGuid().str()).c_str());
+    const QdPilot* pkPilot = GetPilot();
+    NiLogger("[QdActor] SetPosition, %s(%s) actor has no Character Controller\n",
+             pkPilot != nullptr ? MB(pkPilot->GetName()).c_str() : "", MB(GetGuid().str()).c_str());
   } else {
     m_pkController->setPosition({kPos.x, kPos.y, kPos.z});
   }

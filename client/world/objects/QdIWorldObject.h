@@ -146,7 +146,9 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   void SetHitObjectABVIndex(int32_t iIndex) { m_iHitObjectABVIndex = iIndex; }
   int32_t GetHitObjectABVIndex() const { return m_iHitObjectABVIndex; }
 
-  void SetHide(bool bHide) { SetAppCulled(bHide); }
+  // Virtual: kinds that keep a state of their own for being hidden (the
+  // drop box held by its dropper) must see every hide, also through the base.
+  virtual void SetHide(bool bHide) { SetAppCulled(bHide); }
   // Never culled by the camera (an NPC placed with that flag).
   void SetIgnoreCameraCulling(bool bIgnore) { m_bIgnoreCameraCulling = bIgnore; }
   bool IsIgnoreCameraCulling() const { return m_bIgnoreCameraCulling; }

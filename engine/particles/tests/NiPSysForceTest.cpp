@@ -231,4 +231,31 @@ TEST(NiPSysBombModifier, ImpulsesFollowSymmetryAndDecay) {
   }
 }
 
+// A decay of 0 reaches only a particle at the bomb itself: the fading decays
+// leave it as it is (their factor has no value there), any other decay type
+// pushes it with the full impulse; a negative decay reaches nothing.
+TEST(NiPSysBombModifier, AZeroDecayReachesOnlyTheBombsOwnPlace) {
+  const auto kOther = static_cast<NiPSysBombModifier::DecayType>(3);
+  const struct {
+    NiPSysBombModifier::DecayType eDecay;
+    float fDecay;
+    NiPoint3 kAt, kVelocity;
+  } akCases[] = {
+      {NiPSysBombModifier::LINEAR, 0.0f, NiPoint3(0, 0, 0), NiPoint3(0, 0, 0)},
+      {NiPSysBombModifier::EXPONENTIAL, 0.0f, NiPoint3(0, 0, 0), NiPoint3(0, 0, 0)},
+      {kOther, 0.0f, NiPoint3(0, 0, 0), NiPoint3(0, 0, 5)},
+      {kOther, 0.0f, NiPoint3(0, 0, 1), NiPoint3(0, 0, 0)},
+      {kOther, -1.0f, NiPoint3(0, 0, 0), NiPoint3(0, 0, 0)},
+  };
+  for (const auto& kCase : akCases) {
+    ForceRig kRig;
+    NiPointer<NiPSysBombModifier> spBomb = new NiPSysBombModifier("bomb", kRig.spObject, NiPoint3(0, 0, 1), kCase.fDecay,
+                                                                  5.0f, kCase.eDecay, NiPSysBombModifier::PLANAR);
+    const uint16_t usParticle = kRig.Particle(kCase.kAt);
+    const NiPoint3 kVelocity = kRig.VelocityAfter(*spBomb, 1.0f, usParticle);
+    EXPECT_FALSE(std::isnan(kVelocity.z)) << kCase.eDecay;
+    ExpectNearPoint(kVelocity, kCase.kVelocity);
+  }
+}
+
 }  // namespace

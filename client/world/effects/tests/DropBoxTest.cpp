@@ -12,8 +12,10 @@
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/effects/QdDropTransformTable.h"
 #include "base/files/XmlText.h"
+#include "base/text/TextConvert.h"
 #include "client/actor/IActorItemModel.h"
 #include "client/actor/IActorItemModels.h"
+#include "client/actor/tests/ActorTestPilot.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/world/effects/QdNifParticle.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
@@ -23,6 +25,7 @@
 #include "engine/system/tests/EngineLogCapture.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
+#include "rules/units/QdGroundItemBox.h"
 
 namespace {
 
@@ -152,7 +155,8 @@ class DropBoxTest : public ::testing::Test {
   DropBoxTest() {
     QdDropTransformTable::Instance().Reset();
     QdDropBox::WorldHooks kHooks;
-    kHooks.findOwnerActor = [](const Kt::GUID&) -> QdIWorldObject* {
+    kHooks.findOwnerActor = [](const Kt::GUID&, bool* pbPilotFound) -> QdIWorldObject* {
+      if (pbPilotFound != nullptr) *pbPilotFound = ms_bOwnerExists || ms_bOwnerPilotOnly;
       return ms_bOwnerExists ? static_cast<QdIWorldObject*>(ms_spOwner) : nullptr;
     };
     kHooks.removeOnNextUpdate = [](const Kt::GUID&) { ++ms_iRemovals; };
@@ -164,6 +168,7 @@ class DropBoxTest : public ::testing::Test {
     ms_kEffects.clear();
     ms_iRemovals = 0;
     ms_bOwnerExists = true;
+    ms_bOwnerPilotOnly = false;
     ms_spOwner = new RecordingOwner();
     ms_spOwner->SetTranslate(NiPoint3(100.0f, 0.0f, 0.0f));
     ms_spOwner->NiAVObject::Update(0.0f);
@@ -245,6 +250,8 @@ class DropBoxTest : public ::testing::Test {
   // The picker's actor stands at (100, 0, 0).
   static inline NiPointer<RecordingOwner> ms_spOwner;
   static inline bool ms_bOwnerExists = true;
+  // The owner's pilot is there but its world object is no actor.
+  static inline bool ms_bOwnerPilotOnly = false;
   static inline int ms_iRemovals = 0;
   // The effects made, with their scales.
   static inline std::vector<std::pair<std::string, float>> ms_kEffects;
@@ -567,13 +574,25 @@ TEST_F(DropBoxTest, APickedBoxHopsToItsOwnerAndGoesAfterTheHop) {
   EXPECT_FALSE(spBox->Update(2.7f, 0.016f)) << "a reserved box stays gone";
 }
 
+// An owner gone from the world takes the box away silently; an owner whose
+// pilot holds no actor is written to the log.
 TEST_F(DropBoxTest, APickUpWhoseOwnerLeftRemovesTheBox) {
-  NiPointer<QdDropBox> spBox = new QdDropBox();
-  spBox->SetOfferer(Kt::GUID(), NiPoint3(0.0f, 0.0f, 10.0f), 5.0f, 0.0f);
-  spBox->Catch(2.0f);
-  ms_bOwnerExists = false;
-  EXPECT_FALSE(spBox->Update(2.1f, 0.016f));
-  EXPECT_EQ(ms_iRemovals, 1);
+  const struct {
+    bool bPilotOnly;
+    bool bLogged;
+  } kCases[] = {{false, false}, {true, true}};
+  for (const auto& kCase : kCases) {
+    ms_iRemovals = 0;
+    NiPointer<QdDropBox> spBox = new QdDropBox();
+    spBox->SetOfferer(Kt::GUID(), NiPoint3(0.0f, 0.0f, 10.0f), 5.0f, 0.0f);
+    spBox->Catch(2.0f);
+    ms_bOwnerExists = false;
+    ms_bOwnerPilotOnly = kCase.bPilotOnly;
+    EngineLogCapture kLog(0);
+    EXPECT_FALSE(spBox->Update(2.1f, 0.016f));
+    EXPECT_EQ(ms_iRemovals, 1);
+    EXPECT_EQ(kLog.Saw("[QdDropBox::Update] can't find owner("), kCase.bLogged) << kCase.bPilotOnly;
+  }
 }
 
 // The drop time and the update time are the same world clock, in seconds;
@@ -591,7 +610,7 @@ TEST_F(DropBoxTest, ABoxNobodyTakesGoesAfter31000Milliseconds) {
 // says why on the verbose channel.
 TEST_F(DropBoxTest, AHiddenBoxKeepsItsAnchorUnderItself) {
   NiPointer<QdDropBox> spBox = new QdDropBox();
-  spBox->SetHideBox(true);
+  spBox->SetHide(true);
   spBox->SetTranslate(NiPoint3(4.0f, 5.0f, 6.0f));
   spBox->NiAVObject::Update(0.0f);
   EngineLogCapture kVerbose(9);
@@ -651,7 +670,7 @@ TEST_F(DropBoxTest, NoNameOverHiddenTakenUnknownOrNamelessBoxes) {
     int32_t iItemNo;
     void (*pfnBefore)(QdDropBox& kBox);
   };
-  const Case kCases[] = {{"hidden", 7311, [](QdDropBox& kBox) { kBox.SetHideBox(true); }},
+  const Case kCases[] = {{"hidden", 7311, [](QdDropBox& kBox) { kBox.SetHide(true); }},
                          {"taken", 7311, [](QdDropBox& kBox) { kBox.Catch(1.0f); }},
                          {"no definition", 9999, [](QdDropBox&) {}},
                          {"name hidden by its definition", 7312, [](QdDropBox&) {}},
@@ -749,6 +768,29 @@ TEST_F(DropBoxTest, AModelWithoutItsTargetNodeIsShownAndLogged) {
   }
   EXPECT_TRUE(kAsserts.Saw("pTarget"));
   EXPECT_EQ(kNoTarget.kCached.size(), 1u) << "a box never in a world hands its model back too";
+}
+
+// A box moved before its physics is set up says so with its pilot's name
+// (none without a pilot) and its GUID, and moves all the same.
+TEST_F(DropBoxTest, AMoveWithoutControllerNamesTheBoxsPilot) {
+  QdGroundItemBox kUnit;
+  kUnit.SetName(L"Chest");
+  ActorTestPilot kPilot(&kUnit);
+  const struct {
+    QdPilot* pkPilot;
+    const char* pcName;
+  } kCases[] = {{&kPilot, "Chest"}, {nullptr, ""}};
+  for (const auto& kCase : kCases) {
+    NiPointer<QdDropBox> spBox = new QdDropBox();
+    spBox->SetPilot(kCase.pkPilot);
+    EngineLogCapture kLog(0);
+    spBox->SetPosition(NiPoint3(1.0f, 2.0f, 3.0f));
+    const std::string kLine = std::string("[QdActor] SetPosition, ") + kCase.pcName + "(" +
+                              MB(spBox->GetGuid().str()) + ") actor has no Character Controller\n";
+    EXPECT_TRUE(kLog.Saw(kLine)) << kLog.Text();
+    EXPECT_EQ(spBox->GetTranslate(), NiPoint3(1.0f, 2.0f, 3.0f));
+    spBox->SetPilot(nullptr);
+  }
 }
 
 }  // namespace
