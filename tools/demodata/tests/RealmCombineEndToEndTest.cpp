@@ -11,6 +11,7 @@
 // beside Aldric.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,43 @@ constexpr int kCheckX = 322 + 60, kCheckY = 484 + 18;
 constexpr int kOkX = 452 + 60, kOkY = 484 + 18;
 constexpr int kOkCornerX = 452 + 6, kOkCornerY = 484 + 6;
 
+// The label over a waiting card's buttons (FRM_CARD_DISABLER at (192, 8)
+// of the card, 120 x 20, its text centred on its column 60) in dark red
+// (122, 16, 16); below it the card's first button at (192, 36). The
+// label's text is the demo's DejaVu Sans at 12 pixels (2048 units an em,
+// a line 1901 + 483 units, 14 pixels). Tamsin's, text 50507 "Needs a new
+// name", advances 19668 units, 115 pixels: one line, its ink some 113
+// columns wide (the first and last letters' bearings off). Edric's, text
+// 50506 "Waits to be combined", advances 131 pixels, more than the
+// label's 120: it breaks after "be", "Waits to be" (11637 units, 68
+// pixels) over "combined" (59 pixels), two lines whose ink stands a line
+// and a line's letters high (14 + 9 rows), some 67 columns wide. Both are
+// centred on the card's column 252.
+constexpr int kLabelLeft = 192, kLabelRight = 192 + 120, kLabelTop = 8, kLabelBottom = 36, kLabelMiddle = 192 + 60;
+constexpr int kFirstCardTop = 144, kSecondCardTop = 264;
+
+// The label's dark red, and its blend into the card's light colours:
+// green well below the cards' 214 and red 28 and more above it, and red
+// above blue. Neither card picture (226, 214, 190 and 200, 214, 232, with
+// the JPEG's colour noise), the card's grey text nor the buttons' blue
+// come near it.
+bool LabelRed(uint32_t pixel) {
+  const int red = static_cast<int>((pixel >> 16) & 0xFF), green = static_cast<int>((pixel >> 8) & 0xFF),
+            blue = static_cast<int>(pixel & 0xFF);
+  return green <= 180 && red >= green + 28 && red > blue;
+}
+
+// The label's ink on the card of the list whose top is at the row.
+PixelsFound LabelInk(const vtest::PngImage& picture, int cardTop) {
+  return FindPixels(picture, {60 + kLabelLeft, cardTop + kLabelTop, 60 + kLabelRight, cardTop + kLabelBottom},
+                    LabelRed);
+}
+
 // The card pictures of base classes 1 and 2 (chaCd01, chaCd02), the list's
-// card (Card.dds), and the narrow button's cells up and disabled
-// (SmallButton.dds).
+// card (Card.dds) and panel (ListPanel.dds), and the narrow button's cells up
+// and disabled (SmallButton.dds).
 constexpr PixelColour kFirstClassCard{226, 214, 190}, kSecondClassCard{200, 214, 232};
-constexpr PixelColour kCardNormal{150, 156, 180};
+constexpr PixelColour kCardNormal{150, 156, 180}, kPanel{24, 28, 48};
 constexpr PixelColour kButtonUp{70, 90, 150}, kButtonDisabled{60, 60, 66};
 
 // The demo's waiting characters, as its accounts file gives them, go into
@@ -116,9 +149,27 @@ TEST(RealmCombineEndToEndTest, TheWaitingCharactersJoinUnderACheckedNameAndTheir
   ASSERT_TRUE(run.Pictures(pictures));
   ASSERT_EQ(pictures.size(), 4u);
   // Tamsin's card over the first base class's picture, Edric's under it
-  // over the second's; the stage's cards of slots 2 and 3 empty.
+  // over the second's; the stage's cards of slots 2 and 3 empty (hidden,
+  // the list's panel shows).
   EXPECT_EQ(PixelMiss(pictures[0], kFirstCardX, kFirstCardY, kFirstClassCard), "");
   EXPECT_EQ(PixelMiss(pictures[0], kSecondCardX, kSecondCardY, kSecondClassCard), "");
+  EXPECT_EQ(PixelMiss(pictures[0], kCard2X, kCard2Y, kPanel), "");
+  EXPECT_EQ(PixelMiss(pictures[0], kCard3X, kCard3Y, kPanel), "");
+  // Tamsin's label asks for a new name (one line), Edric's says he waits
+  // to be combined (two lines, narrower).
+  const struct {
+    const char* label;
+    int cardTop, lowestHeight, highestHeight, narrowest, widest;
+  } labels[] = {{"Tamsin's label, one line", kFirstCardTop, 1, 14, 108, 118},
+                {"Edric's label, two lines", kSecondCardTop, 20, 27, 62, 70}};
+  for (const auto& label : labels) {
+    const PixelsFound ink = LabelInk(pictures[0], label.cardTop);
+    EXPECT_GE(ink.Height(), label.lowestHeight) << label.label;
+    EXPECT_LE(ink.Height(), label.highestHeight) << label.label;
+    EXPECT_GE(ink.Width(), label.narrowest) << label.label;
+    EXPECT_LE(ink.Width(), label.widest) << label.label;
+    EXPECT_NEAR(ink.box.left + ink.box.right, 2 * (60 + kLabelMiddle), 6) << label.label << ", centred";
+  }
   // The request's OK disabled until a name is found free.
   EXPECT_EQ(PixelMiss(pictures[1], kOkCornerX, kOkCornerY, kButtonDisabled), "");
   EXPECT_EQ(PixelMiss(pictures[2], kOkCornerX, kOkCornerY, kButtonUp), "");
