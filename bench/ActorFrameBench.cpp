@@ -79,7 +79,7 @@ struct IdleActors {
     // The scene drawer's chain takes what the actors hand over.
     spWorkflow = std::make_unique<Lumvexa::Renderer::DrawWorkflow>(spRenderer);
     spWorkflow->SetMode(1);
-    spRenderer->SetAccumulator(spWorkflow->GetChain()->GetAccumulator());
+    spRenderer->SetSorter(spWorkflow->GetChain()->GetAccumulator());
     InstallClientRenderHooks();
     for (uint32_t a = 0; a < ACTORS; ++a) {
       kActors.push_back(std::make_unique<IdleActor>());
@@ -101,7 +101,7 @@ struct IdleActors {
   ~IdleActors() {
     kActors.clear();
     ActorServices::Get() = ActorServices();
-    spRenderer->SetAccumulator(nullptr);
+    spRenderer->SetSorter(nullptr);
     spWorkflow.reset();
     spWrapper.reset();
     spRenderer = nullptr;
@@ -138,7 +138,7 @@ void BM_ActorUpdateAndDraw(benchmark::State& state) {
     fTime += FRAME;
     kScene.kWorld.accumTime = fTime;
     kScene.spRenderer->BeginFrame();
-    NiAccumulator* pkAccumulator = kScene.spRenderer->GetAccumulator();
+    NiAccumulator* pkAccumulator = kScene.spRenderer->GetSorter();
     pkAccumulator->OpenAccumulation(kScene.kWorld.camera);
     for (const auto& spIdle : kScene.kActors) {
       QdActor* pkActor = spIdle->spActor;

@@ -12,6 +12,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/util/NeutralRegistry.h"
 #include "client/app/QdError.h"
+#include "client/script/EtcConfigFlags.h"
 #include "engine/system/NiLogger.h"
 #include "platform/win32/Paths.h"
 #include "platform/win32/Utf8.h"
@@ -31,7 +32,6 @@ struct OptionHooks {
   QdOption::Hook pfnApply = nullptr;
   QdOption::Hook pfnSend = nullptr;
   QdOption::KeyMapReader pfnKeyMap = nullptr;
-  bool bHPBarDisplayed = true;
 };
 
 OptionHooks& Hooks() {
@@ -75,8 +75,8 @@ NEUTRAL_HOOK(QdOption, SetApplyHook, [] { return Hooks().pfnApply != nullptr; })
 NEUTRAL_HOOK(QdOption, SetSendHook, [] { return Hooks().pfnSend != nullptr; });
 NEUTRAL_HOOK(QdOption, SetKeyMapReader, [] { return Hooks().pfnKeyMap != nullptr; });
 
-bool QdOption::IsHPBarDisplayed() { return Hooks().bHPBarDisplayed; }
-void QdOption::SetHPBarDisplayed(bool bOn) { Hooks().bHPBarDisplayed = bOn; }
+bool QdOption::IsHPBarDisplayed() { return g_bDisplayBattleHPBar; }
+void QdOption::SetHPBarDisplayed(bool bOn) { g_bDisplayBattleHPBar = bOn; }
 
 const QdOption::Value* QdOption::Find(const OptionMap& kMap, const std::string& kGroup, const std::string& kName) {
   auto kIt = kMap.find(OptionKey(kGroup, kName));
@@ -181,12 +181,12 @@ void QdOption::DefaultConfig() {
 void QdOption::HideHPBar() {
   m_bHPBarSaved = GetValue("ETC", "BATTLEOP_DISPLAY_HPBAR") != 0;
   SetValue("ETC", "BATTLEOP_DISPLAY_HPBAR", 0, nullptr);
-  Hooks().bHPBarDisplayed = false;
+  SetHPBarDisplayed(false);
 }
 
 void QdOption::RestoreHPBar() {
   SetValue("ETC", "BATTLEOP_DISPLAY_HPBAR", m_bHPBarSaved ? 1 : 0, nullptr);
-  Hooks().bHPBarDisplayed = m_bHPBarSaved;
+  SetHPBarDisplayed(m_bHPBarSaved);
 }
 
 bool QdOption::BindKey(int32_t iUniqueKey, int32_t iKeyCode) { return m_kBoundKeys.emplace(iUniqueKey, iKeyCode).second; }

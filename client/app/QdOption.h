@@ -75,6 +75,7 @@ class QdOption : public QdIXmlObject {
   void SetLevelRank(bool bOn) { SetValue("ETC", "LEVEL_RANK", bOn ? 1 : 0, nullptr); }
   void HideHPBar();
   void RestoreHPBar();
+  // The program-wide battle HP-bar switch that the gauges read.
   static bool IsHPBarDisplayed();
   static void SetHPBarDisplayed(bool bOn);
 

@@ -111,7 +111,7 @@ bool QdOskavel::CreateRenderer() {
     return false;
   }
   m_spRenderer->SetBackgroundColor(NiColor(0.5f, 0.5f, 0.5f));
-  m_spRenderer->AddResetNotificationFunc(&QdOskavel::OnDeviceReset, 0);
+  m_spRenderer->RegisterResetCallback(&QdOskavel::OnDeviceReset, 0);
   if (IDirect3DDevice9* pkDevice = m_spRenderer->GetD3DDevice()) pkDevice->SetRenderState(kMultisampleAntialias, 1);
   const uint32_t uiCaps = m_spRenderer->GetFlags();
   NiLogger(kDisplayLifeChannel, "[QdOskavel] RendererCreated pal(%d) hwskin(%d) np2ct(%d) np2(%d) aart(%d)\n",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/script/EtcConfigFlags.h"
 #include "client/script/RuntimeGlobals.h"
 #include "client/script/ScriptCall.h"
 #include "client/ui/DefaultTargetSize.h"
@@ -329,8 +330,9 @@ bool QdEnergyGauge::IsShownNow() const {
   QdOverlayServices& kServices = OverlayServices();
   if (!bShown && !kServices.InCharacterSelect() && !XUI::CXUI_Manager::Instance().FocusedEdit()) {
     bShown = kServices.IsActionKeyHeld(GAUGE_KEY_ACTION);
-    const bool bTurned = m_iKind == 6 ? kServices.OptionValue("ETC", "DISPLAY_PET_MPBAR") == 1
-                                      : kServices.OptionValue("ETC", "BATTLEOP_DISPLAY_HPBAR") != 0;
+    // The switches the options' apply fills: a scene or a ground that hides
+    // the bars clears them without touching the options.
+    const bool bTurned = m_iKind == 6 ? g_bDisplayPetMPBar : g_bDisplayBattleHPBar;
     if (bTurned) bShown = !bShown;
   }
   return bShown;

@@ -1,9 +1,10 @@
 #include "client/ui/QdEnergyGaugeBig.h"
 
+#include "base/text/WstringFormat.h"
+#include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwGUID.h"
 #include "client/ui/QdOverlayServices.h"
-#include "client/ui/QdTextTable.h"
 #include "client/world/objects/IWorld.h"
 #include "engine/system/NiLogger.h"
 #include "rules/units/CUnit.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr int32_t kBarTextNo = 100;
+// The bar's caption is cut to this many characters, a long name with it.
+constexpr size_t kBarTextChars = 260;
 constexpr int32_t kEliteEventParam = 4000;
 
 QdEnergyGaugeBig*& CurrentBar() {
@@ -111,8 +114,8 @@ void QdEnergyGaugeBig::FillWindow(XUI::CXUI_Wnd& kWindow, int32_t iValue) {
   pkBar->SetMax(m_iMaximum);
   if (iValue >= 0) pkBar->SetNow(iValue);
   std::wstring kText;
-  QdTextTable::FormatText(kText, kBarTextNo, m_kName.c_str(), static_cast<double>(m_fCurrentRatio) * 100.0,
-                          pkBar->Now(), pkBar->Max());
+  WstringFormat(kText, kBarTextChars, TTW(kBarTextNo).c_str(), m_kName.c_str(),
+                static_cast<double>(m_fCurrentRatio) * 100.0, pkBar->Now(), pkBar->Max());
   pkBar->VSetText(kText);
 }
 

@@ -114,7 +114,7 @@ void ReloadInterfaceTexts() {
   ReloadXmlDefinitionsOfType("QUEST_TEXT_TABLE");
   ReloadXmlDefinition("MAP_TEXT_TABLE");
   ReloadXmlDefinition("BALLOON_FORM");
-  QdTextDialogMng::Instance().Reload();
   QdStitchImageMng::Instance().Reload();
+  QdTextDialogMng::Instance().Reload();
   if (g_pfnInterfaceReload != nullptr) g_pfnInterfaceReload();
 }

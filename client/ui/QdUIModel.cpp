@@ -575,7 +575,10 @@ int32_t QdUIModel::Render(QdRenderer* pkRenderer, const POINT2& kPosition) {
   }
   pkEngine->SetBackgroundColor(NiColorA(0.5f, 0.5f, 0.5f, 1.0f));
   if (spPrevious) pkEngine->BeginUsingRenderTargetGroup(spPrevious, 0);
-  if (bOwnFrame) pkEngine->EndFrame();
+  if (bOwnFrame) {
+    pkEngine->EndFrame();
+    pkEngine->DisplayFrame();
+  }
   if (bSpotLight) pkWorld->SetSpotLight(true);
   return 1;
 }

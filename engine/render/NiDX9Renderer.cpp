@@ -767,6 +767,7 @@ HRESULT NiDX9Renderer::CheckTextureFormat(uint32_t uiUsage, D3DFORMAT eFormat) c
 // ---- Frames ----
 
 bool NiDX9Renderer::BeginFrame() {
+  if (m_eFrameState != FRAMESTATE_OUTSIDE_FRAME) return false;
   // A lost device, or one that could not be reset, skips the frame.
   if (!LostDeviceRestore()) {
     m_bDeviceLost = true;
@@ -785,17 +786,28 @@ bool NiDX9Renderer::BeginFrame() {
 }
 
 bool NiDX9Renderer::EndFrame() {
-  m_eFrameState = FRAMESTATE_OUTSIDE_FRAME;
-  if (m_bDeviceLost) return true;
-  if (FAILED(m_pkDevice->EndScene())) return false;
-  m_spVertexBuffers->NextFrame();
+  if (m_eFrameState != FRAMESTATE_INSIDE_FRAME) return false;
+  if (!m_bDeviceLost) {
+    // A frame whose end failed is left all the same: kept open, it would
+    // refuse every later frame's begin and nothing would be drawn again.
+    if (FAILED(m_pkDevice->EndScene())) {
+      m_eFrameState = FRAMESTATE_OUTSIDE_FRAME;
+      return false;
+    }
+    m_spVertexBuffers->NextFrame();
+  }
+  m_eFrameState = FRAMESTATE_WAITING_FOR_DISPLAY;
   return true;
 }
 
 bool NiDX9Renderer::DisplayFrame() {
-  if (m_bDeviceLost) return true;
-  for (const NiPointer<NiDX92DBufferData>& spData : m_kPendingPresents) spData->DisplayFrame();
-  m_kPendingPresents.clear();
+  if (m_eFrameState != FRAMESTATE_WAITING_FOR_DISPLAY) return false;
+  if (!m_bDeviceLost) {
+    for (const NiPointer<NiDX92DBufferData>& spData : m_kPendingPresents) spData->DisplayFrame();
+    m_kPendingPresents.clear();
+  }
+  m_eFrameState = FRAMESTATE_OUTSIDE_FRAME;
+  ++m_uiFrameCount;
   return true;
 }
 
@@ -1040,14 +1052,16 @@ void NiDX9Renderer::AddLostDeviceNotificationFunc(LostDeviceNotifyFunc pfnFunc, 
   m_kLostNotifications.emplace_back(pfnFunc, uiData);
 }
 
-void NiDX9Renderer::AddResetNotificationFunc(ResetNotifyFunc pfnFunc, uint32_t uiData) {
+void NiDX9Renderer::RegisterResetCallback(ResetNotifyFunc pfnFunc, uint32_t uiData) {
   m_kResetNotifications.emplace_back(pfnFunc, uiData);
 }
 
-void NiDX9Renderer::RemoveResetNotificationFunc(ResetNotifyFunc pfnFunc, uint32_t uiData) {
+bool NiDX9Renderer::UnregisterResetCallback(ResetNotifyFunc pfnFunc, uint32_t uiData) {
   const auto kEntry = std::make_pair(pfnFunc, uiData);
-  m_kResetNotifications.erase(std::remove(m_kResetNotifications.begin(), m_kResetNotifications.end(), kEntry),
-                              m_kResetNotifications.end());
+  const auto kKept = std::remove(m_kResetNotifications.begin(), m_kResetNotifications.end(), kEntry);
+  const bool bFound = kKept != m_kResetNotifications.end();
+  m_kResetNotifications.erase(kKept, m_kResetNotifications.end());
+  return bFound;
 }
 
 bool NiDX9Renderer::LostDeviceRestore() {

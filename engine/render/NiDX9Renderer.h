@@ -233,10 +233,10 @@ class NiDX9Renderer : public NiRenderer {
   // The entries take no lock: their caller holds the renderer lock from the
   // begin to the end (BatchLock), as objects let go on other threads
   // release their records under it.
-  void Do_BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects);
-  void Do_BatchRenderShape(NiTriShape* pkShape);
-  void Do_BatchRenderStrips(NiTriStrips* pkStrips);
-  void Do_EndBatch();
+  void Do_BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects) override;
+  void Do_BatchRenderShape(NiTriShape* pkShape) override;
+  void Do_BatchRenderStrips(NiTriStrips* pkStrips) override;
+  void Do_EndBatch() override;
   void EmptyBatch() { m_kBatch.clear(); }
   uint32_t GetBatchSize() const { return static_cast<uint32_t>(m_kBatch.size()); }
   // Whether the device skins the geometry: its partitions have buffers
@@ -315,8 +315,10 @@ class NiDX9Renderer : public NiRenderer {
   using ResetNotifyFunc = bool (*)(bool bBeforeReset, uint32_t uiData);
   enum RecreateStatus : uint32_t { RECREATESTATUS_FAILED = 0, RECREATESTATUS_RESTORED = 1, RECREATESTATUS_OK = 2 };
   void AddLostDeviceNotificationFunc(LostDeviceNotifyFunc pfnFunc, uint32_t uiData);
-  void AddResetNotificationFunc(ResetNotifyFunc pfnFunc, uint32_t uiData);
-  void RemoveResetNotificationFunc(ResetNotifyFunc pfnFunc, uint32_t uiData);
+  void RegisterResetCallback(ResetNotifyFunc pfnFunc, uint32_t uiData);
+  // Several holders may share one function, told apart by their data; false
+  // when that pair is not registered.
+  bool UnregisterResetCallback(ResetNotifyFunc pfnFunc, uint32_t uiData);
   // True when the device can draw now (resetting it when it asks for that).
   bool LostDeviceRestore() override;
   // Releases the device's default-pool objects, resets with the default
@@ -341,8 +343,10 @@ class NiDX9Renderer : public NiRenderer {
   bool IsD3DShaderRegistered(const NiD3DShaderInterface* pkShader) const;
   bool IsDeviceLost() const { return m_bDeviceLost; }
 
-  // Frames. Clear flags: 0x1 colour, 0x2 stencil, 0x4 depth. While the
-  // device is lost every step answers true at once.
+  // Frames. Clear flags: 0x1 colour, 0x2 stencil, 0x4 depth. Each step acts
+  // only in its state (begin outside a frame, end inside one, display after
+  // the end) and answers false, changing nothing, in another. While the
+  // device is lost every step in its state answers true at once.
   static constexpr uint32_t CLEAR_BACKBUFFER = 0x1;
   static constexpr uint32_t CLEAR_STENCIL = 0x2;
   static constexpr uint32_t CLEAR_ZBUFFER = 0x4;

@@ -39,7 +39,7 @@ uint32_t NiCullAndDrawScene(const NiCamera* pkCamera, NiAVObject* pkScene, NiCul
 uint32_t NiDrawVisibleSet(const NiCamera* pkCamera, NiVisibleArray& kVisible) {
   NiRenderer* pkRenderer = NiRenderer::GetRenderer();
   if (!pkRenderer || !pkCamera) return 0;
-  if (NiPointer<NiAccumulator> spAccumulator = pkRenderer->GetAccumulator()) {
+  if (NiPointer<NiAccumulator> spAccumulator = pkRenderer->GetSorter()) {
     spAccumulator->OpenAccumulation(pkCamera);
     spAccumulator->QueueVisibleArray(kVisible);
     spAccumulator->CloseAccumulation();
@@ -52,7 +52,7 @@ uint32_t NiDrawVisibleSet(const NiCamera* pkCamera, NiVisibleArray& kVisible) {
 uint32_t NiDrawVisibleSetAppend(NiVisibleArray& kVisible) {
   NiRenderer* pkRenderer = NiRenderer::GetRenderer();
   if (!pkRenderer) return 0;
-  if (NiAccumulator* pkAccumulator = pkRenderer->GetAccumulator()) pkAccumulator->QueueVisibleArray(kVisible);
+  if (NiAccumulator* pkAccumulator = pkRenderer->GetSorter()) pkAccumulator->QueueVisibleArray(kVisible);
   else DrawEach(pkRenderer, kVisible);
   return kVisible.GetCount();
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/NiEffectState.h"
 #include "engine/scene/NiGeometryData.h"
 #include "engine/scene/NiMaterialSlot.h"
+#include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiSkinInstance.h"
 
 class NiGeometry : public NiAVObject {
@@ -41,13 +42,18 @@ class NiGeometry : public NiAVObject {
   }
 
   // Makes the material's slot active, adding one when the material has none;
-  // null makes no slot active. Always true.
-  bool SetActiveMaterial(NiMaterial* pkMaterial, uint32_t uiMaterialExtraData = 0);
+  // null makes no slot active. Always true. Without a data value the slot
+  // asks for the default implementation, the one a shader retrieved by name
+  // alone records.
+  bool SetActiveMaterial(NiMaterial* pkMaterial,
+                         uint32_t uiMaterialExtraData = NiShaderFactory::DEFAULT_IMPLEMENTATION);
   // A name not found makes no slot active.
-  bool SetActiveMaterial(const NiFixedString& kName, uint32_t uiMaterialExtraData = 0);
+  bool SetActiveMaterial(const NiFixedString& kName,
+                         uint32_t uiMaterialExtraData = NiShaderFactory::DEFAULT_IMPLEMENTATION);
   // False for null or a material that has a slot already.
-  bool AddMaterial(NiMaterial* pkMaterial, uint32_t uiMaterialExtraData = 0);
-  bool AddMaterial(const NiFixedString& kName, uint32_t uiMaterialExtraData = 0);
+  bool AddMaterial(NiMaterial* pkMaterial, uint32_t uiMaterialExtraData = NiShaderFactory::DEFAULT_IMPLEMENTATION);
+  bool AddMaterial(const NiFixedString& kName,
+                   uint32_t uiMaterialExtraData = NiShaderFactory::DEFAULT_IMPLEMENTATION);
   // The last slot takes the removed one's place; false when no slot holds
   // the material.
   bool RemoveMaterial(NiMaterial* pkMaterial);

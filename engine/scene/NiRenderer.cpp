@@ -134,17 +134,36 @@ bool NiRenderer::ConfigureMaterialSystem(NiMaterial* pkMaterial) {
 }
 
 void NiRenderer::BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects) {
-  m_pkCurrentProperties = pkState;
-  m_pkCurrentEffects = pkEffects;
+  if (!IsInsideFrame() || !m_bRenderTargetGroupActive || m_bBatching) return;
+  LockRenderer();
+  Do_BeginBatch(pkState, pkEffects);
+  m_bBatching = true;
+}
+
+void NiRenderer::AddShapeToBatch(NiTriShape* pkShape) {
+  if (m_bBatching) Do_BatchRenderShape(pkShape);
+}
+
+void NiRenderer::AddStripsToBatch(NiTriStrips* pkStrips) {
+  if (m_bBatching) Do_BatchRenderStrips(pkStrips);
+}
+
+void NiRenderer::EndBatch() {
+  if (!IsInsideFrame() || !m_bRenderTargetGroupActive || !m_bBatching) return;
+  Do_EndBatch();
+  m_bBatching = false;
+  UnlockRenderer();
 }
 
 bool NiRenderer::RenderTriShape(NiTriShape* pkShape) {
-  BeginBatch(pkShape->GetStoredPropertyState(), pkShape->GetEffectState());
+  SetPropertyState(pkShape->GetStoredPropertyState());
+  SetEffectState(pkShape->GetEffectState());
   return DrawTriShape(pkShape);
 }
 
 bool NiRenderer::RenderTriStrips(NiTriStrips* pkStrips) {
-  BeginBatch(pkStrips->GetStoredPropertyState(), pkStrips->GetEffectState());
+  SetPropertyState(pkStrips->GetStoredPropertyState());
+  SetEffectState(pkStrips->GetEffectState());
   return DrawTriStrips(pkStrips);
 }
 

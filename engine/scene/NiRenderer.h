@@ -48,11 +48,12 @@ class NiRenderer : public NiObject {
 
  public:
   // Set by the device renderer; camera data are handed over only inside a
-  // frame.
+  // frame. An ended frame waits to be shown before the next one begins.
   enum FrameState : uint32_t {
     FRAMESTATE_OUTSIDE_FRAME = 0,
     FRAMESTATE_INSIDE_FRAME = 1,
-    FRAMESTATE_INSIDE_OFFSCREEN_FRAME = 2
+    FRAMESTATE_INSIDE_OFFSCREEN_FRAME = 2,
+    FRAMESTATE_WAITING_FOR_DISPLAY = 3
   };
   enum Corner : uint32_t { CORNER_TOP_LEFT = 0, CORNER_TOP_RIGHT = 1, CORNER_BOTTOM_LEFT = 2, CORNER_BOTTOM_RIGHT = 3 };
   // Capability bits of GetFlags.
@@ -155,9 +156,20 @@ class NiRenderer : public NiObject {
   virtual bool SetDeviceCameraData(const NiPoint3& kWorldLoc, const NiPoint3& kWorldDir, const NiPoint3& kWorldUp,
                                    const NiPoint3& kWorldRight, const NiViewFrustum& kFrustum,
                                    const NiViewport& kPort) = 0;
-  // Makes the two states current for the batch.
-  virtual void BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects);
-  virtual void EndBatch() {}
+  // A batch: the shapes added between the begin and the end are drawn at the
+  // end with the batch's states by one shader. Begun only inside a frame with
+  // a group in use and no batch open; ended only so inside an open one. The
+  // renderer lock is held from the begin to the end.
+  void BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects);
+  void AddShapeToBatch(NiTriShape* pkShape);
+  void AddStripsToBatch(NiTriStrips* pkStrips);
+  void EndBatch();
+  bool IsBatching() const { return m_bBatching; }
+  // The device's batch steps, unchecked.
+  virtual void Do_BeginBatch(NiPropertyState*, NiEffectState*) {}
+  virtual void Do_BatchRenderShape(NiTriShape*) {}
+  virtual void Do_BatchRenderStrips(NiTriStrips*) {}
+  virtual void Do_EndBatch() {}
   // Make the geometry's states current and draw it.
   virtual bool RenderTriShape(NiTriShape* pkShape);
   virtual bool RenderTriStrips(NiTriStrips* pkStrips);
@@ -178,8 +190,8 @@ class NiRenderer : public NiObject {
 
   // The accumulator that sorts and draws culled geometry, when the device
   // renderer installs one.
-  NiAccumulator* GetAccumulator() const { return m_spAccumulator; }
-  void SetAccumulator(NiAccumulator* pkAccumulator) { m_spAccumulator = pkAccumulator; }
+  NiAccumulator* GetSorter() const { return m_spAccumulator; }
+  void SetSorter(NiAccumulator* pkAccumulator) { m_spAccumulator = pkAccumulator; }
 
   // Null selects the initial default material.
   void SetDefaultMaterial(NiMaterial* pkMaterial);
@@ -255,6 +267,8 @@ class NiRenderer : public NiObject {
   bool SetScreenSpaceCameraData(const NiViewport* pkPort);
   FrameState GetFrameState() const { return m_eFrameState; }
   bool IsInsideFrame() const;
+  // Frames shown since the renderer was made.
+  uint32_t GetFrameCount() const { return m_uiFrameCount; }
 
   // Makes the group the target of the draws that follow and clears what the
   // flags name (1 colour, 2 stencil, 4 depth). Refused outside a frame, while
@@ -285,8 +299,10 @@ class NiRenderer : public NiObject {
   virtual bool Do_SetScreenSpaceCameraData(const NiViewport*) { return false; }
 
   FrameState m_eFrameState = FRAMESTATE_OUTSIDE_FRAME;
+  uint32_t m_uiFrameCount = 0;
   // A group is in use: camera data may be handed over.
   bool m_bRenderTargetGroupActive = false;
+  bool m_bBatching = false;
 
  private:
   // The back buffer's size, zeros without one.

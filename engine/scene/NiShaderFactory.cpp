@@ -80,12 +80,13 @@ void NiShaderFactory::DropLibraryOf(NiShaderLibrary* pkLibrary) {
 }
 
 uint32_t NiShaderFactory::ReportError(uint32_t uiCode, bool bRecoverable, const char* pcFormat, ...) {
+  if (!ms_pkShaderFactory) return 0;
   char acText[2048];
   va_list kArgs;
   va_start(kArgs, pcFormat);
   NiVsprintf(acText, sizeof(acText), pcFormat, kArgs);
   va_end(kArgs);
-  if (ms_pkShaderFactory && ms_pkShaderFactory->m_pfnError) {
+  if (ms_pkShaderFactory->m_pfnError) {
     return ms_pkShaderFactory->m_pfnError(acText, uiCode, bRecoverable);
   }
   NiDebugOutput("ERROR: ");

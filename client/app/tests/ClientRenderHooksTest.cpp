@@ -135,7 +135,7 @@ TEST_F(ClientRenderHooksTest, AnActorInViewIsDrawnThroughTheFramesAccumulatorAnd
   ASSERT_TRUE(kRenderer.IsReady());
   Lumvexa::Renderer::DrawWorkflow kWorkflow(kRenderer.Renderer());
   NiPointer<CountingAccumulator> spAccumulator = new CountingAccumulator;
-  kRenderer.Renderer()->SetAccumulator(spAccumulator);
+  kRenderer.Renderer()->SetSorter(spAccumulator);
   NiPointer<NiCamera> spCamera = rendertest::DownwardCamera();
   kRenderer.Wrapper().SetCameraData(spCamera);
   InstallClientRenderHooks();
@@ -147,7 +147,7 @@ TEST_F(ClientRenderHooksTest, AnActorInViewIsDrawnThroughTheFramesAccumulatorAnd
   kDraw(spSeen);
   EXPECT_EQ(spAccumulator->m_uiQueued, 0u) << "no drawing chain yet";
   ASSERT_TRUE(kWorkflow.SetMode(1));
-  kRenderer.Renderer()->SetAccumulator(spAccumulator);
+  kRenderer.Renderer()->SetSorter(spAccumulator);
   kDraw(spSeen);
   EXPECT_EQ(spAccumulator->m_uiQueued, 1u);
   NiPointer<QdActor> spBehind = new QdActor;
@@ -155,7 +155,7 @@ TEST_F(ClientRenderHooksTest, AnActorInViewIsDrawnThroughTheFramesAccumulatorAnd
   spBehind->NiAVObject::Update(0.0f);
   kDraw(spBehind);
   EXPECT_EQ(spAccumulator->m_uiQueued, 1u);
-  kRenderer.Renderer()->SetAccumulator(nullptr);
+  kRenderer.Renderer()->SetSorter(nullptr);
 }
 
 // An actor whose world-object query asks for it (a tinted one) has its
@@ -172,7 +172,7 @@ TEST_F(ClientRenderHooksTest, ATintedActorIsDrawnAtOnceAndAnUntintedOneWaitsForI
   ASSERT_TRUE(kWorkflow.SetMode(1));
   auto* pkGroups = NiDynamicCast<Lumvexa::Renderer::Kernel::GroupAccumulator>(kWorkflow.GetChain()->GetAccumulator());
   ASSERT_NE(pkGroups, nullptr);
-  kRenderer.Renderer()->SetAccumulator(pkGroups);
+  kRenderer.Renderer()->SetSorter(pkGroups);
   NiPointer<NiCamera> spCamera = rendertest::DownwardCamera();
   kRenderer.Wrapper().SetCameraData(spCamera);
   InstallClientRenderHooks();
@@ -193,7 +193,7 @@ TEST_F(ClientRenderHooksTest, ATintedActorIsDrawnAtOnceAndAnUntintedOneWaitsForI
   }
   pkGroups->CloseAccumulation();
   kRenderer.Renderer()->EndFrame();
-  kRenderer.Renderer()->SetAccumulator(nullptr);
+  kRenderer.Renderer()->SetSorter(nullptr);
 }
 
 TEST_F(ClientRenderHooksTest, OnlyEffectsThatTestDepthAreDrawnWithTheActorsScene) {

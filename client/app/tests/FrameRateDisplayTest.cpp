@@ -125,6 +125,7 @@ TEST_F(FrameRateDrawTest, TheUIServicesDrawTheDisplayOnlyWhileItIsShown) {
           auiDraws[i] = static_cast<uint32_t>(kLog.Draws().size());
           ASSERT_TRUE(pkEngine->EndUsingRenderTargetGroup());
           ASSERT_TRUE(pkEngine->EndFrame());
+          ASSERT_TRUE(pkEngine->DisplayFrame());
         }
       },
       1);

@@ -30,8 +30,8 @@ bool IconInfoOf(bool bFound, const std::wstring& kIconID, QdResourceIcon::Icon& 
 }  // namespace
 
 // The XML loader registers an actor's icon under the actor's name and its
-// file's path: paths are looked up among the object entries, where an
-// actor ID is found as part of its path.
+// file's path: paths are looked up among the path entries, actor IDs among
+// the name entries.
 bool GetIconInfoByActorPath(QdResourceIcon::Icon& kIcon, QdResourceIcon::IconImage& kImage,
                             const std::wstring& kPath) {
   std::wstring kIconID;
@@ -40,7 +40,7 @@ bool GetIconInfoByActorPath(QdResourceIcon::Icon& kIcon, QdResourceIcon::IconIma
 
 bool GetIconInfoByActorID(QdResourceIcon::Icon& kIcon, QdResourceIcon::IconImage& kImage, const std::wstring& kID) {
   std::wstring kIconID;
-  return IconInfoOf(QdResourceIcon::Instance().FindIconByObjectID(kID, kIconID), kIconID, kIcon, kImage);
+  return IconInfoOf(QdResourceIcon::Instance().FindIconByName(kID, kIconID), kIconID, kIcon, kImage);
 }
 
 XUI::CXUI_Wnd* QdWorldMapPopUpUI::ControlOf(const Registry::value_type& kEntry) const {

@@ -91,12 +91,10 @@ class QdMovieMgr {
   void SetQuestDialogAdvance(std::function<void()> kAdvance) { m_kAdvanceQuestDialog = std::move(kAdvance); }
   // The hooks nobody set, by name (the neutral-seams list).
   std::vector<std::string> NeutralEntries() const;
-  int32_t GetPhase() const { return m_iPhase; }
-  int32_t GetCurrentType() const { return m_iCurrentType; }
-  const std::wstring& GetCurrentName() const { return m_kCurrentName; }
 
  private:
-  // The tests' way back to a manager with no tables and no movie.
+  // The tests' way back to a manager with no tables and no movie, and
+  // their view of the movie in play.
   friend class MovieManagerReset;
 
   using NumberTable = std::map<int32_t, std::string>;

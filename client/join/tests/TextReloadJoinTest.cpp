@@ -12,6 +12,7 @@
 #include "client/join/ClientJoin.h"
 #include "client/ui/QdBalloonImageMng.h"
 #include "client/world/QdWorld.h"
+#include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
 
@@ -56,6 +57,20 @@ TEST_F(TextReloadJoinTest, TheReloadKeyReadsTheBalloonFramesAgainAndDropsTheWorl
   kUI.ReloadTexts();
   EXPECT_FALSE(QdBalloonImageMng::Instance().HasPattern(5)) << "the frames are emptied before they are read again";
   EXPECT_TRUE(QdBalloonImageMng::Instance().HasPattern(6));
+}
+
+// The stitched images load before the text dialogs: their reports come in
+// that order (neither document is listed here, so each load reports).
+TEST_F(TextReloadJoinTest, TheStitchedImagesReloadBeforeTheTextDialogs) {
+  const EngineLogCapture kErrors(8);
+  QdClientUIServices kUI;
+  kUI.ReloadTexts();
+  const std::string kText = kErrors.Text();
+  const size_t uiImages = kText.find("CreateObject(STITCH_IMAGE) failed");
+  const size_t uiDialogs = kText.find("CreateObject(TEXT_DIALOG) failed");
+  ASSERT_NE(uiImages, std::string::npos) << kText;
+  ASSERT_NE(uiDialogs, std::string::npos) << kText;
+  EXPECT_LT(uiImages, uiDialogs);
 }
 
 }  // namespace

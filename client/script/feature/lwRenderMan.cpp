@@ -110,7 +110,7 @@ void lwRenderMan::SetUseAlphaGroup(bool bUse) { QdAlphaAccumulator::SetUseAlphaG
 void lwRenderMan::SetFrameDebug(bool bDebug) {
   NiRenderer* pkRenderer = NiRenderer::GetRenderer();
   if (pkRenderer == nullptr) return;
-  if (auto* pkSorter = NiDynamicCast<QdAlphaAccumulator>(pkRenderer->GetAccumulator())) pkSorter->SetDumpOnce(bDebug);
+  if (auto* pkSorter = NiDynamicCast<QdAlphaAccumulator>(pkRenderer->GetSorter())) pkSorter->SetDumpOnce(bDebug);
 }
 
 NEUTRAL_HOOK(lwRenderMan, SetCleanUpResults, [] { return g_pfnCleanUpResults != nullptr; });

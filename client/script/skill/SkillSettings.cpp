@@ -10,6 +10,7 @@
 #include "client/script/skill/SkillServices.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/QdAction.h"
+#include "rules/skills/CSkillDef.h"
 #include "rules/skills/TextFunctions.h"
 #include "rules/units/CUnit.h"
 
@@ -212,7 +213,9 @@ void InitAniSpeedFactor(IActionActor* actor, QdAction* action) {
     return;
   }
   CUnit* unit = actor->GetUnit();
-  const int32_t cast = action->GetSkillAbil(2019);
+  // The definition's cast time: the action's 2019 add is the skill state's
+  // added cast time, which joins the reduced time below and only there.
+  const int32_t cast = action->GetSkillDef()->GetAbil(2019);
   if (cast < 1) return;
   const int32_t reduction = unit->GetAbil(2304);
   int64_t reduced = cast;

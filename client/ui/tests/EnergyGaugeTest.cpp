@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/util/ClockService.h"
+#include "client/script/EtcConfigFlags.h"
 #include "client/script/QdTextLookup.h"
 #include "client/ui/QdAliveTimeGauge.h"
 #include "client/ui/QdEnergyGauge.h"
@@ -36,8 +37,14 @@ class EnergyGaugeTest : public uitest::OverlayTest {
     Image("6_UI/main/mnMstEbar2.dds", 96, 18);
     Image("6_UI/main/mnBarRBbg.tga", 64, 16);
     Image("6_UI/main/mnBarRBcc.tga", 8, 8);
+    keptBattleBar_ = g_bDisplayBattleHPBar;
+    keptPetBar_ = g_bDisplayPetMPBar;
+    g_bDisplayBattleHPBar = false;
+    g_bDisplayPetMPBar = false;
   }
   void TearDown() override {
+    g_bDisplayBattleHPBar = keptBattleBar_;
+    g_bDisplayPetMPBar = keptPetBar_;
     QdEnergyGaugeMan::Instance().DestroyAll();
     OverlayTest::TearDown();
   }
@@ -54,6 +61,14 @@ class EnergyGaugeTest : public uitest::OverlayTest {
     unit.SetAbil(101, hp, false, false);
     return unit;
   }
+  // A pet with a mana bar, called by the given unit.
+  FakeUnit& Pet(const Kt::GUID& caller) {
+    FakeUnit& pet = Unit(0, 0, 0, UT_PET);
+    pet.SetAbil(7023, 100, false, false);
+    pet.SetAbil(105, 60, false, false);
+    pet.SetCaller(caller);
+    return pet;
+  }
   static const Rect& BarOf(const QdEnergyGauge& gauge) { return gauge.Bar()->GetScreenRect(0); }
   uint32_t DrawsOf(QdEnergyGauge& gauge) {
     BeginFrame();
@@ -66,6 +81,8 @@ class EnergyGaugeTest : public uitest::OverlayTest {
 
   Kt::ManualClock clock_;
   float start_ = 0.0f;
+  bool keptBattleBar_ = true;
+  bool keptPetBar_ = true;
   std::vector<std::unique_ptr<FakeUnit>> units_;
 };
 
@@ -149,11 +166,11 @@ TEST_F(EnergyGaugeTest, ShownForFiveSecondsOrWhileTheKeyIsHeld) {
   services_.heldActions.insert(QdEnergyGauge::GAUGE_KEY_ACTION);
   const uint32_t drawn = DrawsOf(gauge);
   EXPECT_GE(drawn, 2u) << "frame and bar";
-  services_.options["ETC/BATTLEOP_DISPLAY_HPBAR"] = 1;
+  g_bDisplayBattleHPBar = true;
   EXPECT_EQ(DrawsOf(gauge), 0u) << "the option turns the key round";
   services_.heldActions.clear();
   EXPECT_EQ(DrawsOf(gauge), drawn);
-  services_.options.clear();
+  g_bDisplayBattleHPBar = false;
 
   At(1.0f);
   gauge.Show();
@@ -169,18 +186,52 @@ TEST_F(EnergyGaugeTest, ShownForFiveSecondsOrWhileTheKeyIsHeld) {
   QdEnergyGauge::SetGaugesEnabled(true);
 }
 
+TEST_F(EnergyGaugeTest, TheAppliedSwitchesTurnTheKeyRoundNotTheOptionsThemselves) {
+  struct Case {
+    const char* what;
+    int32_t option;
+    bool applied;
+    bool held;
+    bool drawn;
+  };
+  // The option as stored, the switch the last apply (or a scene, or a
+  // ground) left, the gauge key.
+  const Case cases[] = {
+      {"nothing asks for it", 0, false, false, false},
+      {"the key alone", 0, false, true, true},
+      {"applied", 1, true, false, true},
+      {"applied, the key held", 1, true, true, false},
+      {"set but not applied", 1, false, false, false},
+      {"cleared by a ground after the apply", 1, false, false, false},
+      {"applied, the option changed since", 0, true, false, true},
+  };
+  FakeUnit& player = Unit(0, 1, 1, UT_PLAYER);
+  services_.player = &player;
+  FakeUnit& pet = Pet(player.GetID());
+  QdEnergyGauge battle(&Unit(0, 100, 100)), mana(&pet);
+  battle.UpdatePosition(NiPoint3(10, 0, 10), world_.camera);
+  mana.UpdatePosition(NiPoint3(10, 0, 10), world_.camera);
+  for (const Case& c : cases) {
+    services_.options["ETC/BATTLEOP_DISPLAY_HPBAR"] = c.option;
+    services_.options["ETC/DISPLAY_PET_MPBAR"] = c.option;
+    g_bDisplayBattleHPBar = c.applied;
+    g_bDisplayPetMPBar = false;
+    services_.heldActions.clear();
+    if (c.held) services_.heldActions.insert(QdEnergyGauge::GAUGE_KEY_ACTION);
+    EXPECT_EQ(DrawsOf(battle) > 0, c.drawn) << c.what;
+    EXPECT_EQ(DrawsOf(mana) > 0, c.held) << c.what << ": the pet's bar has its own switch";
+    g_bDisplayPetMPBar = c.applied;
+    g_bDisplayBattleHPBar = false;
+    EXPECT_EQ(DrawsOf(mana) > 0, c.drawn) << c.what << " (pet)";
+  }
+}
+
 TEST_F(EnergyGaugeTest, APetsManaBarShowsOnlyForTheOwnPet) {
   FakeUnit& player = Unit(0, 1, 1, UT_PLAYER);
   services_.player = &player;
-  FakeUnit& mine = Unit(0, 0, 0, UT_PET);
-  mine.SetAbil(7023, 100, false, false);
-  mine.SetAbil(105, 60, false, false);
-  mine.SetCaller(player.GetID());
-  FakeUnit& other = Unit(0, 0, 0, UT_PET);
-  other.SetAbil(7023, 100, false, false);
-  other.SetAbil(105, 60, false, false);
-  other.SetCaller(Kt::GUID::Create());
-  services_.options["ETC/DISPLAY_PET_MPBAR"] = 1;
+  FakeUnit& mine = Pet(player.GetID());
+  FakeUnit& other = Pet(Kt::GUID::Create());
+  g_bDisplayPetMPBar = true;
   QdEnergyGauge own(&mine), foreign(&other);
   EXPECT_EQ(own.GetKind(), 6);
   EXPECT_TRUE(own.IsMine());
@@ -344,6 +395,24 @@ TEST_F(BossGaugeTest, AnEliteKeepsItsWindowAgainstABoss) {
   untimed.SetAbil(2, 0, false, false);
   QdEnergyGaugeBig timeless(&untimed);
   EXPECT_EQ(Window(QdEnergyGaugeBig::ELITE_WINDOW)->EventParam(), 0);
+}
+
+TEST_F(BossGaugeTest, TheBarCaptionIsCutAtTwoHundredSixtyCharacters) {
+  struct Case {
+    size_t nameLength;
+    size_t captionLength;
+  };
+  // The caption is the name, then " 100% 100/100" (13 characters).
+  const Case cases[] = {{246, 259}, {247, 260}, {248, 260}, {400, 260}};
+  for (const Case& c : cases) {
+    FakeUnit& unit = Boss(3);
+    unit.SetName(std::wstring(c.nameLength, L'x'));
+    QdEnergyGaugeBig boss(&unit);
+    ASSERT_NE(Window(QdEnergyGaugeBig::BOSS_WINDOW), nullptr) << c.nameLength;
+    const std::wstring caption = BarIn(QdEnergyGaugeBig::BOSS_WINDOW)->Text();
+    EXPECT_EQ(caption.size(), c.captionLength) << c.nameLength;
+    EXPECT_EQ(caption.substr(0, 3), L"xxx") << c.nameLength;
+  }
 }
 
 TEST_F(BossGaugeTest, ACaptionTextThatDoesNotFitStaysLiteral) {

@@ -237,8 +237,7 @@ void QdAction::SetNextActionName(const char* name) {
   m_kNextActionName = name;
 }
 
-// Numbers start at 1: 0 is what an action carries before it is numbered.
-void QdAction::SetActionInstanceID() { m_iInstanceID = ++g_iActionInstanceCounter; }
+void QdAction::SetActionInstanceID() { m_iInstanceID = g_iActionInstanceCounter++; }
 
 void QdAction::SetActionInfo(const Kt::GUID& caster) {
   m_kActionTargetList.SetCasterGUID(caster);

@@ -94,7 +94,7 @@ bool DrawWorkflow::DrawThreaded(float fFrameTime, const DrawFrameInfo& kInfo) {
 
 bool DrawWorkflow::DrawChain(float fFrameTime, const DrawFrameInfo& kInfo) {
   if (!m_pkRenderer) return false;
-  m_pkRenderer->SetAccumulator(m_pkChain->GetAccumulator());
+  m_pkRenderer->SetSorter(m_pkChain->GetAccumulator());
   if (!m_pkRenderer->BeginFrame()) return false;
   return m_pkChain->Draw(fFrameTime, kInfo);
 }

@@ -36,7 +36,7 @@ OcclusionCuller::OcclusionCuller()
       m_pkSorter(std::make_unique<OcclusionSorter>()),
       m_uiResetKey(NextCullerKey()) {
   CullersByKey()[m_uiResetKey] = this;
-  if (NiDX9Renderer* pkRenderer = CullerRenderer()) pkRenderer->AddResetNotificationFunc(&OnDeviceReset, m_uiResetKey);
+  if (NiDX9Renderer* pkRenderer = CullerRenderer()) pkRenderer->RegisterResetCallback(&OnDeviceReset, m_uiResetKey);
   m_pkDepthTest->Create();
 }
 
@@ -47,7 +47,7 @@ OcclusionCuller::~OcclusionCuller() {
   m_kQueries.RemoveAll();
   CullersByKey().erase(m_uiResetKey);
   if (NiDX9Renderer* pkRenderer = CullerRenderer())
-    pkRenderer->RemoveResetNotificationFunc(&OnDeviceReset, m_uiResetKey);
+    pkRenderer->UnregisterResetCallback(&OnDeviceReset, m_uiResetKey);
 }
 
 bool OcclusionCuller::OnDeviceReset(bool bBeforeReset, uint32_t uiData) {

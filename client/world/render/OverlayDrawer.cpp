@@ -17,7 +17,7 @@ OverlayDrawer::~OverlayDrawer() { m_spAccumulator = nullptr; }
 
 bool OverlayDrawer::Draw(float fFrameTime, const DrawFrameInfo& kInfo) {
   if (!TaskDecorator::Draw(fFrameTime, kInfo)) return false;
-  if (NiDX9Renderer* pkRenderer = QdRenderer::GetRenderer(m_pkRenderer)) pkRenderer->SetAccumulator(m_spAccumulator);
+  if (NiDX9Renderer* pkRenderer = QdRenderer::GetRenderer(m_pkRenderer)) pkRenderer->SetSorter(m_spAccumulator);
   QdResultScreen::DrawAll(m_pkRenderer, fFrameTime);
   if (QdDrawWorld* pkWorld = QdDrawWorld::GetInstance()) pkWorld->DrawOverlay(m_pkRenderer, fFrameTime);
   if (QdIScene* pkWindowLayer = QdRenderMan::GetInstance().GetWindowLayer()) pkWindowLayer->Draw(m_pkRenderer, fFrameTime);

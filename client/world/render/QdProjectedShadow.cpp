@@ -77,10 +77,10 @@ void QdProjectedShadow::Update(float fTime) {
   PlaceProjectorCamera(*m_spCamera, kBound, m_kDirection, UpAxisFor(m_kDirection), fTime);
   m_spRenderer->SetBackgroundColor(NiColor(1.0f, 1.0f, 1.0f));
   m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderTarget, kShadowClearAll);
-  NiPointer<NiAccumulator> spSorter = m_spRenderer->GetAccumulator();
-  m_spRenderer->SetAccumulator(m_spSilhouette);
+  NiPointer<NiAccumulator> spSorter = m_spRenderer->GetSorter();
+  m_spRenderer->SetSorter(m_spSilhouette);
   NiCullAndDrawScene(m_spCamera, m_spScene, m_kCuller, &m_kVisibleArray);
-  m_spRenderer->SetAccumulator(spSorter);
+  m_spRenderer->SetSorter(spSorter);
   m_spRenderer->EndUsingRenderTargetGroup();
   if (m_spQuad) {
     m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderTarget, 0);

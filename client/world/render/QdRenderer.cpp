@@ -134,7 +134,7 @@ void QdRenderer::SetCameraData(NiCamera* pkCamera) {
   if (!pkCamera) return;
   if (m_spRenderer) {
     m_spRenderer->SetCameraData(*pkCamera);
-    if (NiAccumulator* pkAccumulator = m_spRenderer->GetAccumulator()) pkAccumulator->OpenAccumulation(pkCamera);
+    if (NiAccumulator* pkAccumulator = m_spRenderer->GetSorter()) pkAccumulator->OpenAccumulation(pkCamera);
   }
   m_pkCamera = pkCamera;
   m_kFrustumPlanes.SetFromCamera(*pkCamera);
@@ -152,5 +152,5 @@ void QdRenderer::CullAndDraw(NiAVObject* pkScene) {
 void QdRenderer::DrawVisible(NiVisibleArray& kVisible) {
   NiDrawVisibleSet(m_pkCamera, kVisible);
   if (m_spRenderer)
-    if (NiAccumulator* pkAccumulator = m_spRenderer->GetAccumulator()) pkAccumulator->OpenAccumulation(m_pkCamera);
+    if (NiAccumulator* pkAccumulator = m_spRenderer->GetSorter()) pkAccumulator->OpenAccumulation(m_pkCamera);
 }

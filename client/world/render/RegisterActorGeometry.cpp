@@ -14,7 +14,7 @@ void RegisterActorGeometry(QdRenderer* pkRenderer, bool bDrawUngrouped) {
   NiDX9Renderer* pkEngine = QdRenderer::GetRenderer(pkRenderer);
   if (!pkWorkflow || !pkEngine) return;
   const int32_t iMode = pkWorkflow->GetMode();
-  NiAccumulator* pkAccumulator = pkEngine->GetAccumulator();
+  NiAccumulator* pkAccumulator = pkEngine->GetSorter();
   if (iMode == -1 || !pkAccumulator) return;
   NiVisibleArray& kVisible = pkRenderer->GetVisibleArray();
   if (iMode == 0) {

@@ -57,7 +57,7 @@ void RenderQueue::DrawQueue(uint32_t uiQueue, NiRenderer* pkRenderer, const NiCa
   Queue& kQueue = *m_aspQueues[uiQueue];
   kQueue.pkCamera = pkCamera;
   DrawQueueLayer(kQueue.kPre, pkRenderer);
-  if (NiPointer<NiAccumulator> spAccumulator = pkRenderer->GetAccumulator()) {
+  if (NiPointer<NiAccumulator> spAccumulator = pkRenderer->GetSorter()) {
     spAccumulator->OpenAccumulation(kQueue.pkCamera);
     spAccumulator->QueueVisibleArray(kQueue.kAccumulation);
     spAccumulator->CloseAccumulation();

@@ -205,8 +205,8 @@ void ShadowGeometry::DrawShadowTexture() {
   pkRenderer->SetBackgroundColor(NiColor(1.0f, 1.0f, 1.0f));
   pkRenderer->BeginUsingRenderTargetGroup(m_spTarget, kShadowTextureClearAll);
   pkRenderer->SetCameraData(*m_spCamera);
-  NiPointer<NiAccumulator> spAccumulator = pkRenderer->GetAccumulator();
-  pkRenderer->SetAccumulator(nullptr);
+  NiPointer<NiAccumulator> spAccumulator = pkRenderer->GetSorter();
+  pkRenderer->SetSorter(nullptr);
   pkRenderer->BeginBatch(m_spCasterProperties, nullptr);
   NiGeometry* pkFirst = nullptr;
   NiPointer<NiMaterial> spFirstMaterial;
@@ -220,16 +220,16 @@ void ShadowGeometry::DrawShadowTexture() {
       if (m_spCasterMaterial) pkGeometry->SetActiveMaterial(m_spCasterMaterial);
     }
     if (auto* pkShape = NiDynamicCast<NiTriShape>(pkGeometry))
-      pkRenderer->DrawTriShape(pkShape);
+      pkRenderer->AddShapeToBatch(pkShape);
     else if (auto* pkStrips = NiDynamicCast<NiTriStrips>(pkGeometry))
-      pkRenderer->DrawTriStrips(pkStrips);
+      pkRenderer->AddStripsToBatch(pkStrips);
   }
   pkRenderer->EndBatch();
   pkRenderer->EndUsingRenderTargetGroup();
   if (pkFirst) pkFirst->SetActiveMaterial(spFirstMaterial);
   BlurPass(m_spTexture, m_spBlurTarget);
   BlurPass(m_spBlurTexture, m_spTarget);
-  pkRenderer->SetAccumulator(spAccumulator);
+  pkRenderer->SetSorter(spAccumulator);
 }
 
 void ShadowGeometry::BlurPass(NiTexture* pkSource, NiRenderTargetGroup* pkTarget) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/fonts/NiScreenFontString.h"
+#include "engine/render/NiD3DShaderFactory.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiDevImageConverter.h"
 #include "engine/scene/NiScreenElements.h"
@@ -39,6 +40,8 @@ class ScreenTextTest : public ::testing::Test {
     kParams.uiWidth = kTextTargetSize;
     kParams.uiHeight = kTextTargetSize;
     kParams.uiMultisample = 1;  // lockable back buffer
+    // With the shader factory the program has beside its renderer.
+    NiD3DShaderFactory::Create();
     m_spRenderer = NiDX9Renderer::Create(kParams);
     ASSERT_NE(m_spRenderer, nullptr);
     ASSERT_NE(dynamic_cast<D3D9GLBackend*>(&m_spRenderer->GetD3DDevice()->Backend()), nullptr)

@@ -69,8 +69,10 @@ class DefaultShaderDrawTest : public ::testing::Test {
     NiDX9Renderer::ShutdownDirect3D();
     D3D9Machine::Get().Reset();
   }
-  // A renderer (lockable back buffer) whose device has these texture operations.
+  // A renderer (lockable back buffer) whose device has these texture
+  // operations, with the shader factory the program has beside it.
   void CreateDrawRenderer(uint32_t uiTextureOps) {
+    NiD3DShaderFactory::Create();
     m_spShape = nullptr;
     m_spRenderer = nullptr;
     D3D9Machine::Get().Reset();
@@ -663,6 +665,7 @@ TEST_F(DefaultShaderDrawTest, PrecachedGeometryIsPackedAtTheNextFrameStart) {
   EXPECT_EQ(Log().Count("CreateVertexBuffer") + Log().Count("CreateIndexBuffer"), uiCreated);
   m_spRenderer->EndUsingRenderTargetGroup();
   m_spRenderer->EndFrame();
+  m_spRenderer->DisplayFrame();
 
   // Kept arrays stay.
   MakeTriangle(1);

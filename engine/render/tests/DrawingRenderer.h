@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/material/NiConstantMap.h"
+#include "engine/render/NiD3DShaderFactory.h"
 #include "engine/render/NiD3DUtility.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiPixelData.h"
@@ -131,7 +132,9 @@ class DrawingRenderer {
   NiDX9Renderer* Renderer() const { return m_spRenderer; }
 
  private:
+  // With the shader factory the program has beside its renderer.
   static NiDX9Renderer* CreateRenderer() {
+    NiD3DShaderFactory::Create();
     NiDX9Renderer::CreationParameters kParams;
     kParams.uiWidth = kDrawnFrameSize;
     kParams.uiHeight = kDrawnFrameSize;

@@ -74,6 +74,71 @@ TEST_F(RendererFrameTest, FirstFrameClearsAndPresentsTheBackBufferOnce) {
   EXPECT_TRUE(D3D9PngShowsSurface(kDir / "frame-00000.png", *m_pkDevice->BackBufferRaw()));
 }
 
+// Each frame step in the order a frame takes them, and the device calls
+// and state it leaves; a step out of its turn answers false and changes
+// nothing.
+struct FrameStepCase {
+  const char* pcStep;
+  bool bAnswer;
+  NiRenderer::FrameState eState;
+  uint32_t uiFrames;
+  size_t stBeginScenes;
+  size_t stEndScenes;
+  size_t stPresents;
+};
+
+bool RunFrameStep(NiDX9Renderer& kRenderer, const std::string& kStep) {
+  if (kStep == "BeginFrame") return kRenderer.BeginFrame();
+  if (kStep == "EndFrame") return kRenderer.EndFrame();
+  return kRenderer.DisplayFrame();
+}
+
+TEST_F(RendererFrameTest, FrameStepsActOnlyInTheirState) {
+  using FS = NiRenderer::FrameState;
+  const FrameStepCase akWalk[] = {
+      {"DisplayFrame", false, FS::FRAMESTATE_OUTSIDE_FRAME, 0, 0, 0, 0},
+      {"EndFrame", false, FS::FRAMESTATE_OUTSIDE_FRAME, 0, 0, 0, 0},
+      {"BeginFrame", true, FS::FRAMESTATE_INSIDE_FRAME, 0, 1, 0, 0},
+      {"BeginFrame", false, FS::FRAMESTATE_INSIDE_FRAME, 0, 1, 0, 0},
+      {"DisplayFrame", false, FS::FRAMESTATE_INSIDE_FRAME, 0, 1, 0, 0},
+      {"EndFrame", true, FS::FRAMESTATE_WAITING_FOR_DISPLAY, 0, 1, 1, 0},
+      {"EndFrame", false, FS::FRAMESTATE_WAITING_FOR_DISPLAY, 0, 1, 1, 0},
+      {"BeginFrame", false, FS::FRAMESTATE_WAITING_FOR_DISPLAY, 0, 1, 1, 0},
+      {"DisplayFrame", true, FS::FRAMESTATE_OUTSIDE_FRAME, 1, 1, 1, 1},
+      {"DisplayFrame", false, FS::FRAMESTATE_OUTSIDE_FRAME, 1, 1, 1, 1},
+      {"BeginFrame", true, FS::FRAMESTATE_INSIDE_FRAME, 1, 2, 1, 1},
+      {"EndFrame", true, FS::FRAMESTATE_WAITING_FOR_DISPLAY, 1, 2, 2, 1},
+      {"DisplayFrame", true, FS::FRAMESTATE_OUTSIDE_FRAME, 2, 2, 2, 2},
+  };
+  Log().Forget();
+  for (size_t i = 0; i < sizeof(akWalk) / sizeof(akWalk[0]); ++i) {
+    const FrameStepCase& kCase = akWalk[i];
+    SCOPED_TRACE(::testing::Message() << "step " << i << ": " << kCase.pcStep);
+    // A group is in use only while the frame is open.
+    if (m_spRenderer->IsInsideFrame() && std::string(kCase.pcStep) == "EndFrame") {
+      ASSERT_TRUE(m_spRenderer->BeginUsingDefaultRenderTargetGroup(NiDX9Renderer::CLEAR_BACKBUFFER));
+      ASSERT_TRUE(m_spRenderer->EndUsingRenderTargetGroup());
+    }
+    EXPECT_EQ(RunFrameStep(*m_spRenderer, kCase.pcStep), kCase.bAnswer);
+    EXPECT_EQ(m_spRenderer->GetFrameState(), kCase.eState);
+    EXPECT_EQ(m_spRenderer->GetFrameCount(), kCase.uiFrames);
+    EXPECT_EQ(Log().Count("BeginScene"), kCase.stBeginScenes);
+    EXPECT_EQ(Log().Count("EndScene"), kCase.stEndScenes);
+    EXPECT_EQ(Log().Presents(), kCase.stPresents);
+  }
+}
+
+TEST_F(RendererFrameTest, AFailedFrameEndLeavesTheFrameSoTheNextCanBegin) {
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
+  D3D9Machine::Get().m_kFaults.Arm(D3D9Call::EndScene);
+  EXPECT_FALSE(m_spRenderer->EndFrame());
+  EXPECT_EQ(m_spRenderer->GetFrameState(), NiRenderer::FRAMESTATE_OUTSIDE_FRAME);
+  EXPECT_FALSE(m_spRenderer->DisplayFrame());
+  EXPECT_EQ(m_spRenderer->GetFrameCount(), 0u);
+  m_pkDevice->EndScene();  // the scene the failed end left open
+  EXPECT_TRUE(m_spRenderer->BeginFrame());
+}
+
 TEST_F(RendererFrameTest, PartialClearsAndMissingDepth) {
   NiRenderTargetGroup* pkDefault = m_spRenderer->GetDefaultRenderTargetGroup();
   ASSERT_TRUE(m_spRenderer->BeginFrame());
@@ -85,6 +150,7 @@ TEST_F(RendererFrameTest, PartialClearsAndMissingDepth) {
   EXPECT_EQ(BackPixel(40, 0), 0u);
   m_spRenderer->EndUsingRenderTargetGroup();
   m_spRenderer->EndFrame();
+  m_spRenderer->DisplayFrame();
 
   // A group without a depth buffer has nothing to clear for depth.
   NiPointer<NiRenderTargetGroup> spNoDepth = NiRenderTargetGroup::Create(1, m_spRenderer);
@@ -186,7 +252,7 @@ class RendererResetTest : public RendererFrameTest {
           return true;
         },
         1);
-    m_spRenderer->AddResetNotificationFunc(
+    m_spRenderer->RegisterResetCallback(
         [](bool bBefore, uint32_t) {
           g_kResetCalls.push_back(bBefore);
           return true;
@@ -216,6 +282,25 @@ TEST_F(RendererResetTest, LossNotifiesOnceAndTheResetRebuildsTheFrame) {
   m_spRenderer->EndFrame();
   EXPECT_TRUE(m_spRenderer->DisplayFrame());
   EXPECT_EQ(BackPixel(0, 0), 0xFFFFFFFFu);
+}
+
+bool CountResetOnSecondCallback(bool bBefore, uint32_t uiData) {
+  g_kResetCalls.push_back(bBefore && uiData == 7);
+  return true;
+}
+
+TEST_F(RendererResetTest, AnUnregisteredCallbackIsNoLongerCalled) {
+  // One function under two data words: each pair is its own registration.
+  m_spRenderer->RegisterResetCallback(&CountResetOnSecondCallback, 7);
+  m_spRenderer->RegisterResetCallback(&CountResetOnSecondCallback, 8);
+  EXPECT_FALSE(m_spRenderer->UnregisterResetCallback(&CountResetOnSecondCallback, 9));
+  EXPECT_TRUE(m_spRenderer->UnregisterResetCallback(&CountResetOnSecondCallback, 8));
+  EXPECT_FALSE(m_spRenderer->UnregisterResetCallback(&CountResetOnSecondCallback, 8));
+  m_pkDevice->LoseDevice(1);
+  EXPECT_FALSE(m_spRenderer->LostDeviceRestore());
+  ASSERT_TRUE(m_spRenderer->LostDeviceRestore());
+  // The fixture's callback, then the pair of data 7, before and after.
+  EXPECT_EQ(g_kResetCalls, (std::vector<bool>{true, true, false, false}));
 }
 
 TEST_F(RendererResetTest, UnknownAnswersCountAsLost) {

@@ -3,6 +3,7 @@
 // machine and a render-state cache on a bare device.
 #include <cstdint>
 
+#include "engine/render/NiD3DShaderFactory.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "platform/d3d9/D3D9Machine.h"
@@ -11,8 +12,11 @@
 namespace rendertest {
 
 // A windowed renderer of the size on a freshly reset machine (multisample
-// code 1 gives a lockable back buffer); null when it cannot be made.
+// code 1 gives a lockable back buffer); null when it cannot be made. The
+// shader factory exists beside it, as the renderer library's start-up makes
+// it in the program.
 inline NiDX9Renderer* CreateRenderer(uint32_t uiWidth, uint32_t uiHeight, uint32_t uiMultisample = 0) {
+  NiD3DShaderFactory::Create();
   D3D9Machine::Get().Reset();
   NiDX9Renderer::ShutdownDirect3D();
   NiDX9Renderer::CreationParameters kParams;

@@ -87,6 +87,7 @@ class SoftwareSkinningTest : public ::testing::Test {
     std::vector<uint8_t> kVertices = Log().Draws().empty() ? std::vector<uint8_t>() : Log().Draws().back().kVertices;
     m_spRenderer->EndUsingRenderTargetGroup();
     m_spRenderer->EndFrame();
+    m_spRenderer->DisplayFrame();
     return kVertices;
   }
 

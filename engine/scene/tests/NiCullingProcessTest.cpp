@@ -212,7 +212,7 @@ TEST(NiDrawScene, CullingAndDrawingThroughTheRenderer) {
 
   // With one the array goes through an accumulation.
   NiPointer<CameraWitness> spWitness = new CameraWitness;
-  spRenderer->SetAccumulator(spWitness);
+  spRenderer->SetSorter(spWitness);
   EXPECT_EQ(NiDrawVisibleSet(spCamera, kVisible), 2u);
   EXPECT_TRUE(spWitness->m_bAccumulating);
   EXPECT_EQ(spWitness->m_uiQueued, 2u);
@@ -241,7 +241,7 @@ class NiAlphaAccumulatorTest : public ::testing::Test {
   void SetUp() override {
     m_spRenderer = new TestRenderer;
     m_spAccumulator = new NiAlphaAccumulator;
-    m_spRenderer->SetAccumulator(m_spAccumulator);
+    m_spRenderer->SetSorter(m_spAccumulator);
     m_spRoot = new NiNode;
   }
 

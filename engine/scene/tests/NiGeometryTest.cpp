@@ -23,6 +23,7 @@ using scenetest::TestLight;
 using scenetest::TestMaterial;
 using scenetest::TestRenderer;
 using scenetest::TestShader;
+using scenetest::TestShaderFactory;
 using scenetest::TestSkin;
 
 // A triangle of three vertices on the x axis, bound centred on the origin
@@ -266,6 +267,24 @@ TEST(NiGeometry, SetShaderUsesTheShadersOwnMaterial) {
   NiPointer<NiTriShape> spOther = Shape();
   spOther->SetShader(spShader);
   EXPECT_EQ(spOther->GetMaterialSlot(0).GetMaterial(), kSlot.GetMaterial());
+}
+
+TEST(NiGeometry, AMaterialWithoutADataValueAsksForTheDefaultImplementation) {
+  TestShaderFactory* pkFactory = new TestShaderFactory;
+  NiPointer<TestShader> spDefault = new TestShader("PlainQuad", NiShaderFactory::DEFAULT_IMPLEMENTATION);
+  pkFactory->m_kShaders.push_back(new TestShader("PlainQuad", 0));
+  NiPointer<NiMaterial> spMaterial = NiSingleShaderMaterial::Create(spDefault, false);
+  NiPointer<NiTriShape> spActive = Shape(), spAdded = Shape();
+  spActive->SetActiveMaterial(spMaterial);
+  spAdded->AddMaterial(spMaterial);
+  spAdded->SetActiveMaterial(spMaterial);
+  for (NiTriShape* pkShape : {static_cast<NiTriShape*>(spActive), static_cast<NiTriShape*>(spAdded)}) {
+    EXPECT_EQ(pkShape->GetMaterialSlot(0).GetMaterialExtraData(), NiShaderFactory::DEFAULT_IMPLEMENTATION);
+    // The shader the material was made from serves; none is built again.
+    EXPECT_EQ(pkShape->GetActiveShader(), spDefault);
+  }
+  EXPECT_EQ(pkFactory->m_iFinds, 0);
+  NiShaderFactory::Destroy();
 }
 
 TEST(NiGeometry, ClonesShareTheDataAndHoldTheSameMaterials) {

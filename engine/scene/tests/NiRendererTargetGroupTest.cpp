@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriStrips.h"
 #include "engine/scene/tests/RenderTestClasses.h"
 #include "engine/scene/tests/SceneTestClasses.h"
 
@@ -21,6 +25,15 @@ size_t CountCalls(const TestRenderer& kRenderer, const std::string& kOperation) 
   return stCount;
 }
 
+// Puts the renderer in the state, with the default group in use or not, its
+// calls so far forgotten.
+void EnterFrameState(TestRenderer& kRenderer, NiRenderer::FrameState eState, bool bGroupActive) {
+  kRenderer.SetFrameState(NiRenderer::FRAMESTATE_INSIDE_FRAME);
+  if (bGroupActive) EXPECT_TRUE(kRenderer.BeginUsingDefaultRenderTargetGroup(7));
+  kRenderer.SetFrameState(eState);
+  kRenderer.m_kCalls.clear();
+}
+
 struct RefusedBeginCase {
   const char* pcName;
   NiRenderer::FrameState eState;
@@ -37,11 +50,8 @@ class RefusedBegin : public ::testing::TestWithParam<RefusedBeginCase> {};
 TEST_P(RefusedBegin, FailsAndLeavesTheMarkAsItWas) {
   const RefusedBeginCase& kCase = GetParam();
   NiPointer<TestRenderer> spRenderer = new TestRenderer;
-  spRenderer->SetFrameState(NiRenderer::FRAMESTATE_INSIDE_FRAME);
-  if (kCase.bGroupActive) ASSERT_TRUE(spRenderer->BeginUsingDefaultRenderTargetGroup(7));
-  spRenderer->SetFrameState(kCase.eState);
+  EnterFrameState(*spRenderer, kCase.eState, kCase.bGroupActive);
   spRenderer->m_bBindFails = kCase.bBindFails;
-  spRenderer->m_kCalls.clear();
 
   ReportCapture kCapture;
   EXPECT_FALSE(spRenderer->BeginUsingRenderTargetGroup(
@@ -101,6 +111,82 @@ TEST(NiRenderer, EndingIsRefusedOutsideAFrameOrWithoutAGroup) {
   spRenderer->SetFrameState(NiRenderer::FRAMESTATE_INSIDE_FRAME);
   EXPECT_TRUE(spRenderer->EndUsingRenderTargetGroup());
   EXPECT_FALSE(spRenderer->IsRenderTargetGroupActive());
+}
+
+}  // namespace
+
+namespace {
+
+// Records the device's batch steps with the states handed to the begin.
+class BatchingRenderer : public TestRenderer {
+ public:
+  void Do_BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects) override {
+    m_kCalls.push_back({"Do_BeginBatch", nullptr, pkState, pkEffects});
+  }
+  void Do_BatchRenderShape(NiTriShape* pkShape) override {
+    m_kCalls.push_back({"Do_BatchRenderShape", pkShape, nullptr, nullptr});
+  }
+  void Do_BatchRenderStrips(NiTriStrips* pkStrips) override {
+    m_kCalls.push_back({"Do_BatchRenderStrips", pkStrips, nullptr, nullptr});
+  }
+  void Do_EndBatch() override { m_kCalls.push_back({"Do_EndBatch", nullptr, nullptr, nullptr}); }
+};
+
+struct RefusedBatchCase {
+  const char* pcName;
+  NiRenderer::FrameState eState;
+  bool bGroupActive;
+};
+
+class RefusedBatch : public ::testing::TestWithParam<RefusedBatchCase> {};
+
+TEST_P(RefusedBatch, NeitherBeginsNorTakesShapes) {
+  const RefusedBatchCase& kCase = GetParam();
+  NiPointer<BatchingRenderer> spRenderer = new BatchingRenderer;
+  EnterFrameState(*spRenderer, kCase.eState, kCase.bGroupActive);
+  NiPointer<NiPropertyState> spState = new NiPropertyState;
+  NiPointer<NiTriShape> spShape = new NiTriShape;
+  spRenderer->BeginBatch(spState, nullptr);
+  spRenderer->AddShapeToBatch(spShape);
+  spRenderer->EndBatch();
+  EXPECT_FALSE(spRenderer->IsBatching());
+  EXPECT_TRUE(spRenderer->m_kCalls.empty());
+  EXPECT_EQ(spRenderer->GetRendererLock().GetLockCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NiRenderer, RefusedBatch,
+    ::testing::Values(RefusedBatchCase{"OutsideAFrame", NiRenderer::FRAMESTATE_OUTSIDE_FRAME, false},
+                      RefusedBatchCase{"OutsideAFrameWithAGroup", NiRenderer::FRAMESTATE_OUTSIDE_FRAME, true},
+                      RefusedBatchCase{"NoGroupInUse", NiRenderer::FRAMESTATE_INSIDE_FRAME, false},
+                      RefusedBatchCase{"FrameEnded", NiRenderer::FRAMESTATE_WAITING_FOR_DISPLAY, true}),
+    [](const ::testing::TestParamInfo<RefusedBatchCase>& kInfo) { return std::string(kInfo.param.pcName); });
+
+TEST(NiRenderer, ABatchTakesItsShapesUnderTheLockUntilItEnds) {
+  NiPointer<BatchingRenderer> spRenderer = new BatchingRenderer;
+  spRenderer->BeginFrame();
+  NiPointer<NiPropertyState> spState = new NiPropertyState, spOther = new NiPropertyState;
+  NiPointer<NiTriShape> spShape = new NiTriShape;
+  NiPointer<NiTriStrips> spStrips = new NiTriStrips;
+  spRenderer->AddShapeToBatch(spShape);  // no batch open yet
+  spRenderer->BeginBatch(spState, nullptr);
+  spRenderer->BeginBatch(spOther, nullptr);  // one is open: refused
+  EXPECT_TRUE(spRenderer->IsBatching());
+  EXPECT_EQ(spRenderer->GetRendererLock().GetLockCount(), 1u);
+  spRenderer->AddShapeToBatch(spShape);
+  spRenderer->AddStripsToBatch(spStrips);
+  spRenderer->EndBatch();
+  spRenderer->EndBatch();
+  spRenderer->AddStripsToBatch(spStrips);
+  EXPECT_FALSE(spRenderer->IsBatching());
+  EXPECT_EQ(spRenderer->GetRendererLock().GetLockCount(), 0u);
+  std::vector<std::string> kOperations;
+  for (const scenetest::DrawCall& kCall : spRenderer->m_kCalls) kOperations.push_back(kCall.m_kOperation);
+  EXPECT_EQ(kOperations,
+            (std::vector<std::string>{"Do_BeginBatch", "Do_BatchRenderShape", "Do_BatchRenderStrips", "Do_EndBatch"}));
+  EXPECT_EQ(spRenderer->m_kCalls[0].m_pkProperties, spState);
+  EXPECT_EQ(spRenderer->m_kCalls[1].m_pkObject, spShape);
+  EXPECT_EQ(spRenderer->m_kCalls[2].m_pkObject, spStrips);
 }
 
 }  // namespace

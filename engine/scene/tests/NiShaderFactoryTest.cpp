@@ -37,6 +37,9 @@ TEST(NiShaderFactoryStatics, WithoutAFactoryEverythingFailsQuietly) {
   EXPECT_EQ(NiShaderFactory::RunParserFunction("lib", "dir", false), 0u);
   EXPECT_FALSE(NiShaderFactory::RegisterGlobalValue("Time", 1, 4, nullptr));
   EXPECT_EQ(NiShaderFactory::FindGlobalValue("Time"), nullptr);
+  ReportCapture kCapture;
+  EXPECT_EQ(NiShaderFactory::ReportError(NiShaderFactory::ERROR_UNKNOWN, false, "lost %s", "pass"), 0u);
+  EXPECT_TRUE(kCapture.Get().empty());
 }
 
 TEST_F(NiShaderFactoryTest, GlobalConstantsCountTheirRegistrations) {

@@ -68,7 +68,7 @@ TEST(CharacterSelectionEndToEndTest, FromTheMapToTheCharacterListAndBack) {
   EXPECT_LT(asked, relogged);
   EXPECT_NE(served.find("closed for the channel move"), std::string::npos);
   EXPECT_EQ(CountOf(served, "character list sent (4120)"), 2u) << served;
-  EXPECT_EQ(CountOf(served, " enters "), 2u) << served;
+  EXPECT_EQ(CountOf(served, ": character Aldric enters "), 2u) << served;
   EXPECT_GT(served.find("character list sent (4120)", handOver), handOver);
   // The client came back by itself: no lost-connection box.
   run.ExpectNotShown("CommonMsgBox");

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,8 +33,12 @@
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiLight.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxScene.h"
 #include "platform/physics/PhysicsStandIn.h"
@@ -43,6 +48,44 @@ namespace demodata {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The nearest distance along the ray from the origin at which it meets a
+// triangle of a shape under the object, either face; negative for none.
+float NearestHit(const NiAVObject* pkObject, const NiPoint3& kFrom, const NiPoint3& kAlong) {
+  float fNearest = -1.0f;
+  if (const auto* pkNode = NiDynamicCast<NiNode>(const_cast<NiAVObject*>(pkObject))) {
+    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
+      const NiAVObject* pkChild = pkNode->GetAt(i);
+      if (pkChild == nullptr) continue;
+      const float fHit = NearestHit(pkChild, kFrom, kAlong);
+      if (fHit >= 0.0f && (fNearest < 0.0f || fHit < fNearest)) fNearest = fHit;
+    }
+    return fNearest;
+  }
+  const auto* pkShape = NiDynamicCast<NiTriShape>(const_cast<NiAVObject*>(pkObject));
+  const auto* pkData = pkShape != nullptr ? NiDynamicCast<NiTriShapeData>(pkShape->GetModelData()) : nullptr;
+  if (pkData == nullptr) return fNearest;
+  const NiTransform& kWorld = pkShape->GetWorldTransform();
+  for (uint32_t t = 0; t + 2 < pkData->GetTriListLength(); t += 3) {
+    const NiPoint3 kA = kWorld * pkData->GetVertices()[pkData->GetTriList()[t]];
+    const NiPoint3 kB = kWorld * pkData->GetVertices()[pkData->GetTriList()[t + 1]];
+    const NiPoint3 kC = kWorld * pkData->GetVertices()[pkData->GetTriList()[t + 2]];
+    // Where the ray meets the triangle's plane, in the triangle's own
+    // coordinates (u along AB, v along AC).
+    const NiPoint3 kEdge1 = kB - kA, kEdge2 = kC - kA;
+    const NiPoint3 kP = kAlong.Cross(kEdge2);
+    const float fDet = kEdge1.Dot(kP);
+    if (std::fabs(fDet) < 1e-6f) continue;
+    const NiPoint3 kT = kFrom - kA;
+    const float fU = kT.Dot(kP) / fDet;
+    const NiPoint3 kQ = kT.Cross(kEdge1);
+    const float fV = kAlong.Dot(kQ) / fDet;
+    const float fDistance = kEdge2.Dot(kQ) / fDet;
+    if (fU < 0.0f || fV < 0.0f || fU + fV > 1.0f || fDistance <= 0.0f) continue;
+    if (fNearest < 0.0f || fDistance < fNearest) fNearest = fDistance;
+  }
+  return fNearest;
+}
 
 class DemoMapLoadTest : public ::testing::Test {
  protected:
@@ -86,6 +129,15 @@ class DemoMapLoadTest : public ::testing::Test {
 
   // The map of the id loaded from the run folder's binaries folder, as the
   // client loads it; null (with a failure) when it does not load.
+  // The selection stage loaded into the world, and its own camera, the
+  // world's, placed; null when either is missing.
+  NiCamera* LoadStage(std::unique_ptr<QdWorld>& spWorld) const {
+    spWorld = LoadMap("w_char_sel");
+    NiCamera* pkCamera = spWorld != nullptr ? spWorld->GetCameraMan().GetCamera() : nullptr;
+    if (pkCamera != nullptr) pkCamera->Update(0.0f);
+    return pkCamera;
+  }
+
   std::unique_ptr<QdWorld> LoadMap(const std::string& kId) const {
     const std::string kDescription = DescriptionOf(kId);
     EXPECT_FALSE(kDescription.empty()) << kId;
@@ -293,13 +345,11 @@ TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) 
 
 TEST_F(DemoMapLoadTest, TheSelectionStagesCameraSeesEveryPlace) {
   ClientServicesRecorder kServices;
-  std::unique_ptr<QdWorld> spWorld = LoadMap("w_char_sel");
-  ASSERT_NE(spWorld, nullptr);
   // The stage's own camera is the world's: each of the eight places, from
   // the feet to a head 150 above, lies inside the view.
-  NiCamera* pkCamera = spWorld->GetCameraMan().GetCamera();
+  std::unique_ptr<QdWorld> spWorld;
+  NiCamera* pkCamera = LoadStage(spWorld);
   ASSERT_NE(pkCamera, nullptr);
-  pkCamera->Update(0.0f);
   for (int32_t i = 1; i <= 8; ++i) {
     const std::string kName = "char_root_select_0" + std::to_string(i);
     NiAVObject* pkPlace = spWorld->GetSceneRoot()->FindByName(kName.c_str());
@@ -316,6 +366,61 @@ TEST_F(DemoMapLoadTest, TheSelectionStagesCameraSeesEveryPlace) {
       EXPECT_LT(fY, 1.0f) << kName << " " << fHeight;
     }
   }
+}
+
+// The stage's drawer clears the depth alone: every ray of the view, through
+// the widest frustum the client gives a world's camera (0.3857 up and down,
+// 0.6857 across on a 16:9 screen), meets the floor or the backdrop closing
+// the stage, the backdrop in its colour whatever the lights.
+TEST_F(DemoMapLoadTest, TheSelectionStagesBackdropFillsTheView) {
+  ClientServicesRecorder kServices;
+  std::unique_ptr<QdWorld> spWorld;
+  NiCamera* pkCamera = LoadStage(spWorld);
+  ASSERT_NE(pkCamera, nullptr);
+  NiNode* pkRoot = spWorld->GetSceneRoot();
+  ASSERT_NE(pkRoot, nullptr);
+  pkRoot->Update(0.0f);
+  pkCamera->Update(0.0f);
+  NiAVObject* pkBackdrop = pkRoot->FindByName("backdrop");
+  ASSERT_NE(pkBackdrop, nullptr);
+  for (const char* pcWall : {"backdrop_back", "backdrop_left", "backdrop_right", "backdrop_roof"}) {
+    auto* pkWall = NiDynamicCast<NiTriShape>(pkRoot->FindByName(pcWall));
+    ASSERT_NE(pkWall, nullptr) << pcWall;
+    // Its colour in texels of its own, drawn as they are: a wall drawn in a
+    // batch with the floor would take the floor's lit material.
+    auto* pkTexturing = NiDynamicCast<NiTexturingProperty>(pkWall->FindProperty(NiProperty::TEXTURING));
+    ASSERT_NE(pkTexturing, nullptr) << pcWall;
+    EXPECT_EQ(pkTexturing->GetApplyMode(), NiTexturingProperty::APPLY_REPLACE) << pcWall;
+    auto* pkTexture = NiDynamicCast<NiSourceTexture>(pkTexturing->GetBaseTexture());
+    ASSERT_NE(pkTexture, nullptr) << pcWall;
+    const NiPixelData* pkTexels = pkTexture->GetSourcePixelData();
+    ASSERT_NE(pkTexels, nullptr) << pcWall;
+    // Blue, green, red, alpha: (0.24, 0.2, 0.2) x 255, opaque.
+    EXPECT_EQ(std::vector<uint8_t>(pkTexels->GetPixels(), pkTexels->GetPixels() + 4),
+              (std::vector<uint8_t>{61, 51, 51, 255}))
+        << pcWall;
+  }
+  NiAVObject* pkFloor = pkRoot->FindByName("floor");
+  ASSERT_NE(pkFloor, nullptr);
+  const NiPoint3 kEye = pkCamera->GetWorldTranslate();
+  constexpr float kUp = 0.3857143f, kAcross = 0.3857143f * 16.0f / 9.0f;
+  constexpr int kSteps = 16;
+  int iOnBackdrop = 0;
+  for (int iRow = 0; iRow <= kSteps; ++iRow) {
+    for (int iColumn = 0; iColumn <= kSteps; ++iColumn) {
+      const float fUp = kUp * (1.0f - 2.0f * iRow / kSteps);
+      const float fAcross = kAcross * (2.0f * iColumn / kSteps - 1.0f);
+      const NiPoint3 kAlong = pkCamera->GetWorldDirection() + pkCamera->GetWorldUpVector() * fUp +
+                              pkCamera->GetWorldRightVector() * fAcross;
+      const float fFloor = NearestHit(pkFloor, kEye, kAlong);
+      const float fBackdrop = NearestHit(pkBackdrop, kEye, kAlong);
+      EXPECT_TRUE(fFloor > 0.0f || fBackdrop > 0.0f) << "row " << iRow << " column " << iColumn;
+      if (fBackdrop > 0.0f && (fFloor < 0.0f || fBackdrop < fFloor)) ++iOnBackdrop;
+    }
+  }
+  // The top of the view is the backdrop, the bottom the floor.
+  EXPECT_GE(iOnBackdrop, kSteps + 1);
+  EXPECT_LT(iOnBackdrop, (kSteps + 1) * (kSteps + 1));
 }
 
 }  // namespace

@@ -338,7 +338,7 @@ TEST_F(BookQuestPageTest, AClickedQuestShowsItsStartNpc) {
     ASSERT_TRUE(kNpcs.AddNpc(kNpc));
   }
   ASSERT_TRUE(kNpcs.AddWorld("w_quest_town", 12));
-  QdResourceIcon::Instance().RegistObjectIcon(L"npc_elder.xml", L"npc_elder", L"ICON_ELDER");
+  QdResourceIcon::Instance().RegistObjectIcon(L"npc_elder", L"npc_elder.xml", L"ICON_ELDER");
   TiXmlDocument kIcons;
   kIcons.Parse("<RESOURCE_ICON><IMG_LIST><IMG ID='NPCS' MAX_X='4' MAX_Y='2'>npcs.dds</IMG></IMG_LIST>"
                "<ICON ID='ICON_ELDER' IMG_ID='NPCS' IDX='3'/></RESOURCE_ICON>");

@@ -186,7 +186,7 @@ class BookWorldPageTest : public XmlFolderOn<xuitest::XuiTest> {
         m_kTables.At<tablepos::kDefStrings>()[tagTBL_KEY<int>(kNpc.iName)] = kName;
       }
       const std::wstring kActor = UNI(kNpc.pcActor);
-      if (kNpc.bIcon) QdResourceIcon::Instance().RegistObjectIcon(kActor + L".xml", kActor, L"ICON_NPC");
+      if (kNpc.bIcon) QdResourceIcon::Instance().RegistObjectIcon(kActor, kActor + L".xml", L"ICON_NPC");
     }
     ASSERT_TRUE(kNpcs.AddWorld("w_npc_town", iMapNo));
     TiXmlDocument kIcons;

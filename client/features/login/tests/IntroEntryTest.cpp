@@ -64,7 +64,7 @@ class IntroEntryTest : public LoginTest {
 TEST_F(IntroEntryTest, TheSelectionIsSentWhenTheIntroEnds) {
   ASSERT_TRUE(QdLoginRoad::Instance().SendSelectCharacter(m_kFighter));
   EXPECT_TRUE(QdMovieMgr::Instance().IsPlay());
-  EXPECT_EQ(QdMovieMgr::Instance().GetCurrentName(), L"FIGHTER");
+  EXPECT_EQ(MovieManagerReset::CurrentName(), L"FIGHTER");
   EXPECT_TRUE(Sent().empty()) << "the entry waits for the intro";
   QdMovieMgr::Instance().Finish();
   ASSERT_EQ(Sent().size(), 1u);

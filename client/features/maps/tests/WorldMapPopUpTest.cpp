@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <cwchar>
 #include <list>
 #include <string>
 
@@ -234,8 +235,8 @@ void PlaceTownNpcs(int32_t iCount, int32_t iWithoutIcon) {
     kNpc.kActorID = "npc_" + std::to_string(i);
     ASSERT_TRUE(kNpcs.AddNpc(kNpc));
     if (i != iWithoutIcon)
-      QdResourceIcon::Instance().RegistObjectIcon(L"npc\\" + std::to_wstring(i) + L".xml",
-                                                  L"npc_" + std::to_wstring(i), L"GUIDE");
+      QdResourceIcon::Instance().RegistObjectIcon(L"npc_" + std::to_wstring(i),
+                                                  L"npc\\" + std::to_wstring(i) + L".xml", L"GUIDE");
   }
   ASSERT_TRUE(kNpcs.AddWorld("w_town", 7101));
   TiXmlDocument kIcons;
@@ -344,21 +345,29 @@ TEST_F(WorldMapPopUpTest, ReleasingRemovesControlsReusedUnderNewIDs) {
 }
 
 // An actor's icon by its path or its ID, registered as the XML loader does
-// (the actor's name, its file's path): the exact path, or the first path
-// holding the ID without regard to case; an icon whose picture is unknown,
-// or no icon, gives nothing.
-TEST(WorldMapActorIconTest, AnActorsIconComesWithItsPicture) {
+// (the actor's name, its file's path): the exact key, or the first key
+// holding it without regard to case; an icon whose picture is unknown, or
+// no icon, gives nothing.
+// The program's icon tables, emptied again however a test ends; the icons
+// given are read beside the NPC picture "ICON_PATH_NPC".
+class WorldMapActorIconTest : public ::testing::Test {
+ protected:
+  void TearDown() override { QdResourceIcon::Instance().Clear(); }
+  static bool ReadIcons(const std::string& kIcons) {
+    TiXmlDocument kDocument;
+    kDocument.Parse(("<RESOURCE_ICON><IMG_LIST><IMG ID=\"ICON_PATH_NPC\" WIDTH=\"32\" HEIGHT=\"32\" MAX_X=\"8\" "
+                     "MAX_Y=\"8\">npc.dds</IMG></IMG_LIST>" +
+                     kIcons + "</RESOURCE_ICON>")
+                        .c_str());
+    return QdResourceIcon::Instance().ParseXml(kDocument.FirstChild());
+  }
+};
+
+TEST_F(WorldMapActorIconTest, AnActorsIconComesWithItsPicture) {
   QdResourceIcon& kIcons = QdResourceIcon::Instance();
-  // The program's tables emptied again however the test ends.
-  struct Cleared {
-    ~Cleared() { QdResourceIcon::Instance().Clear(); }
-  } kCleared;
-  TiXmlDocument kDocument;
-  kDocument.Parse(R"(<RESOURCE_ICON><IMG_LIST><IMG ID="ICON_PATH_NPC" WIDTH="32" HEIGHT="32" MAX_X="8" MAX_Y="8">npc.dds</IMG></IMG_LIST>
-      <ICON ID="GUIDE" IMG_ID="ICON_PATH_NPC" IDX="12"/><ICON ID="LOST" IMG_ID="NO_PICTURE" IDX="2"/></RESOURCE_ICON>)");
-  ASSERT_TRUE(kIcons.ParseXml(kDocument.FirstChild()));
-  kIcons.RegistObjectIcon(L"Guide", L"Actor/npc_guide.xml", L"GUIDE");
-  kIcons.RegistObjectIcon(L"Lost", L"Actor/npc_lost.xml", L"LOST");
+  ASSERT_TRUE(ReadIcons(R"(<ICON ID="GUIDE" IMG_ID="ICON_PATH_NPC" IDX="12"/><ICON ID="LOST" IMG_ID="NO_PICTURE" IDX="2"/>)"));
+  kIcons.RegistObjectIcon(L"npc_guide", L"Actor/npc_guide.xml", L"GUIDE");
+  kIcons.RegistObjectIcon(L"npc_lost", L"Actor/npc_lost.xml", L"LOST");
   QdResourceIcon::Icon kIcon;
   QdResourceIcon::IconImage kImage;
   ASSERT_TRUE(GetIconInfoByActorID(kIcon, kImage, L"NPC_GUIDE"));
@@ -373,6 +382,38 @@ TEST(WorldMapActorIconTest, AnActorsIconComesWithItsPicture) {
   EXPECT_FALSE(GetIconInfoByActorPath(kIcon, kImage, L"Actor/npc_lost.xml"));
   EXPECT_FALSE(GetIconInfoByActorID(kIcon, kImage, L"npc_nobody"));
   EXPECT_FALSE(GetIconInfoByActorPath(kIcon, kImage, L"Actor/npc_nobody.xml"));
+}
+
+// An actor ID is looked up among the actors' names, a path among the files'
+// paths: an actor whose file is named otherwise keeps its icon, and neither
+// key finds the other's table.
+TEST_F(WorldMapActorIconTest, AnActorIDIsLookedUpByNameAPathByPath) {
+  QdResourceIcon& kIcons = QdResourceIcon::Instance();
+  ASSERT_TRUE(ReadIcons(R"(<ICON ID="KEEPER" IMG_ID="ICON_PATH_NPC" IDX="5"/><ICON ID="SMITH" IMG_ID="ICON_PATH_NPC" IDX="6"/>)"));
+  kIcons.RegistObjectIcon(L"npc_keeper", L"Actor/Town/keeper_01.xml", L"KEEPER");
+  kIcons.RegistObjectIcon(L"npc_smith", L"Actor/Town/npc_keeper_old.xml", L"SMITH");
+  struct Case {
+    const wchar_t* key;
+    bool byID;
+    int32_t index;  // 0: not found
+  };
+  const Case cases[] = {
+      {L"npc_keeper", true, 5},                 // the name, though another file holds it in its path
+      {L"NPC_SMITH", true, 6},                  // the name again, without regard to case
+      {L"Actor/Town/keeper_01.xml", true, 0},   // a path is no actor's name
+      {L"Actor/Town/keeper_01.xml", false, 5},
+      {L"npc_keeper_old", false, 6},            // a part of a path
+      {L"npc_smith", false, 0},                 // a name is no path
+  };
+  for (const Case& c : cases) {
+    QdResourceIcon::Icon kIcon;
+    QdResourceIcon::IconImage kImage;
+    const bool bFound = c.byID ? GetIconInfoByActorID(kIcon, kImage, c.key) : GetIconInfoByActorPath(kIcon, kImage, c.key);
+    EXPECT_EQ(bFound, c.index != 0) << std::string(c.key, c.key + wcslen(c.key)) << " " << c.byID;
+    if (bFound) {
+      EXPECT_EQ(kIcon.iIndex, c.index);
+    }
+  }
 }
 
 }  // namespace

@@ -204,6 +204,7 @@ TEST_F(BossResultTest, ThePickersNamesShowUnderTheirCubesWhileTheyPick) {
     Boss().Draw(&kRenderer.Wrapper(), 0.0f);
     const size_t uiDraws = kRenderer.Log().Draws().size();
     EXPECT_TRUE(kRenderer.Wrapper().EndFrame());
+    EXPECT_TRUE(kRenderer.Wrapper().DisplayFrame());
     return uiDraws;
   };
   EXPECT_EQ(DrawsIn(5), 0u);

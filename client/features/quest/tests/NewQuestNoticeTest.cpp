@@ -301,7 +301,7 @@ class NewQuestNpcIconTest : public NewQuestListTest {
     QdWorldNpcMgr& kNpcs = Kt::TSingleton<QdWorldNpcMgr>::Instance();
     ASSERT_TRUE(kNpcs.AddNpc(kNpc));
     ASSERT_TRUE(kNpcs.AddWorld("w_npc_icon", 7101));
-    ASSERT_TRUE(QdResourceIcon::Instance().RegistObjectIcon(L"npc\\guide.xml", L"npc_guide", L"GUIDE"));
+    ASSERT_TRUE(QdResourceIcon::Instance().RegistObjectIcon(L"npc_guide", L"npc\\guide.xml", L"GUIDE"));
     const std::string kIcons = "<RESOURCE_ICON><IMG_LIST><IMG ID=\"NPCS\" WIDTH=\"6\" HEIGHT=\"6\" MAX_X=\"4\" "
                                "MAX_Y=\"2\">" + (m_kDir / "npcs.tga") +
                                "</IMG></IMG_LIST><ICON ID=\"GUIDE\" IMG_ID=\"NPCS\" IDX=\"6\"/></RESOURCE_ICON>";

@@ -640,12 +640,12 @@ TEST_F(QuestDialogTest, AMovieDialogPlaysItsMovieUnlessOneIsPlaying) {
   QdMovieMgr& kMovies = QdMovieMgr::Instance();
   ASSERT_TRUE(kMovies.Play("n"));
   Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 32 00 00 00");
-  EXPECT_EQ(kMovies.GetCurrentName(), L"N") << "the movie playing goes on";
+  EXPECT_EQ(MovieManagerReset::CurrentName(), L"N") << "the movie playing goes on";
   kMovies.Finish();
   QdQuestMan::Instance().ClearRecentQuestInfo();
   Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 32 00 00 00");
   EXPECT_TRUE(kMovies.IsPlay());
-  EXPECT_EQ(kMovies.GetCurrentName(), L"M");
+  EXPECT_EQ(MovieManagerReset::CurrentName(), L"M");
   EXPECT_EQ(QdQuestMan::Instance().GetDialogKind(), 115);
   EXPECT_FALSE(IsShown(L"FRM_QUEST_FULLSCREEN"));
   kMovies.Finish();

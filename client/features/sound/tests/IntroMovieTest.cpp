@@ -79,7 +79,7 @@ class IntroMovieTest : public ::testing::Test {
 TEST_F(IntroMovieTest, TheIntroShowsOnceAndItsRecordSaysSo) {
   Movies().PlayIntro(m_kGuid);
   EXPECT_TRUE(Movies().IsPlay());
-  EXPECT_EQ(Movies().GetCurrentName(), L"FIGHTER");
+  EXPECT_EQ(MovieManagerReset::CurrentName(), L"FIGHTER");
   EXPECT_EQ(vtest::ReadFile(Record("Vaelorn")), std::string("\x00\x00\x01", 3));
   EXPECT_TRUE(g_kIntroEnded.empty()) << "the callback waits for the movie's end";
   Movies().Finish();
@@ -150,7 +150,7 @@ TEST_F(IntroMovieTest, TheClassChoosesTheMovieAndAbility114CanSkipIt) {
       EXPECT_EQ(g_kIntroEnded.size(), 1u);
       EXPECT_FALSE(std::filesystem::exists(Record("Vaelorn"))) << "nothing written";
     } else {
-      EXPECT_EQ(Movies().GetCurrentName(), kCase.pcMovie);
+      EXPECT_EQ(MovieManagerReset::CurrentName(), kCase.pcMovie);
       EXPECT_TRUE(g_kIntroEnded.empty());
     }
   }
@@ -163,7 +163,7 @@ TEST_F(IntroMovieTest, RegionsChooseTheMovieTheTitleAndWhetherARecordIsKept) {
   SetRegion("AMERICA");
   SetClass(3);
   Movies().PlayIntro(m_kGuid);
-  EXPECT_EQ(Movies().GetCurrentName(), L"2DINTRO");
+  EXPECT_EQ(MovieManagerReset::CurrentName(), L"2DINTRO");
   Movies().Finish();
   EXPECT_FALSE(std::filesystem::exists(Record("Thessarik")));
   Movies().PlayIntro(m_kGuid);
@@ -172,13 +172,13 @@ TEST_F(IntroMovieTest, RegionsChooseTheMovieTheTitleAndWhetherARecordIsKept) {
 
   SetRegion("RUSSIA");
   Movies().PlayIntro(m_kGuid);
-  EXPECT_EQ(Movies().GetCurrentName(), L"ARCHER");
+  EXPECT_EQ(MovieManagerReset::CurrentName(), L"ARCHER");
   Movies().Finish();
   EXPECT_FALSE(std::filesystem::exists(Record("Vaelorn")));
 
   SetRegion("SINGAPORE");
   Movies().PlayIntro(m_kGuid);
-  EXPECT_EQ(Movies().GetCurrentName(), L"ARCHER");
+  EXPECT_EQ(MovieManagerReset::CurrentName(), L"ARCHER");
   EXPECT_EQ(vtest::ReadFile(Record("Thessarik")), std::string("\x00\x00\x01", 3));
 }
 
@@ -202,7 +202,7 @@ TEST_F(IntroMovieTest, TheSubtitlesTakeTheCharactersNameFromTheirTemplate) {
   EXPECT_FALSE(std::filesystem::exists(m_kDir / "archer.xml")) << "no template";
   SetClass(3);
   Movies().PlayIntro(m_kGuid);
-  EXPECT_EQ(Movies().GetCurrentName(), L"ARCHER");
+  EXPECT_EQ(MovieManagerReset::CurrentName(), L"ARCHER");
 
   vtest::WriteFile(m_kDir / "thief.bak", "Hello ***\nBye *** ***\n");
   Movies().PersonaliseSubtitleText("thief", L"Mira");

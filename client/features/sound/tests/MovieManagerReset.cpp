@@ -18,3 +18,9 @@ void MovieManagerReset::Run() {
   kMovies.m_kQuests.clear();
   kMovies.m_kAdvanceQuestDialog = nullptr;
 }
+
+int32_t MovieManagerReset::Phase() { return QdMovieMgr::Instance().m_iPhase; }
+
+int32_t MovieManagerReset::CurrentType() { return QdMovieMgr::Instance().m_iCurrentType; }
+
+const std::wstring& MovieManagerReset::CurrentName() { return QdMovieMgr::Instance().m_kCurrentName; }

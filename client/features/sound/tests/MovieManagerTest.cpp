@@ -82,8 +82,8 @@ TEST_F(MovieManagerTest, RowsAreFoundByTheirUpperCasedIdAndTheFirstOfAnIdStays) 
         "<ITEM ID='gone' TYPE='3'>../missing.avi</ITEM><ITEM TYPE='3'>../long.avi</ITEM><ODD/>");
   for (const char* pcAsked : {"intro_a", "INTRO_A", "Intro_A"}) {
     ASSERT_TRUE(Movies().Play(pcAsked)) << pcAsked;
-    EXPECT_EQ(Movies().GetCurrentType(), 3) << "the first row of the ID";
-    EXPECT_EQ(Movies().GetCurrentName(), L"INTRO_A");
+    EXPECT_EQ(MovieManagerReset::CurrentType(), 3) << "the first row of the ID";
+    EXPECT_EQ(MovieManagerReset::CurrentName(), L"INTRO_A");
     Movies().Finish();
   }
   EXPECT_FALSE(Movies().Play("gone")) << "its file does not exist";
@@ -102,18 +102,18 @@ TEST_F(MovieManagerTest, AFadedMovieGoesThroughItsFourPhases) {
   Table("<ITEM ID='m' TYPE='3' TIME='60' FADE_IN_TIME='2' FADE_OUT_TIME='1'>../short.avi</ITEM>");
   Movies().SetEndCallback(&RecordEnd);
   ASSERT_TRUE(Movies().Play("m"));
-  EXPECT_EQ(Movies().GetPhase(), QdMovieMgr::FADING_IN);
+  EXPECT_EQ(MovieManagerReset::Phase(), QdMovieMgr::FADING_IN);
   EXPECT_EQ(DShowMachine::Get().m_iLiveGraphs, 0) << "no player during the fade";
   m_kClock.Advance(2000);
   Movies().Update();
-  EXPECT_EQ(Movies().GetPhase(), QdMovieMgr::FADING_IN) << "the deadline has not passed yet";
+  EXPECT_EQ(MovieManagerReset::Phase(), QdMovieMgr::FADING_IN) << "the deadline has not passed yet";
   m_kClock.Advance(1);
   Movies().Update();
-  EXPECT_EQ(Movies().GetPhase(), QdMovieMgr::PLAYING_FADED);
+  EXPECT_EQ(MovieManagerReset::Phase(), QdMovieMgr::PLAYING_FADED);
   EXPECT_TRUE(QdPilotMan::Get().IsInputLocked()) << "from the player's start";
   DShowMachine::Get().AdvanceMs(3000);
   Movies().Update();
-  EXPECT_EQ(Movies().GetPhase(), QdMovieMgr::FADING_OUT);
+  EXPECT_EQ(MovieManagerReset::Phase(), QdMovieMgr::FADING_OUT);
   EXPECT_TRUE(Movies().IsPlay());
   m_kClock.Advance(1001);
   Movies().Update();
@@ -132,7 +132,7 @@ TEST_F(MovieManagerTest, EscapeEndsAFadeInAtOnceAndAPlayingFadedMovieAfterItsFad
   m_kClock.Advance(2001);
   Movies().Update();
   Movies().Finish();
-  EXPECT_EQ(Movies().GetPhase(), QdMovieMgr::FADING_OUT);
+  EXPECT_EQ(MovieManagerReset::Phase(), QdMovieMgr::FADING_OUT);
   EXPECT_TRUE(Movies().IsPlay());
   Movies().Finish();
   EXPECT_FALSE(Movies().IsPlay()) << "a second Escape during the fade-out";
@@ -184,11 +184,11 @@ TEST_F(MovieManagerTest, APlayOverAnActiveMovieAndAnEndAtTheLimitFinishTwice) {
   Movies().SetEndCallback(&RecordEnd);
   ASSERT_TRUE(Movies().Play("a"));
   EXPECT_FALSE(Movies().Play("none"));
-  EXPECT_EQ(Movies().GetCurrentName(), L"A");
-  EXPECT_EQ(Movies().GetCurrentType(), 3);
+  EXPECT_EQ(MovieManagerReset::CurrentName(), L"A");
+  EXPECT_EQ(MovieManagerReset::CurrentType(), 3);
   ASSERT_TRUE(Movies().Play("b"));
   EXPECT_EQ(iAdvanced, 0);
-  EXPECT_EQ(Movies().GetCurrentType(), 4);
+  EXPECT_EQ(MovieManagerReset::CurrentType(), 4);
   Movies().Finish();
   EXPECT_EQ(g_kEnded, std::vector<std::wstring>{L"B"}) << "the first movie's callback runs at the second's end";
   EXPECT_EQ(iAdvanced, 1);
@@ -291,8 +291,8 @@ TEST_F(MovieManagerTest, TheQuestDialogGoesOnOnceAfterTheMovieAndItsNextMoviePla
     EXPECT_EQ(kPlayingWhenAdvanced, std::vector<bool>{false}) << c.movie << ": once, with the movie over";
     EXPECT_EQ(g_kEnded, std::vector<std::wstring>{c.ended});
     EXPECT_TRUE(Movies().IsPlay()) << c.movie << ": the next movie plays";
-    EXPECT_EQ(Movies().GetCurrentName(), L"NEXT") << c.movie;
-    EXPECT_EQ(Movies().GetCurrentType(), 4) << c.movie;
+    EXPECT_EQ(MovieManagerReset::CurrentName(), L"NEXT") << c.movie;
+    EXPECT_EQ(MovieManagerReset::CurrentType(), 4) << c.movie;
     EXPECT_TRUE(QdPilotMan::Get().IsInputLocked()) << c.movie << ": its lock stays";
     Movies().Finish();
     EXPECT_FALSE(Movies().IsPlay()) << c.movie;
@@ -352,7 +352,7 @@ TEST_F(MovieManagerTest, AVmrMovieEndsWithItsLastFrame) {
   Table("<ITEM ID='v' TYPE='1' TIME='60'>../short.avi</ITEM>");
   Movies().SetEndCallback(&RecordEnd);
   ASSERT_TRUE(Movies().Play("v"));
-  EXPECT_EQ(Movies().GetCurrentType(), 1);
+  EXPECT_EQ(MovieManagerReset::CurrentType(), 1);
   EXPECT_EQ(DShowMachine::Get().m_kLast.kRendered, L"../short.avi");
   EXPECT_TRUE(QdPilotMan::Get().IsInputLocked());
   DShowMachine::Get().AdvanceMs(2999);
@@ -454,7 +454,7 @@ TEST_F(MovieManagerTest, AVmrMovieOverAPageLeavesThePageAndAboutBlankEndsOnlyThe
   m_kClock.Advance(10);
   Movies().Update();
   EXPECT_TRUE(Movies().IsPlay());
-  EXPECT_EQ(Movies().GetCurrentType(), 1);
+  EXPECT_EQ(MovieManagerReset::CurrentType(), 1);
 }
 
 // The demo's turns: a page finished early, a VMR movie finished half-way

@@ -16,6 +16,15 @@ class SkillChecksTest : public SkillFixture {
   bool Cancels(QdAction* current, const char* next) {
     return skilllib::CheckCancelAction(&me.actor, current, MakeAction("", 1, next));
   }
+  // A skill of this number whose action is named and whose definition casts
+  // for the time given.
+  void AddCastSkill(int32_t skillNo, const std::wstring& actionName, int32_t castMs) {
+    ActionSkillTable::SSkill skill;
+    skill.iSkillNo = skillNo;
+    skill.kActionName = actionName;
+    skill.iCastTime = castMs;
+    skills.Add(skill);
+  }
 };
 
 }  // namespace
@@ -76,13 +85,7 @@ TEST_F(SkillChecksTest, SpeedFactorOfTheFirstSlotFollowsTheReducedCastTime) {
   me.unit.SetAbil(2304, 5000, false, false);
   me.actor.animationLengths["slot0"] = 2.0f;
   int32_t skillNo = 500;
-  for (const Case& c : cases) {
-    ActionSkillTable::SSkill skill;
-    skill.iSkillNo = skillNo++;
-    skill.kActionName = L"a_cast" + std::to_wstring(c.castMs);
-    skill.iCastTime = c.castMs;
-    skills.Add(skill);
-  }
+  for (const Case& c : cases) AddCastSkill(skillNo++, L"a_cast" + std::to_wstring(c.castMs), c.castMs);
   skills.Build();
   for (const Case& c : cases) {
     const std::wstring name = L"a_cast" + std::to_wstring(c.castMs);
@@ -90,6 +93,40 @@ TEST_F(SkillChecksTest, SpeedFactorOfTheFirstSlotFollowsTheReducedCastTime) {
     ASSERT_EQ(action->GetSkillAbil(2019), c.castMs);
     skilllib::InitAniSpeedFactor(&me.actor, action);
     EXPECT_FLOAT_EQ(skillparam::GetFloat(action, skillparam::ANI_SPEED_FACTOR), c.expected) << c.castMs;
+  }
+}
+
+TEST_F(SkillChecksTest, SpeedFactorCountsTheAddedCastTimeOnceOnTheReducedTime) {
+  struct Case {
+    int32_t castMs;
+    int32_t reduction;
+    int32_t addMs;
+    float expected;
+  };
+  // A three-second animation. The action carries the skill state's added
+  // cast time as its 2019 add, as an actor numbering it does.
+  const Case cases[] = {
+      {2000, 0, -500, 2.0f},            // 3 / 2 s over 1500 / 2000
+      {1000, 5000, 200, 3.0f / 0.7f},   // 1000 - 500 + 200 = 700 ms
+      {1000, 0, -1500, 30.0f},          // reduced below 0 counts as 0: 3 / 1 s x 10
+      {1500, 0, 0, 2.0f},
+  };
+  me.actor.animationLengths["slot0"] = 3.0f;
+  int32_t skillNo = 620;
+  for (const Case& c : cases) {
+    AddCastSkill(skillNo, L"a_addcast" + std::to_wstring(skillNo), c.castMs);
+    ++skillNo;
+  }
+  skills.Build();
+  skillNo = 620;
+  for (const Case& c : cases) {
+    me.unit.SetAbil(2304, c.reduction, false, false);
+    me.unit.GetSkill().SetCastTimeAdd(c.addMs);
+    const std::string name = "a_addcast" + std::to_string(skillNo++);
+    QdAction* action = MakeAction("", 1, name);
+    action->SetAbil2019Add(c.addMs);
+    skilllib::InitAniSpeedFactor(&me.actor, action);
+    EXPECT_FLOAT_EQ(skillparam::GetFloat(action, skillparam::ANI_SPEED_FACTOR), c.expected) << name;
   }
 }
 

@@ -136,10 +136,12 @@ TEST_F(ActionCallbackTest, CastingCompletedStartsCoolTimeOnlyForTheLocalActor) {
   EXPECT_TRUE(registry.broadcasts.empty());
 
   character.actor.underControl = true;
-  const int32_t before = action->GetActionInstanceID();
+  // The counter is program-wide: the number it gives next follows a probe's.
+  QdAction probe;
+  probe.SetActionInstanceID();
   action->CastingCompleted(&character.actor, action);
   EXPECT_TRUE(character.actor.Has("StartSkillCoolTime 2001"));
-  EXPECT_NE(action->GetActionInstanceID(), before);
+  EXPECT_EQ(action->GetActionInstanceID(), probe.GetActionInstanceID() + 1) << "a new instance number";
   EXPECT_EQ(action->GetTargetList().GetActionInstanceID(), action->GetActionInstanceID());
   ASSERT_EQ(registry.broadcasts.size(), 1u);
   EXPECT_EQ(scripts.Calls(), "cast cast");

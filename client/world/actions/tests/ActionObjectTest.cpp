@@ -6,6 +6,7 @@
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "rules/skills/CSkillDef.h"
+#include "testing/FreshRun.h"
 
 namespace {
 
@@ -144,6 +145,23 @@ TEST_F(ActionObjectTest, UnknownActionNumberKeepsThePreviousDefinition) {
   fresh.SetActionNo(4242);
   EXPECT_EQ(fresh.GetSkillDef(), nullptr);
   EXPECT_EQ(fresh.GetSkillAbil(2012), 0);
+}
+
+TEST_F(ActionObjectTest, InstanceNumbersCountFromZeroAcrossActions) {
+  // The counter is program-wide: its start shows only in a run of its own.
+  if (!vtest::InFreshRun()) return;
+  QdAction first;
+  QdAction second;
+  first.SetActionInstanceID();
+  EXPECT_EQ(first.GetActionInstanceID(), 0);
+  second.SetActionInstanceID();
+  EXPECT_EQ(second.GetActionInstanceID(), 1);
+  first.SetActionInstanceID();
+  EXPECT_EQ(first.GetActionInstanceID(), 2) << "a new number on every call";
+  first.SetActionInstanceID(40);
+  EXPECT_EQ(first.GetActionInstanceID(), 40) << "a received number is stored as it is";
+  second.SetActionInstanceID();
+  EXPECT_EQ(second.GetActionInstanceID(), 3);
 }
 
 TEST_F(ActionObjectTest, SlotsParametersAndNames) {

@@ -205,7 +205,7 @@ TEST_F(AlphaFadeTest, AFadingEffectJoinsTheOpenAccumulation) {
   vtest::ClientRenderer kRenderer(16, 16, false);
   ASSERT_TRUE(kRenderer.IsReady());
   NiPointer<CountingAccumulator> spAccumulator = new CountingAccumulator;
-  kRenderer.Renderer()->SetAccumulator(spAccumulator);
+  kRenderer.Renderer()->SetSorter(spAccumulator);
   NiPointer<NiCamera> spCamera = rendertest::DownwardCamera();
   NiPointer<QdParticle> spEffect = new QdNifParticle;
   auto* pkVertices = new NiPoint3[3]{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
@@ -221,5 +221,5 @@ TEST_F(AlphaFadeTest, AFadingEffectJoinsTheOpenAccumulation) {
   EXPECT_EQ(kVisible.GetCount(), 1u);
   EXPECT_TRUE(spAccumulator->IsAccumulating());
   EXPECT_EQ(spAccumulator->GetCamera(), spCamera);
-  kRenderer.Renderer()->SetAccumulator(nullptr);
+  kRenderer.Renderer()->SetSorter(nullptr);
 }

@@ -51,6 +51,7 @@ class BatchLockTest : public ::testing::Test {
     EXPECT_EQ(pkRenderer->GetRendererLock().GetOwnerThread(), 0u) << "let go after the walk";
     ASSERT_TRUE(pkRenderer->EndUsingRenderTargetGroup());
     ASSERT_TRUE(pkRenderer->EndFrame());
+    ASSERT_TRUE(pkRenderer->DisplayFrame());
   }
 
   std::vector<bool> m_kHeld;

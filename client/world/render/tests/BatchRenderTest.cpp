@@ -119,6 +119,7 @@ TEST(BatchRenderTest, GroupsIdleForTenSecondsAreReusedAndTheirMembersRegroup) {
     kBatch.Render(&renderer.Wrapper(), nullptr, fTime);
     ASSERT_TRUE(pkRenderer->EndUsingRenderTargetGroup());
     ASSERT_TRUE(pkRenderer->EndFrame());
+    ASSERT_TRUE(pkRenderer->DisplayFrame());
   };
   const uint32_t uiDrawsBefore = static_cast<uint32_t>(renderer.Log().Draws().size());
   DrawFrame({pkRock, pkRock2}, 1.0f);

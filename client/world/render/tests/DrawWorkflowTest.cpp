@@ -242,7 +242,7 @@ TEST_F(DrawWorkflowTest, ActorGeometryGoesToTheChainsAccumulatorAndUngroupedActo
   ASSERT_TRUE(m_kWorkflow.SetMode(1));
   auto* pkGroups = NiDynamicCast<Kernel::GroupAccumulator>(m_kWorkflow.GetChain()->GetAccumulator());
   ASSERT_NE(pkGroups, nullptr);
-  m_kRenderer.Renderer()->SetAccumulator(pkGroups);
+  m_kRenderer.Renderer()->SetSorter(pkGroups);
   ASSERT_TRUE(m_kRenderer.Renderer()->BeginFrame());
   pkGroups->OpenAccumulation(m_kInfo.spCamera);
   struct ActorCase {
@@ -263,12 +263,12 @@ TEST_F(DrawWorkflowTest, ActorGeometryGoesToTheChainsAccumulatorAndUngroupedActo
   ASSERT_TRUE(m_kWorkflow.SetMode(0));
   auto* pkLegacy = NiDynamicCast<QdAlphaAccumulator>(m_kWorkflow.GetChain()->GetAccumulator());
   ASSERT_NE(pkLegacy, nullptr);
-  m_kRenderer.Renderer()->SetAccumulator(pkLegacy);
+  m_kRenderer.Renderer()->SetSorter(pkLegacy);
   pkLegacy->OpenAccumulation(m_kInfo.spCamera);
   RegisterActorGeometry(&kWrapper, true);
   EXPECT_EQ(pkLegacy->GetBatchRender(), nullptr);
   pkLegacy->CloseAccumulation();
-  m_kRenderer.Renderer()->SetAccumulator(nullptr);
+  m_kRenderer.Renderer()->SetSorter(nullptr);
   kWrapper.GetVisibleArray().RemoveAll();
 }
 

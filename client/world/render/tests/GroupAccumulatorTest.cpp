@@ -130,6 +130,7 @@ TEST_F(GroupAccumulatorTest, OpaqueGeometryOfOneStateIsOneGroupNearestFirst) {
   m_spAccumulator->CloseAccumulation();
   m_kRenderer.Wrapper().EndUsingRenderTargetGroup();
   m_kRenderer.Renderer()->EndFrame();
+  m_kRenderer.Renderer()->DisplayFrame();
   // One batch: the three shapes share the shader's passes.
   EXPECT_EQ(m_kRenderer.Log().Count("DrawIndexedPrimitive") + m_kRenderer.Log().Count("DrawPrimitive"), 3u);
   EXPECT_EQ(m_spAccumulator->GetStateIndex()[0], -1);

@@ -41,9 +41,9 @@ class RenderQueueTest : public ::testing::Test {
  protected:
   RenderQueueTest() : m_kRenderer(64, 64, false), m_spCamera(rendertest::DownwardCamera()) {
     m_spAccumulator = new QueueLogAccumulator(m_kLog);
-    m_kRenderer.Renderer()->SetAccumulator(m_spAccumulator);
+    m_kRenderer.Renderer()->SetSorter(m_spAccumulator);
   }
-  ~RenderQueueTest() override { m_kRenderer.Renderer()->SetAccumulator(nullptr); }
+  ~RenderQueueTest() override { m_kRenderer.Renderer()->SetSorter(nullptr); }
   NiNode* Scene(const char* pcName) {
     auto* pkNode = new NiNode;
     pkNode->AttachChild(new rendertest::LoggedTriangle(pcName, 0.0f, 0.0f, m_kLog));

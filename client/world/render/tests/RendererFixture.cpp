@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "client/world/render/QdNifMan.h"
+#include "engine/render/NiD3DShaderFactory.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiDevImageConverter.h"
 #include "platform/d3d9/D3D9Machine.h"
@@ -25,6 +26,9 @@ ClientRenderer::ClientRenderer(uint32_t uiWidth, uint32_t uiHeight, bool bDrawin
   kParams.uiHeight = uiHeight;
   kParams.uiMultisample = uiMultisample;
   kParams.uiFlags = NiDX9Renderer::USE_STENCIL;
+  // The shader factory stands beside the renderer, as the renderer
+  // library's start-up makes it in the program.
+  NiD3DShaderFactory::Create();
   m_spRenderer = NiDX9Renderer::Create(kParams);
   NiBaseImageConverter::SetImageConverter(new NiDevImageConverter);
   QdRenderer::Create(m_spRenderer);

@@ -98,7 +98,7 @@ TEST(RendererWrapperTest, CullAndDrawGoesThroughTheAccumulatorAndOpensItAgain) {
   vtest::ClientRenderer renderer(64, 32, false);
   QdRenderer& wrapper = renderer.Wrapper();
   NiPointer<CountingAccumulator> spAccumulator = new CountingAccumulator;
-  renderer.Renderer()->SetAccumulator(spAccumulator);
+  renderer.Renderer()->SetSorter(spAccumulator);
   NiPointer<NiCamera> spCamera = rendertest::DownwardCamera();
   wrapper.SetCameraData(spCamera);
   EXPECT_EQ(wrapper.GetCamera(), spCamera);
@@ -126,7 +126,7 @@ TEST(RendererWrapperTest, CullAndDrawGoesThroughTheAccumulatorAndOpensItAgain) {
   // The wrapper's array is emptied by each cull: nothing is drawn twice.
   wrapper.CullAndDraw(spScene);
   EXPECT_EQ(spAccumulator->m_uiQueued, 4u);
-  renderer.Renderer()->SetAccumulator(nullptr);
+  renderer.Renderer()->SetSorter(nullptr);
 }
 
 }  // namespace

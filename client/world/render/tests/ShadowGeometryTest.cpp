@@ -190,12 +190,12 @@ TEST_F(ShadowGeometryTest, AFullShapeDropsFurtherTrianglesAndDrawingLeavesTheSor
   pkShadow->SetCaster(Caster());
   NiDX9Renderer* pkRenderer = m_kShaders.Client().Renderer();
   NiPointer<NiAccumulator> spSorter = new NiAlphaAccumulator;
-  pkRenderer->SetAccumulator(spSorter);
+  pkRenderer->SetSorter(spSorter);
   ASSERT_TRUE(pkRenderer->BeginFrame());
   pkShadow->Click(0.0f, true, true);
   pkRenderer->EndFrame();
-  EXPECT_EQ(pkRenderer->GetAccumulator(), spSorter);
-  pkRenderer->SetAccumulator(nullptr);
+  EXPECT_EQ(pkRenderer->GetSorter(), spSorter);
+  pkRenderer->SetSorter(nullptr);
   EXPECT_EQ(rendertest::GlobalFloats("g_afShadowColor"), (std::vector<float>{0.1f, 0.1f, 0.1f, 1.0f}));
   pkShadow->AddShadowTriangle(NiPoint3(5, 5, 0), NiPoint3(6, 5, 0), NiPoint3(5, 6, 0));
   pkShadow->AddShadowTriangle(NiPoint3(5, 5, 0), NiPoint3(6, 5, 0), NiPoint3(5, 6, 0));

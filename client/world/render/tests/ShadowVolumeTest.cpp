@@ -167,6 +167,7 @@ TEST_F(ShadowVolumeTest, ThePassesCountInTheStencilAndTheQuadResetsTheDevice) {
   EXPECT_EQ(uiCull, 2u);
   kWrapper.EndUsingRenderTargetGroup();
   kWrapper.EndFrame();
+  kWrapper.DisplayFrame();
   // The drawn shapes go before their renderer.
   m_spVolume = nullptr;
   m_kShapes.clear();

@@ -39,6 +39,7 @@ TEST(SpotLightTest, DrawsItsTextureOnlyWhileOnWithSomethingToDraw) {
   ASSERT_TRUE(kRenderer.Renderer()->BeginFrame());
   pkLight->Render(0.0f);
   kRenderer.Renderer()->EndFrame();
+  kRenderer.Renderer()->DisplayFrame();
   EXPECT_EQ(kRenderer.Log().Count("Clear"), uiClears + 1);
   EXPECT_EQ(kLog, std::vector<std::string>{"statue"});
 
@@ -75,6 +76,7 @@ TEST(SpotLightTest, DrawsPlacedObjectsWhereTheyStandUntilTheyLeave) {
   ASSERT_TRUE(kRenderer.Renderer()->BeginFrame());
   pkLight->Render(0.0f);
   kRenderer.Renderer()->EndFrame();
+  kRenderer.Renderer()->DisplayFrame();
   EXPECT_EQ(kLog, std::vector<std::string>{"actor"}) << "drawn once";
   const NiBound& kBound = spActor->GetWorldBound();
   const NiPoint3 kCamera = pkLight->GetCamera()->GetWorldTranslate();
@@ -86,6 +88,7 @@ TEST(SpotLightTest, DrawsPlacedObjectsWhereTheyStandUntilTheyLeave) {
   ASSERT_TRUE(kRenderer.Renderer()->BeginFrame());
   pkLight->Render(0.0f);
   kRenderer.Renderer()->EndFrame();
+  kRenderer.Renderer()->DisplayFrame();
   EXPECT_FALSE(pkLight->HasPlacedObject(spActor)) << "let go once it left the world";
   EXPECT_TRUE(kLog.empty());
   EXPECT_EQ(kRenderer.Log().Count("Clear"), uiClears) << "nothing left to draw";

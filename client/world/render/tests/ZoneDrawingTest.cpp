@@ -26,6 +26,7 @@ class ZoneDrawingTest : public ::testing::Test {
     m_kZones.Draw(&m_kRenderer.Wrapper(), 0.0f);
     m_kRenderer.Wrapper().EndUsingRenderTargetGroup();
     m_kRenderer.Renderer()->EndFrame();
+    m_kRenderer.Renderer()->DisplayFrame();
     return m_kRenderer.Log().Draws().size() - stBefore;
   }
 
@@ -64,6 +65,7 @@ TEST_F(ZoneDrawingTest, ServerSizesFarOutOfRangeStillPlaceTheLastBox) {
   m_kZones.Draw(&m_kRenderer.Wrapper(), 0.0f);
   m_kRenderer.Wrapper().EndUsingRenderTargetGroup();
   m_kRenderer.Renderer()->EndFrame();
+  m_kRenderer.Renderer()->DisplayFrame();
   EXPECT_EQ(m_kZones.GetLines()->GetTranslate(), NiPoint3(4e9f, -4e9f, 1.0f));
 }
 
