@@ -1356,6 +1356,10 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void HideParts(int32_t iKind, bool bHide) override {
     if (iKind >= 0 && iKind < 32) HideLimitParts(1u << iKind, bHide);
   }
+  int32_t GetPartsHideCount(int32_t iKind) const override {
+    return iKind >= 0 && iKind < 32 ? GetPartsHideCnt(1u << iKind) : 0;
+  }
+  QdActionSlot* GetActionSlot() const override { return QdIWorldObject::GetActionSlot(); }
   // Requesters hiding the parts of an equip limit overlap: the part shows
   // again when the last of them shows it.
   bool HideLimitParts(uint32_t uiLimit, bool bHide);

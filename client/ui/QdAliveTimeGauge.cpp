@@ -15,10 +15,12 @@ void QdAliveTimeGauge::SetTimes(float fSeconds) {
   m_fEndTime = m_fStartTime + fSeconds;
 }
 
-// The time since the gauge was made already counts against the life; the
-// first placement moves nothing.
+// The first placement takes the time the gauge waited for it off the end.
 void QdAliveTimeGauge::UpdatePosition(const NiPoint3& kPoint, NiCamera* pkCamera) {
-  m_bStarted = true;
+  if (!m_bStarted) {
+    m_fEndTime -= Now() - m_fStartTime;
+    m_bStarted = true;
+  }
   NiPoint3 kLifted = kPoint;
   kLifted.y += m_fLift;
   QdEnergyGauge::UpdatePosition(kLifted, pkCamera);

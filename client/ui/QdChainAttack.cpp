@@ -66,10 +66,10 @@ NiMaterialProperty* MaterialOf(NiScreenElements* pkElement) {
   return nullptr;
 }
 
-void Fade(NiScreenElements* pkElement, float fAlpha) {
+void Fade(NiScreenElements* pkElement, float fAlpha, float fVertexAlpha) {
   if (!pkElement) return;
   if (NiMaterialProperty* pkMaterial = MaterialOf(pkElement)) pkMaterial->SetAlpha(fAlpha);
-  static_cast<NiScreenElementsData*>(pkElement->GetModelData())->SetColors(0, NiColorA(1, 1, 1, fAlpha));
+  static_cast<NiScreenElementsData*>(pkElement->GetModelData())->SetColors(0, NiColorA(1, 1, 1, fVertexAlpha));
 }
 
 // The rectangle in screen fractions, scaled about its centre.
@@ -385,8 +385,10 @@ bool QdChainAttack::UpdateStageNode(StageNode* pkNode, float fTime) {
   if (pkNode->state == APPEARING) {
     const float t = std::min(e / m_fAppearTime, 1.0f);
     LayOutStage(*pkNode, t);
-    Fade(pkNode->stage, t);
-    Fade(pkNode->bonus, pkNode->bonusCarried ? 1.0f : t);
+    Fade(pkNode->stage, t, t);
+    // A carried bonus keeps its size and full vertex colours; its material
+    // still fades in with the stage.
+    Fade(pkNode->bonus, t, pkNode->bonusCarried ? 1.0f : t);
     if (t == 1.0f) {
       pkNode->stateTime = fTime;
       pkNode->state = RESTING;
@@ -394,8 +396,8 @@ bool QdChainAttack::UpdateStageNode(StageNode* pkNode, float fTime) {
   } else if (pkNode->state == FADING) {
     const float t = std::min(e / m_fFadeTime, 1.0f);
     LayOutStage(*pkNode, 1.0f + t);
-    Fade(pkNode->stage, 1.0f - t);
-    Fade(pkNode->bonus, 1.0f - t);
+    Fade(pkNode->stage, 1.0f - t, 1.0f - t);
+    Fade(pkNode->bonus, 1.0f - t, 1.0f - t);
     if (t == 1.0f) return false;
   }
   return true;

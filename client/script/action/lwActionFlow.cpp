@@ -2,7 +2,6 @@
 #include "client/script/action/lwActionMethods.h"
 
 #include "client/app/QdOption.h"
-#include "client/script/action/ActionScriptSupport.h"
 #include "client/world/actions/NativeStateHelpers.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
@@ -197,10 +196,7 @@ void DeleteTimer(const lwAction& self, int32_t timerID) {
 
 void Act_Idle_DoAutoFire(lwActor actor) { nativestate::Act_Idle_DoAutoFire(actor.Get()); }
 
-lwAction GetDummyAction() {
-  actionscript::WarningLine("lwAction::lwAction", __LINE__, "!\"pkAction is NULL\"");
-  return lwAction();
-}
+lwAction GetDummyAction() { return lwAction(nullptr); }
 
 void InitActionXML() { QdActionPool::Instance().Destroy(); }
 

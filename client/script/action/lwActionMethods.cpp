@@ -1,15 +1,12 @@
 #include "client/script/action/lwActionMethods.h"
 
 #include "client/script/LuaClass.h"
-#include "client/script/action/ActionScriptSupport.h"
 
 namespace {
 
-// Calling "Action" with a handle of an action; a value over none otherwise,
-// with the constructor's warning.
+// Calling "Action" with a handle of an action; a value over none otherwise.
 int ConstructAction(lua_State* L) {
   const lua_tinker::Handle<QdAction> handle = lua_tinker::read<lua_tinker::Handle<QdAction>>(L, 2);
-  if (handle.pointer == nullptr) actionscript::WarningLine("lwAction::lwAction", __LINE__, "!\"pkAction is NULL\"");
   lua_tinker::push(L, lwAction(handle.pointer));
   return 1;
 }

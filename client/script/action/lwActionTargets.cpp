@@ -211,10 +211,11 @@ int32_t GetSkillLevel(const lwAction& self) {
 int32_t GetSkillRange(const lwAction& self, int32_t skillNo, lwActor actor, bool withSummonerBonus) {
   if (self.Get() == nullptr) return 0;
   const CSkillDef* skill = skillNo != 0 ? ActionSkillDef(skillNo) : self.Get()->GetSkillDef();
+  const CUnit* unit = actor.Get() != nullptr ? actor.Get()->GetUnit() : nullptr;
+  if (skill == nullptr || unit == nullptr) return 0;
   const int32_t range = GetSkillRangeForActor(skill, actor.Get());
   // A summoned entity reaches as far as its summoner's effects carry it.
-  const CUnit* unit = actor.Get() != nullptr ? actor.Get()->GetUnit() : nullptr;
-  if (!withSummonerBonus || unit == nullptr || !unit->IsUnitType(UT_ENTITY)) return range;
+  if (!withSummonerBonus || !unit->IsUnitType(UT_ENTITY)) return range;
   const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
   const IActionPilot* summoner = registry != nullptr ? registry->FindPilot(unit->GetCaller()) : nullptr;
   CUnit* summonerUnit = summoner != nullptr ? summoner->GetUnit() : nullptr;

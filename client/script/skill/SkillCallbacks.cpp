@@ -18,7 +18,7 @@
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IActionPilot.h"
-#include "client/world/actions/IActionWorld.h"
+#include "client/script/RuntimeGlobals.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
 #include "rules/skills/CombatChecks.h"
@@ -277,8 +277,7 @@ bool SkillFunc_OnEvent(IActionActor* actor, const char* textKey, int32_t) {
   }
   SkillServices& services = SkillServices::Get();
   if (key == "move_start") {
-    const IActionWorld* world = IActionWorld::GetCurrentActionWorld();
-    if (StartSkillMove(actor, action, key.c_str(), world != nullptr ? world->GetAccumTime() : 0.0f)) {
+    if (StartSkillMove(actor, action, key.c_str(), RuntimeGlobals::GetAccumTime())) {
       skillparam::SetInt(action, skillparam::SKILL_MOVE_FIRST, 1);
     } else if (actor->GetAbil(400) == 0) {
       // Called by name: nothing of the pack runs as code here.

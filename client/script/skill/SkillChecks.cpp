@@ -8,6 +8,7 @@
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/actions/QdAction.h"
+#include "client/world/actions/QdActionSlot.h"
 #include "client/world/objects/XmlValues.h"
 #include "rules/skills/TextFunctions.h"
 
@@ -164,14 +165,21 @@ bool IsComboDelay(IActionActor* actor) {
 
 bool SetHideWeapon(IActionActor* actor, QdAction* action, bool hide) {
   if (actor == nullptr || action == nullptr) return false;
-  actor->HideParts(kWeaponPart, hide);
+  // The skill hides the weapon once and shows it once, whatever else hides it.
+  const int32_t count = actor->GetPartsHideCount(kWeaponPart);
+  if (hide && count == 0) actor->HideParts(kWeaponPart, true);
+  if (!hide && count > 0) actor->HideParts(kWeaponPart, false);
   return true;
 }
 
 float GetAniSlotSpeed(IActionActor* actor, QdAction* action) {
   if (actor == nullptr || action == nullptr) return 0.0f;
-  const std::string speed = actor->GetAnimationInfo("SPEED", action->GetActionNo());
-  return speed.empty() ? 1.0f : xmlvalue::ToFloat(speed.c_str());
+  const QdActionSlot* slots = actor->GetActionSlot();
+  if (slots == nullptr) return 0.0f;
+  std::string name;
+  std::string speed;
+  if (!action->GetActionName(name) || !slots->GetAnimationInfo(name, 0, "SPEED", speed)) return 1.0f;
+  return xmlvalue::ToFloat(speed.c_str());
 }
 
 }  // namespace skilllib

@@ -161,13 +161,13 @@ void SetSpeed(QdAction* action, int32_t n, const NiPoint3& direction) {
   skillparam::SetPoint(action, VELOCITY, direction * speed);
 }
 
-void StraightInTime(IActionActor& actor, QdAction* action, IActionWorld& world, float frameTime) {
+void StraightInTime(IActionActor& actor, QdAction* action, IActionWorld& world, float accumTime, float frameTime) {
   const bool upward = skillparam::GetInt(action, UPWARD) != 0;
   if (upward) SetStopJump(&actor, action, true);
   const float begin = skillparam::GetFloat(action, START_TIME);
   const float span = skillparam::GetFloat(action, END_TIME) - begin;
   // No time to take: the goal is reached at once.
-  const float k = span > 0.0f ? (world.GetAccumTime() - begin) / span : 1.0f;
+  const float k = span > 0.0f ? (accumTime - begin) / span : 1.0f;
   const NiPoint3 start = skillparam::GetPoint(action, START);
   const NiPoint3 point = start + (GetSkillMoveGoalPos(action) - start) * std::min(k, 1.0f);
   if (!upward && Ground(world, point, 75.0f) == kNoHit) {
@@ -306,7 +306,7 @@ NiPoint3 GetSkillMoveVelocity(QdAction* action) {
   return followed;
 }
 
-void UpdateSkillMove(IActionActor* actor, QdAction* action, float, float frameTime) {
+void UpdateSkillMove(IActionActor* actor, QdAction* action, float accumTime, float frameTime) {
   IActionWorld* world = IActionWorld::GetCurrentActionWorld();
   if (actor == nullptr || action == nullptr || world == nullptr || skillparam::GetInt(action, MOVING) == 0) return;
   if (skillparam::GetInt(action, STOP_ON_FLOOR) != 0 && actor->IsMeetFloor()) SetSkillMoving(actor, action, false);
@@ -319,7 +319,7 @@ void UpdateSkillMove(IActionActor* actor, QdAction* action, float, float frameTi
   }
   switch (skillparam::GetInt(action, kSkillMoveType)) {
     case 1:
-      StraightInTime(*actor, action, *world, frameTime);
+      StraightInTime(*actor, action, *world, accumTime, frameTime);
       break;
     case 2: {
       const NiPoint3 velocity = GetSkillMoveVelocity(action);

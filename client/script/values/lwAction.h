@@ -6,7 +6,8 @@ class QdAction;
 class lwAction {
  public:
   lwAction() = default;
-  explicit lwAction(QdAction* action) : m_pkQdAction(action) {}
+  // A wrapper over no action warns on the script channel; it is made anyway.
+  explicit lwAction(QdAction* action);
 
   QdAction* Get() const { return m_pkQdAction; }
   bool IsNil() const { return m_pkQdAction == nullptr; }

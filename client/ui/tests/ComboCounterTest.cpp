@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 #include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
 #include "client/ui/QdChainAttack.h"
 #include "client/ui/tests/UISceneFixture.h"
+#include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiScreenElements.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/system/NiSystemClock.h"
@@ -210,6 +212,36 @@ TEST_F(ComboCounterTest, StageTextsEveryTenHitsWithBonusTextsFromTwenty) {
   combo_.AddStageNode(250);
   EXPECT_EQ(combo_.Stages().size(), 5u) << "above 100 stays stage 9";
   EXPECT_EQ(combo_.Stages().back()->stageNo, 9);
+}
+
+TEST_F(ComboCounterTest, ACarriedBonusFadesInWithItsStageAtFullVertexAlpha) {
+  const auto alphas = [](NiScreenElements* element) {
+    float material = -1.0f;
+    const NiAVObject::PropertyList& properties = element->GetPropertyList();
+    for (auto pos = properties.GetHeadPos(); pos; pos = properties.GetNextPos(pos)) {
+      if (auto* found = NiDynamicCast<NiMaterialProperty>(properties.Get(pos).operator->())) material = found->GetAlpha();
+    }
+    return std::make_pair(material, static_cast<NiScreenElementsData*>(element->GetModelData())->GetColors(0)[0].a);
+  };
+  combo_.AddStageNode(20);
+  After(50);
+  const QdChainAttack::StageNode& fresh = *combo_.Stages().back();
+  ASSERT_NE(fresh.bonus, nullptr);
+  ASSERT_FALSE(fresh.bonusCarried);
+  EXPECT_LT(alphas(fresh.bonus).second, 1.0f) << "an uncarried bonus fades in whole";
+  EXPECT_FLOAT_EQ(alphas(fresh.bonus).second, alphas(fresh.bonus).first);
+  combo_.AddStageNode(30);
+  const QdChainAttack::StageNode& carried = *combo_.Stages().back();
+  ASSERT_TRUE(carried.bonusCarried);
+  ASSERT_NE(carried.bonus, nullptr);
+  After(50);
+  const auto stage = alphas(carried.stage);
+  const auto bonus = alphas(carried.bonus);
+  EXPECT_GT(stage.first, 0.0f);
+  EXPECT_LT(stage.first, 1.0f);
+  EXPECT_FLOAT_EQ(bonus.first, stage.first) << "the material fades in with the stage";
+  EXPECT_FLOAT_EQ(bonus.second, 1.0f) << "the vertex colours stay whole";
+  EXPECT_FLOAT_EQ(stage.second, stage.first);
 }
 
 }  // namespace

@@ -256,10 +256,13 @@ TEST_F(EnergyGaugeTest, TimerGaugesEmptyOverTheirTimeCountingTheDelayOnce) {
   life->UpdatePosition(NiPoint3(10, 0, 10), world_.camera);
   EXPECT_TRUE(life->IsStarted());
   // Both ends are seconds of the program's clock, some hundreds in: their
-  // difference in single precision is 10 within a few units of the last place.
-  EXPECT_NEAR(life->GetEndTime() - life->GetStartTime(), 10.0f, 1e-3f);
+  // difference in single precision is 8 within a few units of the last place.
+  EXPECT_NEAR(life->GetEndTime() - life->GetStartTime(), 8.0f, 1e-3f) << "the 2 s before placement come off";
+  At(3.0f);
+  life->UpdatePosition(NiPoint3(10, 0, 10), world_.camera);
+  EXPECT_NEAR(life->GetEndTime() - life->GetStartTime(), 8.0f, 1e-3f) << "only the first placement";
   gauges.Update(At(5.0f), 0.0f);
-  EXPECT_NEAR(BarOf(*life).m_usPixWidth, 45, 1);
+  EXPECT_NEAR(BarOf(*life).m_usPixWidth, 33, 1) << "3 of 8 s left";
   EXPECT_EQ(BarOf(*none).m_usPixWidth, 0) << "no time, an empty bar";
   EXPECT_FALSE(std::isnan(none->GetShownRatio()));
   EXPECT_NEAR(BarOf(*install).m_usPixWidth, 33, 1);

@@ -15,6 +15,7 @@ class IActionPilot;
 class NiAVObject;
 class NiNode;
 class QdAction;
+class QdActionSlot;
 struct SInputSlotInfo;
 
 class IActionActor {
@@ -168,6 +169,8 @@ class IActionActor {
   // The attribute of the slot entry of the current action's animation;
   // empty when absent.
   virtual std::string GetAnimationInfo(const std::string& key, int32_t actionNo) const = 0;
+  // The actor's slot-name table; null when it has none.
+  virtual QdActionSlot* GetActionSlot() const = 0;
   virtual bool GetCanHit() const = 0;
   virtual void SetCanHit(bool canHit) = 0;
 
@@ -219,6 +222,8 @@ class IActionActor {
   virtual void SetTargetScale(float scale, float value) = 0;
   // Hides or shows the parts whose kind bit is 1 shifted by the kind.
   virtual void HideParts(int32_t kind, bool hide) = 0;
+  // How many requests keep the parts of that kind hidden.
+  virtual int32_t GetPartsHideCount(int32_t kind) const = 0;
 
   // Hits.
   virtual void RefreshHPGaugeBar(int32_t oldHP, int32_t newHP, IActionActor* attacker, bool store) = 0;

@@ -75,9 +75,9 @@ float ScaleFactor(int32_t iKind, bool bAppearing) {
 
 bool MovedByTemplate(int32_t iKind) { return iKind == DNK_DAMAGE || iKind == DNK_CRITICAL; }
 
-// t of a phase; a phase without length is over at once.
+// t of a phase; a phase without length is over once it has begun.
 float PhaseT(float fElapsed, float fLength) {
-  if (!(fLength > 0.0f)) return 1.0f;
+  if (!(fLength > 0.0f)) return fElapsed < 0.0f ? 0.0f : 1.0f;
   return std::clamp(fElapsed / fLength, 0.0f, 1.0f);
 }
 

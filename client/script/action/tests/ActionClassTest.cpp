@@ -77,6 +77,22 @@ TEST_F(ActionClassTest, DummyActionWarnsOnEveryCall) {
   EXPECT_EQ(warnings.Count("!\"pkAction is NULL\""), 2);
 }
 
+TEST_F(ActionClassTest, EveryWrapperOverNoActionWarnsOnce) {
+  ChannelLines warnings(9);
+  const lwAction made(nullptr);
+  EXPECT_TRUE(made.IsNil());
+  EXPECT_EQ(warnings.Count("[WARNING](lwAction::lwAction-"), 1) << "made by native code";
+  const lwAction copy = made;
+  EXPECT_TRUE(copy.IsNil());
+  const lwAction held(action);
+  EXPECT_FALSE(held.IsNil());
+  const lwAction none;
+  EXPECT_TRUE(none.IsNil());
+  EXPECT_EQ(warnings.Count("!\"pkAction is NULL\""), 1) << "copies, real actions and plain nil values are silent";
+  EXPECT_TRUE(Is("Action(nil):IsNil()"));
+  EXPECT_EQ(warnings.Count("!\"pkAction is NULL\""), 2) << "made by a script";
+}
+
 TEST_F(ActionClassTest, ClassArgumentsRefuseOtherValues) {
   Run("ok, message = pcall(function() return a:CheckCanEnter(5, 'a_two', true) end)");
   EXPECT_TRUE(Is("ok == false"));

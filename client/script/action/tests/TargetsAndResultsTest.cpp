@@ -329,6 +329,8 @@ TEST_F(TargetsAndResultsTest, AnEntityReachesAsFarAsItsSummonersEffectsCarryIt) 
   EXPECT_TRUE(Is("a:GetSkillRange(0, player, true) == a:GetSkillRange(0, player, false)"));
   EXPECT_TRUE(Is("a:GetSkillRange(0, orphan, true) == a:GetSkillRange(0, orphan, false)"));
   EXPECT_TRUE(Is("a:GetSkillRange(0, entity, true) == a:GetSkillRange(0, entity, false) + 50"));
+  // Without a definition there is no range for the bonus to add to.
+  EXPECT_TRUE(Is("a:GetSkillRange(999999, entity, true) == 0"));
   summoner.unit.GetEffectMgr().Clear();
   player.unit.GetEffectMgr().Clear();
 }

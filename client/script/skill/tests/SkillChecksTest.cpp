@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include "base/files/XmlText.h"
 
 #include "client/script/action/SkillParamKeys.h"
 #include "client/script/skill/SkillChecks.h"
 #include "client/script/skill/SkillSettings.h"
 #include "client/script/skill/tests/SkillFixture.h"
+#include "client/world/actions/QdActionSlot.h"
 
 namespace {
 
@@ -173,4 +177,42 @@ TEST_F(SkillChecksTest, AttackTimerNeedsBothTimes) {
   EXPECT_FALSE(skilllib::StartAttackTimer(full, 5));
   EXPECT_TRUE(skilllib::StartAttackTimer(full, 6));
   EXPECT_EQ(full->GetTimers().size(), 1u);
+}
+
+TEST_F(SkillChecksTest, WeaponIsHiddenOnceAndShownOnce) {
+  QdAction* action = Perform(me, "");
+  // Two hides count once; a show with nothing hidden is not passed on.
+  struct Step {
+    bool hide;
+    int count;
+  };
+  const Step steps[] = {{true, 1}, {true, 1}, {false, 0}, {false, 0}, {true, 1}};
+  for (const Step& step : steps) {
+    EXPECT_TRUE(skilllib::SetHideWeapon(&me.actor, action, step.hide));
+    EXPECT_EQ(me.actor.GetPartsHideCount(6), step.count) << (step.hide ? "hide" : "show");
+  }
+  EXPECT_EQ(me.actor.Count("HideParts 6 1"), 2);
+  EXPECT_EQ(me.actor.Count("HideParts 6 0"), 1);
+  EXPECT_FALSE(skilllib::SetHideWeapon(nullptr, action, true));
+  EXPECT_FALSE(skilllib::SetHideWeapon(&me.actor, nullptr, true));
+}
+
+TEST_F(SkillChecksTest, SlotSpeedComesFromTheCurrentSlotsAnimation) {
+  QdAction* action = Perform(me, "", 2);
+  TiXmlDocument document;
+  ASSERT_TRUE(Kt::ParseXmlText(R"(<SLOT><ITEM NAME="slot0" ANIMATION="7" SPEED="1.5"/>
+                                      <ITEM NAME="slot1" ANIMATION="8"/></SLOT>)",
+                               document));
+  QdActionSlot slots;
+  ASSERT_TRUE(slots.ParseXml(document.RootElement()));
+  // The actor's own animation values do not count.
+  me.actor.animationInfo["SPEED"] = "3";
+  EXPECT_FLOAT_EQ(skilllib::GetAniSlotSpeed(&me.actor, action), 0.0f);
+  me.actor.actionSlot = &slots;
+  EXPECT_FLOAT_EQ(skilllib::GetAniSlotSpeed(&me.actor, action), 1.5f);
+  ASSERT_TRUE(action->SetSlot(1));
+  EXPECT_FLOAT_EQ(skilllib::GetAniSlotSpeed(&me.actor, action), 1.0f);
+  EXPECT_FLOAT_EQ(skilllib::GetAniSlotSpeed(nullptr, action), 0.0f);
+  EXPECT_FLOAT_EQ(skilllib::GetAniSlotSpeed(&me.actor, nullptr), 0.0f);
+  me.actor.actionSlot = nullptr;
 }

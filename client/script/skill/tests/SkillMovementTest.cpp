@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "client/script/RuntimeGlobals.h"
 #include "client/script/action/SkillParamKeys.h"
 #include "client/script/skill/SkillCallbacks.h"
 #include "client/script/skill/SkillMovement.h"
@@ -9,8 +10,14 @@
 
 namespace {
 
+float g_fSkillMoveAppTime = 0.0f;
+
 class SkillMovementTest : public SkillFixture {
  protected:
+  void TearDown() override {
+    RuntimeGlobals::SetApplicationClock(nullptr);
+    SkillFixture::TearDown();
+  }
   void SetUp() override {
     SkillFixture::SetUp();
     // Ground everywhere, 20 below the ray's start.
@@ -49,17 +56,22 @@ TEST_F(SkillMovementTest, EveryTypeStaysFiniteAndEndsWithoutTimeOrSpeed) {
 }
 
 // Once its time is up the straight movement only stops: the actor stays
-// where the earlier frames' deltas took it, even short of the goal.
+// where the earlier frames' deltas took it, even short of the goal. Its
+// times are the application's; the world's clock runs apart here.
 TEST_F(SkillMovementTest, StraightMovementStopsWhenItsTimeIsUpWithoutPlacingTheActor) {
-  world.accumTime = 10.0f;
+  g_fSkillMoveAppTime = 10.0f;
+  RuntimeGlobals::SetApplicationClock([] { return g_fSkillMoveAppTime; });
+  world.accumTime = 500.0f;
   me.actor.position = NiPoint3(0.0f, 0.0f, 0.0f);
   QdAction* action = Start("MOVE_TYPE_1=\"I\" MOVE_GOAL_POS_DIST_1=\"100\" MOVE_COMPLETE_TIME_1=\"0.5\"");
-  world.accumTime = 10.25f;
-  skilllib::UpdateSkillMove(&me.actor, action, 0.0f, 0.25f);
+  RuntimeGlobals::SetApplicationClock(nullptr);
+  EXPECT_FLOAT_EQ(skillparam::GetFloat(action, 11004), 10.0f);
+  EXPECT_FLOAT_EQ(skillparam::GetFloat(action, 11005), 10.5f);
+  world.accumTime = 0.0f;
+  skilllib::UpdateSkillMove(&me.actor, action, 10.25f, 0.25f);
   EXPECT_NEAR(me.actor.movingDelta.x, 200.0f, 1e-2f);
   me.actor.position = NiPoint3(40.0f, 0.0f, 0.0f);
-  world.accumTime = 11.0f;
-  skilllib::UpdateSkillMove(&me.actor, action, 0.0f, 0.75f);
+  skilllib::UpdateSkillMove(&me.actor, action, 11.0f, 0.75f);
   EXPECT_EQ(skillparam::GetInt(action, 11000), 0);
   EXPECT_EQ(me.actor.position, NiPoint3(40.0f, 0.0f, 0.0f));
   EXPECT_EQ(me.actor.movingDelta, NiPoint3(0.0f, 0.0f, 0.0f));

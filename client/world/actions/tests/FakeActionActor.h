@@ -276,7 +276,13 @@ class FakeActionActor : public IActionActor {
   }
   void HideParts(int32_t kind, bool hide) override {
     Record("HideParts " + std::to_string(kind) + " " + (hide ? "1" : "0"));
+    partsHideCount[kind] += hide ? 1 : -1;
   }
+  int32_t GetPartsHideCount(int32_t kind) const override {
+    const auto found = partsHideCount.find(kind);
+    return found != partsHideCount.end() ? found->second : 0;
+  }
+  QdActionSlot* GetActionSlot() const override { return actionSlot; }
 
   void RefreshHPGaugeBar(int32_t oldHP, int32_t newHP, IActionActor*, bool store) override {
     Record("RefreshHPGaugeBar " + std::to_string(oldHP) + " " + std::to_string(newHP) + " " + (store ? "1" : "0"));
@@ -353,6 +359,8 @@ class FakeActionActor : public IActionActor {
   std::string triggerID;
   bool attachResult = true;
   bool hidden = false;
+  std::map<int32_t, int32_t> partsHideCount;
+  QdActionSlot* actionSlot = nullptr;
   bool halfHidden = false;
   bool ridingPet = false;
   bool stun = false;

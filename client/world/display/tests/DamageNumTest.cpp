@@ -214,6 +214,27 @@ TEST_F(DamageNumTest, PhasesWithoutLengthEndAtOnce) {
   EXPECT_TRUE(numbers.Numbers().empty());
 }
 
+TEST_F(DamageNumTest, APiledNumberWithoutAppearTimeWaitsForItsStart) {
+  Script("g_fDmgNumScaleTime = nil");
+  Man numbers;
+  numbers.AddExpNum(5, NiPoint3());
+  numbers.AddExpNum(6, NiPoint3());
+  const Man::DamageNumNode& first = *numbers.Numbers().front();
+  const Man::DamageNumNode& second = Last(numbers);
+  ASSERT_FLOAT_EQ(second.startTime, 10.15f);
+  const auto alpha = [&](const Man::DamageNumNode& node) {
+    return Plane(node, "Plane03")->GetPropertyState()->GetMaterial()->GetAlpha();
+  };
+  numbers.Update(10.0f, 0.0f);
+  EXPECT_EQ(first.phase, Man::HOLD);
+  EXPECT_FLOAT_EQ(alpha(first), 1.0f);
+  EXPECT_EQ(second.phase, Man::APPEAR) << "its start lies ahead";
+  EXPECT_FLOAT_EQ(alpha(second), 0.0f);
+  numbers.Update(10.15f, 0.0f);
+  EXPECT_EQ(second.phase, Man::HOLD);
+  EXPECT_FLOAT_EQ(alpha(second), 1.0f);
+}
+
 // No cap: every number stays until its own rise ends.
 TEST_F(DamageNumTest, LiveNumbersAreNeverCappedAndLeaveOnlyWhenTheirRiseEnds) {
   Man numbers;
