@@ -37,5 +37,8 @@ void InstallActionSeams() {
   kActions.addChatLog = [](int32_t iMode, const std::wstring& kText, bool) {
     AddChatLine(static_cast<uint8_t>(iMode), kText);
   };
+  kActions.addModeChatLine = [](const std::wstring& kText, int32_t iMode, bool bFlag1, bool bFlag2) {
+    AddModeChatLine(kText, static_cast<uint8_t>(iMode), bFlag1, bFlag2);
+  };
   kActions.useCameraHeightAdjust = [](bool bOn) { QdCameraMan::Settings().m_bHeightAdjust = bOn; };
 }

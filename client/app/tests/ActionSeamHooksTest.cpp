@@ -4,6 +4,10 @@
 #include "client/app/QdResourceMonitor.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/tests/ChatLineRecorder.h"
+#include "client/net/tests/ReportLog.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/skill/SkillGlobals.h"
+#include "client/script/skill/SkillServices.h"
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/skill/QdSkillTargetMan.h"
@@ -78,4 +82,21 @@ TEST_F(ActionSeamHooksTest, KeySkillsAndShownSearchesAreTheSkillTreesAndTheCaste
   EXPECT_EQ(pkArea->m_kPos, NiPoint3(5.0f, 6.0f, 7.0f));
   EXPECT_FLOAT_EQ(pkArea->m_fRange, 80.0f);
   g_kSkillTargetMan.RemoveCaster(kCaster);
+}
+
+// The skill library's cool-time notice, as the program installs the skills'
+// services and the actions' hooks: one short chat line of mode 2 with both
+// line flags set.
+TEST_F(ActionSeamHooksTest, TheSkillsCoolTimeNoticeIsAChatLineWithBothFlags) {
+  const SkillServices kSavedServices = SkillServices::Get();
+  InstallSkillServices();
+  nettest::ReportLog kReport;
+  Ports().report = &kReport;
+  ASSERT_TRUE(SkillServices::Get().chatLogText);
+  SkillServices::Get().chatLogText(235);
+  SkillServices::Get() = kSavedServices;
+  const std::wstring& kText = TTW(235);
+  ASSERT_EQ(kReport.log.size(), 1u);
+  EXPECT_EQ(kReport.log[0], "chat " + std::string(kText.begin(), kText.end()) + "/2 ff");
+  EXPECT_TRUE(m_kChat.lines.empty());
 }

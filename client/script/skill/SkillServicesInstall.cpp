@@ -143,8 +143,9 @@ void InstallWorldServices(SkillServices& s) {
   s.playSoundAt = [](const std::string& sound, const NiPoint3& at) {
     if (IActionWorld* world = IActionWorld::GetCurrentActionWorld()) world->PlaySoundAt(sound, at, 0.0f, 80.0f, 100.0f);
   };
+  // The skill library's notices: chat mode 2, both line flags set.
   s.chatLogText = [](int32_t textNo) {
-    if (ActionSeams::Get().addChatLog) ActionSeams::Get().addChatLog(2, TTW(textNo), true);
+    if (ActionSeams::Get().addModeChatLine) ActionSeams::Get().addModeChatLine(TTW(textNo), 2, true, true);
   };
   s.singleMode = [] { return ActionSeams::SingleMode(); };
   s.broadcastMoveDirection = [](uint8_t bits) {

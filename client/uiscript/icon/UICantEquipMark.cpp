@@ -31,10 +31,12 @@ constexpr uint16_t kNeverDimmedAbil = 53100;
 constexpr int32_t kAntiqueStoreKind = 6;
 
 // The player's own limits: class, level with the allowance of the item's
-// equip position, and gender; then the seal.
-bool PlayerCannotUse(const CItemDef& definition, const QdBase_Item& item) {
+// equip position, and gender; without a player the standing mark stays.
+// Then, while nothing marks it, the seal.
+bool PlayerCannotUse(const CItemDef& definition, const QdBase_Item& item, bool standing) {
+  const bool sealed = item.EnchantInfo().Get(SEnchantInfo::kSealMarkB) != 0;
   const CUnit* player = UIScriptServices().PlayerUnit();
-  if (player == nullptr) return false;
+  if (player == nullptr) return standing || sealed;
   const int32_t classNo = player->GetAbil(2);
   const bool inClass = classNo >= 0 && classNo < 64 &&
                        (static_cast<uint64_t>(definition.GetAbil64(2024)) & (uint64_t{1} << classNo)) != 0;
@@ -42,7 +44,7 @@ bool PlayerCannotUse(const CItemDef& definition, const QdBase_Item& item) {
   const int32_t allowance = player->GetAbil(static_cast<uint16_t>(kLevelAllowanceBase + definition.GetEquipPos()));
   if (player->GetAbil(1) + allowance < definition.GetAbil(2025)) return true;
   if ((definition.GetAbil(5005) & player->GetAbil(3)) == 0) return true;
-  return item.EnchantInfo().Get(SEnchantInfo::kSealMarkB) != 0;
+  return sealed;
 }
 
 // The soul transfer window's answer, unless the item's definition exempts it.
@@ -126,7 +128,7 @@ bool CannotUse(const QdBase_Item& item, const SItemPos& position) {
   // The enchant shift's mark, when it decided nothing, stands where no
   // later situation decides.
   if (IsWindowActive(L"SFRM_DIMENTION")) return shiftMarks;
-  return PlayerCannotUse(*definition, item);
+  return PlayerCannotUse(*definition, item, shiftMarks);
 }
 
 }  // namespace

@@ -14,9 +14,10 @@ bool ActionSeams::KeyIsDown(uint32_t ukey) { return Get().keyIsDown && Get().key
 
 std::vector<std::string> ActionSeams::NeutralEntries() const {
   return NEUTRAL_ENTRIES_OF(ActionSeams, singleMode, frameNumber, increaseResourceCounter, releaseXmlDocument,
-                            skillTreeNode, keySkillNo, recordSearchArea, forwardToProjectile, addChatLog, isPartyMember,
-                            defenceStage, graphicValue, boundKeyDown, keyIsDown, comboNewActionEnter,
-                            comboAddNextAction, comboClearNextAction, comboReset, useCameraHeightAdjust);
+                            skillTreeNode, keySkillNo, recordSearchArea, forwardToProjectile, addChatLog,
+                            addModeChatLine, isPartyMember, defenceStage, graphicValue, boundKeyDown, keyIsDown,
+                            comboNewActionEnter, comboAddNextAction, comboClearNextAction, comboReset,
+                            useCameraHeightAdjust);
 }
 
 NEUTRAL_TABLE(ActionSeams, "ActionSeams", [] { return ActionSeams::Get().NeutralEntries(); });

@@ -46,6 +46,8 @@ struct ActionSeams {
       forwardToProjectile;
   // A chat-log line of the chat mode; own marks the player's own line.
   std::function<void(int32_t mode, const std::wstring& text, bool own)> addChatLog;
+  // A chat-log line of the text alone, in the chat mode, with its two flags.
+  std::function<void(const std::wstring& text, int32_t mode, bool flag1, bool flag2)> addModeChatLine;
   // The unit is in the local player's party.
   std::function<bool(const Kt::GUID& guid)> isPartyMember;
   // The defence mode's current stage.

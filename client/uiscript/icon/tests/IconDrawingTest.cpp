@@ -23,6 +23,7 @@
 #include "client/uiscript/UIIconLookups.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIScriptLibrary.h"
+#include "client/uiscript/icon/UICantEquipMark.h"
 #include "client/uiscript/icon/UIEquipViews.h"
 #include "client/uiscript/icon/UIIconDrawing.h"
 #include "client/uiscript/icon/tests/RecordingOverlayPort.h"
@@ -664,6 +665,8 @@ TEST_F(IconDrawingTest, TheFirstSituationThatAppliesDecidesTheMark) {
     bool shiftMarks = false;
     int32_t cardSocket = 2;
     bool shiftHolds = false;
+    bool noPlayer = false;  // the mark is worked out with no player pilot
+    bool sealed = false;
   };
   const Case cases[] = {
       {"no window: the player's limits", {}, 700, false},
@@ -699,6 +702,11 @@ TEST_F(IconDrawingTest, TheFirstSituationThatAppliesDecidesTheMark) {
        true},
       {"elsewhere a later situation decides over it", {}, 700, false, 0, {}, {}, 0, false, 2, true},
       {"over it the sockets decide", {L"SFRM_SOCKET_SYSTEM"}, 700, false, 1, {}, {}, 0, false, 2, true},
+      {"the seal marks what the player may wear", {}, 700, true, 0, {}, {}, 0, false, 2, false, false, true},
+      {"without a player the undecided enchant shift's mark stands", {}, 700, true, 0, {}, {}, 0, false, 2, true,
+       true},
+      {"without a player the seal marks", {}, 700, true, 0, {}, {}, 0, false, 2, false, true, true},
+      {"without a player no limit of the player's marks", {}, 500, false, 0, {}, {}, 0, false, 2, false, true},
   };
   for (const Case& c : cases) {
     for (const wchar_t* window : {L"SFRM_ENCHANT_USE_ITEM", L"SFRM_SHINESTONE_LOTTERY", L"SFRM_SOCKET_SYSTEM",
@@ -716,11 +724,24 @@ TEST_F(IconDrawingTest, TheFirstSituationThatAppliesDecidesTheMark) {
     card.SetAbil(599, c.cardSocket);
     script_.itemRecordsAt.clear();
     Hold(2, 0, c.itemNo, 1);
-    SetSockets(script_.itemRecordsAt[SItemPos(2, 0)], c.sockets);
+    QdBase_Item& held = script_.itemRecordsAt[SItemPos(2, 0)];
+    SetSockets(held, c.sockets);
+    SEnchantInfo seal = held.EnchantInfo();
+    seal.SetSealMarkB(c.sealed);
+    held.SetEnchantInfo(seal);
     Hold(1, 2, 710, 1);
     SetSockets(script_.itemRecordsAt[SItemPos(1, 2)], c.wornSockets);
-    UIScriptLayer().reqInvWearableUpdate = true;
-    RunScript("slot:DrawIcon()");
+    if (c.noPlayer) {
+      // A bag slot draws nothing without a player: the mark is asked for itself.
+      cantEquip->VVisible(!c.marked);
+      CUnit* const pilot = script_.player;
+      script_.player = nullptr;
+      EXPECT_EQ(UICantEquipMark::UpdateCantEquipMark(slot_, &held, SItemPos(2, 0)), !c.marked) << c.what;
+      script_.player = pilot;
+    } else {
+      UIScriptLayer().reqInvWearableUpdate = true;
+      RunScript("slot:DrawIcon()");
+    }
     EXPECT_EQ(cantEquip->VIsVisible(), c.marked) << c.what;
   }
   UIScriptLayer().reqInvWearableUpdate = false;
