@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "base/memory/TSingleton.h"
 #include "client/features/mission/IMissionWorld.h"
@@ -76,15 +77,21 @@ bool StageRewardGroup(int32_t iStage, int32_t& iGroup) {
   return true;
 }
 
-// Null when absent or without records.
-const tagTblDefTable124* MissionStageEntry(int32_t iMissionNo, int32_t iPartySize, int32_t iStage) {
-  tagTblDefTable124Key kKey;
-  kKey.value[0] = iMissionNo;
-  kKey.value[1] = iPartySize;
-  kKey.value[2] = iStage;
-  const auto& kTable = TableData().Table<kMissionStageTable>();
+// The entry of a table keyed by three 32-bit values; null when absent or
+// without records.
+template <int32_t kTableNo>
+const auto* EntryOfThree(int32_t iFirst, int32_t iSecond, int32_t iThird) {
+  const auto& kTable = TableData().Table<kTableNo>();
+  typename std::decay_t<decltype(kTable)>::key_type kKey;
+  kKey.value[0] = iFirst;
+  kKey.value[1] = iSecond;
+  kKey.value[2] = iThird;
   const auto kFound = kTable.find(kKey);
   return kFound != kTable.end() && !kFound->second.elems.empty() ? &kFound->second : nullptr;
+}
+
+const tagTblDefTable124* MissionStageEntry(int32_t iMissionNo, int32_t iPartySize, int32_t iStage) {
+  return EntryOfThree<kMissionStageTable>(iMissionNo, iPartySize, iStage);
 }
 
 bool MissionDefValues(int32_t iMissionNo, SMissionDefValues& kOut) {
@@ -99,13 +106,8 @@ bool MissionDefValues(int32_t iMissionNo, SMissionDefValues& kOut) {
 }  // namespace
 
 int32_t GetRankingRewardItem(int32_t iFirst, int32_t iSecond, int32_t iThird) {
-  tagTblDefTable123Key kKey;
-  kKey.value[0] = iFirst;
-  kKey.value[1] = iSecond;
-  kKey.value[2] = iThird;
-  const auto& kTable = TableData().Table<kRankingRewardTable>();
-  const auto kFound = kTable.find(kKey);
-  return kFound != kTable.end() && !kFound->second.elems.empty() ? kFound->second.elems.front().m0[0] : 0;
+  const auto* pkEntry = EntryOfThree<kRankingRewardTable>(iFirst, iSecond, iThird);
+  return pkEntry != nullptr ? pkEntry->elems.front().m0[0] : 0;
 }
 
 int32_t GetCurrentMissionLevel() {
