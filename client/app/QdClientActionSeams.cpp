@@ -7,6 +7,7 @@
 #include "client/app/QdResourceMonitor.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/net/DispatchOutput.h"
+#include "client/net/ports/SChatLog.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/camera/QdCameraMan.h"
@@ -32,10 +33,12 @@ void InstallActionSeams() {
     return pkKeyboard != nullptr && iKey != 0 && pkKeyboard->KeyIsDown(static_cast<uint32_t>(iKey));
   };
   kActions.keyIsDown = [](uint32_t uiUKey) { return UIWindowGlobals::KeyIsDown(static_cast<int32_t>(uiUKey), false); };
-  // The chat log's line record has no own-line mark yet: the line goes in
-  // under its mode alone.
-  kActions.addChatLog = [](int32_t iMode, const std::wstring& kText, bool) {
-    AddChatLine(static_cast<uint8_t>(iMode), kText);
+  // A line about the player's own unit goes in marked as his (the line's
+  // alternate mark).
+  kActions.addChatLog = [](int32_t iMode, const std::wstring& kText, bool bOwn) {
+    SChatLog kLine(static_cast<uint8_t>(iMode));
+    kLine.alternate = bOwn;
+    AddChatLine(kLine, kText);
   };
   kActions.addModeChatLine = [](const std::wstring& kText, int32_t iMode, bool bFlag1, bool bFlag2) {
     AddModeChatLine(kText, static_cast<uint8_t>(iMode), bFlag1, bFlag2);

@@ -13,8 +13,12 @@ IDispatchReport* Report() { return Ports().report; }
 }  // namespace
 
 void AddChatLine(uint8_t mode, const std::wstring& text, const ChatLineFlags& flags) {
+  AddChatLine(SChatLog(mode), text, flags);
+}
+
+void AddChatLine(const SChatLog& log, const std::wstring& text, const ChatLineFlags& flags) {
   if (IDispatchReport* report = Report()) {
-    report->AddLogMessage(SChatLog(mode), text, flags.show, flags.kind, flags.flag1, flags.flag2, flags.flag3);
+    report->AddLogMessage(log, text, flags.show, flags.kind, flags.flag1, flags.flag2, flags.flag3);
   }
 }
 

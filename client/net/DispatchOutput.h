@@ -18,6 +18,8 @@ struct ChatLineFlags {
 };
 
 void AddChatLine(uint8_t mode, const std::wstring& text, const ChatLineFlags& flags = ChatLineFlags());
+// The same for a line made beforehand (its mode, its own-line mark).
+void AddChatLine(const SChatLog& log, const std::wstring& text, const ChatLineFlags& flags = ChatLineFlags());
 // The short form: text, mode and two flags.
 void AddModeChatLine(const std::wstring& text, uint8_t mode, bool flag1, bool flag2);
 void AddChatLineTT(int32_t textNo, const SChatLog& log);

@@ -229,6 +229,8 @@ class QdUIScene : public QdIScene,
   bool AddIconRsc(int32_t iResourceNo, const std::wstring& kPath, const XUI::SUVInfo& kCells);
   bool AddIconRscByNo(int32_t iResourceNo);
   QdUIUVSpriteObject* GetIconTexture(int32_t iItemNo);
+  // The icon row of an item: its sheet's path and cells, loaded or not.
+  bool ItemIconRow(int32_t iItemNo, std::wstring& kPath, XUI::SUVInfo& kCells) const;
   void RenderIcon(int32_t iResourceNo, const POINT2& kPosition, bool bLarge, uint16_t usWidth, uint16_t usHeight,
                   bool bGray);
   void RenderIcon(int32_t iResourceNo, const XUI::SDrawRecord& kRecord);

@@ -232,6 +232,12 @@ XUI::ResourceHandle QdUIScene::VCreateIconResource(const XUI::SIconRect& kIconRe
   return HandleOfResource(pkObject);
 }
 
+bool QdUIScene::ItemIconRow(int32_t iItemNo, std::wstring& kPath, XUI::SUVInfo& kCells) const {
+  int32_t iResourceNo = 0;
+  if (!m_kItemIcons || !m_kItemIcons(iItemNo, iResourceNo)) return false;
+  return m_kIconRows && m_kIconRows(iResourceNo, kPath, kCells);
+}
+
 QdUIUVSpriteObject* QdUIScene::GetIconTexture(int32_t iItemNo) {
   int32_t iResourceNo = 0;
   if (!m_kItemIcons || !m_kItemIcons(iItemNo, iResourceNo)) return nullptr;

@@ -80,6 +80,10 @@ bool QdUIScriptServices::ItemIconImage(int32_t itemNo, XUI::ResourceHandle& imag
   return true;
 }
 
+bool QdUIScriptServices::ItemIconRow(int32_t itemNo, std::wstring& path, XUI::SUVInfo& cells) {
+  return TheUIScene().ItemIconRow(itemNo, path, cells);
+}
+
 QdUIScriptServices& UIScriptServices() {
   static QdUIScriptServices defaults;
   QdUIScriptServices* installed = InstalledUIScriptServices();

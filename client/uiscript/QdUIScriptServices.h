@@ -620,6 +620,8 @@ class QdUIScriptServices {
   virtual void FinishDistanceAction(const std::wstring& windowId);
   // The image of an item icon and its cell grid; false without one.
   virtual bool ItemIconImage(int32_t itemNo, XUI::ResourceHandle& image, XUI::SUVInfo& cells);
+  // The path of an item icon's sheet and its cells; false without a row.
+  virtual bool ItemIconRow(int32_t itemNo, std::wstring& path, XUI::SUVInfo& cells);
   // The UI scene's view of the name.
   virtual UIModelView* FindUIModel(const std::string& name);
   // The UI scene's views by name: made with a window's size (an existing

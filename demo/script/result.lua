@@ -123,7 +123,16 @@ end
 
 -- The mission result's first form, the player's block.
 function Demo_MissionResultShown()
+  Demo_MissionAbilityShareTold = false
   ODS("[Demo] the mission result shows\n", false, 0)
+end
+
+-- The ability share, the block's second share, shows once its percentage
+-- is written: told once.
+function Demo_MissionAbilityShareDrawn()
+  if Demo_MissionAbilityShareTold then return end
+  Demo_MissionAbilityShareTold = true
+  ODS("[Demo] the mission's ability share shows\n", false, 0)
 end
 
 -- The bonus panel, where the reward roulette turns.

@@ -14,6 +14,7 @@
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTriBasedGeom.h"
 #include "engine/scene/NiTriBasedGeomData.h"
+#include "engine/scene/NiTriStrips.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiCollisionData, NiCollisionObject);
@@ -154,12 +155,18 @@ void NiCollisionData::CreateOBBTree(uint32_t uiBinSize) {
     UpdateWorldVertices();
   }
   if (!m_pkWorldVertex || !pkData->GetVertices()) return;
+  // A shape's triangles go in as listed, degenerate ones too; a strip's
+  // degenerate triangles only join its strips and are left out.
+  const bool bStrips = NiDynamicCast<NiTriStrips>(pkGeometry) != nullptr;
   std::vector<uint16_t> kIndices;
   for (uint16_t usTriangle = 0; usTriangle < pkData->GetTriangleCount(); ++usTriangle) {
-    NiPoint3 *pkV0, *pkV1, *pkV2;
-    if (!GetWorldTriangle(usTriangle, pkV0, pkV1, pkV2)) continue;
-    for (NiPoint3* pkV : {pkV0, pkV1, pkV2}) kIndices.push_back(static_cast<uint16_t>(pkV - m_pkWorldVertex));
+    uint16_t ausIndex[3];
+    if (!pkData->GetTriangleIndices(usTriangle, ausIndex[0], ausIndex[1], ausIndex[2])) continue;
+    if (ausIndex[0] >= m_usNumVertices || ausIndex[1] >= m_usNumVertices || ausIndex[2] >= m_usNumVertices) continue;
+    if (bStrips && (ausIndex[0] == ausIndex[1] || ausIndex[0] == ausIndex[2] || ausIndex[1] == ausIndex[2])) continue;
+    kIndices.insert(kIndices.end(), ausIndex, ausIndex + 3);
   }
+  // The tree reads its first triangle even when there is none.
   if (kIndices.empty()) return;
   m_pkOBBTree = new NiOBBTree(static_cast<uint16_t>(kIndices.size() / 3), kIndices.data(), pkData->GetVertices(),
                               m_pkWorldVertex, uiBinSize);

@@ -230,9 +230,9 @@ class NiDX9Renderer : public NiRenderer {
   void UnlockPrecache();
   // Batches: geometry added between the begin and the end is drawn by one
   // shader (the first geometry's) with the batch's states, pass by pass.
-  // The entries take no lock: their caller holds the renderer lock from the
-  // begin to the end (BatchLock), as objects let go on other threads
-  // release their records under it.
+  // The entries take no lock: the renderer's public batch holds the
+  // renderer lock from the begin to the end, as objects let go on other
+  // threads release their records under it.
   void Do_BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects) override;
   void Do_BatchRenderShape(NiTriShape* pkShape) override;
   void Do_BatchRenderStrips(NiTriStrips* pkStrips) override;

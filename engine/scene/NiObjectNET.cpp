@@ -28,6 +28,12 @@ bool NameBefore(const NiFixedString& kA, const NiFixedString& kB) {
   return std::less<const char*>()(kA, kB);
 }
 
+std::string GeneratedExtraDataName(const std::string& kPrefix, unsigned uiNumber) {
+  char acSuffix[16];
+  std::snprintf(acSuffix, sizeof(acSuffix), "ED%03u", uiNumber);
+  return kPrefix + acSuffix;
+}
+
 }  // namespace
 
 NiObjectNET::NiObjectNET() = default;
@@ -110,18 +116,22 @@ bool NiObjectNET::AddExtraData(NiExtraData* pkExtraData) {
 }
 
 // The class name before "ExtraData" (when that is not at its start), then
-// "ED" and a three-digit number starting at the entry count. The number
-// advances past names already present, so no entry is refused for its name.
+// "ED" and the entry count in three digits, cut to five characters, so counts
+// from 1000 on keep their first three digits. When that name is already held
+// (an entry removed earlier, or a count cut to a taken number), inserting would
+// refuse the entry and drop it: the three-digit number then advances, wrapping
+// at 999, to the first free one. With all 1000 taken the first name stands.
 NiFixedString NiObjectNET::MakeExtraDataName(const NiExtraData* pkExtraData) const {
   std::string kClass = pkExtraData->GetTypeRecord()->GetName();
   size_t stFound = kClass.find("ExtraData");
   std::string kPrefix = (stFound == std::string::npos || stFound == 0) ? std::string() : kClass.substr(0, stFound);
-  for (uint32_t uiNumber = m_usExtraDataSize;; ++uiNumber) {
-    char acSuffix[16];
-    std::snprintf(acSuffix, sizeof(acSuffix), "ED%03u", uiNumber);
-    NiFixedString kName((kPrefix + acSuffix).c_str());
+  unsigned uiFirst = m_usExtraDataSize;
+  while (uiFirst >= 1000u) uiFirst /= 10u;
+  for (unsigned uiStep = 0; uiStep < 1000u; ++uiStep) {
+    NiFixedString kName(GeneratedExtraDataName(kPrefix, (uiFirst + uiStep) % 1000u).c_str());
     if (FindExtraData(kName) < 0) return kName;
   }
+  return NiFixedString(GeneratedExtraDataName(kPrefix, uiFirst).c_str());
 }
 
 int32_t NiObjectNET::FindExtraData(const NiFixedString& kKey) const {

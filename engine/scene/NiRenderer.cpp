@@ -140,6 +140,11 @@ void NiRenderer::BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects) 
   m_bBatching = true;
 }
 
+void NiRenderer::Do_BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects) {
+  SetPropertyState(pkState);
+  SetEffectState(pkEffects);
+}
+
 void NiRenderer::AddShapeToBatch(NiTriShape* pkShape) {
   if (m_bBatching) Do_BatchRenderShape(pkShape);
 }

@@ -165,8 +165,9 @@ class NiRenderer : public NiObject {
   void AddStripsToBatch(NiTriStrips* pkStrips);
   void EndBatch();
   bool IsBatching() const { return m_bBatching; }
-  // The device's batch steps, unchecked.
-  virtual void Do_BeginBatch(NiPropertyState*, NiEffectState*) {}
+  // The device's batch steps, unchecked. Without a device batch the
+  // begin only makes the two states current.
+  virtual void Do_BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects);
   virtual void Do_BatchRenderShape(NiTriShape*) {}
   virtual void Do_BatchRenderStrips(NiTriStrips*) {}
   virtual void Do_EndBatch() {}
@@ -231,28 +232,6 @@ class NiRenderer : public NiObject {
 
    private:
     NiRenderer& m_kRenderer;
-  };
-  // The renderer lock held across a walk of batches, whose entries take
-  // none, and let go around a member's own draw, which may reach other
-  // locks. Let go at the end of its scope.
-  class BatchLock {
-   public:
-    explicit BatchLock(NiRenderer* pkRenderer) : m_pkRenderer(pkRenderer) {}
-    ~BatchLock() { Hold(false); }
-    BatchLock(const BatchLock&) = delete;
-    BatchLock& operator=(const BatchLock&) = delete;
-    void Hold(bool bHold) {
-      if (!m_pkRenderer || m_bHeld == bHold) return;
-      if (bHold)
-        m_pkRenderer->LockRenderer();
-      else
-        m_pkRenderer->UnlockRenderer();
-      m_bHeld = bHold;
-    }
-
-   private:
-    NiRenderer* m_pkRenderer;
-    bool m_bHeld = false;
   };
   NiRendererLock& GetRendererLock() { return m_kRendererLock; }
   NiRendererLock& GetPrecacheLock() { return m_kPrecacheLock; }

@@ -44,8 +44,11 @@ class ActionSeamHooksTest : public ::testing::Test {
 TEST_F(ActionSeamHooksTest, DamageLinesCountersAndTheCameraReachTheirParts) {
   const ActionSeams& kSeams = ActionSeams::Get();
   ASSERT_TRUE(kSeams.addChatLog && kSeams.increaseResourceCounter && kSeams.useCameraHeightAdjust);
+  // A line about the player's own unit is marked as his; another is not.
   kSeams.addChatLog(15, L"Boar took 12", true);
-  EXPECT_EQ(m_kChat.lines, std::vector<std::wstring>{L"15 Boar took 12"});
+  kSeams.addChatLog(15, L"Ann hit Boar", false);
+  EXPECT_EQ(m_kChat.lines, (std::vector<std::wstring>{L"15 Boar took 12", L"15 Ann hit Boar"}));
+  EXPECT_EQ(m_kChat.alternates, (std::vector<bool>{true, false}));
 
   kSeams.increaseResourceCounter("A_HIT", QdResourceMonitor::ACTION);
   QdResourceMonitor::Counter kCounter;

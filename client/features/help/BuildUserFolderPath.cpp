@@ -6,7 +6,6 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/DocumentsFolder.h"
 #include "client/app/GameTitle.h"
-#include "client/app/QdError.h"
 #include "client/features/help/QdHelpSystem.h"
 #include "engine/system/NiFile.h"
 
@@ -19,6 +18,8 @@ RealmNameLookup& RealmNames() {
   return s_kLookup;
 }
 
+// Names come from the server: a separator in one would put the folder (and
+// the files written into it) outside the users' folder.
 std::wstring FolderSafe(std::wstring kName) {
   for (wchar_t& wc : kName) {
     if (wc == L'/' || wc == L'\\' || wc == L':') wc = L'_';
@@ -49,10 +50,7 @@ bool BuildUserFolderPath(const Kt::GUID& kPlayer, std::wstring& kPath) {
   if (kCharacter.empty() || kRealm.empty()) return false;
   const std::wstring kFolder = UNI(kDocuments) + L"/" + GetGameTitleW() + L"/Users/" + FolderSafe(kCharacter) +
                                L"_" + FolderSafe(kRealm) + L"/";
-  if (kFolder.size() > kPathLimit) {
-    QdOutputDebugString("BuildUserFolderPath: the folder is longer than %zu characters\n", kPathLimit);
-    return false;
-  }
+  if (kFolder.size() > kPathLimit) return false;
   if (!NiFile::CreateDirectoryRecursive(MB(kFolder.substr(0, kFolder.size() - 1)).c_str())) return false;
   kPath = kFolder;
   return true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text/TextConvert.h"
+#include "client/features/maps/QdWorldMapPopUpUI.h"
 #include "client/script/LuaClass.h"
 #include "client/ui/QdResourceIcon.h"
 #include "client/ui/QdUIScene.h"
@@ -44,11 +45,8 @@ void SetItemCount(XUI::CXUI_List& kList, int32_t iCount) {
 
 // The icon of the actor's id, when it is an NPC's icon.
 bool FindNpcIcon(const std::wstring& kID, QdResourceIcon::IconImage& kImage, int32_t& iCell) {
-  const QdResourceIcon& kIcons = QdResourceIcon::Instance();
-  std::wstring kKey;
   QdResourceIcon::Icon kIcon;
-  if (!kIcons.FindIconByObjectID(kID, kKey) || !kIcons.GetIcon(kIcon, kKey)) return false;
-  if (kIcon.kImageID != L"ICON_PATH_NPC" || !kIcons.GetIconImage(kImage, kIcon.kImageID)) return false;
+  if (!GetIconInfoByActorID(kIcon, kImage, kID) || kIcon.kImageID != L"ICON_PATH_NPC") return false;
   iCell = kIcon.iIndex;
   return true;
 }

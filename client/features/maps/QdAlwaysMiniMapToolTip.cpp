@@ -30,7 +30,7 @@ void ReadActorIcon(const QdActor& kActor, SToolTip& kTip) {
   const QdResourceIcon& kIcons = QdResourceIcon::Instance();
   std::wstring kKey;
   QdResourceIcon::Icon kIcon;
-  if (!kIcons.FindIconByObjectID(UNI(kActor.GetID()), kKey) || !kIcons.GetIcon(kIcon, kKey)) return;
+  if (!kIcons.FindIconByName(UNI(kActor.GetID()), kKey) || !kIcons.GetIcon(kIcon, kKey)) return;
   if (kIcon.kImageID == L"ICON_PATH_NPC") kTip.iIcon = kIcon.iIndex;
   if (kIcon.kImageID == L"ICON_PATH_NPC2") {
     kTip.iIcon = kIcon.iIndex;

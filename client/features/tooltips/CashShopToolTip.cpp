@@ -172,17 +172,18 @@ void HideItemSlots(XUI::CXUI_Wnd& form, XUI::CXUI_Builder& builder) {
   }
 }
 
-// The next item slot shows the item's icon just above the form's bottom.
+// The next item slot shows the item's icon just above the form's bottom;
+// a sheet that does not load leaves the slot shown without a picture.
 bool ShowItemSlot(XUI::CXUI_Wnd& form, int32_t k, int32_t itemNo, const std::wstring& text) {
   XUI::CXUI_Wnd* slot = form.GetControl(kSlotPrefix + std::to_wstring(k));
-  XUI::ResourceHandle image = 0;
+  std::wstring path;
   XUI::SUVInfo cells;
-  if (slot == nullptr || !UIScriptServices().ItemIconImage(itemNo, image, cells)) return false;
+  if (slot == nullptr || !UIScriptServices().ItemIconRow(itemNo, path, cells)) return false;
   slot->VVisible(true);
   XUI::SUVInfo uv = slot->UVInfo();
   uv.Index = cells.Index;
   slot->SetUVInfo(uv);
-  slot->SetDefaultImg(image);
+  slot->SetDefaultImgName(path);
   form.VSetText(text);
   slot->VSetLocation(POINT2(slot->Location().x, form.Height() - kSlotAboveBottom), true);
   return true;

@@ -14,6 +14,7 @@ class ChatLineRecorder : public IDispatchReport {
  public:
   void AddLogMessage(const SChatLog& log, const std::wstring& text, bool, int32_t, bool, bool, bool) override {
     lines.push_back(std::to_wstring(log.ChatMode()) + L" " + text);
+    alternates.push_back(log.alternate);
   }
   void AddModeLogMessage(const std::wstring&, uint8_t, bool, bool) override {}
   void AddLogMessageTT(int32_t, const SChatLog&) override {}
@@ -26,6 +27,8 @@ class ChatLineRecorder : public IDispatchReport {
   void PlayPlayerSound(const std::wstring&) override {}
 
   std::vector<std::wstring> lines;
+  // Each chat line's alternate mark, in the same order.
+  std::vector<bool> alternates;
 };
 
 }  // namespace nettest

@@ -353,7 +353,10 @@ void lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
   kPacket.RdPos(uiStart);
   UNIT_PTR_ARRAY kUnits;
   kUnits.ReadFromPacket(kPacket, false);
-  if (!bCountFits || kUnits.size() != uiCount) {
+  // A list that ends short of its count ended at a record no unit could be
+  // made of, which the list has reported; a count the bytes cannot hold
+  // whose units were all made anyway is reported here.
+  if (!bCountFits && kUnits.size() == uiCount) {
     NiLogger(8, "[lwWorld] Recv_PT_M_C_ADD_UNIT: the unit list is cut short (%d of %u units read)\n",
              static_cast<int32_t>(kUnits.size()), uiCount);
   }

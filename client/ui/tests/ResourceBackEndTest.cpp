@@ -167,6 +167,36 @@ TEST_F(ResourceBackEndTest, IconTexturesAndCoordinatesOfItems) {
   EXPECT_FALSE(scene_->GetIconUV(99, false, 40, 40, texture, u, v, w, h));
 }
 
+// An item's icon row is read without loading its sheet, so a sheet that
+// is not there still gives its path; an item without an icon gives none.
+TEST_F(ResourceBackEndTest, AnItemsIconRowNamesItsSheetLoadedOrNot) {
+  const std::wstring gone = vtest::Wide(dir_ / "gone.tga");
+  scene_->SetIconLookups(
+      [gone](int32_t number, std::wstring& path, XUI::SUVInfo& cells) {
+        path = gone;
+        cells = XUI::SUVInfo(4, 4, 6);
+        return number == 7;
+      },
+      [](int32_t item, int32_t& number) {
+        number = item == 500 ? 7 : 8;
+        return item == 500 || item == 502;
+      });
+  struct Case {
+    int32_t item;
+    bool found;
+  };
+  for (const Case& c : {Case{500, true}, Case{501, false}, Case{502, false}}) {
+    SCOPED_TRACE(c.item);
+    std::wstring path;
+    XUI::SUVInfo cells;
+    EXPECT_EQ(scene_->ItemIconRow(c.item, path, cells), c.found);
+    if (c.found) {
+      EXPECT_EQ(path, gone);
+      EXPECT_EQ(cells, XUI::SUVInfo(4, 4, 6));
+    }
+  }
+}
+
 TEST_F(ResourceBackEndTest, AKnownIconNumberMakesNothingNew) {
   const std::wstring sheet = Sheet(64, 64);
   EXPECT_FALSE(scene_->AddIconRsc(3, L".", XUI::SUVInfo()));

@@ -13,6 +13,8 @@
 #include "client/world/render/SceneDrawerLegacy.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiGeometry.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriStrips.h"
 
 namespace Lumvexa::Renderer {
 namespace {
@@ -122,6 +124,21 @@ int32_t DrawWorkflow::SetRenderTag(NiGeometry* pkGeometry, int32_t iNumber) {
   }
   pkData->m_iGroup = iNumber;
   return 1;
+}
+
+void DrawWorkflow::DrawGroupBatch(NiRenderer* pkRenderer, NiPropertyState* pkState, NiEffectState* pkEffects,
+                                  NiGeometry* const* apkMembers, size_t stCount) {
+  pkRenderer->BeginBatch(pkState, pkEffects);
+  for (size_t i = 0; i < stCount; ++i) {
+    NiGeometry* pkMember = apkMembers[i];
+    if (NiIsExactClass(&NiTriShape::ms_kTypeRecord, pkMember))
+      pkRenderer->AddShapeToBatch(static_cast<NiTriShape*>(pkMember));
+    else if (NiIsExactClass(&NiTriStrips::ms_kTypeRecord, pkMember))
+      pkRenderer->AddStripsToBatch(static_cast<NiTriStrips*>(pkMember));
+    else
+      pkMember->RenderImmediate(pkRenderer);
+  }
+  pkRenderer->EndBatch();
 }
 
 }  // namespace Lumvexa::Renderer

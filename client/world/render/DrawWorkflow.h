@@ -10,12 +10,16 @@
 // | 2    | overlay, scene drawer; a separate flipper |
 // | 3    | flipper, overlay, artificial drawer       |
 // | 4    | flipper, overlay, debug scene drawer      |
+#include <cstddef>
 #include <cstdint>
 
 #include "client/world/render/Singleton.h"
 
 class NiDX9Renderer;
+class NiEffectState;
 class NiGeometry;
+class NiPropertyState;
+class NiRenderer;
 
 namespace Lumvexa::Renderer {
 
@@ -50,6 +54,12 @@ class DrawWorkflow : public Lumvexa::Tools::Singleton<DrawWorkflow> {
   int32_t SetRenderTag(NiGeometry* pkGeometry, int32_t iNumber);
 
   DrawBound* GetChain() const { return m_pkChain; }
+
+  // Draws a group of members as one batch of the renderer with the given
+  // states: triangle shapes and strips (of exactly those classes) go into
+  // the batch, any other member draws itself at once.
+  static void DrawGroupBatch(NiRenderer* pkRenderer, NiPropertyState* pkState, NiEffectState* pkEffects,
+                             NiGeometry* const* apkMembers, size_t stCount);
 
  private:
   bool DrawChain(float fFrameTime, const DrawFrameInfo& kInfo);

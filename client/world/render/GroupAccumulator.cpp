@@ -3,17 +3,16 @@
 #include <algorithm>
 
 #include "client/app/DebugFileLog.h"
+#include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdRenderUtil.h"
 #include "client/world/render/RenderGroup.h"
 #include "client/world/render/RenderStateTable.h"
 #include "client/world/render/RenderStateTagExtraData.h"
-#include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiPropertyState.h"
-#include "engine/scene/NiTriShape.h"
-#include "engine/scene/NiTriStrips.h"
+#include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiVisibleArray.h"
 
 namespace Lumvexa::Renderer::Kernel {
@@ -210,30 +209,11 @@ void GroupAccumulator::DrawGroups() {
 
 void GroupAccumulator::DrawOpaqueGroups(NiRenderer* pkRenderer) {
   if (!pkRenderer) return;
-  auto* pkBatching = NiDynamicCast<NiDX9Renderer>(pkRenderer);
-  // One take of the lock serves the batches of the walk; a member's own
-  // draw may reach other locks, so the lock is let go around it.
-  NiRenderer::BatchLock kLock(pkBatching);
   for (RenderGroup* pkGroup : m_akGroups[OPAQUE_GROUPS]) {
     const SortedGeometryList& kList = pkGroup->GetList();
     const RenderStateTable::BatchStates& kStates = m_spTable->GetBatchStates(pkGroup->GetNumber());
-    kLock.Hold(true);
-    if (pkBatching) pkBatching->Do_BeginBatch(kStates.pkPropertyState, kStates.pkEffectState);
-    for (int32_t i = 0; i < kList.iSortedCount; ++i) {
-      NiGeometry* pkGeometry = kList.apkGeometry[static_cast<size_t>(i)];
-      if (pkBatching && NiIsExactClass(&NiTriShape::ms_kTypeRecord, pkGeometry)) {
-        kLock.Hold(true);
-        pkBatching->Do_BatchRenderShape(static_cast<NiTriShape*>(pkGeometry));
-      } else if (pkBatching && NiIsExactClass(&NiTriStrips::ms_kTypeRecord, pkGeometry)) {
-        kLock.Hold(true);
-        pkBatching->Do_BatchRenderStrips(static_cast<NiTriStrips*>(pkGeometry));
-      } else {
-        kLock.Hold(false);
-        pkGeometry->RenderImmediate(pkRenderer);
-      }
-    }
-    kLock.Hold(true);
-    if (pkBatching) pkBatching->Do_EndBatch();
+    DrawWorkflow::DrawGroupBatch(pkRenderer, kStates.pkPropertyState, kStates.pkEffectState, kList.apkGeometry.get(),
+                                 static_cast<size_t>(std::max(kList.iSortedCount, 0)));
   }
 }
 

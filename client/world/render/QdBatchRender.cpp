@@ -2,15 +2,16 @@
 
 #include <atomic>
 
+#include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdBatchGroup.h"
 #include "client/world/render/QdBatchRenderExtraData.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/animation/NiGeomMorpherController.h"
 #include "engine/animation/NiTextureTransformController.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/scene/NiEffectState.h"
+#include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiNode.h"
-#include "engine/scene/NiTriShape.h"
-#include "engine/scene/NiTriStrips.h"
 
 namespace {
 
@@ -120,37 +121,16 @@ void QdBatchRender::ClearGroupGeometry() {
 void QdBatchRender::Render(QdRenderer* pkHolder, NiCamera*, float fWorldTime) {
   NiDX9Renderer* pkRenderer = QdRenderer::GetRenderer(pkHolder);
   if (!pkRenderer) return;
-  {
-    // Held across the batches, let go around the draws of their own.
-    NiRenderer::BatchLock kLock(pkRenderer);
-    for (int32_t iIndex : m_kUsedGroups) {
-      QdBatchGroup& kGroup = *m_kGroups[iIndex];
-      if (kGroup.m_kGeometry.empty()) continue;
-      kGroup.m_fLastDrawn = fWorldTime;
-      if (kGroup.m_kGeometry.size() == 1) {
-        kLock.Hold(false);
-        kGroup.m_kGeometry.front()->RenderImmediate(pkRenderer);
-        kGroup.m_kGeometry.clear();
-        continue;
-      }
-      kLock.Hold(true);
-      pkRenderer->Do_BeginBatch(kGroup.m_spPropertyState, kGroup.m_spEffectState);
-      for (NiGeometry* pkGeometry : kGroup.m_kGeometry) {
-        if (auto* pkShape = NiDynamicCast<NiTriShape>(pkGeometry)) {
-          kLock.Hold(true);
-          pkRenderer->Do_BatchRenderShape(pkShape);
-        } else if (auto* pkStrips = NiDynamicCast<NiTriStrips>(pkGeometry)) {
-          kLock.Hold(true);
-          pkRenderer->Do_BatchRenderStrips(pkStrips);
-        } else {
-          kLock.Hold(false);
-          pkGeometry->RenderImmediate(pkRenderer);
-        }
-      }
-      kGroup.m_kGeometry.clear();
-      kLock.Hold(true);
-      pkRenderer->Do_EndBatch();
-    }
+  for (int32_t iIndex : m_kUsedGroups) {
+    QdBatchGroup& kGroup = *m_kGroups[iIndex];
+    if (kGroup.m_kGeometry.empty()) continue;
+    kGroup.m_fLastDrawn = fWorldTime;
+    if (kGroup.m_kGeometry.size() == 1)
+      kGroup.m_kGeometry.front()->RenderImmediate(pkRenderer);
+    else
+      Lumvexa::Renderer::DrawWorkflow::DrawGroupBatch(pkRenderer, kGroup.m_spPropertyState, kGroup.m_spEffectState,
+                                                      kGroup.m_kGeometry.data(), kGroup.m_kGeometry.size());
+    kGroup.m_kGeometry.clear();
   }
   ReleaseUnused(fWorldTime);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "engine/collision/NiCollisionData.h"
@@ -13,6 +15,8 @@
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
+#include "engine/scene/NiTriStrips.h"
+#include "engine/scene/NiTriStripsData.h"
 
 using CD = NiCollisionData;
 
@@ -173,9 +177,10 @@ TEST(NiOBBTree, MeshesWithoutGoodTrianglesGetNoTree) {
   CD* pkEmpty = new CD(spEmpty);
   pkEmpty->CreateOBBTree(1);
   EXPECT_EQ(pkEmpty->GetOBBTree(), nullptr);
-  NiPointer<NiTriShape> spFlat = new NiTriShape(
-      new NiTriShapeData(3, new NiPoint3[3]{NiPoint3(), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)}, nullptr, nullptr, nullptr, 0,
-                         0, 2, new uint16_t[6]{0, 0, 1, 2, 2, 1}));
+  // A strip whose only triangle is degenerate.
+  NiPointer<NiTriStrips> spFlat = new NiTriStrips(
+      new NiTriStripsData(3, new NiPoint3[3]{NiPoint3(), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)}, nullptr, nullptr, nullptr,
+                          0, 0, 1, 1, new uint16_t[1]{3}, new uint16_t[3]{0, 0, 1}));
   CD* pkFlat = new CD(spFlat);
   pkFlat->CreateOBBTree(1);
   EXPECT_EQ(pkFlat->GetOBBTree(), nullptr);
@@ -186,6 +191,48 @@ TEST(NiOBBTree, MeshesWithoutGoodTrianglesGetNoTree) {
   ASSERT_NE(DataOf(spSquare).GetOBBTree(), nullptr);
   DataOf(spSquare).DestroyWorldVertices();
   EXPECT_EQ(DataOf(spSquare).GetOBBTree(), nullptr);
+}
+
+TEST(NiOBBTree, ShapesKeepDegenerateTrianglesStripsLeaveThemOut) {
+  // Two triangles of a shape, each with two equal corners: both are leaves,
+  // with finite boxes that no ray meets.
+  NiPointer<NiTriShape> spFlat = new NiTriShape(
+      new NiTriShapeData(3, new NiPoint3[3]{NiPoint3(), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)}, nullptr, nullptr, nullptr, 0,
+                         0, 2, new uint16_t[6]{0, 0, 1, 2, 2, 1}));
+  CD* pkFlat = new CD(spFlat);
+  pkFlat->CreateOBBTree(1);
+  ASSERT_NE(pkFlat->GetOBBTree(), nullptr);
+  NiOBBTreeNode* pkRoot = pkFlat->GetOBBTree()->GetRoot();
+  ASSERT_TRUE(pkRoot->HasChildren());
+  EXPECT_TRUE(pkRoot->m_pkLeft->IsLeaf());
+  EXPECT_TRUE(pkRoot->m_pkRight->IsLeaf());
+  for (const NiOBBTreeNode* pkNode : {pkRoot, pkRoot->m_pkLeft, pkRoot->m_pkRight}) {
+    const NiBox& kBox = pkNode->m_kBox.m_kModel;
+    for (float fValue : {kBox.m_kCenter.x, kBox.m_kCenter.y, kBox.m_kCenter.z, kBox.m_afExtent[0], kBox.m_afExtent[1],
+                         kBox.m_afExtent[2]}) {
+      EXPECT_TRUE(std::isfinite(fValue));
+    }
+  }
+  NiPick kPick;
+  bool bHit = false;
+  pkFlat->GetOBBTree()->PickRay(NiPoint3(0.2f, 0.2f, 5), NiPoint3(0, 0, -1), kPick, bHit, spFlat);
+  EXPECT_FALSE(bHit);
+
+  // A strip of three triangles, the first two degenerate: a tree of the third alone.
+  NiPointer<NiTriStrips> spStrip = new NiTriStrips(new NiTriStripsData(
+      4, new NiPoint3[4]{NiPoint3(), NiPoint3(1, 0, 0), NiPoint3(1, 1, 0), NiPoint3(0, 1, 0)}, nullptr, nullptr, nullptr,
+      0, 0, 3, 1, new uint16_t[1]{5}, new uint16_t[5]{0, 1, 1, 2, 3}));
+  CD* pkStrip = new CD(spStrip);
+  pkStrip->CreateOBBTree(1);
+  ASSERT_NE(pkStrip->GetOBBTree(), nullptr);
+  NiOBBTreeNode* pkLeaf = pkStrip->GetOBBTree()->GetRoot();
+  ASSERT_TRUE(pkLeaf->IsLeaf());
+  std::vector<ptrdiff_t> kCorners;
+  for (NiPoint3* pkVertex : static_cast<NiOBBTreeLeaf*>(pkLeaf)->m_apkVertex) {
+    kCorners.push_back(pkVertex - pkStrip->GetWorldVertices());
+  }
+  std::sort(kCorners.begin(), kCorners.end());
+  EXPECT_EQ(kCorners, (std::vector<ptrdiff_t>{1, 2, 3}));
 }
 
 TEST(NiOBBTree, TreeContactsAndCallbackPrecedence) {

@@ -119,10 +119,31 @@ TEST(NiObjectNET, GeneratedNamesNeverDropData) {
   EXPECT_TRUE(spObject->AddExtraData(spLate));
   EXPECT_STREQ(spLate->GetName(), "NiIntegerED003");
 
+  // Counts 3 to 999 take ED004 up to ED999, the last one wrapping to ED000.
+  for (int i = 0; i < 997; ++i) ASSERT_TRUE(spObject->AddExtraData(Integer(i))) << i;
+  ASSERT_EQ(spObject->GetExtraDataSize(), 1000u);
+  EXPECT_NE(spObject->GetExtraData(NiFixedString("NiIntegerED000")), nullptr);
+  EXPECT_NE(spObject->GetExtraData(NiFixedString("NiIntegerED999")), nullptr);
+}
+
+TEST(NiObjectNET, GeneratedNamesFromCountsOver999KeepThreeDigits) {
+  NiPointer<Named> spObject(new Named);
   for (int i = 0; i < 1000; ++i) ASSERT_TRUE(spObject->AddExtraData(Integer(i)));
-  EXPECT_EQ(spObject->GetExtraDataSize(), 1003u);
-  EXPECT_NE(spObject->GetExtraData(NiFixedString("NiIntegerED1000")), nullptr);
-  EXPECT_NE(spObject->GetExtraData(NiFixedString("NiIntegerED1002")), nullptr);
+  NiPointer<NiExtraData> spFirst(new NiNoteExtraData);
+  NiPointer<NiExtraData> spSecond(new NiNoteExtraData);
+  ASSERT_TRUE(spObject->AddExtraData(spFirst));
+  ASSERT_TRUE(spObject->AddExtraData(spSecond));
+  EXPECT_STREQ(spFirst->GetName(), "NiNoteED100");   // count 1000
+  EXPECT_STREQ(spSecond->GetName(), "NiNoteED101");  // count 1001 is cut to the taken 100
+
+  // Every three-digit name of the class is held: the entry is refused as a same-name entry.
+  ReportCapture kReports;
+  NiPointer<NiIntegerExtraData> spOver = Integer(7);
+  EXPECT_FALSE(spObject->AddExtraData(spOver));
+  EXPECT_STREQ(spOver->GetName(), "NiIntegerED100");
+  EXPECT_EQ(kReports.Get(), (std::vector<std::string>{"Error:  unsuccessful attempt to insert ExtraData with ",
+                                                      "same key (name) for same object.\n"}));
+  EXPECT_EQ(spObject->GetExtraDataSize(), 1002u);
 }
 
 TEST(NiObjectNET, Removing) {

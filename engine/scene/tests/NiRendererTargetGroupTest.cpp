@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/NiEffectState.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiTriShape.h"
@@ -187,6 +188,33 @@ TEST(NiRenderer, ABatchTakesItsShapesUnderTheLockUntilItEnds) {
   EXPECT_EQ(spRenderer->m_kCalls[0].m_pkProperties, spState);
   EXPECT_EQ(spRenderer->m_kCalls[1].m_pkObject, spShape);
   EXPECT_EQ(spRenderer->m_kCalls[2].m_pkObject, spStrips);
+}
+
+}  // namespace
+
+namespace {
+
+// A renderer without a device batch: the begin makes the batch's two
+// states current for the draws that follow, the end leaves them.
+TEST(NiRenderer, WithoutADeviceBatchTheBeginMakesItsStatesCurrent) {
+  NiPointer<TestRenderer> spRenderer = new TestRenderer;
+  EnterFrameState(*spRenderer, NiRenderer::FRAMESTATE_INSIDE_FRAME, true);
+  NiPointer<NiPropertyState> spState = new NiPropertyState;
+  NiPointer<NiEffectState> spEffects = new NiEffectState;
+  spRenderer->BeginBatch(spState, spEffects);
+  EXPECT_EQ(spRenderer->GetPropertyState(), spState);
+  EXPECT_EQ(spRenderer->GetEffectState(), spEffects);
+  spRenderer->EndBatch();
+  EXPECT_FALSE(spRenderer->IsBatching());
+  EXPECT_EQ(spRenderer->GetPropertyState(), spState);
+  EXPECT_EQ(spRenderer->GetEffectState(), spEffects);
+  // A refused begin makes nothing current.
+  spRenderer->SetPropertyState(nullptr);
+  spRenderer->SetEffectState(nullptr);
+  EXPECT_TRUE(spRenderer->EndUsingRenderTargetGroup());
+  spRenderer->BeginBatch(spState, spEffects);
+  EXPECT_EQ(spRenderer->GetPropertyState(), nullptr);
+  EXPECT_EQ(spRenderer->GetEffectState(), nullptr);
 }
 
 }  // namespace

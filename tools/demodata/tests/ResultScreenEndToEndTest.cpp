@@ -10,9 +10,10 @@
 // before: the same windows with what they showed, over each other as they
 // stood, the ranking and the question still closed. R again asks for the
 // mission result: its block stands in its panel above the player with a
-// label on each row; its reward panel low in the middle holds the reward,
-// Ranking and Exit; the world map does not come back over it, M held;
-// Exit gives the screen back as it was again.
+// label on each row and each share on one line beside its bar; its reward
+// panel low in the middle holds the reward, Ranking and Exit; the world
+// map does not come back over it, M held; Exit gives the screen back as it
+// was again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -164,6 +165,8 @@ void RunResultsOnTheScreen(const ResultScreen& screen) {
   run.Tap(XK_r).Await("[Demo] the mission result is asked for", 20000);
   run.Await("[Demo] the mission result shows", 20000);
   run.Tap(XK_m).Settle(500).Picture();
+  run.Await("[Demo] the mission's ability share shows", 60000);
+  run.Settle(500).Picture();
   run.Await("[Demo] the mission's bonus panel shows", 90000);
   run.Await("SendPacket(13464)", 40000);
   run.Settle(1000).Picture();
@@ -186,13 +189,14 @@ void RunResultsOnTheScreen(const ResultScreen& screen) {
 
   std::vector<vtest::PngImage> pictures;
   ASSERT_TRUE(run.Pictures(pictures));
-  ASSERT_EQ(pictures.size(), 8u);
+  ASSERT_EQ(pictures.size(), 9u);
   const vtest::PngImage& ranking = pictures[0];
   const vtest::PngImage& before = pictures[1];
   const vtest::PngImage& waiting = pictures[2];
   const vtest::PngImage& boss = pictures[3];
   const vtest::PngImage& mission = pictures[5];
-  const vtest::PngImage& reward = pictures[6];
+  const vtest::PngImage& shares = pictures[6];
+  const vtest::PngImage& reward = pictures[7];
   EXPECT_GT(YellowLetters(ranking, screen.RankingPointsX(), screen.RankingPointsY(), 80, 20), 20) << "the ranking's points";
   EXPECT_EQ(YellowLetters(before, screen.RankingPointsX(), screen.RankingPointsY(), 80, 20), 0) << "the ranking closed";
   EXPECT_EQ(YellowLetters(before, screen.NoticeX(), 120, 640, 44), 0) << "no notice before R";
@@ -214,6 +218,15 @@ void RunResultsOnTheScreen(const ResultScreen& screen) {
     EXPECT_GT(LightPixels(mission, uint32_t(blockX + 16), uint32_t(40 + 36 + 30 * row), 160, 20), 15) << "label " << row;
   }
   EXPECT_FALSE(MapShown(mission, screen)) << "the world map over the mission result";
+  // The two shares' percentages, each one line 130 right of its bar's
+  // start (its text 2 above the bar, rows 108 and 138 down): the 30 rows
+  // between and below them stay dark, where a text wrapped to the 120 of
+  // its bar would break after each figure.
+  const uint32_t shareX = uint32_t(blockX + 180 + 130);
+  EXPECT_GT(LightPixels(shares, shareX, 108, 60, 16), 15) << "the sense share";
+  EXPECT_GT(LightPixels(shares, shareX, 138, 60, 16), 15) << "the ability share";
+  EXPECT_EQ(LightPixels(shares, shareX - 10, 126, 80, 10), 0) << "a broken sense share";
+  EXPECT_EQ(LightPixels(shares, shareX - 10, 156, 80, 14), 0) << "a broken ability share";
   // The reward panel low in the middle, Ranking and Exit inside it.
   const int rewardX = screen.RewardX(), rewardY = screen.RewardY();
   EXPECT_EQ(DarkDialogMisses(reward, rewardX, rewardY, 420, 124, rewardX + 110, rewardY + 110), "") << "the reward panel";
@@ -221,7 +234,7 @@ void RunResultsOnTheScreen(const ResultScreen& screen) {
   ExpectButton(reward, "Exit", rewardX + 264, rewardY + 62);
   EXPECT_GT(rewardY, screen.height * 80 / 100) << "below the player";
   EXPECT_FALSE(MapShown(reward, screen)) << "the world map over the reward panel";
-  ExpectAsBefore(before, pictures[7], screen, "after Exit");
+  ExpectAsBefore(before, pictures[8], screen, "after Exit");
 }
 
 TEST(ResultScreenEndToEndTest, OnAWideScreenTheResultsStandInTheirPanelsAndLeaveTheScreenAsItWas) {

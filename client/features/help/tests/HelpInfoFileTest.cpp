@@ -142,8 +142,19 @@ TEST_F(HelpInfoFileTest, TheFolderNeedsItsNamesAndStaysInside) {
   EXPECT_EQ(kPath, vtest::Wide(m_kDir / "docs/Vaelorn/Users/.._x__y_Ash/"));
   EXPECT_TRUE(std::filesystem::is_directory(m_kDir / "docs/Vaelorn/Users/.._x__y_Ash"));
 
+  SetRealmNameLookup([](uint16_t, std::wstring& kName) {
+    kName = L"../up";
+    return true;
+  });
+  QdPilotMan::Get().FindPilot(m_kGuid)->SetName(L"Mira");
+  ASSERT_TRUE(BuildUserFolderPath(m_kGuid, kPath));
+  EXPECT_EQ(kPath, vtest::Wide(m_kDir / "docs/Vaelorn/Users/Mira_.._up/"));
+
+  // Too long a folder fails as silently as the others.
+  EngineLogCapture kLog(12);
   QdPilotMan::Get().FindPilot(m_kGuid)->SetName(std::wstring(300, L'n'));
   EXPECT_FALSE(BuildUserFolderPath(m_kGuid, kPath)) << "over 259 characters";
+  EXPECT_FALSE(kLog.Saw("BuildUserFolderPath"));
 }
 
 // At the program's end the world takes the player's pilot before the pilot

@@ -1689,7 +1689,7 @@ TEST_F(MiniMapInputTest, TheMouseNamesWhatLiesUnderItInATooltip) {
   kIcons.Parse(R"(<RESOURCE_ICON><IMG_LIST><IMG ID="ICON_PATH_NPC2" WIDTH="256" HEIGHT="256">ui/npc2.dds</IMG>
       </IMG_LIST><ICON ID="NPC_TIP_SMITH" IMG_ID="ICON_PATH_NPC2" IDX="5"/></RESOURCE_ICON>)");
   ASSERT_TRUE(QdResourceIcon::Instance().ParseXml(kIcons.FirstChild()));
-  QdResourceIcon::Instance().RegistObjectIcon(L"Tip Smith", L"npc_tip_smith", L"NPC_TIP_SMITH");
+  QdResourceIcon::Instance().RegistObjectIcon(L"npc_tip_smith", L"Actor/Town/tip_01.xml", L"NPC_TIP_SMITH");
   ASSERT_TRUE(miniMap.Init(MapData()));
   miniMap.SetFixedView(true);
   XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
@@ -1792,8 +1792,11 @@ class MiniMapObjectListTest : public AlwaysMiniMapTest {
         <ICON ID="NPC_LIST_SMITH" IMG_ID="ICON_PATH_NPC" IDX="7"/>
         <ICON ID="MON_LIST_BOAR" IMG_ID="ICON_PATH_MON" IDX="9"/></RESOURCE_ICON>)");
     ASSERT_TRUE(QdResourceIcon::Instance().ParseXml(kIcons.FirstChild()));
-    QdResourceIcon::Instance().RegistObjectIcon(L"List Smith", L"npc_list_smith", L"NPC_LIST_SMITH");
-    QdResourceIcon::Instance().RegistObjectIcon(L"List Boar", L"npc_list_boar", L"MON_LIST_BOAR");
+    QdResourceIcon::Instance().RegistObjectIcon(L"npc_list_smith", L"Actor/Town/smith_01.xml", L"NPC_LIST_SMITH");
+    QdResourceIcon::Instance().RegistObjectIcon(L"npc_list_boar", L"Actor/Field/boar_01.xml", L"MON_LIST_BOAR");
+    // An actor is looked up by its name, never by its file: Cora's id is
+    // part of this file's path only.
+    QdResourceIcon::Instance().RegistObjectIcon(L"cora_old", L"Actor/npc_c_old.xml", L"NPC_LIST_SMITH");
     whole = new QdAlwaysMiniMap;
     ASSERT_TRUE(scene_->AddMiniMap("MiniMap_Whole", POINT2(100, 80), kOrigin, whole));
     ASSERT_TRUE(whole->Init(MapData()));

@@ -48,13 +48,27 @@ class FakeCashShop : public ICashShopOffers {
   int32_t shopType = 0;
 };
 
-// Icons of every item in cell 5.
+// Icons of every item in cell 5; the icon rows: the blade's sheet loads,
+// the rapier's does not, the unknown item has none.
 class IconServices : public TooltipTestPlayer {
  public:
   bool ItemIconImage(int32_t, XUI::ResourceHandle& image, XUI::SUVInfo& cells) override {
     image = 0;
     cells.Index = 5;
     return true;
+  }
+  bool ItemIconRow(int32_t itemNo, std::wstring& path, XUI::SUVInfo& cells) override {
+    if (itemNo == kShopBlade) {
+      path = L"icons/blade.dds";
+      cells = XUI::SUVInfo(8, 8, 5);
+      return true;
+    }
+    if (itemNo == kShopRapier) {
+      path = L"missing.dds";
+      cells = XUI::SUVInfo(8, 8, 3);
+      return true;
+    }
+    return false;
   }
 };
 
@@ -210,6 +224,30 @@ TEST_F(CashShopToolTipTest, APricedPackageListsEachItemsPriceAndTheSumOrNoneWhen
   ASSERT_NE(Package(), nullptr);
   EXPECT_EQ(Package()->Text(), kOfferHead + L"        Sword x 1tt50413\n\n\n        Épée 漢 x 2tt50413\n\n\n" + kOfferDescription +
                                    L"\ntt1893tt40051\n 100 tt403062\n");
+}
+
+// Each item with an icon row takes the next slot, its sheet named and its
+// cell set, whether the sheet loads or not; an item without a row takes
+// none.
+TEST_F(CashShopToolTipTest, EveryItemWithAnIconRowTakesTheNextSlotPictureOrNot) {
+  shop_.offers[8] = SCashShopItemInfo{L"Pack", L"Desc", 3, {{kShopUnknown, 3}, {kShopRapier, 2}, {kShopBlade, 1}}};
+  MakeBuyValueStr(Slot(L"FRM_CASH_CELL", 8, 0), POINT3INT(0, 0, 0), shop_);
+  ASSERT_NE(Package(), nullptr);
+  struct Case {
+    int32_t slot;
+    const wchar_t* sheet;
+    int32_t cell;
+    bool picture;
+  };
+  for (const Case& c : {Case{0, L"missing.dds", 3, false}, Case{1, L"icons/blade.dds", 5, true}}) {
+    SCOPED_TRACE(c.slot);
+    XUI::CXUI_Wnd* slot = Package()->GetControl(L"FRM_ITEM_SLOT" + std::to_wstring(c.slot));
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(slot->VVisibleFlag());
+    EXPECT_EQ(slot->ImgName(), c.sheet);
+    EXPECT_EQ(slot->UVInfo().Index, c.cell);
+    EXPECT_EQ(slot->Image() != 0, c.picture);
+  }
 }
 
 TEST_F(CashShopToolTipTest, APeriodChoiceCutShortShowsNoPrice) {

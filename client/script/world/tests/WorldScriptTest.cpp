@@ -63,6 +63,7 @@
 #include "engine/system/tests/EngineLogCapture.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/QdTotalObjectMgr.h"
+#include "rules/units/tests/RuleLogCapture.h"
 
 namespace {
 
@@ -632,32 +633,39 @@ TEST_F(WorldScriptTest, UnitsReadWholeArePlacedAndTimedOneByOne) {
 }
 
 // A unit list is whole when every record its count promises was made a
-// unit; a cut list is logged, and the units before the cut are placed.
+// unit; a cut list is reported once, and the units before the cut are
+// placed. A record no unit can be made of ends the list with the list's own
+// report; a count not even there is reported by the add-unit step.
 TEST_F(WorldScriptTest, AUnitListCutShortIsLoggedAndItsUnitsBeforeTheCutArePlaced) {
   Bytes second = kCustomUnit;
   second[4] = 0x32;  // another GUID
   const Bytes kTwo = {0x02, 0, 0, 0};
+  enum Report { kNone, kCutShort, kNoUnit };
   const struct {
     const char* what;
     Bytes body;
-    bool whole;
+    Report report;
     size_t tried;  // units read from the list
   } cases[] = {
-      {"no units", {0, 0, 0, 0}, true, 0},
-      {"two whole units", Join({kTwo, kCustomUnit, second}), true, 2},
-      {"no count at all", {0x02, 0}, false, 0},
-      {"a count past the bytes", Join({{0xFF, 0xFF, 0xFF, 0x7F}, kCustomUnit}), false, 1},
-      {"two counted, one sent", Join({kTwo, kCustomUnit}), false, 1},
-      {"a unit of no known kind second", Join({kTwo, kCustomUnit, kUnknownUnit}), false, 1},
-      {"a unit of no known kind first", Join({kTwo, kUnknownUnit, kCustomUnit}), false, 0},
+      {"no units", {0, 0, 0, 0}, kNone, 0},
+      {"two whole units", Join({kTwo, kCustomUnit, second}), kNone, 2},
+      {"no count at all", {0x02, 0}, kCutShort, 0},
+      {"a count past the bytes", Join({{0xFF, 0xFF, 0xFF, 0x7F}, kCustomUnit}), kNoUnit, 1},
+      {"two counted, one sent", Join({kTwo, kCustomUnit}), kNoUnit, 1},
+      {"a unit of no known kind second", Join({kTwo, kCustomUnit, kUnknownUnit}), kNoUnit, 1},
+      {"a unit of no known kind first", Join({kTwo, kUnknownUnit, kCustomUnit}), kNoUnit, 0},
   };
   for (const auto& entry : cases) {
     SCOPED_TRACE(entry.what);
     EngineLogCapture lines({8, 12});
+    RuleLogCapture rules;
     Kt::Stream units = Notice(entry.body);
     lwWorld::AddUnits(*world, units);
     const std::string text = lines.Text();
-    EXPECT_EQ(text.find("the unit list is cut short") != std::string::npos, !entry.whole) << text;
+    EXPECT_EQ(text.find("the unit list is cut short") != std::string::npos, entry.report == kCutShort) << text;
+    ASSERT_TRUE(AwaitRuleLog(rules));
+    // The list's report is one group, written to both of its logs.
+    EXPECT_EQ(rules.Count(L"[UNIT_PTR_ARRAY::ReadFromPacket]-[283]  pkUnit is Null"), entry.report == kNoUnit ? 2 : 0);
     size_t count = 0;
     for (size_t at = text.find("Try to Add New Unit"); at != std::string::npos;
          at = text.find("Try to Add New Unit", at + 1)) {

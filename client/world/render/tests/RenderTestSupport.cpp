@@ -131,9 +131,11 @@ NiTriShape* PlainTriangle(const char* pcName, float x, float z) {
   return pkShape;
 }
 
-ShaderRenderer::ShaderRenderer(uint32_t uiWidth, uint32_t uiHeight, bool bDrawing, uint32_t uiMultisample) {
+ShaderRenderer::ShaderRenderer(uint32_t uiWidth, uint32_t uiHeight, bool bDrawing, uint32_t uiMultisample,
+                               std::function<std::unique_ptr<D3D9Backend>()> kBackendFactory) {
   NiDX9RendererLibraryInit();
-  m_spClient = std::make_unique<vtest::ClientRenderer>(uiWidth, uiHeight, bDrawing, uiMultisample);
+  m_spClient =
+      std::make_unique<vtest::ClientRenderer>(uiWidth, uiHeight, bDrawing, uiMultisample, std::move(kBackendFactory));
   NiConstantMap::CreatePredefinedMappings();
   NiD3DXEffectLibraryShutdown();
   NiD3DXEffectLibraryInit();

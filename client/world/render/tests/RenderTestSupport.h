@@ -120,7 +120,10 @@ NiTriShape* PlainTriangle(const char* pcName, float x, float z);
 // libraries registered meanwhile go with it.
 class ShaderRenderer {
  public:
-  ShaderRenderer(uint32_t uiWidth, uint32_t uiHeight, bool bDrawing, uint32_t uiMultisample = 1);
+  // A recording renderer's device takes its backend from the factory when
+  // one is given.
+  ShaderRenderer(uint32_t uiWidth, uint32_t uiHeight, bool bDrawing, uint32_t uiMultisample = 1,
+                 std::function<std::unique_ptr<D3D9Backend>()> kBackendFactory = nullptr);
   ~ShaderRenderer();
   ShaderRenderer(const ShaderRenderer&) = delete;
   ShaderRenderer& operator=(const ShaderRenderer&) = delete;
