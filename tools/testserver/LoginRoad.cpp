@@ -120,6 +120,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   if (m_kMap.walker && m_kMap.walkerCharacter) m_kChat.AnswerAs(m_kMap.walkerCharacter->guid, m_kMap.walkerCharacter->name);
   if (m_kMap.notice) m_kChat.SetNotice(*m_kMap.notice);
   m_kQuests.Register(m_kWorld);
+  m_kCoinChanger.Register(m_kWorld, m_kNpcTalk);
   m_kNpcTalk.Register(m_kWorld);
   m_kKeySets.Register(m_kWorld);
   if (m_kMap.inventory) {

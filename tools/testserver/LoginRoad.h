@@ -35,6 +35,7 @@
 #include "tools/testserver/CostumeMix.h"
 #include "tools/testserver/CharacterList.h"
 #include "tools/testserver/ChatRoom.h"
+#include "tools/testserver/CoinChanger.h"
 #include "tools/testserver/Community.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoBook.h"
@@ -296,6 +297,7 @@ class LoginRoad {
   ChatRoom m_kChat{m_kPlayers};
   Quests m_kQuests;
   NpcTalk m_kNpcTalk;
+  CoinChanger m_kCoinChanger{m_kBags, m_kMap.itemAmounts};
   KeySetSave m_kKeySets;
   std::optional<DemoInventory> m_kInventory;  // with inventory.xml
   Community m_kCommunity{m_kAccounts, m_kPlayers};

@@ -40,17 +40,19 @@ constexpr uint32_t kUnused = 0;
 // itself on it.
 constexpr uint32_t kMakingCause = 46;
 
-// The composite mix (0x101), the equipment mix (0x41) and the monster
-// card mix (0x200), whose recipe is its first card.
+// The composite mix (0x101), the equipment mix (0x41), the monster card
+// mix (0x200), whose recipe is its first card, and the coin changer's
+// making (0x4), which has no recipe item: five coins make a ruby.
 constexpr MixerRecipe kRecipes[] = {
     {"common-type mix", 31210, 31210, {{31210, 1}, {31211, 2}, {31212, 1}}, 31213, 0x101},
     {"equipment mix", 31220, 31220, {{31220, 1}, {31221, 2}, {31222, 1}}, 31223, 0x41},
     {"card mix", 31230, 31230, {{31230, 1}, {31231, 1}, {0, 0}}, 31232, 0x200},
+    {"coin making", 0, 31240, {{20200188, 5}, {0, 0}, {0, 0}}, 30917, 0x4},
 };
 
 const MixerRecipe* FindRecipe(int32_t itemNo) {
   for (const MixerRecipe& recipe : kRecipes) {
-    if (recipe.recipeNo == itemNo) return &recipe;
+    if (recipe.recipeNo != 0 && recipe.recipeNo == itemNo) return &recipe;
   }
   return nullptr;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The makings of the demo's mixer recipes (the common-type mixer's ember
 // elixir, the equipment mix creator's bronze blade, the monster card
-// mixer's beast card from the wolf and boar cards): a recipe's use
+// mixer's beast card from the wolf and boar cards, the coin changer's
+// ruby from five coins, which no recipe item names): a recipe's use
 // (12422) is only logged, as the client's mixer it opens sends the making;
 // the long form of the item making (14501) naming a recipe's definition
 // takes, for each mix asked, the recipe and the definition's materials

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "base/text/TextConvert.h"
 #include "tools/testserver/Quests.h"
@@ -16,6 +17,11 @@ void NpcTalk::Register(WorldPacketTable& table) {
   table.Add(kTalk, [this](WorldStep& step, Kt::Stream& body) { return OnTalk(step, body); });
 }
 
+void NpcTalk::AddStoreNpc(const Kt::GUID& npc, StoreOpener open) {
+  m_kNpcs.push_back(npc);
+  m_kStores[npc] = std::move(open);
+}
+
 WorldAnswer NpcTalk::OnTalk(WorldStep& step, Kt::Stream& body) const {
   Kt::GUID npc;
   if (!ReadClientValue(body, npc) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
@@ -24,6 +30,8 @@ WorldAnswer NpcTalk::OnTalk(WorldStep& step, Kt::Stream& body) const {
     step.Log("talk with " + name + " refused: no NPC of the demo map");
   } else {
     step.Log("the player talks with the NPC " + name);
+    const auto store = m_kStores.find(npc);
+    if (store != m_kStores.end()) store->second(step);
   }
   return WorldAnswer::Taken;
 }

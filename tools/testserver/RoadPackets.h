@@ -184,6 +184,8 @@ enum RoadPacket : uint16_t {
   kVendorVisited = 16186,        // server: the shop's information
   kVendorLeave = 16187,          // client: no body
   kRepair = 14401,               // client: NPC GUID, i32 n, n positions (none: all equipment)
+  kStoreOpen = 14202,            // server: u8 kind, store GUID, u32 n, n goods rows of 53 bytes
+  kStoreBuy = 14203,             // client: store GUID, u8 kind, u8 payment, i32 item, i32 count
   kItemMaking = 14501,           // client: i32 form (0: short), by form (0: two empty positions)
   kItemUse = 12422,              // client: the item's position, u32 server time
   kItemMakingResult = 14503,     // server: u32 count, count x (u32 unused, the item), u32 kind bits

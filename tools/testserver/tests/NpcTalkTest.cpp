@@ -12,15 +12,15 @@ namespace {
 // 17751 little-endian.
 const Bytes kTalk = {0x57, 0x45};
 // 6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01, the guide of w_demo_01.
-const Bytes kGuide = {0x3C, 0x0A, 0x1E, 0x6D, 0x4F, 0x2B, 0x8E, 0x4C,
+const Bytes kNpcTalkGuide = {0x3C, 0x0A, 0x1E, 0x6D, 0x4F, 0x2B, 0x8E, 0x4C,
                       0x9A, 0x71, 0x5F, 0x3D, 0x2C, 0x1B, 0x0A, 0x01};
 
 using NpcTalkTest = FightTest;
 
 TEST_F(NpcTalkTest, ATalkWithAnNpcOfTheMapIsLoggedAndOneWithAStrangerRefused) {
-  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(kTalk, kGuide)));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(kTalk, kNpcTalkGuide)));
   EXPECT_TRUE(m_kServer.Logged(" 17751: the player talks with the NPC 6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01"));
-  Bytes stranger = kGuide;
+  Bytes stranger = kNpcTalkGuide;
   stranger.back() = 0x09;
   ASSERT_TRUE(m_kClient.Send(m_kSession, Join(kTalk, stranger)));
   EXPECT_TRUE(m_kServer.Logged(" 17751: talk with 6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A09 refused: no NPC of the demo map"));
@@ -43,8 +43,8 @@ TEST_P(NpcTalkHostileTest, ClosesTheSession) {
 INSTANTIATE_TEST_SUITE_P(NpcTalk, NpcTalkHostileTest,
                          testing::Values(HostileNpcTalk{"no GUID", kTalk},
                                          HostileNpcTalk{"a GUID one byte short",
-                                                        Join(kTalk, Bytes(kGuide.begin(), kGuide.end() - 1))},
-                                         HostileNpcTalk{"a byte after the GUID", Join(Join(kTalk, kGuide), {0x00})}));
+                                                        Join(kTalk, Bytes(kNpcTalkGuide.begin(), kNpcTalkGuide.end() - 1))},
+                                         HostileNpcTalk{"a byte after the GUID", Join(Join(kTalk, kNpcTalkGuide), {0x00})}));
 
 }  // namespace
 }  // namespace roadtest
