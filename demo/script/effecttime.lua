@@ -1,6 +1,6 @@
 -- The effect-time list (xml/UI/EffectTime.xml): what its first item shows,
--- the effect's name and its bar's duration, told when it changes (the time
--- left, which changes each frame, is left out).
+-- the effect's name and its bar's duration, told when it changes, and at
+-- each tick the time left its bar is drawn from.
 
 Demo_EffectTimeShown = nil
 
@@ -12,7 +12,9 @@ function Demo_EffectTimeTick(list)
   local colour = string.find(text, " {C=", 1, true)
   local name = colour and string.sub(text, 1, colour - 1) or text
   local shown = name .. ", its bar of " .. bar:GetBarMax() .. " ms"
-  if shown == Demo_EffectTimeShown then return end
-  Demo_EffectTimeShown = shown
-  ODS("[Demo] the effect-time list shows " .. shown .. "\n", false, 0)
+  if shown ~= Demo_EffectTimeShown then
+    Demo_EffectTimeShown = shown
+    ODS("[Demo] the effect-time list shows " .. shown .. "\n", false, 0)
+  end
+  ODS("[Demo] the effect-time bar: " .. bar:GetBarNow() .. " ms left\n", false, 0)
 end

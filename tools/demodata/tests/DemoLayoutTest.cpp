@@ -383,18 +383,21 @@ TEST_F(DemoLayoutTest, EveryWindowOfTheDemoStandsInsideEveryScreenWhereItBelongs
 // from the right edge, 240 down; the character window 20 from the left,
 // 130 down; the experience bar 440 x 12 at its distance of 8 from the right
 // edge (no ALIGN_X: moved by the width beyond 1024), flush with the bottom
-// (ALIGN_Y 100). A window flush with the right or bottom edge ends one
-// pixel short of it: the library holds its far corner on the last pixel.
+// (ALIGN_Y 100); the hit-point gauge, 224 x 34, and under it the
+// effect-time list, 300 x 20, kept to the top left corner at (8, 8) and
+// (8, 48) (IS_ABSOLUTE_X and IS_ABSOLUTE_Y). A window flush with the right
+// or bottom edge ends one pixel short of it: the library holds its far
+// corner on the last pixel.
 struct MapWindowPlaces {
   POINT2 screen;
-  POINT2 miniMap, systemChat, chat, chatBar, bag, character, expBar;
+  POINT2 miniMap, systemChat, chat, chatBar, bag, character, expBar, hpBar, effectTime;
 };
 
 const MapWindowPlaces kMapWindowPlaces[] = {
-    {{1024, 768}, {831, 8}, {8, 420}, {8, 540}, {8, 729}, {760, 240}, {20, 130}, {576, 755}},
-    {{1280, 720}, {1087, 8}, {8, 372}, {8, 492}, {8, 681}, {1016, 240}, {20, 130}, {832, 707}},
-    {{1920, 1080}, {1727, 8}, {8, 732}, {8, 852}, {8, 1041}, {1656, 240}, {20, 130}, {1472, 1067}},
-    {{2560, 1440}, {2367, 8}, {8, 1092}, {8, 1212}, {8, 1401}, {2296, 240}, {20, 130}, {2112, 1427}},
+    {{1024, 768}, {831, 8}, {8, 420}, {8, 540}, {8, 729}, {760, 240}, {20, 130}, {576, 755}, {8, 8}, {8, 48}},
+    {{1280, 720}, {1087, 8}, {8, 372}, {8, 492}, {8, 681}, {1016, 240}, {20, 130}, {832, 707}, {8, 8}, {8, 48}},
+    {{1920, 1080}, {1727, 8}, {8, 732}, {8, 852}, {8, 1041}, {1656, 240}, {20, 130}, {1472, 1067}, {8, 8}, {8, 48}},
+    {{2560, 1440}, {2367, 8}, {8, 1092}, {8, 1212}, {8, 1401}, {2296, 240}, {20, 130}, {2112, 1427}, {8, 8}, {8, 48}},
 };
 
 TEST_F(DemoLayoutTest, TheMapsWindowsKeepToTheirCornersAndEdges) {
@@ -405,7 +408,7 @@ TEST_F(DemoLayoutTest, TheMapsWindowsKeepToTheirCornersAndEdges) {
     const std::pair<const wchar_t*, POINT2> expected[] = {
         {L"MiniMap", places.miniMap}, {L"SysChatOut", places.systemChat}, {L"ChatOut", places.chat},
         {L"ChatBar", places.chatBar}, {L"Inv", places.bag},             {L"CharInfo", places.character},
-        {L"FRM_EXP_BAR", places.expBar}};
+        {L"FRM_EXP_BAR", places.expBar},   {L"FRM_HP_BAR", places.hpBar},    {L"LST_EFFECT_TIME", places.effectTime}};
     std::vector<XUI::CXUI_Wnd*> shown;
     for (const auto& [id, at] : expected) {
       XUI::CXUI_Wnd* window = manager_->Activate(id, false, L"");
