@@ -70,7 +70,10 @@ bool SelectStageWorld::FindCharacter(const Kt::GUID& kGuid, SSelectCharacter& kO
   kOut.iClassCode = pkPilot->GetAbil(4009);
   kOut.iRecentMap = pkPilot->GetAbil(114);
   kOut.iRecordedMap = pkPilot->GetAbil(115);
-  if (pkPlayer != nullptr) kOut.byStateFlags = StageStateFlags(*pkPlayer);
+  if (pkPlayer != nullptr) {
+    kOut.byStateFlags = StageStateFlags(*pkPlayer);
+    kOut.llPlayTime = pkPlayer->GetTotalPlayTime();
+  }
   return true;
 }
 
