@@ -265,9 +265,11 @@ void QdActor::SetTranslate(const NiPoint3& kPosition, bool bDontUseController) {
   NiAVObject::SetTranslate(kPosition);
 }
 
+// World places, so an effect set there lands where the node is drawn; a
+// name the actor lacks gives the actor's own node.
 NiPoint3 QdActor::GetNodeTranslate(const std::string& kNode) const {
-  NiAVObject* pkNode = const_cast<QdActor*>(this)->FindByName(kNode.c_str());
-  return pkNode != nullptr ? pkNode->GetTranslate() : GetPos();
+  const NiAVObject* pkNode = const_cast<QdActor*>(this)->FindByName(kNode.c_str());
+  return (pkNode != nullptr ? pkNode : this)->GetWorldTranslate();
 }
 
 NiPoint3 QdActor::GetNodeWorldPos(const std::string& kNode) const {
@@ -319,7 +321,7 @@ bool QdActor::GetCanHit() const { return m_bCanHit && !IsGodTime() && GetAbil(42
 
 void QdActor::SetCanHit(bool bCanHit) {
   m_bCanHit = bCanHit;
-  NiLogger("%s is Can Hit = %d\n", static_cast<const char*>(GetName()), bCanHit ? 1 : 0);
+  NiLogger(12, "%s is Can Hit = %d\n", static_cast<const char*>(GetName()), bCanHit ? 1 : 0);
 }
 
 void QdActor::SetActionParam(QdAction* pkAction, int iIndex, const std::string& kValue) {

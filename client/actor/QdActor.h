@@ -1837,6 +1837,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   bool ReplayFollowQueue(uint32_t uiNow);
   void UpdateShake();
   void SetGeometryFlagRecursive(NiAVObject* pkRoot, bool bValue);
+  // The actor's geometry is grouped anew for drawing (on joining the lights).
+  void RegroupGeometry();
   NiPointer<NiNode> m_spAlphaChangeNode;
   float m_fNodeAlphaFrom = 0.0f;
   float m_fNodeAlphaTo = 0.0f;

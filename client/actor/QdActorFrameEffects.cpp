@@ -69,8 +69,10 @@ void QdActor::SetNodeAlpha(const std::string& kNode, float fAlpha) {
 
 void QdActor::SetNodeAlphaChange(const std::string& kNode, float fFrom, float fTo, float fSeconds) {
   NiAVObject* pkRoot = GetNIFRoot();
-  NiAVObject* pkFound = pkRoot != nullptr ? pkRoot->FindByName(kNode.c_str()) : nullptr;
-  m_spAlphaChangeNode = NiDynamicCast<NiNode>(pkFound);
+  auto* pkFound = NiDynamicCast<NiNode>(pkRoot != nullptr ? pkRoot->FindByName(kNode.c_str()) : nullptr);
+  // Only one change runs: a name the model lacks must not stop it.
+  if (pkFound == nullptr) return;
+  m_spAlphaChangeNode = pkFound;
   m_fNodeAlphaFrom = fFrom;
   m_fNodeAlphaTo = fTo;
   m_dwNodeAlphaStartTime = Kt::TimeGetTime();

@@ -80,6 +80,7 @@ void QdActor::AttachToLights() {
     kLight.AttachAffectedNode(this);
   });
   UpdateEffects();
+  RegroupGeometry();
   for (SPartProperty& kEntry : m_kPartPropertyList) {
     if (auto* pkSpecular = NiDynamicCast<NiSpecularProperty>(static_cast<NiProperty*>(kEntry.spProperty))) {
       pkSpecular->SetSpecular(kEntry.bSpecular);
@@ -116,6 +117,16 @@ void QdActor::SetGeometryFlagRecursive(bool bValue) {
         SetGeometryFlagRecursive(kEntry.second, bValue);
     }
   }
+}
+
+// A render group draws its members with the lights they had when they were
+// first grouped. An actor grouped while a colour transit kept it off the
+// world's lights (as at the end of its loading) would stay unlit, black, once
+// it is back on them; grouped anew, it is drawn with them. Leaving the lights
+// keeps the group it has: for the transit's length it is drawn as it was.
+void QdActor::RegroupGeometry() {
+  const WorldObjectSeams& kSeams = worldobject::Seams();
+  if (kSeams.regroupGeometry) kSeams.regroupGeometry(this);
 }
 
 void QdActor::SetGeometryFlagRecursive(NiAVObject* pkRoot, bool bValue) {

@@ -48,10 +48,9 @@ void QdActor::DoLoadingComplete() {
   AttachAlphaProperty(this);
   UpdateProperties();
   if (m_bAlphaTransitHide) {
-    // The fade-in starts from nothing.
     m_fTargetAlpha = 0.0f;
     const bool bSmooth = UseSmoothShow() > 0.0f;
-    SetTargetAlpha(m_fTargetAlpha, bSmooth ? UseSmoothShow() : 1.0f, bSmooth ? m_fAlphaTransitTime : 0.15f, false);
+    SetTargetAlpha(GetAlpha(), bSmooth ? UseSmoothShow() : 1.0f, bSmooth ? m_fAlphaTransitTime : 0.15f, false);
   }
   ActorServices& kServices = ActorServices::Get();
   QdPilot* pkPilot = GetPilot();

@@ -4,7 +4,6 @@
 #include <tinyxml.h>
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "base/memory/TSingleton.h"
@@ -207,7 +206,6 @@ QdUIScene& UIScene() {
 
 // The loading screen's picture: the window layer over a cleared target.
 void DrawLoadingFrame(float fFrameTime) {
-  const std::lock_guard<std::mutex> kOneAtATime(QdClientParts::FrameDrawLock());
   QdRenderer* pkContext = QdRenderer::Instance();
   if (!pkContext || !Parts().spUIScene || !pkContext->BeginFrame()) return;
   pkContext->BeginUsingDefaultRenderTargetGroup(7);
@@ -433,10 +431,8 @@ void InstallFrame() {
     QdActionPool::Instance().ApplyPendingResults();
     QdAMPool2::Instance().Update();
   });
-  kFrame.Add(QdFrameRegistry::DRAW, [](float fAccum, float fFrame) {
-    const std::lock_guard<std::mutex> kOneAtATime(QdClientParts::FrameDrawLock());
-    QdRenderMan::GetInstance().Draw(fAccum, fFrame);
-  });
+  kFrame.Add(QdFrameRegistry::DRAW,
+             [](float fAccum, float fFrame) { QdRenderMan::GetInstance().Draw(fAccum, fFrame); });
   kFrame.Add(QdFrameRegistry::SCRIPT_RELOAD, [](float, float) { QdScripting::Update(); });
   kFrame.Add(QdFrameRegistry::SOUND_MANAGER,
              [](float, float fFrameTime) { QdClientSound::Instance().UpdateEnvironment(fFrameTime); });
@@ -665,11 +661,6 @@ void InstallNetwork() {
 }
 
 }  // namespace
-
-std::mutex& QdClientParts::FrameDrawLock() {
-  static std::mutex s_kLock;
-  return s_kLock;
-}
 
 void QdClientParts::SetMiniMapFactory(std::function<QdMiniMapBase*()> kFactory) {
   ClientPartsState& kParts = Parts();

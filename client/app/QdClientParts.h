@@ -6,7 +6,6 @@
 // is not built yet is simply not listed here. Called once by the program
 // before the application starts.
 #include <functional>
-#include <mutex>
 
 class QdMiniMapBase;
 
@@ -15,9 +14,6 @@ class QdClientParts {
   // The program's UI scene makes minimaps with it, once the map windows
   // give it; it reaches the scene whether or not the scene exists yet.
   static void SetMiniMapFactory(std::function<QdMiniMapBase*()> kFactory);
-  // The main frame's drawing and the loading screen's, on two threads,
-  // take it: one draws a frame at a time.
-  static std::mutex& FrameDrawLock();
   static void Install();
   // The tables queue the XML files they name on the load group and write
   // their progress to the engine's log; each load rebuilds the jumping-

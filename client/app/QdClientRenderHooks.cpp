@@ -69,4 +69,5 @@ void InstallClientRenderHooks() {
   // of them passes false.
   kServices.refreshRenderFlags = [](NiAVObject* pkRoot) { UpdateGeometryFlagsRecursive(pkRoot, false); };
   worldobject::Seams().updateGeometryFlags = UpdateGeometryFlagsRecursive;
+  worldobject::Seams().regroupGeometry = RegroupSubtreeGeometry;
 }

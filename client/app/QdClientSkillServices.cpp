@@ -1,6 +1,8 @@
 #include "client/app/QdClientSkillServices.h"
 
 #include "client/actor/QdActor.h"
+#include "client/script/lwPoint3.h"
+#include "client/script/lwQuaternion.h"
 #include "client/script/skill/SkillServices.h"
 #include "client/script/values/lwActor.h"
 #include "client/script/world/lwWorld.h"
@@ -52,13 +54,21 @@ bool OnActor(QdActor& kActor, int32_t iSlot, const NiPoint3& kPoint, const std::
   return false;
 }
 
-bool InWorld(const NiPoint3& kPoint, const std::string& kID, float fScale, const NiMatrix3& kRotation) {
+// Type 5 stands unturned; a scale not above 0 leaves the effect its own size.
+bool InWorldUnturned(const NiPoint3& kPoint, const std::string& kID, float fScale) {
   QdWorld* pkWorld = QdWorld::GetWorld();
   if (pkWorld == nullptr) return false;
-  NiPointer<QdParticle> spParticle = SkillParticle(kID, fScale);
-  if (spParticle == nullptr) return false;
-  spParticle->SetRotate(kRotation);
-  return pkWorld->AttachParticle(spParticle, kPoint, 0.0f) >= 0;
+  return lwWorld(pkWorld).AttachParticleSWithRotate(kID.c_str(), lwPoint3(kPoint), fScale, lwPoint3(), 0.0f) >= 0;
+}
+
+// Types 6 and 7 turn with a node; a scale not above 0 counts as 1.0.
+bool InWorldTurned(const NiPoint3& kPoint, const std::string& kID, float fScale, const NiMatrix3& kRotation) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return false;
+  NiQuaternion kTurn;
+  kTurn.FromRotation(kRotation);
+  return lwWorld(pkWorld).AttachParticleWithRotation(kID.c_str(), lwPoint3(kPoint), lwQuaternion(kTurn), fScale,
+                                                     0.0f);
 }
 
 // Types 2 and 3 stay on the actor, rotated by its node or its caller; 5 to
@@ -76,16 +86,16 @@ bool PlaceEffect(IActionActor* pkActionActor, int32_t iType, int32_t iSlot, cons
       return OnActor(*pkActor, iSlot, kPoint, kID, fScale, pkCaller->NiAVObject::GetRotate());
     }
     case 5:
-      return InWorld(kPoint, kID, fScale, NiMatrix3::IDENTITY);
+      return InWorldUnturned(kPoint, kID, fScale);
     case 6:
-      return InWorld(kPoint, kID, fScale, NodeWorldRotation(*pkActor, kNode));
+      return InWorldTurned(kPoint, kID, fScale, NodeWorldRotation(*pkActor, kNode));
     case 7: {
       QdWorld* pkWorld = QdWorld::GetWorld();
       if (pkWorld == nullptr) return false;
       const NiPoint3 kGround =
           pkWorld->ThrowRay(kPoint, NiPoint3(0.0f, 0.0f, -1.0f), kGroundSearch, kStaticShapes, kEveryGroup);
       if (kGround == NiPoint3(-1.0f, -1.0f, -1.0f)) return false;
-      return InWorld(kGround, kID, fScale, NodeWorldRotation(*pkActor, kNode));
+      return InWorldTurned(kGround, kID, fScale, NodeWorldRotation(*pkActor, kNode));
     }
     default:
       return false;

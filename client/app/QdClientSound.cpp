@@ -55,9 +55,10 @@ void QdClientSound::UpdateAll(float fAccumTime) {
 }
 
 // An effect's sound is a one-shot at its object or point.
-void QdClientSound::PlayAudioSourceByID(int iKind, const std::string& kID, float fVolume, float fMinDistance,
+bool QdClientSound::PlayAudioSourceByID(int iKind, const std::string& kID, float fVolume, float fMinDistance,
                                         float fMaxDistance, NiAVObject* pkObject, const NiPoint3* pkPoint, bool) {
-  QdSoundMan::Instance().PlayAudioSourceByID(iKind, kID, fVolume, fMinDistance, fMaxDistance, pkObject, pkPoint, 1);
+  return QdSoundMan::Instance().PlayAudioSourceByID(iKind, kID, fVolume, fMinDistance, fMaxDistance, pkObject, pkPoint,
+                                                    1) != nullptr;
 }
 
 bool QdClientSound::AddEnvSound(const char* pcPath, float fVolume, float fAttenuation, float fRange,

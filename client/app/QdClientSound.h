@@ -26,7 +26,7 @@ class QdClientSound : public QdEffectSound, public QdSceneSoundMan {
   void UpdateEnvironment(float fFrameTime);
   void UpdateAll(float fAccumTime);
 
-  void PlayAudioSourceByID(int iKind, const std::string& kID, float fVolume, float fMinDistance, float fMaxDistance,
+  bool PlayAudioSourceByID(int iKind, const std::string& kID, float fVolume, float fMinDistance, float fMaxDistance,
                            NiAVObject* pkObject, const NiPoint3* pkPoint, bool bFlag) override;
   // The map scene's emitters.
   bool AddEnvSound(const char* pcPath, float fVolume, float fAttenuation, float fRange, const NiPoint3& kPosition,

@@ -1,6 +1,6 @@
 #include "client/uiscript/QdUIScriptServices.h"
 
-#include "base/util/Clock.h"
+#include "base/memory/TSingleton.h"
 #include "client/ui/QdUIModel.h"
 #include "client/ui/QdUIModelContainer.h"
 #include "client/ui/QdUIScene.h"
@@ -11,6 +11,7 @@
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9SystemDesc.h"
 #include "engine/scene/NiRenderer.h"
+#include "rules/time/QdGameClock.h"
 
 namespace {
 
@@ -66,7 +67,9 @@ std::vector<UIDisplayMode> QdUIScriptServices::DisplayModes() {
   return modes;
 }
 
-int64_t QdUIScriptServices::GameSeconds() { return static_cast<int64_t>(Kt::GetTimeMs64() / 1000); }
+// The synchronised clock, as the server counts the check's time: the
+// machine's own clock may be set anywhere.
+int64_t QdUIScriptServices::GameSeconds() { return Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(10000000); }
 
 void QdUIScriptServices::FinishDistanceAction(const std::wstring& windowId) {
   TheUIScene().MarkPositionBoundWndDone(windowId);

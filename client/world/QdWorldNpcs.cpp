@@ -31,11 +31,10 @@ constexpr uint16_t kAbilObjectClass = 2;
 constexpr uint16_t kAbilGender = 3;
 constexpr uint16_t kAbilObjectSpeed = 7081;
 
-void ReleaseNpcUnit(CUnit* pkUnit) {
-  QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
-  kUnits.UnRegistUnit(pkUnit);
-  kUnits.ReleaseUnit(pkUnit);
-}
+// A unit made here and never registered goes back to the factory alone: the
+// registry's entry under its GUID, if any, is another unit's (the kept
+// pilot's own, or an earlier NPC's with the same GUID) and stays.
+void ReleaseUnregisteredUnit(CUnit* pkUnit) { Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseUnit(pkUnit); }
 
 }  // namespace
 
@@ -66,14 +65,14 @@ QdPilot* QdWorld::addNpcToWorld(const tagNpcPlacement& kNpc) {
   // rather than being lost.
   QdPilot* pkPilot = CreatePilot(pkNpc, bCreated);
   if (pkPilot == nullptr) {
-    ReleaseNpcUnit(pkNpc);
+    ReleaseUnregisteredUnit(pkNpc);
     return nullptr;
   }
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
   if (g_iUseAddUnitThread == 1) kPilots.InsertPilot(kNpc.kGuid, pkPilot);
   auto* pkActor = dynamic_cast<QdActor*>(pkPilot->GetWorldObject());
   if (pkActor == nullptr) {
-    ReleaseNpcUnit(pkNpc);
+    ReleaseUnregisteredUnit(pkNpc);
     return nullptr;
   }
   pkActor->LookAt(kNpc.kDirection, false, false, false);
@@ -95,7 +94,7 @@ void QdWorld::DiscardUnplaced(CUnit* pkUnit, QdPilot* pkPilot) {
   // The registry deletes the pilot it holds, and the pilot its own unit.
   const Kt::GUID kGuid = pkPilot->GetGuid();
   if (kGuid.IsNull() || !Kt::TSingleton<QdPilotMan>::Instance().RemovePilot(kGuid)) delete pkPilot;
-  if (pkUnit != nullptr) ReleaseNpcUnit(pkUnit);
+  if (pkUnit != nullptr) ReleaseUnregisteredUnit(pkUnit);
 }
 
 bool QdWorld::AddMapObject(const Kt::GUID& kGuid, int32_t iClassNo, uint32_t uiFlags, int32_t iSpeed,

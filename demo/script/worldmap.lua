@@ -19,8 +19,11 @@ function Demo01_WorldMap(world, pressed)
   return true
 end
 
+-- The set-up answers nothing; the pictures' form it needs tells whether it
+-- could build the map.
 function Demo_WorldMapOpened(window)
-  if window:InitWorldMap() then ODS("[Demo] the world map opens\n", false, 0) end
+  window:InitWorldMap()
+  if not window:GetControl("FRM_SUB_WORLDMAP"):IsNil() then ODS("[Demo] the world map opens\n", false, 0) end
 end
 
 -- Where the mouse was at the last tick; the islands follow its moves.
@@ -60,7 +63,7 @@ end
 -- The pop-up lays out the picked map's page; the log tells which page it
 -- shows, its texts and whether the map's picture is on it.
 function Demo_WorldMapPopUpOpened(popUp)
-  if not popUp:InitWorldMapPopUp(popUp:GetControl("FRM_POPUP_ICON"), popUp:GetControl("FRM_POPUP_IMAGE")) then return end
+  popUp:InitWorldMapPopUp(popUp:GetControl("FRM_POPUP_ICON"), popUp:GetControl("FRM_POPUP_IMAGE"))
   for _, page in ipairs({{"FRM_SUB_FIELD", "field"}, {"FRM_SUB_TOWN", "town"}}) do
     local texts = popUp:GetControl(page[1])
     if not texts:IsNil() and texts:IsVisible() then

@@ -30,8 +30,9 @@ int32_t GetSocketStateValue(const CItemDef& def, const QdBase_Item& item, int32_
 int32_t GetItemEquipCategory(int32_t itemNo);
 
 // Fields of the item's socket row; 0 without an equippable definition (the
-// soul count needs only a definition) or a row. Money is never negative;
-// the 32-bit form is its low 32 bits.
+// soul count needs only a definition) or a row. Money is the row's 64-bit
+// value as it stands, a negative one too; the 32-bit form is its low 32
+// bits, sign-extended.
 int32_t GetSocketValue1(const QdBase_Item& item, int32_t socketNo);
 int64_t GetSocketNeedMoney(const QdBase_Item& item, int32_t socketNo);
 int64_t GetSocketNeedMoney32(const QdBase_Item& item, int32_t socketNo);
@@ -42,6 +43,8 @@ int32_t GetSocketNeedSoulCount(const QdBase_Item& item, int32_t socketNo);
 int32_t GetSocketMaterialNo(const QdBase_Item& item, int32_t socketNo, int32_t menu);
 
 // The share of ability 631 (the rate) not yet covered by value, out of
-// ability 629 (the limit): (limit - value) x rate / limit, in 64 bits and
-// never below 0. Value is held to 0 .. limit. False without a definition.
+// ability 629 (the limit): (limit - value) x rate / limit, in 32-bit
+// arithmetic (the difference and the product wrap, the quotient truncates
+// toward zero), so a negative rate gives a negative cost; a limit of 0
+// leaves it 0. Value is held to 0 .. limit. False without a definition.
 bool GetProportionalCost(const CUnit* unit, const CItemDef* def, int32_t& value, int64_t& cost);

@@ -152,7 +152,10 @@ TEST_F(ActorLooksTest, LeavingTheLightsDropsDirectionalAndAmbientAndSwitchesPart
   EXPECT_TRUE(actor.UsesTint());
   EXPECT_TRUE(actor.QueryFlag()) << "drawn through the tinted path";
   geometryFlags.clear();
+  std::vector<NiAVObject*> regrouped;
+  worldobject::Seams().regroupGeometry = [&regrouped](NiAVObject* root) { regrouped.push_back(root); };
   actor.DetachFromLights();
+  EXPECT_TRUE(regrouped.empty()) << "drawn as it was while off the lights";
   EXPECT_TRUE(actor.IsExcludedFromLights());
   EXPECT_EQ(LightTypes(actor), std::vector<int32_t>{NiDynamicEffect::POINT_LIGHT});
   EXPECT_FALSE(actor.UsesTint());  // an unlit actor draws untinted
@@ -163,11 +166,42 @@ TEST_F(ActorLooksTest, LeavingTheLightsDropsDirectionalAndAmbientAndSwitchesPart
   EXPECT_TRUE(bodySpecular->GetSpecular());
 
   actor.AttachToLights();
+  EXPECT_EQ(regrouped, std::vector<NiAVObject*>{&actor}) << "drawn with the lights it joined";
+  worldobject::Seams().regroupGeometry = nullptr;
   EXPECT_FALSE(actor.IsExcludedFromLights());
   EXPECT_EQ(LightTypes(actor).size(), 3u);
   EXPECT_TRUE(bodySpecular->GetSpecular());  // the body's own flag was on
   EXPECT_TRUE(actor.UsesTint());
   lit.scene->DetachChild(character.actor);
+}
+
+// The fade-in at the end of loading starts from the alpha the actor shows:
+// toward the smooth-show value over the transit time, or, with smooth show
+// off, toward 1.0 over 0.15 s.
+TEST_F(ActorLooksTest, TheLoadingFadeInStartsFromTheAlphaShownNow) {
+  struct SCase {
+    float fSmoothShow;
+    float fStep;
+    float fAfterStep;
+  } kCases[] = {
+      {1.0f, 0.5f, 0.75f},    // 0.5 + (1.0 - 0.5) x 0.5 / 1.0
+      {0.0f, 0.075f, 0.75f},  // 0.5 + (1.0 - 0.5) x 0.075 / 0.15
+  };
+  for (const SCase& kCase : kCases) {
+    ActorCharacter fresh;
+    TiXmlDocument document;
+    ASSERT_TRUE(Kt::ParseXmlText("<ACTOR NAME=\"hero\"><WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH></WORLDOBJECT></ACTOR>",
+                                 document));
+    QdActor& actor = *fresh.actor;
+    ASSERT_TRUE(actor.ParseXml(document.RootElement(), nullptr));
+    actor.SetAlpha(0.5f);
+    actor.SetTargetAlpha(0.5f, 0.5f, 1.0f, false);  // waits hidden for its loading
+    actor.SetUseSmoothShow(kCase.fSmoothShow);
+    actor.DoLoadingComplete();
+    EXPECT_FLOAT_EQ(actor.GetCurrentAlpha(), 0.5f) << kCase.fSmoothShow;
+    actor.Update(1.0f, kCase.fStep);
+    EXPECT_FLOAT_EQ(actor.GetCurrentAlpha(), kCase.fAfterStep) << kCase.fSmoothShow;
+  }
 }
 
 TEST_F(ActorLooksTest, AColourKeepsTheAlphaAndAlphaChangesRefreshShadersOnlyOnAChange) {

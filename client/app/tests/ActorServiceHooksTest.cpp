@@ -7,6 +7,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@
 #include "client/world/effects/IStatusEffectWorld.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/effects/QdNifParticle.h"
+#include "client/world/effects/QdParticleCache.h"
+#include "client/world/effects/QdParticleMan.h"
+#include "client/world/effects/SEffectDef.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/camera/QdCameraMan.h"
@@ -43,6 +47,8 @@
 #include "client/world/skill/QdSkillTree.h"
 #include "engine/animation/NiTransformController.h"
 #include "engine/optimize/tests/OptimizerFixtures.h"
+#include "engine/physics/NiPhysXManager.h"
+#include "engine/physics/NiPhysXScene.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiSkinInstance.h"
@@ -50,12 +56,17 @@
 #include "engine/scene/NiTriShape.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "client/world/render/QdRenderer.h"
+#include "platform/physics/NxActorDesc.h"
+#include "platform/physics/NxScene.h"
+#include "platform/physics/NxShapeDesc.h"
+#include "platform/physics/PhysicsStandIn.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/DecoratedTexts.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
+#include "testing/FreshRun.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_AniBar.h"
 
@@ -511,6 +522,97 @@ TEST_F(ActorServiceHooksTest, ASkillsHandTurnsAsItsCastersRootNode) {
   EXPECT_NEAR(kKept.x, kExpected.x, 1e-5f);
   EXPECT_NEAR(kKept.y, kExpected.y, 1e-5f);
   kServices.turnLikeRoot(nullptr, spCaster);
+}
+
+// A physics scene whose ground is a static box with its top at z = -100.
+struct GroundedWorld {
+  GroundedWorld() {
+    PhysicsStandIn::Reset();
+    EXPECT_TRUE(NiPhysXManager::GetPhysXManager()->InitializeSDK());
+    spWorld = std::make_unique<QdWorld>();
+    spWorld->SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+    spWorld->CreatePhysXScene();
+    EXPECT_TRUE(spWorld->LoadPhysX(true));
+    NxBoxShapeDesc kBox;
+    kBox.dimensions = NxVec3(50, 50, 5);
+    NxActorDesc kDesc;
+    kDesc.shapes.push_back(&kBox);
+    kDesc.globalPose.t = NxVec3(0, 0, -105);
+    EXPECT_NE(spWorld->GetPhysXScene()->GetPhysXScene()->createActor(kDesc), nullptr);
+  }
+  ~GroundedWorld() {
+    spWorld.reset();
+    NiPhysXManager::GetPhysXManager()->Shutdown();
+    PhysicsStandIn::Reset();
+  }
+  GroundedWorld(const GroundedWorld&) = delete;
+  GroundedWorld& operator=(const GroundedWorld&) = delete;
+  std::unique_ptr<QdWorld> spWorld;
+};
+
+// The effect cache is an engine object: it goes before the engine's
+// shut-down, with the test's own process.
+struct ParticleCacheReleased {
+  ParticleCacheReleased() = default;
+  ~ParticleCacheReleased() { QdParticleMan::Instance().Release(); }
+  ParticleCacheReleased(const ParticleCacheReleased&) = delete;
+  ParticleCacheReleased& operator=(const ParticleCacheReleased&) = delete;
+};
+
+// A skill's world effects: type 5 takes a scale above 0 as its size and
+// otherwise keeps the effect's own; 6 and 7 multiply the effect's own size
+// by the scale, one not above 0 counting as 1.0. The effect's own size is 2.
+TEST_F(ActorServiceHooksTest, ASkillsWorldEffectsKeepTheirOwnSizeForAScaleNotAboveZero) {
+  if (!vtest::InFreshRun()) return;
+  InstallClientSkillServices();
+  const SkillServices& kServices = SkillServices::Get();
+  ASSERT_TRUE(kServices.placeEffect);
+  const ParticleCacheReleased kReleased;
+  QdParticleCache* pkCache = QdParticleMan::Instance().GetCache();
+  ASSERT_NE(pkCache, nullptr);
+  NiPointer<QdNifParticle> spTemplate = new QdNifParticle;
+  spTemplate->SetScale(2.0f);
+  pkCache->AddEffectDef("ef_skill_world", SEffectDef());
+  pkCache->AddCachedParticle("ef_skill_world", spTemplate);
+  GroundedWorld kGround;
+  QdWorld& kWorld = *kGround.spWorld;
+  NiPointer<RootedActor> spActor = new RootedActor(0.5f);
+  NiMatrix3 kNodeTurn;
+  kNodeTurn.SetRotationAboutZ(0.5f);
+  const NiPoint3 kAt(1, 2, 3);
+  struct Case {
+    int32_t iType;
+    float fScale;
+    float fSize;
+    NiPoint3 kWhere;
+    bool bTurned;
+  };
+  const Case akCases[] = {
+      {5, 3.0f, 3.0f, kAt, false},   {5, 1.0f, 1.0f, kAt, false},   {5, 0.0f, 2.0f, kAt, false},
+      {5, -1.0f, 2.0f, kAt, false},  {6, 3.0f, 6.0f, kAt, true},    {6, 0.0f, 2.0f, kAt, true},
+      {6, -1.0f, 2.0f, kAt, true},   {7, 3.0f, 6.0f, {1, 2, -100}, true}, {7, 0.0f, 2.0f, {1, 2, -100}, true},
+      {7, -0.5f, 2.0f, {1, 2, -100}, true},
+  };
+  const NiPoint3 kAxis(1.0f, 0.0f, 0.0f);
+  for (const Case& kCase : akCases) {
+    SCOPED_TRACE(testing::Message() << "type " << kCase.iType << ", scale " << kCase.fScale);
+    const size_t uiBefore = kWorld.GetParticles().size();
+    ASSERT_TRUE(kServices.placeEffect(spActor, kCase.iType, 0, "char_root", kAt, "ef_skill_world", kCase.fScale));
+    ASSERT_EQ(kWorld.GetParticles().size(), uiBefore + 1);
+    EXPECT_TRUE(spActor->GetAttachedObjects().empty()) << "world effects stay off the actor";
+    NiAVObject* pkEffect = kWorld.GetParticles().rbegin()->second;
+    ASSERT_NE(pkEffect, nullptr);
+    EXPECT_FLOAT_EQ(pkEffect->GetScale(), kCase.fSize);
+    EXPECT_NEAR(pkEffect->GetTranslate().x, kCase.kWhere.x, 1e-3f);
+    EXPECT_NEAR(pkEffect->GetTranslate().y, kCase.kWhere.y, 1e-3f);
+    EXPECT_NEAR(pkEffect->GetTranslate().z, kCase.kWhere.z, 1e-3f);
+    const NiPoint3 kTurned = pkEffect->GetRotate() * kAxis;
+    const NiPoint3 kExpected = kCase.bTurned ? kNodeTurn * kAxis : kAxis;
+    EXPECT_NEAR(kTurned.x, kExpected.x, 1e-5f);
+    EXPECT_NEAR(kTurned.y, kExpected.y, 1e-5f);
+  }
+  EXPECT_FALSE(kServices.placeEffect(spActor, 6, 0, "char_root", kAt, "ef_no_such", 1.0f)) << "no such effect";
+  EXPECT_FALSE(kServices.placeEffect(spActor, 5, 0, "", kAt, "ef_no_such", 1.0f)) << "no such effect";
 }
 
 }  // namespace

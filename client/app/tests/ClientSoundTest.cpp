@@ -91,7 +91,7 @@ TEST_F(ClientSoundTest, AWorldSoundAndAnEffectSoundPlayThroughTheStartedManager)
   EXPECT_EQ(pkPlaced->GetTranslate(), NiPoint3(1, 2, 3));
   EXPECT_EQ(pkPlaced->GetName(), NiFixedString("snd_bell"));
   NiPointer<NiNode> spOwner = new NiNode;
-  QdEffectSound::GetCurrent()->PlayAudioSourceByID(0, "snd_bell", 0.25f, 0.0f, 0.0f, spOwner, nullptr, false);
+  EXPECT_TRUE(QdEffectSound::GetCurrent()->PlayAudioSourceByID(0, "snd_bell", 0.25f, 0.0f, 0.0f, spOwner, nullptr, false));
   ASSERT_EQ(spOwner->GetChildCount(), 1u) << "the effect's sound follows its object";
   EXPECT_EQ(NiDynamicCast<NiAudioSource>(spOwner->GetAt(0))->GetStatus(), NiAudioSource::PLAYING);
   const std::vector<QdSoundMan::Request> kRequests = SoundRequestRecorder::Take();
@@ -103,6 +103,9 @@ TEST_F(ClientSoundTest, AWorldSoundAndAnEffectSoundPlayThroughTheStartedManager)
   }
   EXPECT_EQ(kRequests[0].volume, 0.5f) << "the table's volume";
   EXPECT_EQ(kRequests[1].volume, 0.25f);
+  EXPECT_FALSE(QdEffectSound::GetCurrent()->PlayAudioSourceByID(0, "snd_none", 0.0f, 0.0f, 0.0f, spOwner, nullptr, false))
+      << "an id the table lacks makes no source";
+  EXPECT_EQ(spOwner->GetChildCount(), 1u);
 }
 
 // A projectile's sound hangs under its scene and is handed back to it; an

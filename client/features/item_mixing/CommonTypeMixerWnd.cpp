@@ -137,13 +137,13 @@ void DropCommonMixerRecipe(const SItemPos& kPos) {
     return;
   }
   kMixer.Clear();
-  if (kMixer.SetRecipePos(kPos)) UpdateCommonTypeMixerUI();
+  if (kMixer.SetSourceByPos(kPos)) UpdateCommonTypeMixerUI();
 }
 
 void UpdateCommonTypeMixerUI() {
   QdCommonTypeMixer& kMixer = Mixer();
   SCommonMixTypeInfo kRow;
-  if (!FindCommonMixTypeInfo(kMixer.CommonMixType(), kRow)) return;
+  if (!kMixer.GetKindInfo(kRow)) return;
   XUI::CXUI_Wnd* pkWindow = OpenWindow(kRow);
   if (pkWindow == nullptr) return;
   FillHeader(pkWindow, kRow);
@@ -169,7 +169,7 @@ void ClearCommonTypeMixerUI(XUI::CXUI_Wnd* pkWindow) {
 void StartCommonTypeMixer(XUI::CXUI_Wnd* pkWindow) {
   QdCommonTypeMixer& kMixer = Mixer();
   SCommonMixTypeInfo kRow;
-  if (pkWindow == nullptr || kMixer.IsMixing() || !FindCommonMixTypeInfo(kMixer.CommonMixType(), kRow)) return;
+  if (pkWindow == nullptr || kMixer.IsMixing() || !kMixer.GetKindInfo(kRow)) return;
   const int32_t iRefusal = StartRefusal(kMixer, kRow);
   if (iRefusal != 0) {
     if (iRefusal > 0) ShowMessage(iRefusal);

@@ -155,11 +155,11 @@ void BlinkWhenMixable(XUI::CXUI_Wnd* pkImage, const QdEqItemMixCreator& kCreator
 }  // namespace
 
 void UseEqItemMixRecipe(const SItemPos& kPos) {
-  if (Creator().SetRecipePos(kPos)) RefreshEqItemMixCreatorUI();
+  if (Creator().SetSourceByPos(kPos)) RefreshEqItemMixCreatorUI();
 }
 
 void DropEqItemMixRecipe(const SItemPos& kPos) {
-  Creator().Clear();
+  Creator().Reset();
   UseEqItemMixRecipe(kPos);
 }
 
@@ -167,15 +167,15 @@ void RefreshEqItemMixCreatorUI() {
   QdEqItemMixCreator& kCreator = Creator();
   XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().Call(kCreatorId, false, L"");
   if (pkWindow == nullptr) {
-    kCreator.Clear();
+    kCreator.Reset();
     return;
   }
   ClearEqItemMixCreatorUI(pkWindow);
   Store(Child(pkWindow, L"ICN_RECIPE"), &kCreator.GetRecipe().kPos, sizeof(SItemPos));
   FillResultItem(pkWindow, kCreator.GetRecipe().iItemNo);
-  FillExtraFrame(Child(pkWindow, L"FRM_INSURANCE_SCROLL"), kCreator.Insurance(), kInsurancePlaceholder);
-  Show(Child(pkWindow, L"IMG_INSURANCE_RECIPE"), !kCreator.Insurance().IsEmpty());
-  FillExtraFrame(Child(pkWindow, L"FRM_RATE_UP_SCROLL"), kCreator.RateUp(), kRateUpPlaceholder);
+  FillExtraFrame(Child(pkWindow, L"FRM_INSURANCE_SCROLL"), kCreator.ExtraA(), kInsurancePlaceholder);
+  Show(Child(pkWindow, L"IMG_INSURANCE_RECIPE"), !kCreator.ExtraA().IsEmpty());
+  FillExtraFrame(Child(pkWindow, L"FRM_RATE_UP_SCROLL"), kCreator.ExtraB(), kRateUpPlaceholder);
   FillCreatorSlots(pkWindow, kCreator);
   if (XUI::CXUI_Wnd* pkNotice = Child(pkWindow, L"SFRM_NOTICE")) {
     pkNotice->VSetText(TTW(65) + L" " + TTW(401111) + L" : " + MakeMoneyText(kCreator.GetCost(), true, true));
@@ -208,12 +208,12 @@ void ClearEqItemMixCreatorUI(XUI::CXUI_Wnd* pkWindow) {
 void RebuildEqItemMixCreator() {
   QdEqItemMixCreator& kCreator = Creator();
   const int32_t iRecipeNo = kCreator.GetRecipe().iItemNo;
-  const bool bInsurance = !kCreator.Insurance().IsEmpty();
-  const bool bRateUp = !kCreator.RateUp().IsEmpty();
-  kCreator.Clear();
-  kCreator.RefreshByItemNo(iRecipeNo);
-  if (bInsurance) kCreator.SelectInsurance(false);
-  if (bRateUp) kCreator.SelectRateUp(false);
+  const bool bInsurance = !kCreator.ExtraA().IsEmpty();
+  const bool bRateUp = !kCreator.ExtraB().IsEmpty();
+  kCreator.Reset();
+  kCreator.SetSourceByItemNo(iRecipeNo);
+  if (bInsurance) kCreator.FindExtraA(false);
+  if (bRateUp) kCreator.FindExtraB(false);
   RefreshEqItemMixCreatorUI();
 }
 
@@ -252,7 +252,7 @@ void UpdateEqItemMixCreatorUI(XUI::CXUI_Wnd* pkWindow) {
 
 void StopEqItemMixing() {
   Creator().SetMixing(false);
-  Creator().RateUp().Clear();
+  Creator().ExtraB().Clear();
   QdUISound::StopSoundByIDScript("Item_Mix_Mixing");
 }
 
@@ -268,9 +268,9 @@ void UpdateEqItemMixExtra(XUI::CXUI_Wnd* pkButton, bool bInsurance) {
   const bool bRegister = pkButton->ID() == L"BTN_REG";
   XUI::CXUI_Wnd* pkOther = Child(pkFrame, bRegister ? L"BTN_DEREG" : L"BTN_REG");
   if (pkOther == nullptr) return;
-  SMixMaterial& kExtra = bInsurance ? kCreator.Insurance() : kCreator.RateUp();
+  SMixMaterial& kExtra = bInsurance ? kCreator.ExtraA() : kCreator.ExtraB();
   if (bRegister) {
-    if (!(bInsurance ? kCreator.SelectInsurance(true) : kCreator.SelectRateUp(true))) {
+    if (!(bInsurance ? kCreator.FindExtraA(true) : kCreator.FindExtraB(true))) {
       pkIcon->ClearCustomData();
       return;
     }
@@ -281,7 +281,7 @@ void UpdateEqItemMixExtra(XUI::CXUI_Wnd* pkButton, bool bInsurance) {
   }
   pkButton->VVisible(false);
   pkOther->VVisible(true);
-  if (bInsurance) Show(Child(pkFrame->Parent(), L"IMG_INSURANCE_RECIPE"), !kCreator.Insurance().IsEmpty());
+  if (bInsurance) Show(Child(pkFrame->Parent(), L"IMG_INSURANCE_RECIPE"), !kCreator.ExtraA().IsEmpty());
 }
 
 void CallEqItemMixToolTip(XUI::CXUI_Wnd* pkIcon) {

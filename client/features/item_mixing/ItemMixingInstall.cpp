@@ -21,7 +21,7 @@ class ItemMixPort : public IUIItemMixPort {
   void DropMixCreatorRecipe(const SItemPos& kPos) override { DropEqItemMixRecipe(kPos); }
   void OpenCardMixer(const SItemPos& kPos) override { OpenCardMixerWithItem(kPos, false); }
   void ChooseMixCreatorRateUp(const SItemPos& kPos) override {
-    Kt::TSingleton<QdEqItemMixCreator>::Instance().SetRateUpPos(kPos);
+    Kt::TSingleton<QdEqItemMixCreator>::Instance().SetExtraBByPos(kPos);
   }
 };
 

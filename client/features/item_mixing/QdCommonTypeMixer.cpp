@@ -13,7 +13,7 @@ bool QdCommonTypeMixer::CheckMixKind(int32_t iKindBits) {
   return m_iMixType != 0;
 }
 
-bool QdCommonTypeMixer::SetRecipePos(const SItemPos& kPos) {
+bool QdCommonTypeMixer::SetSourceByPos(const SItemPos& kPos) {
   m_bLackMaterial = false;
   if (!QdItemMixBase::SetRecipePos(kPos)) return false;
   RefreshAllMaterials();

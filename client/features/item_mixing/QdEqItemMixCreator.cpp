@@ -7,54 +7,54 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 
-void QdEqItemMixCreator::SendMixRequest() { SendRequest(m_kRecipe.iNeeded, m_kRateUp.kPos, m_kInsurance.kPos); }
+void QdEqItemMixCreator::SendMixRequest() { SendRequest(m_kRecipe.iNeeded, m_kExtraB.kPos, m_kExtraA.kPos); }
 
-void QdEqItemMixCreator::Clear() {
-  m_kInsurance.Clear();
-  m_kRateUp.Clear();
+void QdEqItemMixCreator::Reset() {
+  m_kExtraA.Clear();
+  m_kExtraB.Clear();
   QdItemMixBase::Clear();
 }
 
-bool QdEqItemMixCreator::SetRecipePos(const SItemPos& kPos) {
+bool QdEqItemMixCreator::SetSourceByPos(const SItemPos& kPos) {
   m_bLackMaterial = false;
   if (!QdItemMixBase::SetRecipePos(kPos)) {
-    m_kInsurance.Clear();
-    m_kRateUp.Clear();
+    m_kExtraA.Clear();
+    m_kExtraB.Clear();
     return false;
   }
   RefreshAllMaterials();
-  if (m_kInsurance.IsEmpty()) SelectInsurance(false);
-  if (m_kRateUp.IsEmpty()) SelectRateUp(false);
+  if (m_kExtraA.IsEmpty()) FindExtraA(false);
+  if (m_kExtraB.IsEmpty()) FindExtraB(false);
   return true;
 }
 
-void QdEqItemMixCreator::SetRateUpPos(const SItemPos& kPos) {
+void QdEqItemMixCreator::SetExtraBByPos(const SItemPos& kPos) {
   const QdInventory* pkInven = MixPlayer::Inventory();
   QdBase_Item kItem;
   if (pkInven == nullptr || pkInven->GetItem(kPos, kItem) != 0 || kItem.ItemNo() == 0) return;
-  m_kRateUp.iItemNo = kItem.ItemNo();
-  m_kRateUp.iNeeded = 1;
-  RefreshMaterial(m_kRateUp);
+  m_kExtraB.iItemNo = kItem.ItemNo();
+  m_kExtraB.iNeeded = 1;
+  RefreshMaterial(m_kExtraB);
 }
 
-bool QdEqItemMixCreator::RefreshByItemNo(int32_t iItemNo) {
+bool QdEqItemMixCreator::SetSourceByItemNo(int32_t iItemNo) {
   const QdInventory* pkInven = MixPlayer::Inventory();
   SItemPos kPos;
   if (iItemNo == 0 || pkInven == nullptr || pkInven->GetFirstItem(iItemNo, kPos, false, false) != 0) {
-    Clear();
+    Reset();
     return false;
   }
-  return SetRecipePos(kPos);
+  return SetSourceByPos(kPos);
 }
 
-bool QdEqItemMixCreator::SelectExtra(SMixMaterial& kExtra, int32_t iCustomType, bool bToggle) {
+bool QdEqItemMixCreator::FindExtra(SMixMaterial& kExtra, int32_t iItemKind, bool bToggle) {
   if (bToggle && !kExtra.IsEmpty()) {
     kExtra.Clear();
     return false;
   }
   std::map<int32_t, int32_t> kItems;
   const QdInventory* pkInven = MixPlayer::Inventory();
-  if (pkInven == nullptr || pkInven->GetItemsByCategory(iCustomType, kItems, false) != 0 || kItems.empty()) {
+  if (pkInven == nullptr || pkInven->GetItemsByCategory(iItemKind, kItems, false) != 0 || kItems.empty()) {
     kExtra.Clear();
     return false;
   }

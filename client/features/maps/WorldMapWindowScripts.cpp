@@ -11,9 +11,10 @@ namespace {
 
 QdWorldMapUI& WorldMap() { return Kt::TSingleton<QdWorldMapUI>::Instance(); }
 
-bool InitWorldMap(lwUIWnd& kSelf) {
-  auto* pkForm = dynamic_cast<XUI::CXUI_Form*>(kSelf.GetWnd());
-  return pkForm && WorldMap().Initialize(pkForm);
+// The script learns nothing of how the set-up went: a form without the
+// pictures' form asserts and stays empty.
+void InitWorldMap(lwUIWnd& kSelf) {
+  if (auto* pkForm = dynamic_cast<XUI::CXUI_Form*>(kSelf.GetWnd())) WorldMap().Initialize(pkForm);
 }
 void TermWorldMap(lwUIWnd&) { WorldMap().Term(); }
 // The window draws itself; entering it changes nothing.
@@ -25,10 +26,11 @@ void MouseClickWorldMap(lwUIWnd&, lwPoint2 kPoint) { WorldMap().MouseClick(kPoin
 void MouseOverWorldMap(lwUIWnd&, lwPoint2 kPoint) { WorldMap().MouseOver(kPoint()); }
 
 // The pop-up is made by the first call, a form or not.
-bool InitWorldMapPopUp(lwUIWnd& kSelf, lwUIWnd kIconTemplate, lwUIWnd kImageTemplate) {
+void InitWorldMapPopUp(lwUIWnd& kSelf, lwUIWnd kIconTemplate, lwUIWnd kImageTemplate) {
   QdWorldMapPopUpUI& kPopUp = QdWorldMapPopUpUI::Made();
-  auto* pkForm = dynamic_cast<XUI::CXUI_Form*>(kSelf.GetWnd());
-  return pkForm && kPopUp.Initialize(pkForm, kIconTemplate.GetWnd(), kImageTemplate.GetWnd());
+  if (auto* pkForm = dynamic_cast<XUI::CXUI_Form*>(kSelf.GetWnd())) {
+    kPopUp.Initialize(pkForm, kIconTemplate.GetWnd(), kImageTemplate.GetWnd());
+  }
 }
 void TermWorldMapPopUp(lwUIWnd&) {
   if (QdWorldMapPopUpUI* pkPopUp = QdWorldMapPopUpUI::Existing()) pkPopUp->Term();

@@ -2,6 +2,7 @@
 
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/QdError.h"
 #include "client/features/community/PeopleSearchList.h"
 #include "client/features/party/PartyChecks.h"
 #include "client/features/party/PartyInviteText.h"
@@ -16,7 +17,6 @@
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
-#include "client/ui/QdUIReport.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
 #include "rules/units/CUnit.h"
@@ -120,7 +120,7 @@ void LuaSearchPeopleUpdate(lwUIWnd /*kWindow*/) { PeopleSearchList::Redraw(); }
 bool LuaHaveIParty() {
   const CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
   if (pkUnit == nullptr) {
-    QdUIReport::MessageBox("QdClientPartyUtil::HaveIParty()", "Can't find PlayerUnit");
+    _QdMessageBox("QdClientPartyUtil::HaveIParty()", "Can't find PlayerUnit");
     return false;
   }
   return pkUnit->GetPartyGuid().IsNotNull();

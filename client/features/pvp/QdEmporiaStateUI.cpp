@@ -13,6 +13,7 @@
 #include "base/util/FileTime.h"
 #include "base/util/Saturate.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/community/GuildInventoryScript.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/pvp/EmporiaDefinition.h"
 #include "client/features/pvp/GroundOwner.h"
@@ -36,7 +37,6 @@
 namespace {
 
 constexpr uint16_t PT_N_C_ANS_EMPORIA_STATUS = 30802;
-constexpr uint8_t kGuildEmporiaInfoCommand = 54;
 constexpr uint16_t PT_N_C_NFY_EMPORIA_FUNCTIONS = 30808;
 constexpr uint16_t PT_N_C_NFY_EMPORIA_FUNCTIONS_REMOVED = 30809;
 constexpr uint16_t PT_C_N_REQ_EMPORIA_STATUS = 30801;
@@ -48,15 +48,6 @@ constexpr uint32_t kMaxCount = 0x7FFFFFFF;
 constexpr int64_t kMoneyUnit = 10000;
 
 XUI::CXUI_Manager& StateWindows() { return XUI::CXUI_Manager::Instance(); }
-
-// The guild server answers with the guild's own emporia record.
-void RequestGuildEmporiaInfo() {
-  const QdClientGuildMgr& guild = QdClientGuildMgr::Instance();
-  if (!guild.HaveGuild()) return;
-  Kt::Stream request(QdClientGuildMgr::PT_GUILD_COMMAND, kGuildEmporiaInfoCommand);
-  request.Push(guild.GetGuildGuid());
-  client::SendPacket(request);
-}
 
 }  // namespace
 
@@ -81,7 +72,8 @@ bool QdEmporiaStateUI::ProcessPacket(uint16_t type, Kt::Stream& packet) {
   switch (type) {
     case PT_N_C_ANS_EMPORIA_STATUS:
       OnStatus(packet);
-      RequestGuildEmporiaInfo();
+      // The guild server answers with the guild's own emporia record.
+      GuildInventoryScript::SendGuildInvMoney();
       return true;
     case PT_N_C_NFY_EMPORIA_FUNCTIONS:
       ReadFunctions(packet);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "client/app/QdError.h"
@@ -32,7 +33,7 @@ constexpr int32_t kMeasureWidth = 600;
 constexpr int32_t kLeastWidth = 230;
 constexpr int32_t kWidthMargin = 25;
 constexpr int32_t kSlotAboveBottom = 14;
-constexpr int32_t kGiftOwnCount = 4;
+constexpr uint8_t kGiftOwnCount = 4;
 const wchar_t* const kIndent = L"        ";
 
 // The 28 bytes of a period choice; the fields between are not read.
@@ -46,8 +47,6 @@ struct SPriceChoice {
   uint32_t Value() const { return discount ? discountPrice : price; }
 };
 constexpr size_t kPriceBytes = 28;
-constexpr size_t kGiftKindAt = 85;
-constexpr size_t kGiftCountAt = 86;
 
 template <typename T>
 T ValueAt(const std::vector<uint8_t>& bytes, size_t at) {
@@ -252,17 +251,17 @@ void MakeBuyValueStr(XUI::CXUI_Wnd* slot, POINT3INT position, const ICashShopOff
   form->VVisible(true);
 }
 
-void MakeBuyValueStr(XUI::CXUI_Wnd* slot, POINT3INT position, const std::vector<uint8_t>& gift,
+void MakeBuyValueStr(XUI::CXUI_Wnd* slot, POINT3INT position, uint8_t giftKind, int32_t giftCount,
                      const ICashShopOffers& shop) {
   SCashShopItemInfo info;
   if (!ReadOffer(slot, shop, info)) return;
-  const bool giftCount = gift.size() >= kGiftCountAt + sizeof(int32_t) && gift[kGiftKindAt] == kGiftOwnCount;
+  const bool ownCount = giftKind == kGiftOwnCount;
   std::wstring text = TTW(40002) + info.name + TTW(40011) + L"\n\n";
   SEquipTexts equip;
   for (const auto& [itemNo, count] : info.package) {
     const CItemDef* def = FindItemDef(itemNo);
     if (def == nullptr) continue;
-    const int32_t shown = giftCount ? ValueAt<int32_t>(gift, kGiftCountAt) : count;
+    const int32_t shown = ownCount ? giftCount : count;
     text += ItemName(*def) + L" x " + std::to_wstring(shown) + TTW(50413) + L"\n";
     AppendEquipTexts(itemNo, info.displayKind, true, *def, text, equip);
   }

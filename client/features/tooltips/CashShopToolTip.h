@@ -3,7 +3,6 @@
 // package with its equipment texts, the description, the class limit and
 // the price of the chosen period) and a gift waiting in the gift box.
 #include <cstdint>
-#include <vector>
 
 #include "base/util/POINT3INT.h"
 
@@ -15,7 +14,7 @@ class ICashShopOffers;
 // Nothing for a slot without an offer index (1 or more) in its custom data
 // or an index the shop does not know.
 void MakeBuyValueStr(XUI::CXUI_Wnd* slot, POINT3INT position, const ICashShopOffers& shop);
-// The gift record's bytes as the gift button keeps them; one too short for
-// its kind and count counts as a gift without a count of its own.
-void MakeBuyValueStr(XUI::CXUI_Wnd* slot, POINT3INT position, const std::vector<uint8_t>& gift,
+// A gift of kind 4 shows its own count for every item of the package; the
+// other kinds show the package's counts.
+void MakeBuyValueStr(XUI::CXUI_Wnd* slot, POINT3INT position, uint8_t giftKind, int32_t giftCount,
                      const ICashShopOffers& shop);

@@ -1,11 +1,10 @@
 #include "client/features/trade/CashItemToolTip.h"
 
-#include <cstdint>
-#include <vector>
-
+#include "base/text/Stream.h"
 #include "client/features/tooltips/CashShopToolTip.h"
 #include "client/features/trade/CashShopOffers.h"
 #include "client/features/trade/QdCashShop.h"
+#include "client/features/trade/tagCashShopGift.h"
 #include "client/script/LuaClass.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "xui/base/CXUI_Globals.h"
@@ -26,9 +25,14 @@ void CallCashItemToolTip(lwUIWnd& kSelf, bool bGift) {
     return;
   }
   const XUI::CXUI_Wnd* pkButton = pkSlot->Parent() != nullptr ? pkSlot->Parent()->GetControl(L"BTN_GET_GIFT") : nullptr;
-  std::vector<uint8_t> kGift;
-  if (pkButton == nullptr || !pkButton->GetCustomDataVector(kGift) || kGift.empty()) return;
-  MakeBuyValueStr(pkSlot, kAt, kGift, kOffers);
+  if (pkButton == nullptr || pkButton->GetCustomDataSize() == 0) return;
+  // The kind and count follow the two texts, so only a read in wire order
+  // finds them; a record that does not read has no count of its own.
+  Kt::Stream kBytes;
+  pkButton->GetCustomDataAsPacket(kBytes);
+  tagCashShopGift kGift;
+  if (!kGift.ReadFromPacket(kBytes)) kGift = tagCashShopGift();
+  MakeBuyValueStr(pkSlot, kAt, kGift.byFlag, kGift.iValue, kOffers);
 }
 
 void Register(lua_State* L) {

@@ -5,6 +5,8 @@
 #include "client/app/QdIXmlObject.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/join/ClientJoin.h"
+#include "client/script/QdTextLookup.h"
+#include "client/ui/QdTextTable.h"
 
 namespace {
 
@@ -36,6 +38,30 @@ TEST(XmlFactoryJoinTest, TheNewRowsMakeTheirObjects) {
   EXPECT_EQ(kFactory.Create("QUEST", nullptr, bNew), kFactory.Create("REALM_QUEST_EVENT", nullptr, bNew))
       << "every quest document reaches the one quest manager";
   EXPECT_FALSE(bNew);
+}
+
+// The map and quest text documents go into the program's table, except on
+// a thread filling a table of its own (the loader's, which the main thread
+// merges): the loader never writes the table the main thread reads.
+TEST(XmlFactoryJoinTest, TheMapAndQuestTextRowsFillTheLoadersOwnTable) {
+  JoinClientParts();
+  const QdXmlObjectFactory& kFactory = QdXmlObjectFactory::Instance();
+  QdTextTable kProgram;
+  QdTextLookup* pkKept = g_pkTT;
+  g_pkTT = &kProgram;
+  for (const char* pcElement : {"MAP_TEXT_TABLE", "QUEST_TEXT_TABLE"}) {
+    bool bNew = true;
+    EXPECT_EQ(kFactory.Create(pcElement, nullptr, bNew), &kProgram) << pcElement;
+    EXPECT_FALSE(bNew) << pcElement;
+    QdTextTable kLoaded;
+    {
+      ScopedTextTableToFill kScope(kLoaded);
+      EXPECT_EQ(kFactory.Create(pcElement, nullptr, bNew), &kLoaded) << pcElement;
+      EXPECT_FALSE(bNew) << pcElement;
+    }
+    EXPECT_EQ(kFactory.Create(pcElement, nullptr, bNew), &kProgram) << pcElement << ": the scope is over";
+  }
+  g_pkTT = pkKept;
 }
 
 }  // namespace

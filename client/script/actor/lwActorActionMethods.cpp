@@ -1,7 +1,9 @@
 #include "client/script/actor/lwActorActionMethods.h"
 
 #include "client/script/LuaClass.h"
+#include "client/script/actor/ActorScriptSupport.h"
 #include "client/world/actions/IActionActor.h"
+#include "client/world/objects/QdIWorldObject.h"
 #include "engine/system/NiLogger.h"
 
 namespace lwActorActionMethods {
@@ -73,7 +75,13 @@ void SetTargetScale(const lwActor& self, float scale, int32_t milliseconds) {
 }
 
 void ChangeKFM(const lwActor& self, const char* path, bool apply) {
-  if (self.Get() != nullptr && path != nullptr) self.Get()->ChangeKFM(path, apply);
+  if (self.Get() == nullptr) return;
+  if (path != nullptr) {
+    self.Get()->ChangeKFM(path, apply);
+    return;
+  }
+  // A nil path keeps the pending one, which the apply flag still loads.
+  actorscript::TellActor<QdIWorldObject>(self, [apply](QdIWorldObject& o) { o.SetReservedKFMPath(nullptr, apply); });
 }
 
 lwActor GetSubPlayer(const lwActor& self) {

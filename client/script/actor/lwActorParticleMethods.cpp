@@ -227,8 +227,7 @@ bool AttachSoundToPoint(const lwActor&, int32_t, const char* id, lwPoint3 point,
   QdEffectSound* sound = QdEffectSound::GetCurrent();
   if (world == nullptr || sound == nullptr || id == nullptr) return false;
   const NiPoint3 at = point();
-  sound->PlayAudioSourceByID(0, id, volume, minDistance, maxDistance, world->GetSceneRoot(), &at, true);
-  return true;
+  return sound->PlayAudioSourceByID(0, id, volume, minDistance, maxDistance, world->GetSceneRoot(), &at, true);
 }
 
 bool PlaySlotSound(const lwActor& self, const char* name) {

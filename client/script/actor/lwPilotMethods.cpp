@@ -3,6 +3,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdObject.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/LuaClass.h"
@@ -54,9 +55,11 @@ lwActor GetActor(const lwPilot& self) {
   return lwActor(pilot != nullptr ? pilot->GetActor() : nullptr);
 }
 
-lua_tinker::Handle<QdIWorldObject> GetObject(const lwPilot& self) {
+// Only a map object is an Object; an actor, a drop box or none gives an
+// Object of nothing.
+lwObject GetObject(const lwPilot& self) {
   Checked(self, "lwPilot::GetObjectW", __LINE__);
-  return {WorldObject(self)};
+  return lwObject(dynamic_cast<QdObject*>(WorldObject(self)));
 }
 
 lwPoint3 GetPos(const lwPilot& self) {

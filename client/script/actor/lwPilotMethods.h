@@ -11,10 +11,10 @@
 #include "client/script/lwWString.h"
 #include "client/script/values/lwActor.h"
 #include "client/script/values/lwDropBox.h"
+#include "client/script/values/lwObject.h"
 #include "client/script/values/lwPilot.h"
 #include "client/script/values/lwUnit.h"
 
-class QdIWorldObject;
 class QdPilot;
 struct lua_State;
 
@@ -26,9 +26,8 @@ QdPilot* FullPilot(const lwPilot& self);
 bool IsNil(const lwPilot& self);
 lwGUID GetGuid(const lwPilot& self);
 lwActor GetActor(const lwPilot& self);
-// The world object as a handle that the constructors and the To... globals
-// take; nil without one.
-lua_tinker::Handle<QdIWorldObject> GetObject(const lwPilot& self);
+// The world object when it is a map object; an Object of nothing else.
+lwObject GetObject(const lwPilot& self);
 lwPoint3 GetPos(const lwPilot& self);
 void SetAbil(const lwPilot& self, int32_t type, int32_t value);
 int32_t GetAbil(const lwPilot& self, int32_t type);

@@ -19,7 +19,7 @@
 #include "client/script/feature/lwEventTimer.h"
 #include "client/script/feature/lwInputSlotInfo.h"
 #include "client/script/feature/lwLinkedPlaneGroupMan.h"
-#include "client/script/feature/lwObject.h"
+#include "client/script/values/lwObject.h"
 #include "client/script/feature/lwParticle.h"
 #include "client/script/feature/lwMovieMgr.h"
 #include "client/script/feature/lwParticleMan.h"

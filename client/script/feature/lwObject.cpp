@@ -1,4 +1,4 @@
-#include "client/script/feature/lwObject.h"
+#include "client/script/values/lwObject.h"
 
 #include "client/script/LuaClass.h"
 #include "client/script/QdIScriptObject.h"

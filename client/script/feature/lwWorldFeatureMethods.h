@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "client/script/feature/lwCameraModeEvent.h"
-#include "client/script/feature/lwObject.h"
+#include "client/script/values/lwObject.h"
 #include "client/script/feature/lwRope.h"
 #include "client/script/feature/lwTrigger.h"
 #include "client/script/lwGUID.h"

@@ -225,7 +225,7 @@ bool lwWorld::AttachParticleWithRotation(const char* pcParticle, lwPoint3 kPosit
   QdWorld* pkWorld = World();
   if (pkWorld == nullptr || pcParticle == nullptr) return false;
   NiPointer<QdParticle> spParticle = QdParticleMan::Instance().GetParticle(
-      pcParticle, 0, fScale > 0.0f ? fScale : 1.0f, false, true, 0.0f, false, false, false);
+      pcParticle, QdParticle::OPTION_SCALE, fScale > 0.0f ? fScale : 1.0f, false, true, 0.0f, false, false, false);
   if (spParticle == nullptr) return false;
   NiMatrix3 kTurn;
   kRotation().ToRotation(kTurn);

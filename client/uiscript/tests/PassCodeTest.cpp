@@ -3,13 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "base/util/ClockService.h"
 #include "base/util/Random.h"
 #include "client/ui/Qd2DString.h"
 #include "client/uiscript/QdMacroCheck.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIMacroCheck.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "engine/system/NiMessageBox.h"
+#include "rules/time/QdGameClock.h"
 #include "testing/Fixture.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_List.h"
@@ -258,6 +262,16 @@ TEST_F(PassCodeWindowTest, TheKeyNoticeShowsAMismatchedTextAsWritten) {
     UIMacroCheck::CallPassCodeWnd(u'K', 3, 0);
     EXPECT_EQ(Window()->GetControl(L"FRM_NFY_TEXT")->Text(), c.shown);
   }
+}
+
+// The check's start time is the synchronised game clock's seconds (counted
+// from 1601), not the machine's own clock.
+TEST(PassCodeClockTest, TheServicesSecondsAreTheGameClocks) {
+  Kt::ManualClock clock;
+  clock.SetTick(5000);
+  const int64_t expected = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(10000000);
+  EXPECT_EQ(QdUIScriptServices().GameSeconds(), expected);
+  EXPECT_GT(expected, int64_t{11644473600}) << "past 1970 on the clock's scale";
 }
 
 }  // namespace

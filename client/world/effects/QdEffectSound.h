@@ -14,6 +14,8 @@ class QdEffectSound {
   static QdEffectSound* GetCurrent();
   static void SetCurrent(QdEffectSound* pkSound);
 
-  virtual void PlayAudioSourceByID(int iKind, const std::string& kID, float fVolume, float fMinDistance,
+  // True when a source was made: false for an unknown id or before the
+  // sound manager's start.
+  virtual bool PlayAudioSourceByID(int iKind, const std::string& kID, float fVolume, float fMinDistance,
                                    float fMaxDistance, NiAVObject* pkObject, const NiPoint3* pkPoint, bool bFlag) = 0;
 };

@@ -16,7 +16,8 @@ std::vector<std::string> WorldObjectSeams::NeutralEntries() const {
   return NEUTRAL_ENTRIES_OF(WorldObjectSeams, isEffect, isEffectFinished, isEffectZTest, followNode, updateEffect,
                             setEffectGeneration, makeEffect, addFadeIn, addFadeOut, isFadingOut, playSound, detachSounds, loadNif,
                             loadActorManager, returnActorManager, readActionSlot, copyActionSlot, addUnitMode,
-                            pilotGuid, isMyPlayer, playerPosition, callObjectScript, petCaller, updateGeometryFlags);
+                            pilotGuid, isMyPlayer, playerPosition, callObjectScript, petCaller, updateGeometryFlags,
+                            regroupGeometry);
 }
 
 NEUTRAL_TABLE(WorldObjectSeams, "WorldObjectSeams", [] { return worldobject::Seams().NeutralEntries(); });

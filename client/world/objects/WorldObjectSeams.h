@@ -70,6 +70,9 @@ struct WorldObjectSeams {
   // The render side: every geometry of the subtree chooses its shader again
   // (false: its default material too), after a light or alpha change.
   std::function<void(NiAVObject* root, bool value)> updateGeometryFlags;
+  // The render side: every geometry of the subtree is grouped anew on its
+  // next draw, after its lights changed.
+  std::function<void(NiAVObject* root)> regroupGeometry;
 
   // The entries nobody filled, by name (the neutral-seams list).
   std::vector<std::string> NeutralEntries() const;

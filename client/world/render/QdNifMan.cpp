@@ -44,8 +44,6 @@ NiPointer<NiNode> DeepCopyOfSource(NiNode& kSource) {
   return NiDynamicCast<NiNode>(static_cast<NiObject*>(spCopy));
 }
 
-// The engine made the texture from its file: the device holds it (not an
-// error image in its place), or, without a device, its pixels are read.
 template <class Container>
 void ReleaseCachedEntries(Container& kContainer, const char* pcFormat) {
   for (auto& kEntry : kContainer) {

@@ -1,6 +1,8 @@
 #include "client/world/render/QdSubtreeWalks.h"
 
+#include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdRenderUtil.h"
+#include "client/world/render/RenderStateTagExtraData.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/scene/NiAlphaProperty.h"
@@ -56,6 +58,14 @@ void UpdateGeometryFlagsRecursive(NiAVObject* pkRoot, bool bValue) {
     kGeometry.MarkMaterialsDirtyDefault(!bValue);
     kGeometry.MarkMaterialsDirty(true);
     kGeometry.SetMarkerB(1);
+  });
+}
+
+void RegroupSubtreeGeometry(NiAVObject* pkRoot) {
+  Lumvexa::Renderer::DrawWorkflow* pkWorkflow = Lumvexa::Renderer::DrawWorkflow::Instance();
+  if (!pkWorkflow) return;
+  VisitSubtreeGeometry(pkRoot, [pkWorkflow](NiGeometry& kGeometry) {
+    pkWorkflow->SetRenderTag(&kGeometry, Lumvexa::Renderer::Kernel::RenderStateTagExtraData::RECOMPUTE);
   });
 }
 

@@ -9,6 +9,9 @@ class NiRenderer;
 // Every geometry chooses its shader again on its next draw (with bValue
 // false its default material as well) and gets marker B set to 1.
 void UpdateGeometryFlagsRecursive(NiAVObject* pkRoot, bool bValue);
+// Every geometry's render group is worked out again on its next draw: a
+// group draws its members with the lights and properties it took first.
+void RegroupSubtreeGeometry(NiAVObject* pkRoot);
 // The sort key (the alpha property's extra value) of every geometry that has
 // an alpha property of its own.
 void SetAlphaExtraValueInSubtree(NiAVObject* pkRoot, int32_t iValue);

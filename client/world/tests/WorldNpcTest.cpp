@@ -38,7 +38,7 @@ class WorldNpc : public WorldFixture {
       return made.back();
     };
     TiXmlDocument kStrings;
-    kStrings.Parse("<TEXT ID='954001' Text='Smith'/>");
+    kStrings.Parse(("<TEXT ID='" + std::to_string(kSmithName) + "' Text='Smith'/>").c_str());
     Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(kStrings.FirstChild());
     services.placeNpcs = true;
   }
@@ -141,41 +141,60 @@ TEST_F(WorldNpc, ADynamicNpcStandsAtItsPoint) {
   EXPECT_FLOAT_EQ(pkPilot->GetUnit()->GetPos().z, 3.0f);
 }
 
-// A failed NPC places nothing; a pilot made before the failure stays
-// registered, the NPC's own unit (never registered) goes back to the factory.
+// A failed NPC places nothing of its own; a pilot made before the failure
+// stays registered, the NPC's own unit (never registered) goes back to the
+// factory, and the registry keeps the unit it held under that GUID: the kept
+// pilot's own, or that of the NPC placed before under the same GUID.
 TEST_F(WorldNpc, AFailedPlacingKeepsWhatItMadeRegistered) {
   struct SCase {
     const char* pcName;
     const char* pcXml;
     bool bActors;
     const char* pcLog;
+    bool bPlaced;
     bool bPilotKept;
-    bool bReleased;
+    // Units given back to the factory.
+    unsigned uiReleased;
   } kCases[] = {
-      {"no GUID", "<WORLD ID='w'><NPC NAME='954001' KID='900' SCRIPT='npc_click'/></WORLD>", true, nullptr, false, false},
+      {"no GUID", "<WORLD ID='w'><NPC NAME='954001' KID='900' SCRIPT='npc_click'/></WORLD>", true, nullptr, false, false,
+       0},
       {"no name text",
        "<WORLD ID='w'><NPC NAME='954999' KID='900' SCRIPT='npc_click' GUID='5417A001-0000-0000-0000-000000000001'/>"
        "</WORLD>",
-       true, "npc Can't Get NpcName NameNo[954999]", false, false},
+       true, "npc Can't Get NpcName NameNo[954999]", false, false, 0},
       {"no class",
        "<WORLD ID='w'><NPC NAME='954001' KID='901' SCRIPT='npc_click' GUID='5417A001-0000-0000-0000-000000000001'/>"
        "</WORLD>",
-       true, nullptr, false, true},
+       true, nullptr, false, false, 1},
       {"not an actor",
        "<WORLD ID='w'><NPC NAME='954001' KID='900' SCRIPT='npc_click' GUID='5417A001-0000-0000-0000-000000000001'/>"
        "</WORLD>",
-       false, nullptr, true, true},
+       false, nullptr, false, true, 1},
+      {"the GUID twice",
+       "<WORLD ID='w'><NPC NAME='954001' KID='900' SCRIPT='npc_click' GUID='5417A001-0000-0000-0000-000000000001' "
+       "LOCATION='1, 2, 3'/><NPC NAME='954001' KID='900' SCRIPT='npc_click' "
+       "GUID='5417A001-0000-0000-0000-000000000001' LOCATION='4, 5, 6'/></WORLD>",
+       // The first NPC's unit took the place of its pilot's own, which went
+       // back; then the second NPC's.
+       true, "but already exists", true, true, 2},
   };
   QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   kUnits.ReleaseFlush();
   for (const SCase& kCase : kCases) {
-    EngineLogCapture kLog(9);
+    EngineLogCapture kLog({9, 12});
     makeActors = kCase.bActors;
     Load(kCase.pcXml);
-    EXPECT_EQ(world->FindObject(SmithGuid()), nullptr) << kCase.pcName;
-    EXPECT_EQ(Pilots().FindPilot(SmithGuid()) != nullptr, kCase.bPilotKept) << kCase.pcName;
-    EXPECT_EQ(kUnits.FindUnit(SmithGuid()), nullptr) << kCase.pcName;
-    EXPECT_EQ(kUnits.GetReleaseCount(), kCase.bReleased ? 1u : 0u) << kCase.pcName;
+    EXPECT_EQ(world->FindObject(SmithGuid()) != nullptr, kCase.bPlaced) << kCase.pcName;
+    QdPilot* pkKept = Pilots().FindPilot(SmithGuid());
+    EXPECT_EQ(pkKept != nullptr, kCase.bPilotKept) << kCase.pcName;
+    CUnit* pkRegistered = kUnits.FindUnit(SmithGuid());
+    if (pkKept != nullptr) {
+      EXPECT_NE(pkRegistered, nullptr) << kCase.pcName;
+      EXPECT_EQ(pkRegistered, pkKept->GetUnit()) << kCase.pcName << ": the pilot's unit stays registered";
+    } else {
+      EXPECT_EQ(pkRegistered, nullptr) << kCase.pcName;
+    }
+    EXPECT_EQ(kUnits.GetReleaseCount(), kCase.uiReleased) << kCase.pcName;
     if (kCase.pcLog != nullptr) EXPECT_TRUE(kLog.Saw(kCase.pcLog)) << kCase.pcName;
     world.reset();
     // The kept pilot's object was never placed: nothing but the test holds it.

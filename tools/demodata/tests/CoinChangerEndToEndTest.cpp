@@ -6,11 +6,16 @@
 // ruby and Buy pays for it in coins (14203: his store, kind 0, payment 1,
 // item 30917, count 1): the server takes two of the three coins and gives
 // the ruby. Recipes shows the coin making's recipe instead; picked, Make
-// finds one coin where five are needed, warns and sends nothing.
+// finds one coin where five are needed, warns and sends nothing. The
+// store's first slot draws its goods, the ruby, with the ruby's icon.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
+#include <vector>
+
+#include "testing/PngImage.h"
+#include "tools/demodata/tests/ClientOutput.h"
 
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/StepRun.h"
@@ -28,6 +33,11 @@ const std::initializer_list<StepRun::Place> kChanger = {{335, 375}, {300, 375}, 
 constexpr int kPickX = 40 + 20 + 40, kPickY = 120 + 20 + 88 + 10;
 constexpr int kButtonsY = 120 + 270 + 18;
 constexpr int kBuyX = 40 + 20 + 55, kRecipesX = 40 + 145 + 55, kMakeX = 40 + 270 + 55;
+// The first slot's icon 40 x 40 at (20, 0) in it: the ruby draws the medal
+// icon's cell, a red ribbon (200, 40, 40) 8 x 14 at (16, 2) over a gold
+// disc (230, 190, 40) 20 x 20 at (10, 16); its count's text stands over the
+// ribbon's top rows.
+constexpr int kIconX = 40 + 20 + 20, kIconY = 120 + 20;
 
 TEST(CoinChangerEndToEndTest, TheChangersTalkOpensHisStoreWhoseCoinsBuyARubyButMakeNothing) {
   StepRun run;
@@ -38,7 +48,8 @@ TEST(CoinChangerEndToEndTest, TheChangersTalkOpensHisStoreWhoseCoinsBuyARubyButM
   run.Settle(1000);
   run.ClickUntil(kChanger, "[Demo] the player clicks the NPC 6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A03, who answers", 5000);
   run.AwaitShown("[Demo] the coin changer opens", 20000);
-  run.Settle(1000).Click(kPickX, kPickY).Settle(500).Click(kBuyX, kButtonsY).Settle(2000);
+  run.Settle(1000).Picture();
+  run.Click(kPickX, kPickY).Settle(500).Click(kBuyX, kButtonsY).Settle(2000);
   run.Click(kRecipesX, kButtonsY).Await("[Demo] the coin changer shows its recipes", 20000);
   run.Settle(500).Click(kPickX, kPickY).Settle(500);
   run.Click(kMakeX, kButtonsY).Await("You do not have enough coins.", 20000);
@@ -55,6 +66,12 @@ TEST(CoinChangerEndToEndTest, TheChangersTalkOpensHisStoreWhoseCoinsBuyARubyButM
   run.ExpectServed(" 14203: store purchase of 1 of item 30917 for 2 coins: at ");
   EXPECT_EQ(run.Served().find(" 14501:"), std::string::npos) << "too few coins send no making";
   run.ExpectNoTrouble();
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  ASSERT_EQ(pictures.size(), 1u);
+  const vtest::PngImage& store = pictures[0];
+  EXPECT_TRUE(NearColour(store.At(kIconX + 20, kIconY + 14), 200, 40, 40, 30)) << "the ruby's ribbon";
+  EXPECT_TRUE(NearColour(store.At(kIconX + 14, kIconY + 26), 230, 190, 40, 30)) << "the ruby's disc";
 }
 
 }  // namespace

@@ -36,10 +36,10 @@ class EqItemMixCreatorTest : public mixtest::MixTest {
     DefineStandard();
     texts.SetText(50714, L"t50714");
     player.SetAbil64(513, 300, false, false);
-    Creator().Clear();
+    Creator().Reset();
   }
   void TearDown() override {
-    Creator().Clear();
+    Creator().Reset();
     MixTest::TearDown();
   }
   static QdEqItemMixCreator& Creator() { return Kt::TSingleton<QdEqItemMixCreator>::Instance(); }
@@ -198,8 +198,8 @@ TEST_F(EqItemMixCreatorTest, TheSourceIsFoundInASafeAsWell) {
   ASSERT_EQ(player.GetInven()->GetContainer(5, pkSafe), 0);
   ASSERT_EQ(pkSafe->SetItemDirect(kRecipe, SItemPos(5, 2)), 0);
   ASSERT_EQ(pkBag->SetItemDirect(QdBase_Item(), SItemPos(1, 0)), 0);
-  Creator().Clear();
-  EXPECT_TRUE(Creator().RefreshByItemNo(kRecipe.ItemNo()));
+  Creator().Reset();
+  EXPECT_TRUE(Creator().SetSourceByItemNo(kRecipe.ItemNo()));
   EXPECT_EQ(Creator().GetRecipe().iItemNo, kRecipe.ItemNo());
 }
 

@@ -302,9 +302,12 @@ bool QdItemRarityBuildUpMgr::SendNext() {
   kPacket.Push(m_kMaterialPos);
   kPacket.Push(m_kTargetPos);
   kPacket.Push(m_iCurrentLine);
-  if (g_kNetwork.SendPacket(kPacket)) return true;
-  NiLogger(8, "[QdItemRarityBuildUpMgr::SendNext] the build-up request was not sent");
-  return false;
+  // A refused send still counts as sent: the run waits for the answer, and
+  // only a used-up queue or material ends it.
+  if (!g_kNetwork.SendPacket(kPacket)) {
+    NiLogger(8, "[QdItemRarityBuildUpMgr::SendNext] the build-up request was not sent");
+  }
+  return true;
 }
 
 void QdItemRarityBuildUpMgr::RecvResult(Kt::Stream& kPacket) {

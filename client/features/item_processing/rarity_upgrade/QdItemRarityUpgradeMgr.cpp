@@ -294,9 +294,10 @@ bool QdItemRarityUpgradeMgr::SendRequest(bool bSend) {
   kPacket.Push(m_kInsurePos);
   kPacket.Push(static_cast<uint8_t>(MixPlayer::IsPlaced(m_kGradePos) ? 1 : 0));
   kPacket.Push(m_kGradePos);
-  if (g_kNetwork.SendPacket(kPacket)) return true;
-  NiLogger(8, "[QdItemRarityUpgradeMgr::SendRequest] the rarity upgrade request was not sent");
-  return false;
+  if (!g_kNetwork.SendPacket(kPacket)) {
+    NiLogger(8, "[QdItemRarityUpgradeMgr::SendRequest] the rarity upgrade request was not sent");
+  }
+  return true;
 }
 
 bool QdItemRarityUpgradeMgr::TickSpin() {

@@ -4,12 +4,14 @@
 #include "client/features/maps/QdWorldMapUI.h"
 
 #include <gtest/gtest.h>
+#include <lua.hpp>
 #include <tinyxml.h>
 
 #include <string>
 
 #include "base/memory/TSingleton.h"
 #include "client/features/maps/WorldMapWindowScripts.h"
+#include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "client/script/QdTextLookup.h"
 #include "client/script/ScriptRegistrations.h"
@@ -288,8 +290,14 @@ class WorldMapScriptsTest : public WorldMapWindowTest {
 };
 
 TEST_F(WorldMapScriptsTest, WindowMethodsDriveTheProgramsWorldMap) {
-  Run("GetUIWnd('SFRM_WORLDMAP'):InitWorldMap()");
+  Run("answers = select('#', GetUIWnd('SFRM_WORLDMAP'):InitWorldMap())");
   ASSERT_NE(Program().GetSubForm(), nullptr);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_getglobal(kGuard.GetState(), "answers");
+    EXPECT_EQ(lua_tonumber(kGuard.GetState(), -1), 0) << "the set-up's answer stays with the program";
+    lua_pop(kGuard.GetState(), 1);
+  }
   Run("GetUIWnd('SFRM_WORLDMAP'):MouseClickWorldMap(Point2(49, 49))");
   EXPECT_EQ(Program().GetCurWorldID(), L"Fields");
   Run("GetUIWnd('SFRM_WORLDMAP'):OutSideWorldMap()");

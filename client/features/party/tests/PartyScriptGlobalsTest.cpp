@@ -31,6 +31,8 @@
 #include "xui/widgets/CXUI_MsgBox.h"
 #include "platform/win32/MessageBox.h"
 #include "client/actor/QdPilotMan.h"
+#include "engine/system/NiMessageBox.h"
+#include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
 
@@ -296,20 +298,26 @@ TEST_F(PartyScriptTest, TheSearchWindowIsDrawnAgainFromTheLastResults) {
   PeopleSearchList::SearchPeopleUpdate({});
 }
 
-// Asked without a player the answer is no, and a box tells why.
+// Asked without a player the answer is no, and the client's message box,
+// also logged on the client channel, tells why. Without a display the box
+// is a line on the debugger output, beside the log's.
 TEST_F(PartyScriptTest, ThePartyQuestionWithoutAPlayerSaysSoInABox) {
+  const NiMessageBoxFunction pfnPrevious = NiGetMessageBoxHook();
+  NiSetMessageBoxHook(&NiDefaultMessageBox);
+  win32::MessageBox::ClearShown();
   JoinParty();
-  win32::MessageBox::ClearShown();
-  EXPECT_TRUE(CallScriptBool("HaveIParty"));
-  EXPECT_TRUE(win32::MessageBox::Shown().empty());
-  QdPilotMan::Get().ClearPlayer();
-  ASSERT_EQ(QdPilotMan::Get().GetPlayerUnit(), nullptr);
-  EXPECT_FALSE(CallScriptBool("HaveIParty"));
-  const auto kShown = win32::MessageBox::Shown();
-  ASSERT_EQ(kShown.size(), 1u);
-  EXPECT_EQ(kShown.front().text, L"Can't find PlayerUnit");
-  EXPECT_EQ(kShown.front().caption, L"QdClientPartyUtil::HaveIParty()");
-  win32::MessageBox::ClearShown();
+  {
+    const EngineLogCapture kLog(12);
+    EXPECT_TRUE(CallScriptBool("HaveIParty"));
+    QdPilotMan::Get().ClearPlayer();
+    ASSERT_EQ(QdPilotMan::Get().GetPlayerUnit(), nullptr);
+    EXPECT_FALSE(CallScriptBool("HaveIParty"));
+    EXPECT_EQ(kLog.Text(),
+              "[_QdMessageBox] [QdClientPartyUtil::HaveIParty()][Can't find PlayerUnit]"
+              "[MessageBox] QdClientPartyUtil::HaveIParty(): Can't find PlayerUnit\n");
+  }
+  EXPECT_TRUE(win32::MessageBox::Shown().empty()) << "one box, the client's own";
+  NiSetMessageBoxHook(pfnPrevious);
 }
 
 // The promotion's styled text is in the text font.

@@ -12,6 +12,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
 #include "client/actor/QdPilot.h"
+#include "client/app/QdClientNetwork.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/chat/QdChatMgrClient.h"
@@ -471,10 +472,21 @@ TEST_F(EmporiaStateTest, ThePeriodsShowTheirWeekdaysAndKeepTheirFullDates) {
 float s_fTimerNow = 0.0f;
 float TimerNow() { return s_fTimerNow; }
 
+// The guild commands go out through the network's own send.
+std::vector<std::string>* g_pkNetworkSent = nullptr;
+bool CaptureNetworkSend(const Tesk::SESSION_KEY&, const Kt::Stream& packet) {
+  if (g_pkNetworkSent != nullptr) g_pkNetworkSent->push_back(Hex(packet.Data().data(), packet.Size()));
+  return true;
+}
+
 class MercenaryTest : public EmporiaStateTest {
  protected:
   void SetUp() override {
     EmporiaStateTest::SetUp();
+    g_pkNetworkSent = &sent_;
+    savedFlags_ = g_kNetwork.GetFlags();
+    g_kNetwork.SetFlags(0);
+    QdClientNetwork::SetSender(&CaptureNetworkSend);
     Run("invited = 0 function CallMercenaryJoinNotice(guid) invited = invited + 1 end");
     QdEventTimer::SetClock(&TimerNow);
     s_fTimerNow = 100.0f;
@@ -490,6 +502,9 @@ class MercenaryTest : public EmporiaStateTest {
     dynamic_cast<QdPlayer&>(*me_).SetClassOrLevelRaw(2, 3);
   }
   void TearDown() override {
+    QdClientNetwork::SetSender(nullptr);
+    g_kNetwork.SetFlags(savedFlags_);
+    g_pkNetworkSent = nullptr;
     QdEventTimer::Instance().DelAllTimer();
     QdEventTimer::SetClock(nullptr);
     EmporiaStateTest::TearDown();
@@ -502,23 +517,26 @@ class MercenaryTest : public EmporiaStateTest {
 
   SendServiceScope sendScope_;
   std::vector<std::string> sent_;
+  uint8_t savedFlags_ = 0;
   CUnit* me_ = nullptr;
 };
 
 TEST_F(MercenaryTest, EachStatusAsksForTheGuildsOwnEmporiaRecordWhenInAGuild) {
-  // 50101 (0xC3B5), command 54 and the guild's GUID.
+  // 50101 (0xC3B5), command 54 and the player's guild GUID.
   const std::string request = "B5C336" + GuidHex('9');
   const std::string bodies[] = {"", "01",
                                 "01000000 " + GuidHex('E') + " 09000000",   // the mercenary check's kind
                                 "00000000 " + GuidHex('E') + " 09000000"};
+  // The guild manager's record alone is not the player's guild.
+  SGuildBasicInfo guild;
+  guild.guild = GuidNo('8');
+  QdClientGuildMgr::Instance().SetBasicInfo(guild);
   for (const std::string& body : bodies) {
     sent_.clear();
     ASSERT_TRUE(ReceiveHex(30802, body));
     EXPECT_TRUE(sent_.empty()) << "no guild: " << body;
   }
-  SGuildBasicInfo guild;
-  guild.guild = GuidNo('9');
-  QdClientGuildMgr::Instance().SetBasicInfo(guild);
+  dynamic_cast<QdPlayer&>(*me_).SetGuildGuid(GuidNo('9'));
   for (const std::string& body : bodies) {
     sent_.clear();
     ASSERT_TRUE(ReceiveHex(30802, body));

@@ -278,7 +278,7 @@ TEST_F(CashShopToolTipTest, NoTooltipWithoutAnOfferOfTheSlotsIndex) {
     SCOPED_TRACE(index);
     MakeBuyValueStr(Slot(L"FRM_CASH_CELL", index, 0), POINT3INT(0, 0, 0), shop_);
     EXPECT_EQ(Package(), nullptr);
-    MakeBuyValueStr(Slot(L"FRM_GIFT_CELL", index, 0), POINT3INT(0, 0, 0), {}, shop_);
+    MakeBuyValueStr(Slot(L"FRM_GIFT_CELL", index, 0), POINT3INT(0, 0, 0), 4, 9, shop_);
     EXPECT_EQ(FindShownToolTip(L"TOOLTIP2"), nullptr);
   }
 }
@@ -288,17 +288,12 @@ TEST_F(CashShopToolTipTest, AGiftOfKindFourShowsItsOwnCountForEveryItem) {
   shop_.shopType = 1;
   struct Case {
     uint8_t kind;
-    size_t size;
+    int32_t count;
     const wchar_t* counts[2];
   };
-  for (const Case& c : {Case{4, 90, {L"9", L"9"}}, Case{3, 90, {L"1", L"2"}}, Case{4, 89, {L"1", L"2"}}}) {
+  for (const Case& c : {Case{4, 9, {L"9", L"9"}}, Case{3, 9, {L"1", L"2"}}, Case{0, 0, {L"1", L"2"}}}) {
     SCOPED_TRACE(c.kind);
-    std::vector<uint8_t> gift(c.size, 0);
-    gift[85] = c.kind;
-    if (c.size >= 90) {
-      gift[86] = 0x09;
-    }
-    MakeBuyValueStr(Slot(L"FRM_GIFT_CELL", 7, 1), POINT3INT(5, 6, 0), gift, shop_);
+    MakeBuyValueStr(Slot(L"FRM_GIFT_CELL", 7, 1), POINT3INT(5, 6, 0), c.kind, c.count, shop_);
     XUI::CXUI_Wnd* form = FindShownToolTip(L"TOOLTIP2");
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Text(), kOfferHead + L"Sword x " + c.counts[0] + L"tt50413\nÉpée 漢 x " + c.counts[1] + L"tt50413\n" +

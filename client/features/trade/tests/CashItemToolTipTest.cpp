@@ -78,6 +78,29 @@ CONT_CASHSHOP_TABLE2 Catalogue() {
   return kTable;
 }
 
+// A gift's two texts with the fields between them: the name (a count and
+// UTF-16 units), the send time (2026-03-14 09:30:00), goods 103 and the
+// message. Short: "Ann" and no message. Long: "Вера" and the 20 units
+// "Happy birthday, Женя".
+const char* const kShortTexts =
+    "03 00 00 00 41 00 6E 00 6E 00"
+    " EA 07 03 00 0E 00 09 00 1E 00 00 00 00 00 00 00"
+    " 67 00 00 00"
+    " 00 00 00 00";
+const char* const kLongTexts =
+    "04 00 00 00 12 04 35 04 40 04 30 04"
+    " EA 07 03 00 0E 00 09 00 1E 00 00 00 00 00 00 00"
+    " 67 00 00 00"
+    " 14 00 00 00 48 00 61 00 70 00 70 00 79 00 20 00 62 00 69 00 72 00 74 00 68 00 64 00 61 00 79 00 2C 00 20 00"
+    " 16 04 35 04 3D 04 4F 04";
+
+// A received gift's record in wire order: its identifier, the texts, the
+// received flag, the kind byte and the 32-bit count 12.
+vtest::Bytes GiftRecord(const char* pcTexts, const std::string& kKind) {
+  return vtest::HexBytes("11 22 33 44 55 66 77 88 99 AA BB CC DD EE FF 01 " + std::string(pcTexts) + " 01 " + kKind +
+                         " 0C 00 00 00");
+}
+
 class CashItemToolTipTest : public ::testing::Test {
  protected:
   CashItemToolTipTest() : texts_({89999, 5201, 5202, 403062, 1819}) {
@@ -175,15 +198,40 @@ TEST_F(CashItemToolTipTest, AGiftNeedsTheRecordOfTheButtonBesideTheSlot) {
   CashItemToolTip::CallCashItemToolTip(kGiftSlot, true);
   EXPECT_EQ(Shown(L"TOOLTIP2"), nullptr) << "a button without a record";
 
-  std::vector<uint8_t> kGift(90, 0);
-  kGift[85] = 4;
-  kGift[86] = 0x0C;
+  const vtest::Bytes kGift = GiftRecord(kShortTexts, "04");
   pkButton->SetCustomData(kGift.data(), kGift.size());
   CashItemToolTip::CallCashItemToolTip(kGiftSlot, true);
   XUI::CXUI_Wnd* pkForm = Shown(L"TOOLTIP2");
   ASSERT_NE(pkForm, nullptr);
   EXPECT_THAT(pkForm->Text(), HasSubstr(L"Goods103\n\nÉpée 漢 x 12\n"));
   EXPECT_EQ(Shown(L"TOOLTIP_PACKAGEITEM"), nullptr);
+}
+
+TEST_F(CashItemToolTipTest, AGiftsKindAndCountAreReadAfterItsTexts) {
+  struct Case {
+    const char* pcTexts;
+    const char* pcKind;
+    size_t uCut;  // bytes taken off the record's end
+    const wchar_t* pcShown;
+  };
+  // The long texts put text bytes 16 04 35 04 3D 04 at offsets 84-89.
+  for (const Case& c : {Case{kShortTexts, "04", 0, L"x 12\n"}, Case{kLongTexts, "04", 0, L"x 12\n"},
+                        Case{kLongTexts, "03", 0, L"x 1\n"}, Case{kShortTexts, "03", 0, L"x 1\n"},
+                        Case{kShortTexts, "04", 1, L"x 1\n"}, Case{kLongTexts, "04", 5, L"x 1\n"}}) {
+    SCOPED_TRACE(std::string(c.pcKind) + (c.pcTexts == kLongTexts ? " long" : " short") + " cut " +
+                 std::to_string(c.uCut));
+    ASSERT_NE(Windows().Activate(L"Cursor", false, L""), nullptr);
+    lwUIWnd kSlot(Slot(L"FRM_GIFT_CELL", 103, 0));
+    vtest::Bytes kGift = GiftRecord(c.pcTexts, c.pcKind);
+    kGift.resize(kGift.size() - c.uCut);
+    kSlot.GetWnd()->Parent()->GetControl(L"BTN_GET_GIFT")->SetCustomData(kGift.data(), kGift.size());
+    CashItemToolTip::CallCashItemToolTip(kSlot, true);
+    XUI::CXUI_Wnd* pkForm = Shown(L"TOOLTIP2");
+    ASSERT_NE(pkForm, nullptr);
+    EXPECT_THAT(pkForm->Text(), HasSubstr(L"Goods103\n\nÉpée 漢 " + std::wstring(c.pcShown)));
+    Windows().CloseAll();
+    Windows().VDisplay();
+  }
 }
 
 TEST_F(CashItemToolTipTest, NothingOpensWithoutTheCursorWindow) {

@@ -220,7 +220,7 @@ TEST_F(ActorScriptAnimationTest, NodeAlphaReachesTheGeometryBelowTheNamedNode) {
       " none:SetNodeAlpha('Bone0', 0.5)");
   EXPECT_EQ(alpha(), 0.25f);
   Run("a:SetNodeAlphaChange('Bone0', 1, 0, 0.2) none:SetNodeAlphaChange('Bone0', 0, 1, 1)"
-      " a:SetNodeAlphaChange(nil, 0, 1, 1)");
+      " a:SetNodeAlphaChange(nil, 0, 1, 1) a:SetNodeAlphaChange('Absent', 0, 1, 1)");
   clock.SetTick(1050);
   actor->Update(1.05f, 0.05f);
   EXPECT_FLOAT_EQ(alpha(), 0.75f);
@@ -258,6 +258,61 @@ TEST_F(ActorScriptAnimationTest, NodeWorldPositionsComeFromTheModelOrTheOrigin) 
       {"a:GetNodeWorldRotate('Absent'):GetW()", "0"},
       {"a:GetPos():GetX()", "5"},
   });
+}
+
+// Node translations are world places: under a moved parent a local answer
+// would miss the parent's offset, and a name the actor lacks gives the
+// actor's own world place, not its local one.
+TEST_F(ActorScriptAnimationTest, NodeTranslationsAreWorldPlacesOrTheActorsOwn) {
+  QdActor* actor = AnimatedActor();
+  ASSERT_NE(actor->GetNIFRoot(), nullptr);
+  NiAVObject* bone = actor->GetNIFRoot()->FindByName("Bone0");
+  ASSERT_NE(bone, nullptr);
+  NiPointer<NiNode> parent = new NiNode;
+  parent->SetTranslate(NiPoint3(100.0f, 0.0f, 0.0f));
+  static_cast<NiAVObject*>(actor)->SetTranslate(NiPoint3(5.0f, 6.0f, 7.0f));
+  bone->SetTranslate(NiPoint3(1.0f, 2.0f, 3.0f));
+  parent->AttachChild(actor);
+  parent->Update(0.0f, false);
+  const NiPoint3 world = bone->GetWorldTranslate();
+  ASSERT_GE(world.x, 100.0f) << "the parent's offset reaches the bone";
+  Put("a", lwActor(actor));
+  Put("none", lwActor());
+  auto near = [](const char* node, const char* axis, float value) {
+    return "math.abs(a:GetNodeTranslate(" + std::string(node) + "):Get" + axis + "() - " + std::to_string(value) +
+           ") < 1e-4";
+  };
+  const std::string x = near("'Bone0'", "X", world.x), y = near("'Bone0'", "Y", world.y),
+                    z = near("'Bone0'", "Z", world.z);
+  ExpectValues({
+      {x.c_str(), "true"},
+      {y.c_str(), "true"},
+      {z.c_str(), "true"},
+      {"a:GetNodeTranslate('Absent'):GetX()", "105"},
+      {"a:GetNodeTranslate('Absent'):GetY()", "6"},
+      {"a:GetNodeTranslate('Absent'):GetZ()", "7"},
+      {"a:GetNodeTranslate(nil):GetX()", "105"},
+      {"a:GetTranslate():GetX()", "5"},
+      {"none:GetNodeTranslate('Bone0'):IsZero()", "true"},
+  });
+  parent->DetachChild(actor);
+}
+
+// A nil path keeps the pending animation file, and the apply flag loads it
+// and clears it.
+TEST_F(ActorScriptAnimationTest, AnimationFileChangeKeepsThePendingPathForANil) {
+  QdActor* actor = AnimatedActor();
+  ASSERT_NE(actor->GetActorManager(), nullptr);
+  Put("a", lwActor(actor));
+  Run("a:ChangeKFM('actor.kfm', false) a:ChangeKFM(nil, false)");
+  EXPECT_EQ(actor->GetReservedKFMPath(), "actor.kfm");
+  const NiActorManager* before = actor->GetActorManager();
+  Run("a:ChangeKFM(nil, true)");
+  EXPECT_TRUE(actor->GetReservedKFMPath().empty());
+  EXPECT_NE(actor->GetActorManager(), before) << "the pending file was loaded";
+  before = actor->GetActorManager();
+  Run("a:ChangeKFM(nil, true)");
+  EXPECT_EQ(actor->GetActorManager(), before) << "nothing pending, nothing loaded";
 }
 
 // A riding player's script particles go to his pet, as all his effects

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <tinyxml.h>
@@ -14,6 +15,7 @@
 #include "client/script/actor/tests/ActorScriptFixture.h"
 #include "client/script/values/lwActor.h"
 #include "client/world/QdWorld.h"
+#include "client/world/effects/QdEffectSound.h"
 #include "client/world/effects/QdEffectWorld.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "rules/player/QdPlayer.h"
@@ -324,6 +326,42 @@ TEST_F(ActorScriptMethodsTest, EffectsWithoutANameOrDefinitionAreNotMade) {
   EXPECT_EQ(Eval("a:AttachSound(0, 'snd', 1, 0, 0)"), "true") << "a hidden NPC stays silent but answers true";
   EXPECT_EQ(Eval("a:PlaySlotSound('idle')"), "true");
   EXPECT_EQ(asserts.Count("[ASSERT]"), 0);
+}
+
+// Makes a source for every id but "unknown".
+class PointSounds : public QdEffectSound {
+ public:
+  PointSounds() : m_pkPrevious(GetCurrent()) { SetCurrent(this); }
+  ~PointSounds() override { SetCurrent(m_pkPrevious); }
+  PointSounds(const PointSounds&) = delete;
+  PointSounds& operator=(const PointSounds&) = delete;
+
+  bool PlayAudioSourceByID(int, const std::string& id, float, float, float, NiAVObject*, const NiPoint3* point,
+                           bool) override {
+    if (point != nullptr) played.push_back(id + " " + std::to_string(int(point->x)));
+    return id != "unknown";
+  }
+
+  std::vector<std::string> played;
+
+ private:
+  QdEffectSound* m_pkPrevious;
+};
+
+// A sound at a point answers whether a source was made; the actor value
+// plays no part.
+TEST_F(ActorScriptMethodsTest, ASoundAtAPointAnswersWhetherASourceWasMade) {
+  Put("none", lwActor());
+  const char* kPlay = "none:AttachSoundToPoint(0, 'snd', Point3(7, 0, 0), 1, 0, 0)";
+  PointSounds sounds;
+  EXPECT_EQ(Eval(kPlay), "false") << "no world";
+  QdWorld world;
+  ExpectValues({
+      {kPlay, "true"},
+      {"none:AttachSoundToPoint(0, 'unknown', Point3(8, 0, 0), 1, 0, 0)", "false"},
+      {"none:AttachSoundToPoint(0, nil, Point3(9, 0, 0), 1, 0, 0)", "false"},
+  });
+  EXPECT_EQ(sounds.played, (std::vector<std::string>{"snd 7", "unknown 8"}));
 }
 
 TEST_F(ActorScriptMethodsTest, FollowRequestsGoToTheScriptByName) {

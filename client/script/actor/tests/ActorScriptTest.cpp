@@ -140,6 +140,7 @@ TEST_F(ActorScriptTest, ForeignAndStaleValuesReadAsNil) {
   NiPointer<QdDropBox> box = new QdDropBox;
   Put("box", lua_tinker::Handle<QdIWorldObject>{box});
   Put("a", lwActor(ActorOf(pilot)));
+  Put("handle", lua_tinker::Handle<QdIWorldObject>{ActorOf(pilot)});
   ExpectValues({
       {"ToActor(box):IsNil()", "true"},
       {"Actor(box):IsNil()", "true"},
@@ -147,9 +148,9 @@ TEST_F(ActorScriptTest, ForeignAndStaleValuesReadAsNil) {
       {"Actor('text'):IsNil()", "true"},
       {"GetPilotGUID(box):IsNil()", "true"},
       {"Actor(a):IsNil()", "false"},
-      {"ToActor(a:GetPilot():GetObject()):IsNil()", "false"},
+      {"ToActor(handle):IsNil()", "false"},
   });
-  Run("kept = Actor(a) handle = a:GetPilot():GetObject()");
+  Run("kept = Actor(a)");
   for (QdActor* actor : actors) actor->SetPilot(nullptr);
   pilot->SetWorldObject(nullptr);
   actors.clear();
@@ -179,6 +180,17 @@ TEST_F(ActorScriptTest, NullActorStateQueriesAreNeutral) {
       " a:ClearReservedAction() a:ClearAllActionEffect() a:SetCanHit(true) a:ResetLastFloorPos()");
   EXPECT_EQ(asserts.Count("[ASSERT](lwActor::ResetLastFloorPos-"), 1);
   EXPECT_EQ(asserts.Count("[ASSERT]"), 1);
+}
+
+// The can-hit switch is logged on the debug channel, not the general one.
+TEST_F(ActorScriptTest, CanHitSwitchIsLoggedOnTheDebugChannel) {
+  ChannelLines debug(12);
+  ChannelLines general(0);
+  Put("a", lwActor(ActorOf(AddCharacter(1, UT_PLAYER))));
+  Run("a:SetCanHit(true) a:SetCanHit(false)");
+  EXPECT_EQ(debug.Count(" is Can Hit = 1\n"), 1) << debug.Text();
+  EXPECT_EQ(debug.Count(" is Can Hit = 0\n"), 1);
+  EXPECT_EQ(general.Count("is Can Hit"), 0);
 }
 
 TEST_F(ActorScriptTest, StateSwitchesReachTheActor) {

@@ -201,10 +201,11 @@ class SoundRecorder : public QdEffectSound {
   SoundRecorder(const SoundRecorder&) = delete;
   SoundRecorder& operator=(const SoundRecorder&) = delete;
 
-  void PlayAudioSourceByID(int, const std::string& id, float volume, float, float maxDistance, NiAVObject* object,
+  bool PlayAudioSourceByID(int, const std::string& id, float volume, float, float maxDistance, NiAVObject* object,
                            const NiPoint3*, bool) override {
     played.push_back(id + " " + std::to_string(volume) + " " + std::to_string(maxDistance) +
                      (object != nullptr ? " at object" : ""));
+    return true;
   }
 
   std::vector<std::string> played;

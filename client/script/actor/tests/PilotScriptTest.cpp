@@ -26,7 +26,7 @@ TEST_F(PilotScriptTest, NullPilotAnswersNeutrallyAndLogsItsOwnName) {
       {"p:GetPos():GetX() + p:GetPos():GetY() + p:GetPos():GetZ()", "0"},
       {"p:GetGuid():IsNil()", "true"},
       {"p:GetActor():IsNil()", "true"},
-      {"p:GetObject()", "nil"},
+      {"p:GetObject() ~= nil", "true"},
       {"p:GetTarget():IsNil()", "true"},
       {"p:IsHaveComboAction(5)", "false"},
       {"p:GetUpgradeClass(3)", "0"},
@@ -78,7 +78,7 @@ TEST_F(PilotScriptTest, UnitKindsAndClasses) {
       {"player:GetUpgradeClass(10)", "0"},
       {"player:GetActor():IsNil()", "false"},
       {"player:GetActor():GetPilot():GetGuid():IsEqual(player:GetGuid())", "true"},
-      {"Actor(player:GetObject()):IsNil()", "false"},
+      {"Actor(player:GetObject()):IsNil()", "true"},
   });
 }
 

@@ -12,10 +12,13 @@
 #include "base/files/XmlText.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdObject.h"
+#include "client/actor/QdPilot.h"
 #include "client/script/LuaValue.h"
 #include "client/script/QdIScriptObject.h"
+#include "client/script/actor/lwPilotMethods.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/tests/ScriptFixture.h"
+#include "client/script/values/lwPilot.h"
 #include "client/world/actions/ActionStartUp.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "engine/scene/NiNode.h"
@@ -77,6 +80,34 @@ TEST_F(ObjectScriptTest, APilotsWorldObjectIsAnObjectOnlyWhenItIsAMapObject) {
   NiPointer<QdActor> spActor = new QdActor;
   Hand<QdIWorldObject>(spActor);
   EXPECT_TRUE(Is("Object(handle):IsNil() and Object(handle):GetActor() == nil"));
+}
+
+// A pilot's GetObject gives an Object: over its world object when that is
+// a map object, over nothing for an actor, no world object or no pilot.
+TEST_F(ObjectScriptTest, APilotsObjectIsItsMapObjectOrAnObjectOfNothing) {
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lwPilotMethods::RegisterWrapper(kGuard.GetState());
+  }
+  QdPilot pilot;
+  NiPointer<QdActor> spActor = new QdActor;
+  auto put = [](const char* name, const lwPilot& value) {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::Value<lwPilot>::Push(kGuard.GetState(), value);
+    lua_setglobal(kGuard.GetState(), name);
+  };
+  put("p", lwPilot(&pilot));
+  put("none", lwPilot());
+  const struct {
+    QdIWorldObject* worldObject;
+    bool nil;
+  } kCases[] = {{object, false}, {spActor, true}, {nullptr, true}};
+  for (const auto& c : kCases) {
+    pilot.SetWorldObject(c.worldObject);
+    EXPECT_EQ(Is("p:GetObject():IsNil()"), c.nil);
+    EXPECT_EQ(Is("p:GetObject():GetActor() ~= nil"), !c.nil) << "the Object class's own methods answer";
+  }
+  EXPECT_TRUE(Is("none:GetObject():IsNil()"));
 }
 
 TEST_F(ObjectScriptTest, OnlyABreakableObjectBreaks) {

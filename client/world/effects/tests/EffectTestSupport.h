@@ -86,9 +86,10 @@ class RecordingEffectSound : public QdEffectSound {
   RecordingEffectSound() { SetCurrent(this); }
   ~RecordingEffectSound() override { SetCurrent(nullptr); }
 
-  void PlayAudioSourceByID(int iKind, const std::string& kID, float fVolume, float fMinDistance, float fMaxDistance,
+  bool PlayAudioSourceByID(int iKind, const std::string& kID, float fVolume, float fMinDistance, float fMaxDistance,
                            NiAVObject* pkObject, const NiPoint3*, bool bFlag) override {
     m_kPlays.push_back({iKind, kID, fVolume, fMinDistance, fMaxDistance, pkObject, bFlag});
+    return true;
   }
 
   std::vector<Play> m_kPlays;

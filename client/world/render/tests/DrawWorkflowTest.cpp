@@ -15,6 +15,7 @@
 #include "client/world/render/QdAlphaAccumulator.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderUtil.h"
+#include "client/world/render/QdSubtreeWalks.h"
 #include "client/world/render/RegisterActorGeometry.h"
 #include "client/world/render/QdBatchRenderExtraData.h"
 #include "client/world/render/RenderStateTagExtraData.h"
@@ -22,7 +23,13 @@
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "engine/system/NiColor.h"
+#include "client/world/render/RenderStateTable.h"
+#include "engine/scene/NiAmbientLight.h"
+#include "engine/scene/NiCamera.h"
+#include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiTriShapeData.h"
+#include "engine/scene/NiVisibleArray.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
 #include "platform/d3d9/D3D9Machine.h"
@@ -225,6 +232,88 @@ TEST_F(DrawWorkflowTest, TheGlowMapSwitchHasTheGeometryGroupedAgain) {
   EXPECT_EQ(GroupOf(spPlain), 5);
   QdRenderUtil::SetGlowMapEnable(spRoot, true);
   EXPECT_TRUE(pkTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX)->GetEnabled());
+}
+
+// After an actor's lights changed every geometry below it, however deep, is
+// grouped anew; one kept out of grouping stays out.
+TEST_F(DrawWorkflowTest, ASubtreeRegroupedWorksOutEveryGeometrysGroupAgain) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  auto* pkInner = new NiNode;
+  spRoot->AttachChild(pkInner);
+  NiPointer<NiTriShape> spTop = new NiTriShape, spDeep = new NiTriShape, spKeptOut = new NiTriShape;
+  spRoot->AttachChild(spTop);
+  pkInner->AttachChild(spDeep);
+  pkInner->AttachChild(spKeptOut);
+  ASSERT_TRUE(m_kWorkflow.SetMode(1));
+  m_kWorkflow.SetRenderTag(spTop, 5);
+  m_kWorkflow.SetRenderTag(spDeep, 7);
+  m_kWorkflow.SetRenderTag(spKeptOut, -100);
+  RegroupSubtreeGeometry(spRoot);
+  const NiFixedString kName("RenderStateTagExtraData");
+  auto NumberOf = [&](NiTriShape* pkShape) {
+    return Kernel::RenderStateTagExtraData::Find(*pkShape, false, kName)->m_iStateNumber;
+  };
+  EXPECT_EQ(NumberOf(spTop), -1);
+  EXPECT_EQ(NumberOf(spDeep), -1);
+  EXPECT_EQ(NumberOf(spKeptOut), -100);
+}
+
+// Geometry first grouped while off the lights keeps that unlit state in its
+// group: given the lights, it is drawn black until it is grouped anew, and
+// then lit. The material reflects only ambient light, (1, 1, 1); the light's
+// ambient colour (1, 0, 1) gives 0xFF00FF; unlit, the triangle is black on
+// the blue background.
+TEST(DrawWorkflowLights, GeometryGroupedAnewAfterJoiningTheLightsIsDrawnLit) {
+  vtest::ClientRenderer kRenderer(16, 16, true);
+  ASSERT_TRUE(kRenderer.IsReady());
+  DrawWorkflow kWorkflow(kRenderer.Renderer());
+  ASSERT_TRUE(kWorkflow.SetMode(1));
+  NiPointer<Kernel::GroupAccumulator> spAccumulator = new Kernel::GroupAccumulator(new Kernel::RenderStateTable, 64);
+  NiPointer<NiCamera> spCamera = rendertest::DownwardCamera();
+  // One triangle over the whole view, its normals toward the camera.
+  auto* pkPositions = new NiPoint3[3]{NiPoint3(-50, -50, 0), NiPoint3(100, -50, 0), NiPoint3(-50, 100, 0)};
+  auto* pkNormals = new NiPoint3[3]{NiPoint3(0, 0, 1), NiPoint3(0, 0, 1), NiPoint3(0, 0, 1)};
+  NiPointer<NiTriShape> spShape =
+      new NiTriShape(new NiTriShapeData(3, pkPositions, pkNormals, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2}));
+  auto* pkMaterial = new NiMaterialProperty;
+  pkMaterial->SetAmbientColor(NiColor(1, 1, 1));
+  pkMaterial->SetDiffuseColor(NiColor(0, 0, 0));
+  pkMaterial->SetSpecularColor(NiColor(0, 0, 0));
+  pkMaterial->SetEmittance(NiColor(0, 0, 0));
+  spShape->AttachProperty(pkMaterial);
+  NiPointer<NiNode> spScene = new NiNode;
+  auto* pkActor = new NiNode;
+  spScene->AttachChild(pkActor);
+  pkActor->AttachChild(spShape);
+  auto Frame = [&]() -> uint32_t {
+    spScene->Update(0.0f);
+    spScene->UpdateProperties();
+    spScene->UpdateEffects();
+    NiVisibleArray kVisible;
+    kVisible.Add(*spShape);
+    spAccumulator->OpenAccumulation(spCamera);
+    spAccumulator->QueueVisibleArray(kVisible);
+    kRenderer.Renderer()->SetBackgroundColor(NiColor(0, 0, 1));
+    EXPECT_TRUE(kRenderer.Renderer()->BeginFrame());
+    kRenderer.Wrapper().BeginUsingDefaultRenderTargetGroup(7);
+    kRenderer.Renderer()->SetCameraData(*spCamera);
+    spAccumulator->CloseAccumulation();
+    kRenderer.Wrapper().EndUsingRenderTargetGroup();
+    kRenderer.Renderer()->EndFrame();
+    kRenderer.Renderer()->DisplayFrame();
+    return kRenderer.Pixel(8, 8) & 0xFFFFFF;
+  };
+  EXPECT_EQ(Frame(), 0x000000u) << "grouped off the lights";
+  auto* pkLight = new NiAmbientLight;
+  pkLight->SetAmbientColor(NiColor(1, 0, 1));
+  pkLight->SetDiffuseColor(NiColor(0, 0, 0));
+  pkLight->SetSpecularColor(NiColor(0, 0, 0));
+  pkLight->SetDimmer(1.0f);
+  spScene->AttachChild(pkLight);
+  spScene->AttachEffect(pkLight);
+  EXPECT_EQ(Frame(), 0x000000u) << "the group keeps the state it was made with";
+  RegroupSubtreeGeometry(pkActor);
+  EXPECT_EQ(Frame(), 0xFF00FFu) << "grouped anew with the lights";
 }
 
 TEST_F(DrawWorkflowTest, ActorGeometryGoesToTheChainsAccumulatorAndUngroupedActorsDrawAtOnce) {

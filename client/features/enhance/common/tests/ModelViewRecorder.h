@@ -69,10 +69,11 @@ class ViewRecorder : public QdUIScriptServices, public QdEffectSound {
     return registered && asked == name ? &view : nullptr;
   }
   // "<id> <volume> <min> <max>" of each play.
-  void PlayAudioSourceByID(int kind, const std::string& id, float volume, float minimum, float maximum, NiAVObject*,
+  bool PlayAudioSourceByID(int kind, const std::string& id, float volume, float minimum, float maximum, NiAVObject*,
                            const NiPoint3*, bool) override {
     sounds.push_back(std::to_string(kind) + " " + id + " " + std::to_string(int(volume)) + " " +
                      std::to_string(int(minimum)) + " " + std::to_string(int(maximum)));
+    return true;
   }
 
   CUnit* PlayerUnit() override { return player; }

@@ -7,6 +7,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/ServiceRegion.h"
+#include "client/app/QdClientNetwork.h"
 #include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/item_mixing/tests/MixTestSupport.h"
 #include "client/features/item_mixing/tests/OptionTestSupport.h"
@@ -359,6 +360,55 @@ TEST_F(RarityBuildUpTest, AnswersWithoutGainOrLine) {
     EXPECT_EQ(report.log, std::vector<std::string>{bWhole ? "warn T1545" : "warn T790413"}) << pcAnswer;
     EXPECT_EQ(actor.calls, std::vector<std::string>{"AttachSound EnchantFail"});
     EXPECT_EQ(Mgr().State(), bWhole ? QdItemRarityBuildUpMgr::kShowing : QdItemRarityBuildUpMgr::kIdle);
+    Mgr().Clear();
+  }
+}
+
+// A send the network refuses (the channel is changing) does not end the
+// run: it waits for the answer, with no result display, warning or sound;
+// an answer still sends the next line. Only an empty queue ends it.
+TEST_F(RarityBuildUpTest, ARefusedSendKeepsTheRunWaiting) {
+  const struct {
+    const char* pcName;
+    std::vector<int> kLines;
+    bool bRefuseFirst;  // else the second, after the first is answered
+    bool bAnswerAfter;  // an answer arrives after the refusal
+    int32_t iState;
+    int32_t iCurrentLine;
+    size_t uSent;
+  } kCases[] = {
+      {"the only send refused", {0}, true, false, QdItemRarityBuildUpMgr::kSending, 0, 0},
+      {"the first of two refused", {0, 1}, true, false, QdItemRarityBuildUpMgr::kSending, 0, 0},
+      {"the second of two refused", {0, 1}, false, false, QdItemRarityBuildUpMgr::kSending, 1, 1},
+      {"an answer after the refusal sends the next", {0, 1}, true, true, QdItemRarityBuildUpMgr::kSending, 1, 1},
+      {"an answer after the last refusal shows the result", {0}, true, true, QdItemRarityBuildUpMgr::kShowing, 0, 0},
+  };
+  const auto Refuse = [](bool bRefuse) {
+    g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH | (bRefuse ? QdClientNetwork::FLAG_CHANNEL_CHANGE : 0));
+  };
+  for (const auto& kCase : kCases) {
+    Prepare({1, 2}, 2);
+    Tick(kCase.kLines);
+    SetNow(0.0f);
+    ASSERT_TRUE(lwUIItemRarityBuildUp::Start()) << kCase.pcName;
+    report.log.clear();
+    actor.calls.clear();
+    mixtest::SentPackets().clear();
+    Refuse(kCase.bRefuseFirst);
+    SetNow(7.0f);
+    lwUIItemRarityBuildUp::OnTick();
+    if (!kCase.bRefuseFirst) {
+      Refuse(true);
+      Receive("00 00 00 00 00 00 00 00 01 00 00 00");
+    }
+    EXPECT_EQ(Mgr().State(), QdItemRarityBuildUpMgr::kSending) << kCase.pcName;
+    EXPECT_TRUE(report.log.empty()) << kCase.pcName;
+    EXPECT_TRUE(actor.calls.empty()) << kCase.pcName;
+    Refuse(false);
+    if (kCase.bAnswerAfter) Receive("00 00 00 00 00 00 00 00 01 00 00 00");
+    EXPECT_EQ(Mgr().State(), kCase.iState) << kCase.pcName;
+    EXPECT_EQ(Mgr().CurrentLine(), kCase.iCurrentLine) << kCase.pcName;
+    EXPECT_EQ(mixtest::SentPackets().size(), kCase.uSent) << kCase.pcName;
     Mgr().Clear();
   }
 }

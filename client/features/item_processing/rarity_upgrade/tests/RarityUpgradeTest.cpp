@@ -253,6 +253,35 @@ TEST_F(RarityUpgradeTest, TheSpinSendsTheRequestOnce) {
   EXPECT_FALSE(Mgr().InProgress());
 }
 
+// "SendReqRarityUpgrade" (true) answers whether the request passed its
+// checks, not what the network did with it.
+TEST_F(RarityUpgradeTest, TheSendsAnswerIsItsChecks) {
+  const struct {
+    const char* pcName;
+    bool bTarget;
+    bool bChannelChanging;
+    bool bAnswer;
+    size_t uSent;
+  } kCases[] = {
+      {"sent", true, false, true, 1},
+      {"refused by the network", true, true, true, 0},
+      {"no target", false, false, false, 0},
+  };
+  for (const auto& kCase : kCases) {
+    ASSERT_NE(OpenWindow(), nullptr);
+    mixtest::SentPackets().clear();
+    Put(1, 3, kWeapon);
+    if (kCase.bTarget) ASSERT_TRUE(Mgr().SetSrcItem(SItemPos(1, 3))) << kCase.pcName;
+    g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH |
+                        (kCase.bChannelChanging ? QdClientNetwork::FLAG_CHANNEL_CHANGE : 0));
+    lwUIItemRarityUpgrade kWnd{lwUIWnd(nullptr)};
+    EXPECT_EQ(kWnd.SendReqRarityUpgrade(true), kCase.bAnswer) << kCase.pcName;
+    EXPECT_EQ(mixtest::SentPackets().size(), kCase.uSent) << kCase.pcName;
+    g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
+    Mgr().Clear(true);
+  }
+}
+
 // The results through the dispatcher; code 8 carries a byte outside mode 7.
 TEST_F(RarityUpgradeTest, ResultsShowTheirTexts) {
   const struct {
