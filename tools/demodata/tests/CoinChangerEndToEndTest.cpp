@@ -5,9 +5,10 @@
 // changer's window with them. The first slot's check button picks the
 // ruby and Buy pays for it in coins (14203: his store, kind 0, payment 1,
 // item 30917, count 1): the server takes two of the three coins and gives
-// the ruby. Recipes shows the coin making's recipe instead; picked, Make
-// finds one coin where five are needed, warns and sends nothing. The
-// store's first slot draws its goods, the ruby, with the ruby's icon.
+// the ruby into the first free bag slot, (3, 0). Recipes shows the coin
+// making's recipe instead; picked, Make finds one coin where five are
+// needed, warns and sends nothing. The store's first slot draws its goods,
+// the ruby, with the ruby's icon.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -63,7 +64,7 @@ TEST(CoinChangerEndToEndTest, TheChangersTalkOpensHisStoreWhoseCoinsBuyARubyButM
   vtest::Bytes buy = changer;
   for (const uint8_t byte : {0x00, 0x01, 0xC5, 0x78, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00}) buy.push_back(byte);
   run.ExpectSent(14203, buy);
-  run.ExpectServed(" 14203: store purchase of 1 of item 30917 for 2 coins: at ");
+  run.ExpectServed(" 14203: store purchase of 1 of item 30917 for 2 coins: at (3, 0) (12348)");
   EXPECT_EQ(run.Served().find(" 14501:"), std::string::npos) << "too few coins send no making";
   run.ExpectNoTrouble();
   std::vector<vtest::PngImage> pictures;
