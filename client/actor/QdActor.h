@@ -1120,7 +1120,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void MoveAttachedEffectsTo(QdActor* pkOther);
   NiPoint3 GetTranslate() const override { return NiAVObject::GetTranslate(); }
   NiPoint3 GetWorldTranslate() const override { return NiAVObject::GetWorldTranslate(); }
-  NiPoint3 GetVelocity() const override { return m_kPhysics.kLastMovingDelta; }
+  // The physics body's linear velocity; none without a body.
+  NiPoint3 GetVelocity() const override;
   NiPoint3 GetLookingDir() const override { return m_kLookingDir; }
   NiPoint3 GetNodeTranslate(const std::string& kNode) const override;
   NiPoint3 GetNodeWorldPos(const std::string& kNode) const override;

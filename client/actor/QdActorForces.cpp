@@ -31,6 +31,13 @@ void QdActor::AddForce(const NiPoint3& kForce) {
   if (NxActor* pkBody = BodyOf(m_kPhysics)) pkBody->addForce(NxVec3(kForce.x, kForce.y, kForce.z), NX_FORCE, true);
 }
 
+NiPoint3 QdActor::GetVelocity() const {
+  const NxActor* pkBody = BodyOf(m_kPhysics);
+  if (pkBody == nullptr) return NiPoint3(0.0f, 0.0f, 0.0f);
+  const NxVec3 kVelocity = pkBody->getLinearVelocity();
+  return NiPoint3(kVelocity.x, kVelocity.y, kVelocity.z);
+}
+
 void QdActor::SetThrowStart() {
   m_bThrown = true;
   // A thrown actor flies without its overhead texts.

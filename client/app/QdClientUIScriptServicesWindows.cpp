@@ -47,10 +47,7 @@ void QdClientUIScriptServices::CallUseCustomItemsSelector(const std::map<int32_t
 }
 
 bool QdClientUIScriptServices::KeySetting(int32_t iUKey, std::wstring& kText) {
-  const int32_t iKey = QdOption::Instance().GetBoundKey(iUKey);
-  if (iKey == 0) return false;
-  kText = std::to_wstring(iKey);
-  return true;
+  return QdOption::Instance().GetBoundKeyName(iUKey, kText);
 }
 
 POINT2 QdClientUIScriptServices::BackBufferSize() { return DefaultTargetSize(); }
@@ -72,7 +69,7 @@ bool QdClientUIScriptServices::ChangeParticleTexture(const std::string& kParticl
 }
 
 void QdClientUIScriptServices::ApplyDisplayConfig() {
-  if (g_pkApp != nullptr) g_pkApp->ApplyDisplayOptions();
+  if (g_pkApp != nullptr) g_pkApp->ApplyGraphicOptions();
 }
 
 bool QdClientUIScriptServices::MoveState(XUI::CXUI_Wnd* pkWindow, UIMoveState& kState) {

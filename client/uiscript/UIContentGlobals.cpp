@@ -7,6 +7,7 @@
 #include "base/text/Stream.h"
 #include "client/script/LuaClass.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/world/QdWorldEventClientMgr.h"
 #include "platform/crt/Integer.h"
 
 namespace {
@@ -72,12 +73,7 @@ void SendCheckWorldEvent(lwActor actor, lwWString events, lwWString quests) {
   }
   // The packet holds 16 bits: a number past them names no world event.
   if (at == eventNos.size() || eventNos[at] < 0 || eventNos[at] > 0xFFFF) return;
-  Kt::Stream packet(kCheckWorldEventPacket);
-  packet.Push(static_cast<uint16_t>(eventNos[at]));
-  packet.Push(position.x);
-  packet.Push(position.y);
-  packet.Push(position.z);
-  UIScriptServices().SendPacket(packet);
+  QdWorldEventClientMgr::SendCheckWorldEvent(position, static_cast<uint16_t>(eventNos[at]));
 }
 
 }  // namespace UIContentGlobals

@@ -11,7 +11,6 @@ struct lua_State;
 namespace UIContentGlobals {
 
 constexpr uint16_t kNotifyCheckPacket = 16237;
-constexpr uint16_t kCheckWorldEventPacket = 18501;
 
 void Register(lua_State* L);
 

@@ -2,8 +2,9 @@
 // The client's side of the server's world events: their definitions (from
 // the map's description), the state of each as the server reports it, and
 // the check a map trigger asks for when the local player touches a trigger
-// that an event's condition names. One program-wide instance; its states
-// are cleared with each map. Main thread only.
+// that an event's condition names. One program-wide instance; its
+// definitions are replaced with each map's description, its states with each
+// map entry. Main thread only.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -28,8 +29,11 @@ class QdWorldEventClientMgr : public QdWorldEventBaseMgr {
   // each of its conditions of the type that names the trigger.
   void CheckTriggerCondition(const QdTrigger* pkTrigger, const NiPoint3* pkActorPosition, int32_t iConditionType);
   static void SendCheckWorldEvent(const NiPoint3& kActorPosition, uint16_t usWorldEventID);
-  // A new map: its events and their states start afresh.
+  // A new map description: its events and their states start afresh.
   void Clear();
+  // A map entry reports the states anew; the definitions its description
+  // loaded stay.
+  void ClearStates() { m_kStates.clear(); }
 
   const std::map<uint16_t, SWorldEventState>& GetStates() const { return m_kStates; }
 

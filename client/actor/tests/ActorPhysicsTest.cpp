@@ -661,6 +661,21 @@ TEST_F(ActorPhysicsTest, AThrowSendsTheBodyBackwardsAndUpWithASpin) {
   EXPECT_LT(body->getAngularVelocity().x, 600.0f);
 }
 
+TEST_F(ActorPhysicsTest, TheVelocityIsTheBodysAndNoneWithoutOne) {
+  ActorCharacter falling;
+  falling.actor->GetPhysics().kLastMovingDelta = NiPoint3(1.0f, 2.0f, -3.0f);
+  EXPECT_EQ(falling.actor->GetVelocity(), NiPoint3::ZERO) << "no body: no velocity, whatever the last move was";
+  Place(falling, NiPoint3(0.0f, 0.0f, 25.05f));
+  NxActor* body = falling.actor->GetPhysics().GetController()->getActor();
+  ASSERT_NE(body, nullptr);
+  // A step moves the controller by a displacement, not by a velocity.
+  falling.actor->UpdatePhysX(1.0f, 0.1f);
+  EXPECT_NE(falling.actor->GetPhysics().kLastMovingDelta, NiPoint3::ZERO);
+  EXPECT_EQ(falling.actor->GetVelocity(), NiPoint3::ZERO);
+  body->setLinearVelocity(NxVec3(4.0f, -5.0f, -60.0f));
+  EXPECT_EQ(falling.actor->GetVelocity(), NiPoint3(4.0f, -5.0f, -60.0f));
+}
+
 TEST_F(ActorPhysicsTest, AForceReachesTheBodyOnlyWhenThereIsOne) {
   ActorCharacter pushed;
   pushed.actor->AddForce(NiPoint3(1.0f, 2.0f, 3.0f));

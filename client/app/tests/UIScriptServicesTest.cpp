@@ -428,6 +428,33 @@ TEST_F(UIScriptServicesTest, TheClassNumbersShowWithTheClientsSwitch) {
   TextNumberDisplay().SetVisibleClassNo(bKept);
 }
 
+// A key's setting text is the stored name of the code bound to it; a key
+// bound to nothing, or to a code without a name, gives an empty text.
+TEST_F(UIScriptServicesTest, TheKeySettingIsTheNameOfTheBoundCode) {
+  struct Case {
+    int32_t uKey;
+    bool found;
+    const wchar_t* text;
+  };
+  QdOption& kOptions = QdOption::Instance();
+  TiXmlElement kEmpty("OPTION");
+  kOptions.ParseXml(&kEmpty, nullptr, false);  // the key names "0" to "344"
+  kOptions.ClearBoundKeys();
+  ASSERT_TRUE(kOptions.BindKey(1041, 30));
+  ASSERT_TRUE(kOptions.BindKey(1042, 345));
+  const Case cases[] = {
+      {1041, true, L"30"},
+      {1042, false, L""},  // past the named codes
+      {1043, false, L""},  // bound to nothing
+  };
+  for (const Case& c : cases) {
+    std::wstring kText = L"before";
+    EXPECT_EQ(m_kServices.KeySetting(c.uKey, kText), c.found) << c.uKey;
+    EXPECT_EQ(kText, c.text) << c.uKey;
+  }
+  kOptions.ClearBoundKeys();
+}
+
 TEST_F(UIScriptServicesTest, TheBigMapKeyGoesToTheProgressMapOfAMapThatHasOne) {
   progressmaptest::LoadLayout();
   QdProgressMap& kMap = QdProgressMap::Get();

@@ -119,8 +119,8 @@ void DispatchWindows::OpenCoinChanger() { coinchanger::FillFromStore(); }
 
 void DispatchWindows::ChangeShopViewGroup(int32_t group) { UIShopViews::ChangeShopViewGroup(group); }
 
-void DispatchWindows::ShowGetItemWnd(const std::wstring& text, int32_t itemNo, int32_t time, int32_t) {
-  UIGetItemNotices::CallGetItemWnd(text, itemNo, static_cast<uint32_t>(std::max(time, 0)), 0);
+void DispatchWindows::ShowGetItemWnd(const std::wstring& text, int32_t itemNo, int32_t time, int32_t y) {
+  UIGetItemNotices::CallGetItemWnd(text, itemNo, static_cast<uint32_t>(std::max(time, 0)), y);
 }
 
 void DispatchWindows::ShowJobSkillExpMessage(CUnit& player, uint32_t skill, uint32_t experience) {

@@ -1,7 +1,5 @@
 #include "client/features/tooltips/ItemNameTexts.h"
 
-#include <cwchar>
-
 #include "base/memory/TSingleton.h"
 #include "base/filter/CLocal.h"
 #include "client/features/chat/QdFontSwitchTable.h"
@@ -37,13 +35,6 @@ void AppendClassNames(uint64_t mask, int32_t firstText, std::wstring& out) {
   }
 }
 
-// Text 4000 formatted with the colour text; the colour read as hexadecimal.
-uint32_t AppendColorTag(int32_t colourTextNo, std::wstring& text) {
-  const std::wstring& colour = TTW(colourTextNo);
-  text += FormatTTW(4000, kTagUnits, colour.c_str());
-  return static_cast<uint32_t>(std::wcstoul(colour.c_str(), nullptr, 16));
-}
-
 }  // namespace
 
 void AppendNameColor(const QdBase_Item& item, std::wstring& title, std::wstring& colourOut) {
@@ -69,12 +60,6 @@ void AppendNameColor(const QdBase_Item& item, std::wstring& title, std::wstring&
   }
   title += colour;
 }
-
-uint32_t AppendGradeColor(int32_t grade, bool special, std::wstring& text) {
-  return AppendColorTag(special ? 4097 : 4100 + grade, text);
-}
-
-uint32_t GetGradeColorValue(int32_t index, std::wstring& out) { return AppendColorTag(4203 + index, out); }
 
 bool MakeItemName(int32_t itemNo, const SEnchantInfo& enchant, std::wstring& out) {
   const QdControlDefMgr& hub = Kt::TSingleton<QdControlDefMgr>::Instance();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "client/uiscript/GradeColorTexts.h"
+
 class CItemDef;
 class QdBase_Item;
 class CSkillDef;
@@ -17,11 +19,6 @@ bool MakeItemName(int32_t itemNo, const SEnchantInfo& enchant, std::wstring& out
 // Appends text 40002 and, unless the item is under seal mark B, its mark
 // icon and grade colour tag to the title; the colour tag also to colourOut.
 void AppendNameColor(const QdBase_Item& item, std::wstring& title, std::wstring& colourOut);
-// Appends the colour tag of a grade (text 4000 with the colour text 4097
-// when special, else 4100 + grade) and returns the colour.
-uint32_t AppendGradeColor(int32_t grade, bool special, std::wstring& text);
-// Appends the colour tag of text 4203 + index and returns its colour.
-uint32_t GetGradeColorValue(int32_t index, std::wstring& out);
 // Appends the class names of the two 64-bit masks, marked when the local
 // player (null for none) is not among them.
 void AppendClassLimitPair(const CUnit* player, uint64_t mask1, uint64_t mask2, std::wstring& out);

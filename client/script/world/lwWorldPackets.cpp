@@ -192,7 +192,7 @@ void RefreshLocalPlayer() {
 
 void ReadWorldEvents(MapEntryReader& kReader) {
   QdWorldEventClientMgr& kEvents = QdWorldEventClientMgr::Get();
-  kEvents.Clear();
+  kEvents.ClearStates();
   uint32_t uiCount = 0;
   if (!kReader.PopCount(uiCount, 4, "world events")) return;
   for (uint32_t i = 0; i < uiCount; ++i) {

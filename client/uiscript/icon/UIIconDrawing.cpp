@@ -19,6 +19,7 @@
 #include "client/uiscript/UIItemUseGlobals.h"
 #include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptLayerState.h"
+#include "client/uiscript/UIWindowPoints.h"
 #include "client/uiscript/icon/UICantEquipMark.h"
 #include "client/uiscript/icon/UIEquipViews.h"
 #include "client/uiscript/icon/UIIconLayers.h"
@@ -237,7 +238,9 @@ bool IsGuildPage(int32_t group) { return group > kGuildPageBase && group <= kGui
 // A guild inventory page's slot: the guild's item on that page.
 void GuildDetail(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POINT2& at) {
   QdBase_Item item;
-  const SItemPos position(static_cast<uint8_t>(group - kGuildPageBase), static_cast<uint8_t>(key));
+  uint8_t page = static_cast<uint8_t>(group);
+  FromGuildInvKind(page);
+  const SItemPos position(page, static_cast<uint8_t>(key));
   if (UIScriptServices().GuildInventoryItemAt(position, item)) UIIconLayers::DrawIconDetail(window, group, item, at);
 }
 

@@ -34,6 +34,7 @@
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
+#include "client/uiscript/UIWindowPoints.h"
 #include "client/uiscript/icon/ItemProcessWindowTable.h"
 #include "client/uiscript/icon/UIIconAction.h"
 #include "client/uiscript/icon/UIIconLayers.h"
@@ -263,7 +264,8 @@ bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconR
   if (!SourceMayMove(source.x)) return true;
   QdBase_Item item;
   if (fromGuild) {
-    source.x = static_cast<uint8_t>(guildView - kGuildPageBase);
+    source.x = static_cast<uint8_t>(guildView);
+    FromGuildInvKind(source.x);
     if (!UIScriptServices().GuildInventoryItemAt(source, item)) return true;
   } else if (IsPetSlotGroup(source.x)) {
     const SItemPos petSlot(static_cast<uint8_t>(source.x - kPetSlotGroupBase), source.y);
@@ -293,7 +295,7 @@ bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconR
   if (const std::optional<bool> petMove = MoveWithPet(source, target)) return *petMove;
   if (target.x == kWornKind && target.y == 26 && source.x == kAdditionalBag) return false;
   const bool toGuild = IsGuildPage(target.x);
-  if (toGuild) target.x = static_cast<uint8_t>(target.x - kGuildPageBase);
+  if (toGuild) FromGuildInvKind(target.x);
   if (fromGuild || toGuild) {
     SendGuildInvMove(source, target, fromGuild, toGuild);
   } else {
@@ -675,7 +677,8 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   SItemPos source = PositionOf(cursor.group, cursor.key);
   if (cursor.group == kGuildSlotGroup) {
     const int32_t view = UIScriptServices().GuildInventoryView();
-    source = SItemPos(static_cast<uint8_t>(view - kGuildPageBase), static_cast<uint8_t>(cursor.key));
+    source = SItemPos(static_cast<uint8_t>(view), static_cast<uint8_t>(cursor.key));
+    FromGuildInvKind(source.x);
     if (!IsGuildPage(static_cast<uint8_t>(view)) || !UIScriptServices().GuildInventoryItemAt(source, item)) {
       return false;
     }

@@ -27,6 +27,7 @@
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptLayerState.h"
+#include "client/uiscript/UIWindowPoints.h"
 #include "client/uiscript/icon/SDefenceSkillSlot.h"
 #include "client/uiscript/icon/UIEquipViews.h"
 #include "client/uiscript/icon/UIIconLayers.h"
@@ -119,9 +120,11 @@ void OtherInventoryItem(const XUI::CXUI_Icon& icon, const XUI::tagIconRecord& re
   QdBase_Item item;
   bool found = false;
   if (record.group == 100) {
-    const int32_t page = UIScriptServices().GuildInventoryView() - kGuildPageBase;
-    found = page >= 1 && page <= 4 &&
-            UIScriptServices().GuildInventoryItemAt(SItemPos(static_cast<uint8_t>(page), slot), item);
+    const int32_t view = UIScriptServices().GuildInventoryView();
+    uint8_t page = static_cast<uint8_t>(view);
+    FromGuildInvKind(page);
+    found = view > kGuildPageBase && view <= kGuildPageBase + 4 &&
+            UIScriptServices().GuildInventoryItemAt(SItemPos(page, slot), item);
   } else {
     const SItemPos position(static_cast<uint8_t>(record.group - kPetSlotGroupBase), slot);
     found = UIScriptServices().PetInventoryItemAt(position, item);

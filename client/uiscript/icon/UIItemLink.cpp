@@ -1,10 +1,9 @@
 #include "client/uiscript/icon/UIItemLink.h"
 
-#include <cwchar>
 #include <string>
 
 #include "base/memory/TSingleton.h"
-#include "client/script/InterfaceText.h"
+#include "client/uiscript/GradeColorTexts.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -18,8 +17,6 @@ namespace {
 
 constexpr uint32_t kSealedGradeColor = 0xFFEDCA88;
 constexpr int32_t kSealedGrade = -2;
-constexpr int32_t kTypeFlag32ColorText = 4097;
-constexpr int32_t kGradeColorTextBase = 4100;
 
 int32_t RarityGrade(const QdBase_Item& item) {
   const CONT_DEF_ITEM_RARITY_GRADE* grades =
@@ -27,12 +24,12 @@ int32_t RarityGrade(const QdBase_Item& item) {
   return GetItemRarityGrade(grades != nullptr ? *grades : CONT_DEF_ITEM_RARITY_GRADE(), item);
 }
 
-// The colour texts hold a hexadecimal number; one that is none gives 0.
+// The grade's colour; a colour text that holds no hexadecimal number gives 0.
 uint32_t LinkColor(const QdBase_Item& item, const CItemDef& def) {
   const int32_t grade = RarityGrade(item);
   if (grade == kSealedGrade) return kSealedGradeColor;
-  const std::wstring text = TTW(def.IsType(32) ? kTypeFlag32ColorText : kGradeColorTextBase + grade);
-  return static_cast<uint32_t>(std::wcstoul(text.c_str(), nullptr, 16));
+  std::wstring tag;
+  return AppendGradeColor(grade, def.IsType(32), tag);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "base/text/ServiceRegion.h"
 #include "base/text/Stream.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "rules/units/CAbilObject.h"
 #include "testing/Fixture.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -216,17 +217,20 @@ TEST_F(ItemUseAndEventsTest, NoticeCheckAndWorldEvents) {
       {"", "502", nullptr},
       {"70000", "", nullptr},
   };
+  // The check goes out through the world events' own sender.
+  ClientServicesRecorder client;
   for (const auto& c : cases) {
-    script_.sent.clear();
+    client.sent.clear();
     RunScript(std::string("SendCheckWorldEvent(actor, WideString('") + c.events + "'), WideString('" + c.quests + "'))");
-    EXPECT_EQ(script_.sent, c.sent != nullptr ? std::vector<std::vector<uint8_t>>{vtest::HexBytes(c.sent)}
-                                               : std::vector<std::vector<uint8_t>>{})
+    EXPECT_EQ(client.sent, c.sent != nullptr ? std::vector<std::vector<uint8_t>>{vtest::HexBytes(c.sent)}
+                                              : std::vector<std::vector<uint8_t>>{})
         << c.events << " " << c.quests;
   }
-  script_.actorIsPlayer = false;
-  script_.sent.clear();
-  RunScript("SendCheckWorldEvent(actor, WideString('7'), WideString(''))");
   EXPECT_TRUE(script_.sent.empty());
+  script_.actorIsPlayer = false;
+  client.sent.clear();
+  RunScript("SendCheckWorldEvent(actor, WideString('7'), WideString(''))");
+  EXPECT_TRUE(client.sent.empty());
 }
 
 TEST_F(ItemUseAndEventsTest, DroppedTargetsStayOnlyWhenTheUseFits) {

@@ -86,8 +86,10 @@ class QdStatusEffectMan {
 
  private:
   // The removal steps of one instance; the type group shows its next
-  // instance after the combined state is recomputed.
-  void RemoveInstance(IStatusEffectPilot* pkPilot, IStatusEffectActor& kActor, QdStatusEffectInstance* pkInstance);
+  // instance after the combined state is recomputed. An instance without a
+  // definition is reported under the caller's name.
+  void RemoveInstance(IStatusEffectPilot* pkPilot, IStatusEffectActor& kActor, QdStatusEffectInstance* pkInstance,
+                      const char* pcCaller);
   void HideInstance(IStatusEffectPilot* pkPilot, IStatusEffectActor& kActor, QdStatusEffectInstance& kInstance);
   void ShowInstance(IStatusEffectPilot* pkPilot, IStatusEffectActor& kActor, QdStatusEffectInstance& kInstance);
   void ShowTransformOverNew(IStatusEffectPilot* pkPilot, IStatusEffectActor& kActor, int32_t iEffectID);

@@ -206,7 +206,7 @@ void QdStatusEffectMan::RestoreSameTypeEffect(IStatusEffectPilot* pkPilot, const
 }
 
 void QdStatusEffectMan::RemoveInstance(IStatusEffectPilot* pkPilot, IStatusEffectActor& kActor,
-                                       QdStatusEffectInstance* pkInstance) {
+                                       QdStatusEffectInstance* pkInstance, const char* pcCaller) {
   const bool bShown = pkInstance->IsShown();
   QdStatusEffect* pkDef = pkInstance->GetDefinition();
   if (bShown) {
@@ -216,7 +216,10 @@ void QdStatusEffectMan::RemoveInstance(IStatusEffectPilot* pkPilot, IStatusEffec
   }
   pkInstance->DetachEffectAbil(pkPilot);
   kActor.RemoveStatusEffectInstance(pkInstance);
-  if (pkDef == nullptr) return;
+  if (pkDef == nullptr) {
+    client::AssertLine(pcCaller, __LINE__, "pkStatusEffect");
+    return;
+  }
   ClearWorldFocusFilter(*pkDef, IsMine(pkPilot));
   if (bShown) RestoreSameTypeEffect(pkPilot, pkDef->GetType());
   UpdateActorState(pkPilot);
@@ -227,7 +230,7 @@ int32_t QdStatusEffectMan::RemoveStatusEffectFromActor(IStatusEffectPilot* pkPil
   if (pkActor == nullptr) return 0;
   for (QdStatusEffectInstance* pkInstance : pkActor->GetStatusEffectInstances()) {
     if (pkInstance->IsSecondary() || pkInstance->GetEffectID() != iEffectID) continue;
-    RemoveInstance(pkPilot, *pkActor, pkInstance);
+    RemoveInstance(pkPilot, *pkActor, pkInstance, "QdStatusEffectMan::RemoveStatusEffectFromActor");
     break;
   }
   return HideOptionOn(pkPilot) ? HideEnabledEffects(pkActor, false) : 0;
@@ -238,7 +241,7 @@ void QdStatusEffectMan::RemoveStatusEffectFromActor2(IStatusEffectPilot* pkPilot
   if (iSerial < 0 || pkActor == nullptr) return;
   for (QdStatusEffectInstance* pkInstance : pkActor->GetStatusEffectInstances()) {
     if (pkInstance->GetSerial() != iSerial) continue;
-    RemoveInstance(pkPilot, *pkActor, pkInstance);
+    RemoveInstance(pkPilot, *pkActor, pkInstance, "QdStatusEffectMan::RemoveStatusEffectFromActor2");
     break;
   }
   if (HideOptionOn(pkPilot)) HideEnabledEffects(pkActor, false);
@@ -255,7 +258,7 @@ void QdStatusEffectMan::RemoveAllStatusEffect(IStatusEffectPilot* pkPilot, bool 
       continue;
     }
     if (pkInstance->GetDefinition()->IsNotDetachOnDie()) continue;
-    RemoveInstance(pkPilot, *pkActor, pkInstance);
+    RemoveInstance(pkPilot, *pkActor, pkInstance, "QdStatusEffectMan::RemoveAllStatusEffect");
   }
   pkActor->ClearHeadBuffIcons();
 }

@@ -21,6 +21,7 @@
 #include "rules/store/QdStore.h"
 #include "rules/tables/CTableDataManager.h"
 #include "testing/Fixture.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -92,6 +93,31 @@ TEST(DispatchShopViewTest, TheInstalledWindowsPortSwitchesTheShopView) {
   ResetUIScriptLayer();
   UIOpenStore::Get() = UIOpenStore();
   CoinChangerSeams::Get() = CoinChangerSeams();
+}
+
+// The installed port stands the gain notice at the y it is handed (held on
+// the screen, so -100 is its top edge), and at the window's own y for 0.
+TEST(DispatchGetItemTest, TheInstalledWindowsPortPlacesTheNoticeAtItsY) {
+  struct Case {
+    int32_t y;
+    int32_t expected;
+  };
+  const Case cases[] = {{384, 384}, {-100, 0}, {0, 300}};
+  InstallDispatchPorts();
+  ASSERT_NE(Ports().windows, nullptr);
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(
+      R"(<XUI><FORM ID="FRM_GET_ITEM" X="10" Y="300" W="100" H="40"><ICON ID="ICON" W="40" H="40"/>
+        <FORM ID="FRM_MSG" W="60" H="20"/></FORM></XUI>)"));
+  for (const Case& c : cases) {
+    Ports().windows->ShowGetItemWnd(L"Got it", 7, 5000, c.y);
+    XUI::CXUI_Wnd* notice = XUI::CXUI_Manager::Instance().FindActive(L"FRM_GET_ITEM");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->Location().y, c.expected) << "y " << c.y;
+    EXPECT_EQ(notice->AliveTime(), 5000u);
+  }
+  XUI::CXUI_Manager::Instance().ReleaseAllControl();
+  Ports() = DispatchPorts();
+  ResetUIScriptLayer();
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "client/world/render/QdRenderWorld.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldEventClientMgr.h"
+#include "client/world/QdTrigger.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
@@ -167,6 +168,40 @@ TEST_F(WorldScriptTest, AWholeMapEntryNoticeIsAppliedAndAnsweredLast) {
   ASSERT_FALSE(services.sent.empty());
   EXPECT_EQ(services.sent.back(), kReady);
   EXPECT_FALSE(failures.Saw("cannot be read")) << failures.Text();
+}
+
+// The map's description defines event 7 on "trg_gate"; the map entry that
+// follows reports its state. A touch of the trigger then asks the server
+// while the event is on, and not while it is off.
+TEST_F(WorldScriptTest, AMapEntryKeepsTheWorldEventsOfTheMapsDescription) {
+  struct Case {
+    uint8_t enabled;
+    size_t requests;
+  };
+  for (const Case& kCase : {Case{1, 1}, Case{0, 0}}) {
+    TiXmlDocument description;
+    ASSERT_TRUE(Kt::ParseXmlText("<WORLD ID='w_test'><WORLD_EVENT ID='7'><CONDITION BINDING='AND' "
+                                 "TARGET_TYPE='TRIGGER' TARGET_ID='trg_gate' EVENT='ENTER'/></WORLD_EVENT></WORLD>",
+                                 description));
+    world->ParseXml(description.RootElement());
+    const Bytes kEvent = {0x01, 0, 0, 0, 0x07, 0x00, kCase.enabled, 0x01};
+    Kt::Stream notice = Notice(Join({kFlags, kOneStone, kNoOwnerNoUnits, kEvent, kNoObjects, kDynamic5, kNoTriggers,
+                                     kEnvironment4, kNoRealmEvents, kNoGates}));
+    lwWorld(world.get()).ApplyMapLoaded(notice);
+    EXPECT_EQ(QdWorldEventClientMgr::Get().GetWorldEvents().count(7), 1u) << int(kCase.enabled);
+    services.sent.clear();
+    QdTrigger gate;
+    gate.SetID("trg_gate");
+    const NiPoint3 position(100.0f, 200.0f, 30.0f);
+    QdWorldEventClientMgr::Get().CheckTriggerCondition(&gate, &position,
+                                                       QdWorldEventClientMgr::CONDITION_TRIGGER_ENTER);
+    ASSERT_EQ(services.sent.size(), kCase.requests) << int(kCase.enabled);
+    // Type 18501, event 7, then x, y and z as floats.
+    if (kCase.requests == 1) {
+      EXPECT_EQ(services.sent[0], Bytes({0x45, 0x48, 0x07, 0x00, 0x00, 0x00, 0xC8, 0x42, 0x00, 0x00, 0x48, 0x43, 0x00,
+                                         0x00, 0xF0, 0x41}));
+    }
+  }
 }
 
 // The quest client's realm quest calls, each with its event's name.

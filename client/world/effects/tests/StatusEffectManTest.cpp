@@ -3,6 +3,7 @@
 #include <ace/Time_Value.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "client/world/effects/tests/StatusEffectTestSupport.h"
 #include "client/world/effects/tests/StatusEffectMaker.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "rules/skills/CEffect.h"
 #include "rules/skills/QdUnitEffectMgr.h"
 #include "rules/time/QdGameClock.h"
@@ -178,6 +180,36 @@ TEST_F(StatusEffectManTest, RemovingBySerialReachesSecondaryInstances) {
   Man().RemoveStatusEffectFromActor2(&m_kPilot, -1);
   Man().RemoveStatusEffectFromActor2(&m_kPilot, iSerial);
   EXPECT_EQ(m_kPilot.Actor().Shown(), "1");
+}
+
+// An instance that lost its definition still goes, and each removal names
+// itself in the report of it.
+TEST_F(StatusEffectManTest, RemovingAnInstanceWithoutADefinitionReportsIt) {
+  struct Case {
+    bool bySerial;
+    const char* caller;
+  };
+  const Case cases[] = {
+      {false, "[ASSERT](QdStatusEffectMan::RemoveStatusEffectFromActor-"},
+      {true, "[ASSERT](QdStatusEffectMan::RemoveStatusEffectFromActor2-"},
+  };
+  for (const Case& c : cases) {
+    auto* pkLost = new QdStatusEffectInstance(nullptr, false);
+    pkLost->SetEffectID(9);
+    m_kPilot.Actor().AddStatusEffectInstance(pkLost);
+    const EngineLogCapture kAsserts(16);
+    if (c.bySerial) {
+      Man().RemoveStatusEffectFromActor2(&m_kPilot, pkLost->GetSerial());
+    } else {
+      Man().RemoveStatusEffectFromActor(&m_kPilot, 9);
+    }
+    EXPECT_EQ(m_kPilot.Actor().Shown(), "") << c.caller;
+    const std::string kText = kAsserts.Text();
+    EXPECT_EQ(kText.rfind(c.caller, 0), 0u) << kText;
+    const size_t uiEnd = kText.find(") pkStatusEffect\n");
+    EXPECT_NE(uiEnd, std::string::npos) << kText;
+    EXPECT_EQ(kText.size(), uiEnd + std::strlen(") pkStatusEffect\n")) << "one line: " << kText;
+  }
 }
 
 TEST_F(StatusEffectManTest, TheHideOptionHidesHideEnabledEffectsUnlessTransformed) {
