@@ -6,6 +6,8 @@ namespace Kt {
 
 std::wstring HexString(uint32_t value) { return crt::Format(L"0x%08X", value); }
 
+std::wstring FormatHRESULT(HRESULT result) { return HexString(static_cast<uint32_t>(result)); }
+
 std::wstring HexDump(const void* data, size_t size, size_t limit, bool prefix) {
   if (data == nullptr) return L"Null Pointer";
   static const wchar_t kDigits[] = L"0123456789ABCDEF";

@@ -4,10 +4,16 @@
 #include <cstdint>
 #include <string>
 
+#include "base/util/HResult.h"
+
 namespace Kt {
 
 // "0x" and exactly eight upper-case digits ("0x%08X").
 std::wstring HexString(uint32_t value);
+
+// A result code in the same form: its 32 bits read as unsigned, so failure
+// codes show their high bit ("0x80004005") rather than a minus sign.
+std::wstring FormatHRESULT(HRESULT result);
 
 // The bytes as pairs of upper-case digits without separators, after "0x"
 // when `prefix` is set. Bytes from index 0 up to and including `limit` are

@@ -1,10 +1,9 @@
 #include <algorithm>
-#include <cstdio>
-#include <cwchar>
 #include <cstring>
 #include <string>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/HexText.h"
 #include "base/text/PackedTime.h"
 #include "base/text/Stream.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -26,9 +25,7 @@ bool HasEffectDef(int32_t effectNo) {
 }
 
 std::wstring ErrorText(int32_t error, int loaded) {
-  wchar_t code[16];
-  std::swprintf(code, 16, L"0x%08X", static_cast<uint32_t>(error));
-  return L"LoadEffect failed Error=" + std::wstring(code) + L", LoadedEffectCount=" + std::to_wstring(loaded);
+  return L"LoadEffect failed Error=" + Kt::FormatHRESULT(error) + L", LoadedEffectCount=" + std::to_wstring(loaded);
 }
 
 Kt::Stream StreamOver(const uint8_t* data, int32_t length) {

@@ -99,7 +99,9 @@ bool FormatTextNo(std::wstring& kOut, int32_t iTextNo, const Args&... args) {
 bool SightingNames(int32_t iDefNo, std::wstring& kMapName, std::wstring& kDefName) {
   const QdWorld* pkWorld = QdWorld::GetWorld();
   const CMonsterDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().GetDef(iDefNo);
-  return pkWorld != nullptr && GetMapName(pkWorld->GetMapNo(), kMapName) && MonsterDefName(pkDef, kDefName);
+  if (pkWorld == nullptr) return false;
+  kMapName = GetMapNameText(pkWorld->GetMapNo());
+  return !kMapName.empty() && MonsterDefName(pkDef, kDefName);
 }
 
 bool OnQuietNoticeGround() {
@@ -332,8 +334,8 @@ bool QdChatMgrClient::RecvSystemNotice(Kt::Stream& kPacket) {
       std::wstring kText;
       if (!kPacket.Pop(map) || !kPacket.Pop(kText)) return EndNoticeBatch(kPacket);
       // A notice of a map is told under that map's name.
-      std::wstring kMapName;
-      if (map != 0 && !kText.empty() && GetMapName(static_cast<int32_t>(map), kMapName)) kText = kMapName + L" " + kText;
+      const std::wstring kMapName = map != 0 ? GetMapNameText(static_cast<int32_t>(map)) : std::wstring();
+      if (!kMapName.empty()) kText = kMapName + L" " + kText;
       AddNoticeSystemLine(kText, 4);
       return true;
     }

@@ -9,7 +9,6 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/features/chat/QdCilentFilterString.h"
 #include "client/net/state/MapName.h"
-#include "client/script/InterfaceText.h"
 #include "client/script/actor/lwPilotManMethods.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
@@ -26,8 +25,6 @@ namespace {
 
 constexpr uint8_t kRenameFlag = 0x4;
 constexpr uint8_t kCombineFlag = 0x8;
-constexpr int32_t kFirstMapText = 113;  // maps 1 to 3 are named by texts
-constexpr int32_t kTextNamedMaps = 3;
 constexpr uint32_t kNameCharacterKind = 1;
 constexpr uint16_t kAbilElement = 5;
 constexpr uint16_t kAbilItemCategory = 5002;
@@ -73,7 +70,10 @@ bool SelectStageWorld::FindCharacter(const Kt::GUID& kGuid, SSelectCharacter& kO
   kOut.iClassCode = pkPilot->GetAbil(4009);
   kOut.iRecentMap = pkPilot->GetAbil(114);
   kOut.iRecordedMap = pkPilot->GetAbil(115);
-  if (pkPlayer != nullptr) kOut.byStateFlags = StageStateFlags(*pkPlayer);
+  if (pkPlayer != nullptr) {
+    kOut.byStateFlags = StageStateFlags(*pkPlayer);
+    kOut.llPlayTime = pkPlayer->GetTotalPlayTime();
+  }
   return true;
 }
 
@@ -112,12 +112,7 @@ void SelectStageWorld::Rename(const Kt::GUID& kGuid, const std::wstring& kName) 
   pkActor->UpdateName(std::wstring());
 }
 
-std::wstring SelectStageWorld::MapName(int32_t iMap) const {
-  if (iMap >= 1 && iMap <= kTextNamedMaps) return TTW(kFirstMapText + iMap - 1);
-  std::wstring kName;
-  GetMapName(iMap, kName);
-  return kName;
-}
+std::wstring SelectStageWorld::MapName(int32_t iMap) const { return GetMapNameText(iMap); }
 
 bool SelectStageWorld::IsNameFiltered(const std::wstring& kName) const {
   std::wstring kChecked = kName;

@@ -98,7 +98,7 @@ void ReqFollowEmporiaStartJoin() {
   tagTimerEvent timer;
   // Run as script text, so a script that redefines the join is asked.
   timer.Set(seconds, "Req_JoinEmporia()", 1);
-  QdEventTimer::Instance().AddGlobalTimer("EVENT_EMPORIA_START_JOIN", timer, false);
+  QdEventTimer::Instance().AddTimer("EVENT_EMPORIA_START_JOIN", timer, false);
 }
 
 void EmporiaGiveUp() {

@@ -57,7 +57,7 @@ void KeepEmporiaResult(int64_t i64BattleTime, const std::wstring& kFirst, const 
   const std::wstring& kOwn = kGuild.GetGuildName();
   if (!kOwn.empty() && (kOwn == kFirst || kOwn == kSecond)) kGuild.GetEmporiaInfo().battleTime = i64BattleTime;
   for (const char* pcTimer : {"EVENT_EMPORIA_AD_MERCENARY", "EVENT_EMPORIA_START_JOIN"}) {
-    QdEventTimer::Instance().RunGlobalTimerNow(pcTimer);
+    QdEventTimer::Instance().RunTimerNow(pcTimer);
   }
   MToMEmporiaNotice::PostEmporiaBattleRemainTime(false);
 }

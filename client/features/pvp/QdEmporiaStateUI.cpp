@@ -222,7 +222,7 @@ bool QdEmporiaStateUI::CheckMercenaryJoin() {
   } else {
     tagTimerEvent timer;
     timer.Set(delay, invite, 1);
-    QdEventTimer::Instance().AddGlobalTimer("EVENT_EMPORIA_AD_MERCENARY", timer, false);
+    QdEventTimer::Instance().AddTimer("EVENT_EMPORIA_AD_MERCENARY", timer, false);
   }
   return true;
 }

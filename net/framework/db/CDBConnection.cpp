@@ -1,8 +1,8 @@
 #include "net/framework/db/CDBConnection.h"
 
-#include <cwchar>
 #include <new>
 
+#include "base/text/HexText.h"
 #include "net/core/CoreLog.h"
 #include "net/core/DB_INFO.h"
 #include "net/framework/db/DBConnectionString.h"
@@ -48,10 +48,8 @@ bool CDBConnection::OpenDB() {
 }
 
 void CDBConnection::LogOpenFailure(int line, Kt::HRESULT result) const {
-  wchar_t code[16];
-  std::swprintf(code, 16, L"0x%08X", static_cast<unsigned>(result));
   CoreLog(0, CoreLogPrefix(L"Tesk::CDBConnection::OpenDB", line)
-                 << L" Open=" << ConnectionStringWithoutPassword(m_kConnectionString) << L" Failed=" << code);
+                 << L" Open=" << ConnectionStringWithoutPassword(m_kConnectionString) << L" Failed=" << Kt::FormatHRESULT(result));
 }
 
 CDBSession* CDBConnection::CreateSession() {

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cwchar>
 #include <memory>
 
 #include "base/log/ElapsedTimeLog.h"
 #include "base/log/QdLogWorker_Wrapper_Task.h"
 #include "base/memory/CAutoLock.h"
+#include "base/text/HexText.h"
 #include "base/text/vstring.h"
 #include "net/core/DBTranResult.h"
 #include "net/core/tagDBResult.h"
@@ -23,12 +23,6 @@ uint32_t SlotWord(const uint8_t* slot, size_t offset) {
   uint32_t word = 0;
   std::memcpy(&word, slot + offset, sizeof(word));
   return word;
-}
-
-std::wstring HexResult(Kt::HRESULT result) {
-  wchar_t text[16];
-  std::swprintf(text, 16, L"0x%08X", static_cast<unsigned>(result));
-  return text;
 }
 
 }  // namespace
@@ -133,7 +127,7 @@ void CDBWorker::PostQueryError(const std::wstring& what, const DBQuery& query, u
 // "ErrorMsg1" to "ErrorMsg3": written whatever the log flag says.
 void CDBWorker::PostErrorMessage(Kt::HRESULT result, bool decimal, int number, const std::wstring& error) const {
   PostLine(0, Kt::vstring(m_iIndex) << L" HRESULT = "
-                                    << (decimal ? std::to_wstring(static_cast<int32_t>(result)) : HexResult(result))
+                                    << (decimal ? std::to_wstring(static_cast<int32_t>(result)) : Kt::FormatHRESULT(result))
                                     << L" ErrorMsg" << number << L" =" << error);
 }
 

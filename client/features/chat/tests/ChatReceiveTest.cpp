@@ -255,20 +255,28 @@ TEST_F(ChatReceiveTest, SystemNoticesByNumberAndAnUnknownOneEndsTheBatch) {
   EXPECT_TRUE(LastLineHas(L"open"));
 }
 
-// 80101 gives its text whole; a known map's name goes before it.
+// 80101 gives its text whole; a known map's name goes before it, maps 1 to 3
+// being named by texts 113 to 115.
 TEST_F(ChatReceiveTest, AMapsTextNoticeIsToldUnderTheMapsName) {
   MeadowTables tables;
   ASSERT_TRUE(tables.filled);
+  texts.SetText(113, L"Town");
+  texts.SetText(115, L"Harbour");
   const struct {
     const char* bytes;
     std::wstring shown;
-    bool named;
+    const wchar_t* name;  // null: no map name
   } cases[] = {
       // Map 0, "hi".
-      {"E5 38 01 00 00 00 00 00 02 00 00 00 68 00 69 00", L"hi", false},
-      {"E5 38 01 00 05 00 00 00 02 00 00 00 68 00 69 00", L"Meadow hi", true},
+      {"E5 38 01 00 00 00 00 00 02 00 00 00 68 00 69 00", L"hi", nullptr},
+      {"E5 38 01 00 05 00 00 00 02 00 00 00 68 00 69 00", L"Meadow hi", L"Meadow"},
       // Map 6 has no row: the text alone.
-      {"E5 38 01 00 06 00 00 00 02 00 00 00 68 00 69 00", L"hi", false},
+      {"E5 38 01 00 06 00 00 00 02 00 00 00 68 00 69 00", L"hi", nullptr},
+      // Maps 1 and 3 by their texts.
+      {"E5 38 01 00 01 00 00 00 02 00 00 00 68 00 69 00", L"Town hi", L"Town"},
+      {"E5 38 01 00 03 00 00 00 02 00 00 00 68 00 69 00", L"Harbour hi", L"Harbour"},
+      // An empty text is still told under the map's name.
+      {"E5 38 01 00 05 00 00 00 00 00 00 00", L"Meadow ", L"Meadow"},
   };
   for (const auto& kCase : cases) {
     Kt::Stream notice = Body(kCase.bytes);
@@ -278,7 +286,10 @@ TEST_F(ChatReceiveTest, AMapsTextNoticeIsToldUnderTheMapsName) {
     const std::wstring& kLast = lines.back();
     ASSERT_GE(kLast.size(), kCase.shown.size());
     EXPECT_EQ(kLast.substr(kLast.size() - kCase.shown.size()), kCase.shown) << kCase.bytes;
-    EXPECT_EQ(kLast.find(L"Meadow") != std::wstring::npos, kCase.named) << kCase.bytes;
+    for (const wchar_t* kName : {L"Meadow", L"Town", L"Harbour"}) {
+      const bool bNamed = kCase.name != nullptr && std::wstring(kCase.name) == kName;
+      EXPECT_EQ(kLast.find(kName) != std::wstring::npos, bNamed) << kCase.bytes;
+    }
   }
 }
 
@@ -316,6 +327,11 @@ TEST_F(ChatReceiveTest, ASightingNamesTheLoadedMapAndTheMonster) {
       {"15 " + guid + " 8C 23 00 00 03 00 00 00 61 00", nullptr},
   };
   for (const auto& c : cases) ExpectReceived(c.hex, c.shown);
+  // Map 2 is named by text 114.
+  texts.SetText(114, L"Port");
+  world.SetMapNo(2);
+  ExpectReceived("14 " + guid + " 8C 23 00 00", L"Port: Slime seen");
+  ExpectReceived("15 " + guid + " 8C 23 00 00 " + amy, L"amy at Port saw Slime");
   // A text that does not take two names shows nothing.
   texts.SetText(4001000, L"%d seen");
   ExpectReceived("14 " + guid + " 8C 23 00 00", nullptr);

@@ -12,6 +12,7 @@
 #include "client/features/login/tests/LoginTestSupport.h"
 #include "client/script/QdBaseItemSet.h"
 #include "client/features/login/QdSelectStage.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/QdTotalObjectMgr.h"
@@ -105,6 +106,29 @@ TEST_F(SelectStageWorldTest, TheElementIsThePilotsAbility) {
   ASSERT_TRUE(m_kStageWorld.FindCharacter(kGuid, kCharacter));
   EXPECT_EQ(kCharacter.iElement, 4);
   EXPECT_TRUE(kCharacter.bPlayer);
+}
+
+// The card's play time is the player's accumulated play time.
+TEST_F(SelectStageWorldTest, ThePlayTimeIsThePlayersAccumulatedTime) {
+  const struct {
+    unsigned char byGuid;
+    int64_t llTotal;
+  } cases[] = {{0x41, 0}, {0x42, 7265}, {0x43, 0x123456789LL}};
+  for (const auto& c : cases) {
+    const Kt::GUID kGuid = FilledGuid(c.byGuid);
+    auto* pkPilot = new QdPilot;
+    pkPilot->SetUnit(kGuid, 1, 2, 1, 1);
+    auto* pkPlayer = dynamic_cast<QdPlayer*>(pkPilot->GetUnit());
+    ASSERT_NE(pkPlayer, nullptr);
+    pkPlayer->SetTotalPlayTime(c.llTotal);
+    g_iUseAddUnitThread = 1;
+    ASSERT_TRUE(Pilots().InsertPilot(kGuid, pkPilot));
+    g_iUseAddUnitThread = 0;
+    SSelectCharacter kCharacter;
+    kCharacter.llPlayTime = -1;
+    ASSERT_TRUE(m_kStageWorld.FindCharacter(kGuid, kCharacter));
+    EXPECT_EQ(kCharacter.llPlayTime, c.llTotal) << c.llTotal;
+  }
 }
 
 TEST_F(SelectStageWorldTest, AJumpingEventCountsOnlyWhenItIsToBeUsed) {

@@ -19,6 +19,7 @@
 #include "client/features/pvp/tests/PvPFixture.h"
 #include "client/features/pvp/tests/ReportRecorder.h"
 #include "client/features/pvp/tests/SendServiceScope.h"
+#include "client/features/pvp/tests/WorldSceneScope.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/world/QdWorld.h"
@@ -122,6 +123,7 @@ TEST_F(EmporiaGuildScriptsTest, APartyOrALockedInputRefusesTheJoinWithAWarning) 
 // one asked.
 TEST_F(EmporiaGuildScriptsTest, TheFollowUpRunsTheScriptsJoin) {
   world_->SetAttr(35);
+  WorldSceneScope scene;
   const int64_t now = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1);
   QdClientGuildMgr::Instance().GetEmporiaInfo().battleTime = now + 64 * 10000000LL;
   Run("asked = 0; native_join = Req_JoinEmporia; function Req_JoinEmporia() asked = asked + 1; return true end");
@@ -130,12 +132,30 @@ TEST_F(EmporiaGuildScriptsTest, TheFollowUpRunsTheScriptsJoin) {
   QdEventTimer::Instance().Update(QdEventTimer::Now());
   EXPECT_TRUE(Is("asked == 1"));
   EXPECT_TRUE(sent_.empty()) << "the script's join sends nothing";
-  EXPECT_FALSE(QdEventTimer::Instance().IsGlobalTimer("EVENT_EMPORIA_START_JOIN")) << "one run";
+  EXPECT_FALSE(QdEventTimer::Instance().IsTimer("EVENT_EMPORIA_START_JOIN")) << "one run";
   Run("Req_JoinEmporia = native_join");
+}
+
+// The follow-up's timer belongs to the world it was set in: none without a
+// world, and it goes with that world's timers.
+TEST_F(EmporiaGuildScriptsTest, TheFollowUpsTimerGoesWithItsWorld) {
+  world_->SetAttr(35);
+  const int64_t now = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1);
+  QdClientGuildMgr::Instance().GetEmporiaInfo().battleTime = now + 64 * 10000000LL;
+  Run("Req_FollowEmporiaStartJoin()");
+  EXPECT_FALSE(QdEventTimer::Instance().IsGlobalTimer("EVENT_EMPORIA_START_JOIN")) << "no world";
+  WorldSceneScope scene("w_square");
+  Run("Req_FollowEmporiaStartJoin()");
+  EXPECT_TRUE(QdEventTimer::Instance().IsTimer("EVENT_EMPORIA_START_JOIN"));
+  QdEventTimer::Instance().DelWorldTimers("w_other");
+  EXPECT_TRUE(QdEventTimer::Instance().IsTimer("EVENT_EMPORIA_START_JOIN"));
+  QdEventTimer::Instance().DelWorldTimers("w_square");
+  EXPECT_FALSE(QdEventTimer::Instance().IsGlobalTimer("EVENT_EMPORIA_START_JOIN"));
 }
 
 TEST_F(EmporiaGuildScriptsTest, TheFollowUpJoinsFourSecondsBeforeTheStart) {
   world_->SetAttr(35);
+  WorldSceneScope scene;
   const int64_t now = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1);
   const struct {
     int64_t startIn;  // seconds

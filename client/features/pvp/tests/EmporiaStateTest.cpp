@@ -25,6 +25,7 @@
 #include "client/features/pvp/tests/EmporiaDefScope.h"
 #include "client/features/pvp/tests/PvPInstallScope.h"
 #include "client/features/pvp/tests/SendServiceScope.h"
+#include "client/features/pvp/tests/WorldSceneScope.h"
 #include "client/script/feature/ManagerGlobals.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/ui/tests/TenPixelFont.h"
@@ -545,6 +546,7 @@ TEST_F(MercenaryTest, EachStatusAsksForTheGuildsOwnEmporiaRecordWhenInAGuild) {
 }
 
 TEST_F(MercenaryTest, AnAdmittedPlayerAsksForTheBoardAndIsInvitedWhenTheBattleStarts) {
+  WorldSceneScope scene;
   struct Case {
     uint64_t classes;
     uint16_t level;
@@ -574,7 +576,7 @@ TEST_F(MercenaryTest, AnAdmittedPlayerAsksForTheBoardAndIsInvitedWhenTheBattleSt
       "01000000 " + Participant('7', 'A', 1u << 3, 10) + "00000000 01000000 " + Battle(0, 0x02, start, '7', 0);
   ASSERT_TRUE(ReceiveHex(
       30802, "01000000 " + GuidHex('E') + " 03000000 " + Le(static_cast<uint64_t>(start), 8) + tree + Grades(0)));
-  EXPECT_TRUE(QdEventTimer::Instance().IsGlobalTimer("EVENT_EMPORIA_AD_MERCENARY"));
+  EXPECT_TRUE(QdEventTimer::Instance().IsTimer("EVENT_EMPORIA_AD_MERCENARY"));
   const SGuildEmporiaInfo before = QdClientGuildMgr::Instance().GetEmporiaInfo();
   s_fTimerNow += 9.5f;
   QdEventTimer::Instance().Update(QdEventTimer::Now());
@@ -588,15 +590,17 @@ TEST_F(MercenaryTest, AnAdmittedPlayerAsksForTheBoardAndIsInvitedWhenTheBattleSt
 
 // The emporia results (the chat's notice 71018) keep the battle's time for
 // the player's guild when it is one of the two, and fire the emporia's
-// waiting timers at once.
+// waiting timers of the current world at once.
 TEST_F(MercenaryTest, TheResultsKeepTheGuildsBattleTimeAndFireTheWaitingTimers) {
+  WorldSceneScope scene;
   int32_t fired = 0;
   tagTimerEvent mercenary;
   mercenary.SetAction(60.0f, [&] { ++fired; }, 2);
-  QdEventTimer::Instance().AddGlobalTimer("EVENT_EMPORIA_AD_MERCENARY", mercenary, false);
+  ASSERT_TRUE(QdEventTimer::Instance().AddTimer("EVENT_EMPORIA_AD_MERCENARY", mercenary, false));
   tagTimerEvent join;
   join.SetAction(60.0f, [&] { fired += 10; }, 1);
-  QdEventTimer::Instance().AddGlobalTimer("EVENT_EMPORIA_START_JOIN", join, false);
+  ASSERT_TRUE(QdEventTimer::Instance().AddTimer("EVENT_EMPORIA_START_JOIN", join, false));
+
   SGuildBasicInfo guild;
   guild.guild = GuidNo('9');
   guild.name = L"Ox";
@@ -607,8 +611,8 @@ TEST_F(MercenaryTest, TheResultsKeepTheGuildsBattleTimeAndFireTheWaitingTimers) 
   EXPECT_TRUE(QdChatMgrClient::Instance().RecvSystemNotice(results));
   EXPECT_EQ(QdClientGuildMgr::Instance().GetEmporiaInfo().battleTime, 0x0102030405060708LL);
   EXPECT_EQ(fired, 11);
-  EXPECT_TRUE(QdEventTimer::Instance().IsGlobalTimer("EVENT_EMPORIA_AD_MERCENARY")) << "one run left";
-  EXPECT_FALSE(QdEventTimer::Instance().IsGlobalTimer("EVENT_EMPORIA_START_JOIN"));
+  EXPECT_TRUE(QdEventTimer::Instance().IsTimer("EVENT_EMPORIA_AD_MERCENARY")) << "one run left";
+  EXPECT_FALSE(QdEventTimer::Instance().IsTimer("EVENT_EMPORIA_START_JOIN"));
   // Two other guilds' battle leaves the time; so does a player without a
   // guild when the names are empty.
   Kt::Stream others = HexStream("6A150100 0100000000000000 07000000 02000000 41004200 00000000");

@@ -1,0 +1,25 @@
+#pragma once
+// A world scene as the current scene while the scope lasts, for what keeps
+// timers of the current world.
+#include "client/world/render/QdRenderMan.h"
+#include "client/world/render/tests/EmptyWorldScene.h"
+
+class WorldSceneScope {
+ public:
+  explicit WorldSceneScope(const char* pcID = "w_emporia") {
+    QdRenderMan& kScenes = QdRenderMan::GetInstance();
+    kScenes.SetSceneFactory([](const char* pcSceneID, bool, QdRenderMan*, bool&) -> QdIXmlObject* {
+      auto* pkWorld = new rendertest::EmptyWorldScene;
+      pkWorld->SetID(pcSceneID);
+      return pkWorld;
+    });
+    kScenes.AddScene(pcID, false);
+    kScenes.InvalidateSceneContainer();
+  }
+  ~WorldSceneScope() {
+    QdRenderMan::GetInstance().Terminate();
+    QdRenderMan::GetInstance().SetSceneFactory(nullptr);
+  }
+  WorldSceneScope(const WorldSceneScope&) = delete;
+  WorldSceneScope& operator=(const WorldSceneScope&) = delete;
+};
