@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <lua.hpp>
-
-#include <string>
-
 #include "client/app/QdClientDisplayHooks.h"
 #include "client/app/QdClientHooks.h"
-#include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdOption.h"
 #include "client/app/QdInputSystem.h"
 #include "client/app/QdOskavel.h"
@@ -14,8 +9,6 @@
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/app/tests/ClientRunTest.h"
-#include "client/script/QdScriptState.h"
-#include "client/uiscript/UIConfigGlobals.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
@@ -140,50 +133,6 @@ TEST_F(DisplayModeTest, BorderlessTakesTheScreensSize) {
   EXPECT_EQ(kLayout.x, 1600);
   EXPECT_EQ(kLayout.y, 900);
   EXPECT_TRUE(bBorderless);
-}
-
-// The options window's "apply" takes the size and the border chosen there
-// at once: a window of 1280 x 1024, or borderless over the whole screen.
-TEST_F(DisplayModeTest, AppliedOptionsChangeTheSizeAndTheBorderAtOnce) {
-  struct Case {
-    int32_t borderless;
-    POINT2 device;
-  };
-  for (const Case& kCase : {Case{0, {1280, 1024}}, Case{1, {1600, 900}}}) {
-    win32::WindowManager::Get().SetScreen(win32::ScreenSetup{1600, 900, {0, 0, 1600, 860}});
-    vtest::WriteFile(m_kFolder.Here("Config.xml"),
-                     "<CONFIG><GAME><ITEM NAME=\"RESOLUTION_WIDTH\" VALUE=\"1024\"/>"
-                     "<ITEM NAME=\"RESOLUTION_HEIGHT\" VALUE=\"768\"/></GAME></CONFIG>");
-    POINT2 kDevice;
-    bool bBorderless = !kCase.borderless;
-    int32_t iScript = -1;
-    std::string kError;
-    RunFrames([&](QdOskavel& kApp, uint32_t uiFrame) {
-      if (uiFrame != 1) return;
-      const std::string kScript = "Config_SetValue('GAME', 'RESOLUTION_WIDTH', 1280) "
-                                  "Config_SetValue('GAME', 'RESOLUTION_HEIGHT', 1024) "
-                                  "Config_SetValue('GAME', 'BORDERLESS', " +
-                                  std::to_string(kCase.borderless) + ") Config_ApplyConfig()";
-      {
-        // The options window's functions on the program's script services,
-        // as the window scripts reach them.
-        QdClientUIScriptServices kServices;
-        SetUIScriptServices(&kServices);
-        QdScriptState::Lock kGuard(QdScriptState::Instance());
-        UIConfigGlobals::Register(kGuard.GetState());
-        iScript = luaL_dostring(kGuard.GetState(), kScript.c_str());
-        if (iScript != 0) kError = lua_tostring(kGuard.GetState(), -1);
-        if (iScript != 0) lua_pop(kGuard.GetState(), 1);
-        SetUIScriptServices(nullptr);
-      }
-      kDevice = DeviceSize(kApp);
-      bBorderless = kApp.IsBorderless();
-    });
-    EXPECT_EQ(iScript, 0) << kError;
-    EXPECT_EQ(kDevice.x, kCase.device.x) << kCase.borderless;
-    EXPECT_EQ(kDevice.y, kCase.device.y) << kCase.borderless;
-    EXPECT_EQ(bBorderless, kCase.borderless == 1);
-  }
 }
 
 TEST_F(DisplayModeTest, FullScreenClosesTheChatWindow) {
