@@ -5,10 +5,30 @@
 
 #include "rules/units/SAbilValue.h"
 #include "rules/units/SAbilValue64.h"
+#include "rules/units/SHomeAddr.h"
 #include "rules/units/SJobSkillLevelInfo.h"
 #include "rules/units/tagTypeValue.h"
 
 namespace {
+
+TEST(SharedRecords, HomeAddressIsEmptyWhenTownAndHouseSumToZero) {
+  struct Case {
+    int16_t town;
+    int32_t house;
+    bool empty;
+  };
+  const Case cases[] = {
+      {0, 0, true},       {1, -1, true},      {-1, 1, true},        {0, 5, false},
+      {5, 0, false},      {1, 1, false},      {-6, 6, true},        {0, 65536, false},
+      {0, -65536, false}, {32767, -32767, true}, {-32768, 32768, true}, {32767, 2147483647, false},
+  };
+  for (const Case& c : cases) {
+    SHomeAddr addr;
+    addr.Town = static_cast<uint16_t>(c.town);
+    addr.House = static_cast<uint32_t>(c.house);
+    EXPECT_EQ(addr.IsEmpty(), c.empty) << "town " << c.town << ", house " << c.house;
+  }
+}
 
 TEST(SharedRecords, ClassKeyKeepsTheLevelIn16Bits) {
   const tagTypeValue key(7, 65537);

@@ -118,6 +118,38 @@ TEST_F(HomeTaxTest, ThePaymentWindowShowsTheDelayAndTakesAFullPurse) {
   EXPECT_EQ(Boxes(), "405115,1 790601,1 ");
 }
 
+TEST_F(HomeTaxTest, TheTaxEventAsksForTheHouseOnlyWhenTheAddressDoesNotSumToZero) {
+  const struct {
+    int16_t town;
+    int32_t house;
+    const char* sent;  // the house-record request, or none
+  } cases[] = {
+      {0, 0, nullptr},
+      {1, -1, nullptr},  // sums to 0: no house
+      {-1, 1, nullptr},
+      {0, 5, "39 43 00 00 05 00 00 00 01"},
+      {2, 7, "39 43 02 00 07 00 00 00 01"},
+  };
+  for (const auto& c : cases) {
+    SHomeAddr home;
+    home.Town = static_cast<uint16_t>(c.town);
+    home.House = static_cast<uint32_t>(c.house);
+    me->unit.SetHomeAddress(home);
+    friendtest::Sent().clear();
+    ASSERT_EQ(ResetBoxes(), "");
+    ASSERT_EQ(Run("reserved = tostring(ReserveMyHomeTaxPayEvent())"), "");
+    EXPECT_EQ(friendtest::ScriptGlobal("reserved"), c.sent != nullptr ? "true" : "false") << c.town << "/" << c.house;
+    if (c.sent == nullptr) {
+      EXPECT_EQ(Boxes(), "201055,1 ") << c.town << "/" << c.house;
+      EXPECT_TRUE(friendtest::Sent().empty()) << c.town << "/" << c.house;
+    } else {
+      EXPECT_EQ(Boxes(), "") << c.town << "/" << c.house;
+      ASSERT_EQ(friendtest::Sent().size(), 1u) << c.town << "/" << c.house;
+      EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes(c.sent)) << c.town << "/" << c.house;
+    }
+  }
+}
+
 const char kReliveLayout[] = R"(<XUI><FORM ID="SFRM_MYHOME_APT_RELIVE" W="200" H="100">
   <FORM ID="SFRM_BODY_SHD" W="200" H="90">
     <FORM ID="SFRM_GOLD_BG1" W="90" H="9"><FORM ID="FRM_GOLD_NUM" W="9" H="9"/><FORM ID="FRM_SILVER_NUM" W="9" H="9"/>
