@@ -141,13 +141,13 @@ void OnClickSideJobBoardMoveHome(lwUIWnd kWnd) {
   if (pkRow == nullptr || !GetAddrData(*pkRow, kAddr) || kAddr.Town == 0 || kAddr.House == 0) return ShowBox(99);
   const CUnit* pkPlayer = HomeChecks::PlayerUnit();
   // The purse is held to the fixed least move price; the question names
-  // the configured cost.
+  // the configured cost in unit words, without coin icons.
   if (pkPlayer == nullptr || pkPlayer->GetAbil64(kAbilMoney) < kLeastMoveMoney) return ShowBox(201647);
   const int64_t i64Cost = ClientSwitches().iSideJobBoardMoveCost;
   Kt::vstring kText(TTW(201645));
   kText.Replace(L"#MARK1#", HomeTexts::GetTownName(static_cast<int16_t>(kAddr.Town)));
   kText.Replace(L"#MARK2#", std::to_wstring(kAddr.House));
-  kText.Replace(L"#MARK3#", MakeMoneyText(i64Cost, true, true));
+  kText.Replace(L"#MARK3#", MakeMoneyText(i64Cost, true, false));
   Kt::Stream kPacket(kMoveToHouse);
   kAddr.WriteToPacket(kPacket);
   CallOkCancelBox(static_cast<std::wstring>(kText) + L"\n" + TTW(201646), 96, 97, &kPacket, true, kConfirmBoxType,

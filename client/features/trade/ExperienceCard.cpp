@@ -1,7 +1,8 @@
 #include "client/features/trade/ExperienceCard.h"
 
 #include "client/features/trade/ItemDefOf.h"
-#include "client/features/trade/WindowChildren.h"
+#include "client/uiscript/IUIEnhanceItemPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 
@@ -17,6 +18,6 @@ bool IsExperienceCard(const QdBase_Item& kItem) {
   return pkDef != nullptr && pkDef->GetAbil(kAbilCustomType) == kExperienceCardType;
 }
 
-void ShowExperienceCardMark(XUI::CXUI_Wnd* pkParent, const QdBase_Item& kItem) {
-  ShowChild(pkParent, L"FRM_EXPCARD", IsExperienceCard(kItem));
+void DrawIconExtraMarks(XUI::CXUI_Wnd& kIcon, const QdBase_Item& kItem) {
+  if (IUIEnhanceItemPort* pkMarks = FeaturePorts().enhanceItems) pkMarks->UpdateExpCardIconForm(kIcon, kItem, false, false);
 }

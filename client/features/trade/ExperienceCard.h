@@ -6,5 +6,7 @@ class CXUI_Wnd;
 }
 
 bool IsExperienceCard(const QdBase_Item& kItem);
-// The parent's "FRM_EXPCARD" shows for a card only.
-void ShowExperienceCardMark(XUI::CXUI_Wnd* pkParent, const QdBase_Item& kItem);
+// The icon decorations of an item drawn on the icon (also for an empty
+// item): the card overlay beside it, without build index and toggle, by
+// the enhancement windows' service.
+void DrawIconExtraMarks(XUI::CXUI_Wnd& kIcon, const QdBase_Item& kItem);

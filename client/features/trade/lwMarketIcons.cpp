@@ -57,7 +57,7 @@ void DrawMarketItemIcon(lwUIWnd kImage) {
   QdBase_Item kItem{QdBase_Item::Cleared{}};
   if (pkImage == nullptr || !HeldItem(*pkImage, kItem) || kItem.IsEmpty()) return;
   if (!UIItemUseGlobals::SetItemIconImage(*pkImage, kItem.ItemNo(), 1.0f)) return;
-  ShowExperienceCardMark(pkImage->Parent(), kItem);
+  DrawIconExtraMarks(*pkImage, kItem);
 }
 
 void OnOverMarketItemToolTip(lwUIWnd kLine) {

@@ -102,7 +102,7 @@ void DrawVendorItemIcon(lwUIWnd kWnd) {
   if (pkImage == nullptr || !VendorIconItem(*pkImage, kItem)) return;
   if (!kItem.IsEmpty()) UIItemUseGlobals::SetItemIconImage(*pkImage, kItem.ItemNo(), 1.0f);
   pkImage->SetInvalidate(true);
-  ShowExperienceCardMark(pkImage->Parent(), kItem);
+  DrawIconExtraMarks(*pkImage, kItem);
 }
 
 bool SetPrice(lwUIWnd kWnd) {

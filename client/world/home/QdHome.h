@@ -175,8 +175,8 @@ class QdHome {
   // applied, a piece is held for placing, or the refusal is shown. False
   // when the house has nothing to do with it (no house unit, no such item).
   bool DropBagItem(const SItemPos& kItemPos);
-  // The message that refuses a house part (the same item already applied, or a house item of another
-  // room size) for the house's exterior record, or 0.
+  // The message that refuses a house part (the same item already applied, or a house item narrower or
+  // shallower than the present one) for the house's exterior record, or 0.
   static int32_t HousePartRefusal(const QdMyHome& kHouse, int32_t iItemNo, int32_t iPosition);
 
   // The pieces that stand for the house's NPCs (by the NPC's pilot).

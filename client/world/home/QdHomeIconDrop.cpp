@@ -16,6 +16,12 @@ constexpr int32_t kNotMyHouseText = 405173;
 constexpr int32_t kNoHostText = 405170;
 constexpr int32_t kAppliedAlreadyText = 405171;
 constexpr int32_t kOtherSizeText = 405172;
+constexpr int32_t kNotHousingText = 405174;
+// The item type bit of the items a house interior takes.
+constexpr int32_t kInteriorHousingItemType = 0x400;
+// The equip limit (5002) of a house item.
+constexpr uint16_t kAbilEquipLimit = 5002;
+constexpr int32_t kHouseItemEquipLimit = 2;
 
 const HomeServices& DropHooks() { return HomeServices::Get(); }
 
@@ -31,21 +37,18 @@ const CItemDef* DefOf(int32_t iItemNo) {
   return iItemNo != 0 ? Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo) : nullptr;
 }
 
-// A house item is no furniture; it gives the room its size.
-bool IsHouseItem(const CItemDef& kDef) {
-  return kDef.GetAbil(QdFurniture::kAbilType) == 0 &&
-         (kDef.GetAbil(homeitems::kAbilRoomWidth) != 0 || kDef.GetAbil(homeitems::kAbilRoomDepth) != 0);
-}
-
-// The exterior position a house part replaces; 0 for anything else.
+// The exterior position a house part replaces; 0 for anything else. A
+// house item is known by its equip limit, the wall and floor tiles by their
+// furniture type.
 int32_t ExteriorPositionOf(const CItemDef& kDef) {
+  if (kDef.GetAbil(kAbilEquipLimit) == kHouseItemEquipLimit) return homeitems::kHouseItemPosition;
   switch (kDef.GetAbil(QdFurniture::kAbilType)) {
     case QdFurniture::TYPE_WALL_TILE:
       return homeitems::kWallTilePosition;
     case QdFurniture::TYPE_FLOOR_TILE:
       return homeitems::kFloorTilePosition;
     default:
-      return IsHouseItem(kDef) ? homeitems::kHouseItemPosition : 0;
+      return 0;
   }
 }
 
@@ -57,6 +60,11 @@ bool QdHome::DropBagItem(const SItemPos& kItemPos) {
   QdBase_Item kItem;
   if (m_pkMyHome == nullptr || pkBag == nullptr || pkBag->GetItem(kItemPos, kItem) != 0 || kItem.IsEmpty()) {
     return false;
+  }
+  const CItemDef* pkDef = DefOf(kItem.ItemNo());
+  if (pkDef == nullptr || !pkDef->IsType(kInteriorHousingItemType)) {
+    ShowText(kNotHousingText);
+    return true;
   }
   if (!IsMyHome()) {
     ShowText(kNotMyHouseText);
@@ -70,8 +78,6 @@ bool QdHome::DropBagItem(const SItemPos& kItemPos) {
     ShowText(homeitems::kSaleStateText);
     return true;
   }
-  const CItemDef* pkDef = DefOf(kItem.ItemNo());
-  if (pkDef == nullptr) return true;
   if (const int32_t iPosition = ExteriorPositionOf(*pkDef); iPosition != 0) {
     ApplyHousePart(kItemPos, kItem.ItemNo(), iPosition);
     return true;
@@ -90,12 +96,12 @@ bool QdHome::DropBagItem(const SItemPos& kItemPos) {
 int32_t QdHome::HousePartRefusal(const QdMyHome& kHouse, int32_t iItemNo, int32_t iPosition) {
   const int32_t iCurrent = kHouse.GetPartItem(iPosition);
   if (iCurrent == iItemNo) return kAppliedAlreadyText;
-  // A house item may only replace one of the same room size.
+  // A house item may not replace one that is wider or deeper.
   const CItemDef* pkNew = DefOf(iItemNo);
   const CItemDef* pkOld = iPosition == homeitems::kHouseItemPosition ? DefOf(iCurrent) : nullptr;
   if (pkNew != nullptr && pkOld != nullptr &&
-      (pkOld->GetAbil(homeitems::kAbilRoomWidth) != pkNew->GetAbil(homeitems::kAbilRoomWidth) ||
-       pkOld->GetAbil(homeitems::kAbilRoomDepth) != pkNew->GetAbil(homeitems::kAbilRoomDepth))) {
+      (pkOld->GetAbil(homeitems::kAbilRoomWidth) > pkNew->GetAbil(homeitems::kAbilRoomWidth) ||
+       pkOld->GetAbil(homeitems::kAbilRoomDepth) > pkNew->GetAbil(homeitems::kAbilRoomDepth))) {
     return kOtherSizeText;
   }
   return 0;

@@ -398,19 +398,48 @@ TEST_F(TownHouse, ABagItemUsedOnTheHouseIsAskedForAsAPartOrHeldAsYardFurniture) 
   EXPECT_EQ(closed.size(), 2u) << "in edit mode the bag only closes";
 }
 
-// A house item may only replace one of the same room size.
-TEST_F(TownHouse, AHouseItemOfAnotherRoomSizeIsRefused) {
+// A house item may not replace one that is wider or deeper than itself; a
+// larger or an equal one is sent.
+TEST_F(TownHouse, AHouseItemSmallerThanThePresentOneIsRefused) {
+  struct Case {
+    int32_t iItemNo, iBox;
+  };
+  // The present roof is 40 by 20.
+  const Case kCases[] = {
+      {83101, 0},       // 60 by 20: wider
+      {83102, 0},       // 40 by 30: deeper
+      {83103, 0},       // 40 by 20: the same size
+      {83104, 405172},  // 30 by 20: narrower
+      {83105, 405172},  // 60 by 10: wider but shallower
+  };
   items.Define({{kTownRoof, {{5040, 3}, {5002, 0x2}, {6103, 40}, {6104, 20}}, 8192},
-                {kTownRedRoof, {{5040, 3}, {5002, 0x2}, {6103, 60}, {6104, 20}}, 8192}},
+                {83101, {{5040, 3}, {5002, 0x2}, {6103, 60}, {6104, 20}}, 8192},
+                {83102, {{5040, 3}, {5002, 0x2}, {6103, 40}, {6104, 30}}, 8192},
+                {83103, {{5040, 3}, {5002, 0x2}, {6103, 40}, {6104, 20}}, 8192},
+                {83104, {{5040, 3}, {5002, 0x2}, {6103, 30}, {6104, 20}}, 8192},
+                {83105, {{5040, 3}, {5002, 0x2}, {6103, 60}, {6104, 10}}, 8192}},
                {});
   house->ApplyOwnerExterior();
   unit.SetPartItem(1, kTownRoof);
   QdPlayer* pkPlayer = MakeLocalPlayer();
   ASSERT_NE(pkPlayer, nullptr);
-  PutInBag(*pkPlayer, 1, kTownRedRoof, 0);
-  house->UseBagItem(SItemPos(1, 0));
-  EXPECT_EQ(boxes, std::vector<int32_t>{405172});
-  EXPECT_TRUE(items.recorder.sent.empty());
+  uint8_t bySlot = 0;
+  for (const Case& kCase : kCases) {
+    SCOPED_TRACE(kCase.iItemNo);
+    boxes.clear();
+    items.recorder.sent.clear();
+    PutInBag(*pkPlayer, 1, kCase.iItemNo, bySlot);
+    house->UseBagItem(SItemPos(1, bySlot++));
+    if (kCase.iBox != 0) {
+      EXPECT_EQ(boxes, std::vector<int32_t>{kCase.iBox});
+      EXPECT_TRUE(items.recorder.sent.empty());
+    } else {
+      EXPECT_TRUE(boxes.empty());
+      ASSERT_EQ(items.recorder.sent.size(), 1u);
+      EXPECT_EQ(Bytes(items.recorder.sent[0].begin(), items.recorder.sent[0].begin() + 4),
+                (Bytes{0x77, 0x43, 1, static_cast<uint8_t>(bySlot - 1)}));
+    }
+  }
 }
 
 // On the house ground, the player's house is found through his pilot.

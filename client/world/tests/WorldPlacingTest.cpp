@@ -580,15 +580,22 @@ TEST_F(WorldPlacing, ANewPieceIsAskedForFromThePlayersBagWhereItIsHeld) {
 
 TEST_F(WorldPlacing, ABagItemDroppedInTheHouseIsAppliedHeldOrRefused) {
   constexpr int32_t kWallTile = 70000540, kFloorTile = 70000550, kTable = 83004, kVase = 83005;
-  constexpr int32_t kSmallHouse = 83006, kBigHouse = 83007, kSameSizeHouse = 83008;
+  constexpr int32_t kSmallHouse = 83006, kBigHouse = 83007, kSameSizeHouse = 83008, kNarrowHouse = 83009;
+  constexpr int32_t kNoHousingType = 83010;
+  // Every piece but the last carries the interior housing type (0x400); the
+  // house items are known by their equip limit (5002 = 2), whatever their
+  // housing type (5040).
+  constexpr int16_t kHousing = 0x400;
   FurnitureItems items;
-  items.Define({{kWallTile, {{5040, 3}}},
-                {kFloorTile, {{5040, 5}}},
-                {kTable, {{5040, 1}}},
-                {kVase, {{5040, 2}}},
-                {kSmallHouse, {{6103, 200}, {6104, 200}}},
-                {kBigHouse, {{6103, 300}, {6104, 300}}},
-                {kSameSizeHouse, {{6103, 200}, {6104, 200}}}});
+  items.Define({{kWallTile, {{5040, 3}}, kHousing},
+                {kFloorTile, {{5040, 5}}, kHousing},
+                {kTable, {{5040, 1}}, kHousing},
+                {kVase, {{5040, 2}}, kHousing},
+                {kSmallHouse, {{5002, 2}, {6103, 200}, {6104, 200}}, kHousing},
+                {kBigHouse, {{5040, 4}, {5002, 2}, {6103, 300}, {6104, 300}}, kHousing},
+                {kSameSizeHouse, {{5002, 2}, {6103, 200}, {6104, 200}}, kHousing},
+                {kNarrowHouse, {{5040, 4}, {5002, 2}, {6103, 100}, {6104, 300}}, kHousing},
+                {kNoHousingType, {{5040, 1}}, 0x2000}});
   std::vector<int32_t> boxes;
   std::vector<std::string> closed, called;
   HomeServices& kHooks = HomeServices::Get();
@@ -603,7 +610,8 @@ TEST_F(WorldPlacing, ABagItemDroppedInTheHouseIsAppliedHeldOrRefused) {
   QdBaseItemContainer* pkBag = nullptr;
   ASSERT_EQ(pkPlayer->GetInven()->GetContainer(2, pkBag), 0);
   uint8_t bySlot = 0;
-  for (const int32_t iItemNo : {kWallTile, kFloorTile, kTable, kVase, kBigHouse, kSameSizeHouse}) {
+  for (const int32_t iItemNo :
+       {kWallTile, kFloorTile, kTable, kVase, kBigHouse, kSameSizeHouse, kNarrowHouse, kNoHousingType}) {
     QdBase_Item kItem;
     kItem.SetItemNo(iItemNo);
     kItem.SetCount(1);
@@ -611,6 +619,7 @@ TEST_F(WorldPlacing, ABagItemDroppedInTheHouseIsAppliedHeldOrRefused) {
     ASSERT_EQ(pkBag->AddItemDirect(kItem, SItemPos(2, bySlot++)), 0);
   }
   const SItemPos kWallTileAt(2, 0), kFloorTileAt(2, 1), kTableAt(2, 2), kVaseAt(2, 3), kBigAt(2, 4), kSameAt(2, 5);
+  const SItemPos kNarrowAt(2, 6), kNoHousingAt(2, 7);
   QdHome* pkHome = world->CreateHome();
   EXPECT_FALSE(pkHome->DropBagItem(kTableAt)) << "no house unit: an ordinary drop";
   auto* pkMyHome = dynamic_cast<QdMyHome*>(Unit(UT_MYHOME, 21, 1000, POINT3(1.0f, 2.0f, 3.0f)));
@@ -621,6 +630,9 @@ TEST_F(WorldPlacing, ABagItemDroppedInTheHouseIsAppliedHeldOrRefused) {
   ASSERT_NE(world->AddUnit(pkMyHome, nullptr, 0.0f), nullptr);
   EXPECT_FALSE(pkHome->DropBagItem(SItemPos(2, 9))) << "an empty slot";
 
+  EXPECT_TRUE(pkHome->DropBagItem(kNoHousingAt));
+  EXPECT_EQ(boxes, std::vector<int32_t>{405174}) << "not an interior housing item, before the owner is asked";
+  boxes.clear();
   EXPECT_TRUE(pkHome->DropBagItem(kTableAt));
   EXPECT_EQ(boxes, std::vector<int32_t>{405173}) << "someone else's house";
   services.myPlayer = PlacedGuid(5);
@@ -630,16 +642,20 @@ TEST_F(WorldPlacing, ABagItemDroppedInTheHouseIsAppliedHeldOrRefused) {
   EXPECT_EQ(boxes.back(), 799789) << "a house for sale";
   pkMyHome->SetAbil(6106, 0);
 
-  // House parts: the one applied already and a house of another size are
-  // refused; the others are asked for (17271) and the bag closes.
+  EXPECT_TRUE(pkHome->DropBagItem(kNoHousingAt));
+  EXPECT_EQ(boxes.back(), 405174) << "not an interior housing item in the player's own house";
+
+  // House parts: the one applied already and a house narrower than the
+  // present one are refused; the others (a larger and an equal house) are
+  // asked for (17271) and the bag closes.
   const size_t uiSent = items.recorder.sent.size();
   EXPECT_TRUE(pkHome->DropBagItem(kWallTileAt));
   EXPECT_EQ(boxes.back(), 405171);
-  EXPECT_TRUE(pkHome->DropBagItem(kBigAt));
+  EXPECT_TRUE(pkHome->DropBagItem(kNarrowAt));
   EXPECT_EQ(boxes.back(), 405172);
   EXPECT_EQ(items.recorder.sent.size(), uiSent);
   EXPECT_TRUE(closed.empty());
-  for (const SItemPos& kPart : {kFloorTileAt, kSameAt}) {
+  for (const SItemPos& kPart : {kFloorTileAt, kSameAt, kBigAt}) {
     EXPECT_TRUE(pkHome->DropBagItem(kPart));
     ASSERT_FALSE(items.recorder.sent.empty());
     const std::vector<uint8_t>& kSent = items.recorder.sent.back();
@@ -647,8 +663,8 @@ TEST_F(WorldPlacing, ABagItemDroppedInTheHouseIsAppliedHeldOrRefused) {
     EXPECT_EQ(std::vector<uint8_t>(kSent.begin(), kSent.begin() + 4),
               (std::vector<uint8_t>{0x77, 0x43, kPart.x, kPart.y}));
   }
-  EXPECT_EQ(items.recorder.sent.size(), uiSent + 2);
-  EXPECT_EQ(closed, (std::vector<std::string>{"Inv", "Inv"}));
+  EXPECT_EQ(items.recorder.sent.size(), uiSent + 3);
+  EXPECT_EQ(closed, (std::vector<std::string>{"Inv", "Inv", "Inv"}));
   EXPECT_EQ(pkHome->GetArrangingFurniture(), nullptr);
 
   // A decoration needs a piece to stand on; a piece is held for placing.
@@ -659,11 +675,11 @@ TEST_F(WorldPlacing, ABagItemDroppedInTheHouseIsAppliedHeldOrRefused) {
   ASSERT_NE(pkHome->GetArrangingFurniture(), nullptr);
   EXPECT_EQ(pkHome->GetArrangingFurniture()->GetItemNo(), kTable);
   EXPECT_EQ(called, std::vector<std::string>{"FRM_MYHOME_EDIT_MODE"});
-  EXPECT_EQ(closed.size(), 3u);
+  EXPECT_EQ(closed.size(), 4u);
   // In arrange mode a drop only closes the bag.
   const size_t uiBoxes = boxes.size();
   EXPECT_TRUE(pkHome->DropBagItem(kVaseAt));
-  EXPECT_EQ(closed.size(), 4u);
+  EXPECT_EQ(closed.size(), 5u);
   EXPECT_EQ(boxes.size(), uiBoxes);
   EXPECT_EQ(pkHome->GetArrangingFurniture()->GetItemNo(), kTable);
   pkHome->CancelArrange();

@@ -101,9 +101,13 @@ TEST_F(SideJobBoardWindowTest, TheDropDownsFilterByTypeAndTown) {
   EXPECT_EQ(Rates(), (std::vector<std::wstring>{L"4000.0%"}));
 }
 
-// The purse is held to the fixed 50; the question names the configured cost.
+// The purse is held to the fixed 50; the question names the configured cost
+// in unit words (gold, silver, copper texts), zero parts left out.
 TEST_F(SideJobBoardWindowTest, MovingToAListedHouseNeedsFiftyAndNamesTheConfiguredCost) {
-  ClientSwitches().iSideJobBoardMoveCost = 200;
+  ClientSwitches().iSideJobBoardMoveCost = 20305;
+  texts.SetText(401111, L"g");
+  texts.SetText(401112, L"s");
+  texts.SetText(401113, L"c");
   me->unit.GetInven()->SetMoney(49);
   XUI::CXUI_Wnd* move = Child(JobSlot(0), L"BTN_MOVE");
   CallScript("OnClickSideJobBoardMoveHome", lwUIWnd(move));
@@ -114,8 +118,13 @@ TEST_F(SideJobBoardWindowTest, MovingToAListedHouseNeedsFiftyAndNamesTheConfigur
   XUI::CXUI_Wnd* question = YesNoBox(27);
   ASSERT_NE(question, nullptr);
   const std::wstring text = Child(question, L"FRM_MESSAGE")->Text();
-  EXPECT_EQ(text.rfind(L"go T201713 1 for ", 0), 0u) << std::string(text.begin(), text.end());
-  EXPECT_EQ(text.substr(text.size() - 8), L"\nT201646");
+  EXPECT_EQ(text, L"go T201713 1 for 2g  3s  5c\nT201646") << std::string(text.begin(), text.end());
+  ClientSwitches().iSideJobBoardMoveCost = 20005;
+  CallScript("OnClickSideJobBoardMoveHome", lwUIWnd(move));
+  question = YesNoBox(27);
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(Child(question, L"FRM_MESSAGE")->Text(), L"go T201713 1 for 2g  5c\nT201646")
+      << "a zero silver part is left out";
   std::vector<uint8_t> packet;
   question->GetCustomDataVector(packet);
   EXPECT_EQ(packet, vtest::HexBytes("89 43 02 00 01 00 00 00"));

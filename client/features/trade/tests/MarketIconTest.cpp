@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/text/Stream.h"
 #include "client/features/tooltips/tests/TooltipTestForms.h"
@@ -14,8 +15,12 @@
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/lwMarket.h"
 #include "client/features/trade/lwMarketIcons.h"
+#include "client/features/trade/lwVendor.h"
 #include "client/features/trade/tagMarketSaleEntry.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
+#include "client/uiscript/IUIEnhanceItemPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/icon/tests/RecordingOverlayPort.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -126,22 +131,39 @@ TEST_F(MarketIconTest, TheItemNumberRecordGivesTheIconItsCells) {
   EXPECT_EQ(icon->Width(), 40);
 }
 
-TEST_F(MarketIconTest, AHeldItemsIconShowsTheCardMarkForCardsOnly) {
+// The market and vendor icons hand their item to the enhancement windows'
+// card overlay (no build index, no toggle); the market only once the icon
+// is drawn, the vendor also for an empty item.
+TEST_F(MarketIconTest, AnIconsItemGoesToTheCardOverlay) {
+  icontest::OverlayRecorder kMarks;
+  IUIEnhanceItemPort* const pkKept = FeaturePorts().enhanceItems;
+  FeaturePorts().enhanceItems = &kMarks;
   struct Case {
     int32_t itemNo;
     int32_t width;
-    bool mark;
+    bool drawn;
   };
-  for (const Case& kCase : {Case{kCard, 80, true}, Case{kSword, 80, false}, Case{kNoIcon, 40, false}}) {
-    line->GetControl(L"FRM_EXPCARD")->VVisible(kCase.itemNo == kNoIcon);
+  for (const Case& kCase : {Case{kCard, 80, true}, Case{kSword, 80, true}, Case{kNoIcon, 40, false}}) {
+    kMarks.drawn.clear();
     icon->VSetSize(POINT2(40, 40), false);
     Hold(icon, ItemOf(kCase.itemNo));
     lwMarketIcons::DrawMarketItemIcon(lwUIWnd(icon));
     EXPECT_EQ(icon->Width(), kCase.width) << kCase.itemNo;
-    // Without an icon the mark is left as it was.
-    EXPECT_EQ(line->GetControl(L"FRM_EXPCARD")->VIsVisible(), kCase.mark || kCase.itemNo == kNoIcon)
-        << kCase.itemNo;
+    const std::vector<std::wstring> kExpected =
+        kCase.drawn ? std::vector<std::wstring>{L"IMG_ICON " + std::to_wstring(kCase.itemNo)} : std::vector<std::wstring>{};
+    EXPECT_EQ(kMarks.drawn, kExpected) << "market " << kCase.itemNo;
   }
+  for (const int32_t iItemNo : {kCard, kSword, 0}) {
+    kMarks.drawn.clear();
+    Hold(icon, iItemNo != 0 ? ItemOf(iItemNo) : QdBase_Item{QdBase_Item::Cleared{}});
+    lwVendor::DrawVendorItemIcon(lwUIWnd(icon));
+    EXPECT_EQ(kMarks.drawn, std::vector<std::wstring>{L"IMG_ICON " + std::to_wstring(iItemNo)}) << "vendor " << iItemNo;
+  }
+  kMarks.drawn.clear();
+  icon->ClearCustomData();
+  lwVendor::DrawVendorItemIcon(lwUIWnd(icon));
+  EXPECT_TRUE(kMarks.drawn.empty()) << "a vendor icon without an item";
+  FeaturePorts().enhanceItems = pkKept;
 }
 
 TEST_F(MarketIconTest, ALinesItemTooltipOpensBesideTheLine) {
