@@ -109,7 +109,23 @@ void NxActor::putToSleep() {
 void NxActor::ApplyKinematicTarget() {
   if (!m_hasTarget) return;
   m_hasTarget = false;
+  KinematicMoved(m_target.t - m_pose.t);
   MoveTo(m_target);
+}
+
+void NxActor::KinematicMoved(const NxVec3& displacement) {
+  m_kinematicShift += displacement;
+  m_kinematicMoved = true;
+}
+
+// A kinematic body moves at the speed of its moves over the step; one not
+// moved in the step keeps the velocity it was given, and a step of no time
+// gives none.
+void NxActor::TakeKinematicVelocity(NxReal elapsed) {
+  if (!m_kinematicMoved) return;
+  if (readBodyFlag(NX_BF_KINEMATIC) && elapsed > 0) m_body.linearVelocity = m_kinematicShift * (1.0f / elapsed);
+  m_kinematicMoved = false;
+  m_kinematicShift = NxVec3();
 }
 
 void NxActor::StepTo(const NxVec3& position, const NxVec3& velocity) {

@@ -57,6 +57,10 @@ class NxActor {
 
   // Stepping, from the scene and its backend.
   void ApplyKinematicTarget();
+  // A kinematic body moved by its owner (a character controller) between
+  // two steps: the step gives it the velocity of the move.
+  void KinematicMoved(const NxVec3& displacement);
+  void TakeKinematicVelocity(NxReal elapsed);
   void StepTo(const NxVec3& position, const NxVec3& velocity);
 
   void* userData = nullptr;
@@ -76,6 +80,8 @@ class NxActor {
   bool m_sleeping = false;
   bool m_hasTarget = false;
   NxMat34 m_target;
+  bool m_kinematicMoved = false;
+  NxVec3 m_kinematicShift;
   std::vector<std::unique_ptr<NxShape>> m_shapes;
   mutable std::vector<NxShape*> m_shapeList;
 };

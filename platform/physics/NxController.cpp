@@ -205,13 +205,15 @@ void NxController::move(const NxVec3& displacement, NxU32 activeGroups, NxF32 mi
   // controller stays where it is.
   if (!std::isfinite(displacement.magnitude()))
     return PhysicsStandIn::Fail("NxController::move", "displacement not a finite length");
-  if (displacement.magnitude() < minDistance) return;
+  // A move too short to take still counts as the body's move: it stands.
+  if (displacement.magnitude() < minDistance) return m_actor->KinematicMoved(NxVec3());
   const NxVec3 sideways(displacement.x, displacement.y, 0);
   const bool moving = sideways.magnitudeSquared() > 0;
   const NxReal rise = displacement.z > 0 ? displacement.z : 0;
   const NxReal stepUp = moving ? m_desc.stepOffset : 0;
   // Up: the step offset first, so that a blocked step never counts as a
   // ceiling; then the requested rise.
+  const NxExtendedVec3 start = m_position;
   const NxReal startZ = NxReal(m_position.z);
   if (stepUp > 0) Sweep(NxVec3(0, 0, stepUp), activeGroups, groupsMask, false);
   const NxReal stepped = NxReal(m_position.z) - startZ;
@@ -222,4 +224,6 @@ void NxController::move(const NxVec3& displacement, NxU32 activeGroups, NxF32 mi
     if (displacement.z < 0) collisionFlags |= NXCC_COLLISION_DOWN;
   }
   setPosition(m_position);
+  m_actor->KinematicMoved(NxVec3(float(m_position.x - start.x), float(m_position.y - start.y),
+                                 float(m_position.z - start.z)));
 }

@@ -240,7 +240,10 @@ bool NxScene::fetchResults(NxSimulationStatus status, bool block, NxU32* errorSt
   PhysicsStandIn::Record({"NxScene::fetchResults", this, {float(status), block ? 1.0f : 0.0f}});
   // The step runs here, all at once: kinematic targets, then dynamics in
   // fixed sub-steps or one variable step.
-  for (NxActor* actor : m_actors) actor->ApplyKinematicTarget();
+  for (NxActor* actor : m_actors) {
+    actor->ApplyKinematicTarget();
+    actor->TakeKinematicVelocity(m_elapsed);
+  }
   if (m_desc.timeStepMethod == NX_TIMESTEP_VARIABLE) {
     if (m_elapsed > 0) Step(m_elapsed);
   } else {

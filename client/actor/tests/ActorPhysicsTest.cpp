@@ -676,6 +676,41 @@ TEST_F(ActorPhysicsTest, TheVelocityIsTheBodysAndNoneWithoutOne) {
   EXPECT_EQ(falling.actor->GetVelocity(), NiPoint3(4.0f, -5.0f, -60.0f));
 }
 
+// The body goes at the speed of the controller's moves from the scene's
+// step on: along the floor without sinking, and down once the actor has
+// walked off its edge onto the ground far below.
+TEST_F(ActorPhysicsTest, WalkingOffALedgeGivesTheBodyAFallingVelocity) {
+  AddGround();
+  AddBox(NxVec3(500, 500, 1), NxVec3(0, 0, -301));  // the ground below, its top at z = -300
+  ActorCharacter walker;
+  Place(walker, NiPoint3(30.0f, 0.0f, 25.0f));
+  float fTime = 1.0f;
+  const float fFrame = 0.1f;
+  auto frame = [&](const NiPoint3& kDelta) {
+    walker.actor->SetMovingDelta(kDelta);
+    fTime += fFrame;
+    walker.actor->UpdatePhysX(fTime, fFrame);
+    nxScene->simulate(fFrame);
+    nxScene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+    return walker.actor->GetVelocity();
+  };
+  const NiPoint3 kStanding = frame(NiPoint3::ZERO);
+  // The floor's closing-in leaves a rounding of the capsule's height.
+  EXPECT_NEAR(kStanding.z, 0.0f, 0.05f) << "on the floor it does not sink";
+  const NiPoint3 kWalking = frame(NiPoint3(100.0f, 0.0f, 0.0f));
+  EXPECT_NEAR(kWalking.x, 100.0f, 1e-2f);
+  EXPECT_NEAR(kWalking.z, 0.0f, 0.05f);
+  EXPECT_TRUE(walker.actor->IsMeetFloor());
+  int iFalling = -1;
+  for (int i = 0; i < 20 && iFalling < 0; ++i) {
+    if (frame(NiPoint3(100.0f, 0.0f, 0.0f)).z < -1.0f) iFalling = i;
+  }
+  ASSERT_GE(iFalling, 0) << "walking off the edge the body falls";
+  EXPECT_GT(walker.actor->GetPos().x, 50.0f);
+  EXPECT_LT(walker.actor->GetPos().z, 25.0f);
+  EXPECT_FALSE(walker.actor->IsMeetFloor());
+}
+
 TEST_F(ActorPhysicsTest, AForceReachesTheBodyOnlyWhenThereIsOne) {
   ActorCharacter pushed;
   pushed.actor->AddForce(NiPoint3(1.0f, 2.0f, 3.0f));

@@ -274,4 +274,56 @@ TEST_F(ControllerTest, AThinCapsuleMovesItsWholeWayInTheCappedSteps) {
   EXPECT_TRUE(output.errors.empty());
 }
 
+// A body moved by its controller takes the velocity of the distance it
+// actually went over the next step's time; a move it did not make gives none.
+TEST_F(ControllerTest, TheBodyTakesTheVelocityOfTheMoveItMadeAtTheNextStep) {
+  Build();  // the ground ends at x = 100
+  NxCapsuleControllerDesc desc;
+  desc.position = {0, 0, 25};  // standing: the capsule bottom on the ground
+  NxController* controller = manager.createController(scene, desc);
+  ASSERT_NE(controller, nullptr);
+  NxActor* body = controller->getActor();
+  auto step = [&](float seconds) {
+    scene->simulate(seconds);
+    scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+    return body->getLinearVelocity();
+  };
+  struct Case {
+    const char* what;
+    NxVec3 from, displacement;
+    float seconds, minDistance;
+    NxVec3 velocity;
+  } cases[] = {
+      {"pressed into the ground: stands", {0, 0, 25}, {0, 0, -10}, 0.5f, 0.001f, {0, 0, 0}},
+      {"falling in the open beyond the ledge", {150, 0, 25}, {0, 0, -10}, 0.5f, 0.001f, {0, 0, -20}},
+      {"walking along the ground", {-60, 0, 25}, {4, 2, 0}, 0.25f, 0.001f, {16, 8, 0}},
+      {"rising freely", {150, 0, 25}, {0, 0, 3}, 0.1f, 0.001f, {0, 0, 30}},
+      {"below the minimum distance", {150, 0, 25}, {0, 0, -0.5f}, 0.5f, 1.0f, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    controller->setPosition({c.from.x, c.from.y, c.from.z});
+    body->setLinearVelocity(NxVec3(7, 7, 7));
+    NxU32 flags = 0;
+    controller->move(c.displacement, 0xFFFFFFFF, c.minDistance, flags);
+    EXPECT_EQ(body->getLinearVelocity().z, 7.0f);  // not before the step
+    const NxVec3 velocity = step(c.seconds);
+    EXPECT_NEAR(velocity.x, c.velocity.x, 1e-3f);
+    EXPECT_NEAR(velocity.y, c.velocity.y, 1e-3f);
+    EXPECT_NEAR(velocity.z, c.velocity.z, 1e-2f);
+  }
+  // Two moves before one step add up; a step with no move leaves the body
+  // as it was, and a step of no time gives no velocity.
+  controller->setPosition({150, 0, 25});
+  NxU32 flags = 0;
+  controller->move(NxVec3(0, 0, -2), 0xFFFFFFFF, 0.001f, flags);
+  controller->move(NxVec3(0, 0, -3), 0xFFFFFFFF, 0.001f, flags);
+  EXPECT_NEAR(step(0.5f).z, -10.0f, 1e-3f);
+  EXPECT_NEAR(step(0.5f).z, -10.0f, 1e-3f);
+  controller->move(NxVec3(0, 0, -4), 0xFFFFFFFF, 0.001f, flags);
+  EXPECT_NEAR(step(0.0f).z, -10.0f, 1e-3f);
+  controller->move(NxVec3(0, 0, -1), 0xFFFFFFFF, 0.001f, flags);
+  EXPECT_NEAR(step(0.25f).z, -4.0f, 1e-3f);  // the move of no time is not counted again
+}
+
 }  // namespace

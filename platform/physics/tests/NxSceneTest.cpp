@@ -72,6 +72,22 @@ TEST_F(SceneTest, KinematicMoveTakesEffectAtTheNextStepOnly) {
   EXPECT_EQ(PhysicsStandIn::Recorder().Count("error: NxActor::moveGlobalPose"), 1u);
 }
 
+// A kinematic actor moved to a target goes at the speed of that move over
+// the step; a step without a target leaves its velocity as it was.
+TEST_F(SceneTest, AKinematicMoveGivesTheVelocityOfTheMoveOverTheStep) {
+  NxBoxShapeDesc box;
+  NxActor* door = AddActor(box, {1, 2, 3}, true, NX_BF_KINEMATIC);
+  door->moveGlobalPose(Translation({4, 0, 3}));
+  EXPECT_EQ(door->getLinearVelocity(), NxVec3(0, 0, 0));
+  scene->simulate(0.5f);
+  scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+  EXPECT_EQ(door->getLinearVelocity(), NxVec3(6, -4, 0));
+  scene->simulate(0.5f);
+  scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+  EXPECT_EQ(door->getLinearVelocity(), NxVec3(6, -4, 0));
+  EXPECT_EQ(door->getGlobalPosition(), NxVec3(4, 0, 3));
+}
+
 // The log outlives each refusal: the names it keeps for them stay readable
 // and their own after later refusals.
 TEST_F(SceneTest, RefusedCallsKeepTheirNamesInTheLog) {
