@@ -163,6 +163,8 @@ bool QdActor::EnterAction(QdAction* pkNextAction, bool bForce, uint8_t byParam, 
                                                              : PARAM_STEP);
     byParam = pkNextAction->GetActionParam();
   }
+  // The action carries the unit's stamp from here on, into the request sent for it.
+  pkNextAction->SetCasterStamp(GetCasterStamp());
   const bool bEntered = pkNextAction->Enter(this, pkNextAction) || bForce;
   NiLogger(12, "NextActioin Enter : %d bRet : %d Actor : %s Action : %s,%d,%d,%d,%d\n", 1, bEntered ? 1 : 0,
            GetID().c_str(), pkNextAction->GetID().c_str(), pkNextAction->GetActionNo(),

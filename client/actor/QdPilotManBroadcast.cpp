@@ -79,6 +79,7 @@ bool QdPilotMan::Broadcast(QdPilot* pilot, QdAction* action, bool fresh) {
   header.dwTimeStamp = serverTime ? serverTime() : 0;
   actor->ForwardToLinkedActors(header);
   request.dwSyncTime = QdActorSyncClock::GetSynchronizedTime();
+  request.iFindTarget = static_cast<int32_t>(action->GetCasterStamp());
   request.bTargetsHidden = action->HasFlag(QdAction::FLAG_NO_BROADCAST_TARGET_LIST);
   for (const QdActionTargetInfo& target : action->GetTargetList().GetTargets()) {
     request.kTargets.push_back({target.kTarget, target.byABVIndex});

@@ -48,7 +48,7 @@ void NiBoolInterpolator::CollapseKeys() {
 }
 
 void NiBoolInterpolator::EnsureKeysAt(float fStart, float fEnd) {
-  if (m_spBoolData) m_spBoolData->EnsureKeysAt(fStart, fEnd);
+  if (m_spBoolData) m_spBoolData->EnsureKeysAtEnds(fStart, fEnd);
 }
 
 NiInterpolator* NiBoolInterpolator::MakeSequenceCopy(float fBegin, float fEnd) {

@@ -23,7 +23,7 @@ class NiKeyArrayData : public NiObject {
   void ReplaceKeys(NiAnimationKey* pkKeys, uint32_t uiCount, KeyType eType) { m_kKeys.ReplaceKeys(pkKeys, uiCount, eType); }
   // The same without releasing the keys held.
   void SetKeys(NiAnimationKey* pkKeys, uint32_t uiCount, KeyType eType) { m_kKeys.SetKeys(pkKeys, uiCount, eType); }
-  void EnsureKeysAt(float fStart, float fEnd) { m_kKeys.EnsureKeysAt(fStart, fEnd); }
+  void EnsureKeysAtEnds(float fStart, float fEnd) { m_kKeys.EnsureKeysAt(fStart, fEnd); }
   // Whether every key holds the first key's value (linear and hold kinds).
   bool HoldsOneValue() const { return m_kKeys.HoldsOneValue(); }
 

@@ -45,7 +45,7 @@ void NiPathInterpolator::GetKeyTimeRange(float& fBegin, float& fEnd) const {
 }
 
 void NiPathInterpolator::EnsureKeysAt(float fStart, float fEnd) {
-  if (NiFloatData* pkData = m_kCurve.GetPercentData()) pkData->EnsureKeysAt(fStart, fEnd);
+  if (NiFloatData* pkData = m_kCurve.GetPercentData()) pkData->EnsureKeysAtEnds(fStart, fEnd);
 }
 
 NiInterpolator* NiPathInterpolator::MakeSequenceCopy(float fBegin, float fEnd) {

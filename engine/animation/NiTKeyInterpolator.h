@@ -35,7 +35,7 @@ class NiTKeyInterpolator : public NiKeyBasedInterpolator {
     }
   }
   void EnsureKeysAt(float fStart, float fEnd) override {
-    if (m_spData) m_spData->EnsureKeysAt(fStart, fEnd);
+    if (m_spData) m_spData->EnsureKeysAtEnds(fStart, fEnd);
   }
   NiInterpolator* MakeSequenceCopy(float fBegin, float fEnd) override {
     auto* pkCopy = static_cast<NiTKeyInterpolator*>(NiKeyBasedInterpolator::MakeSequenceCopy(fBegin, fEnd));

@@ -475,6 +475,7 @@ TEST_F(PilotInput, ABroadcastCarriesTheActorStateAndMovesTheTermWhateverTheSendA
   action->SetActionInstanceID(0x0506);
   action->SetNoBroadCastTargetList(true);
   action->AddTarget(player.Guid(), 0, nullptr);
+  action->SetCasterStamp(0x0A0B0C0Du);
 
   services.sent.clear();
   clock.SetTick(10250);
@@ -524,6 +525,11 @@ TEST_F(PilotInput, ABroadcastCarriesTheActorStateAndMovesTheTermWhateverTheSendA
   // Sync time and find value, then no targets (the action keeps them) and
   // no extra data.
   EXPECT_EQ(bytes.size(), expected.size() + 4 + 4 + 1 + 1);
+  // After the sync time, the action's stamp, low byte first.
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + static_cast<long>(expected.size()) + 4,
+                                 bytes.begin() + static_cast<long>(expected.size()) + 8),
+            (std::vector<uint8_t>{0x0D, 0x0C, 0x0B, 0x0A}))
+      << "the request carries the action's stamp";
   EXPECT_EQ(bytes[bytes.size() - 2], 0);
   EXPECT_EQ(bytes.back(), 0);
 
