@@ -98,6 +98,23 @@ NiPointer<NiTriShape> SkinnedCaster(NiNode* pkRoot, float x0, float y0, float x1
   return spShape;
 }
 
+// Two skinned squares of one material under one root, the shadow's caster:
+// the upper left one and the lower right one.
+struct TwoCasters {
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiPointer<NiTriShape> aspShapes[2];
+};
+
+TwoCasters CastTwo(ShadowGeometry& kShadow, NiMaterial* pkMaterial) {
+  TwoCasters kCasters;
+  kCasters.aspShapes[0] = SkinnedCaster(kCasters.spRoot, -6, 2, -2, 6, pkMaterial);
+  kCasters.aspShapes[1] = SkinnedCaster(kCasters.spRoot, 2, -6, 6, -2, pkMaterial);
+  for (NiTriShape* pkCaster : kCasters.aspShapes) kCasters.spRoot->AttachChild(pkCaster);
+  kCasters.spRoot->Update(0.0f);
+  kShadow.SetCaster(kCasters.spRoot);
+  return kCasters;
+}
+
 // The shadow's global constants, there before the effects are read.
 struct ShadowGlobals {
   ShadowGlobals() {
@@ -134,12 +151,8 @@ TEST_F(ShadowCasterBatchTest, EveryCasterIsDrawnInOneBatchWithTheCasterShader) {
   NiPointer<NiMaterial> spCasterShader = CreateShaderMaterial("ShadowSkinned");
   ASSERT_NE(spOwn, nullptr);
   ASSERT_NE(spCasterShader, nullptr);
-  NiPointer<NiNode> spCaster = new NiNode;
-  NiPointer<NiTriShape> aspCasters[2] = {SkinnedCaster(spCaster, -6, 2, -2, 6, spOwn),
-                                         SkinnedCaster(spCaster, 2, -6, 6, -2, spOwn)};
-  for (NiTriShape* pkCaster : aspCasters) spCaster->AttachChild(pkCaster);
-  spCaster->Update(0.0f);
-  pkShadow->SetCaster(spCaster);
+  const TwoCasters kCasters = CastTwo(*pkShadow, spOwn);
+  NiTriShape* const aspCasters[2] = {kCasters.aspShapes[0], kCasters.aspShapes[1]};
 
   // What each shader draws with on its own.
   const auto fnDrawnWith = [this](NiTriShape* pkShape) {
@@ -195,12 +208,7 @@ TEST_F(ShadowTexturePixelTest, BothSkinnedCastersAreDrawnInTheShadowColourOnWhit
   ASSERT_NE(pkShadow, nullptr);
   NiPointer<NiMaterial> spOwn = CreateShaderMaterial("CasterOwn");
   ASSERT_NE(spOwn, nullptr);
-  NiPointer<NiNode> spCaster = new NiNode;
-  NiPointer<NiTriShape> aspCasters[2] = {SkinnedCaster(spCaster, -6, 2, -2, 6, spOwn),
-                                         SkinnedCaster(spCaster, 2, -6, 6, -2, spOwn)};
-  for (NiTriShape* pkCaster : aspCasters) spCaster->AttachChild(pkCaster);
-  spCaster->Update(0.0f);
-  pkShadow->SetCaster(spCaster);
+  const TwoCasters kCasters = CastTwo(*pkShadow, spOwn);
   // The shown texture over the whole back buffer, texel for pixel.
   NiPointer<NiScreenElements> spShow = CreateScreenQuad();
   auto* pkTexturing = new NiTexturingProperty;
