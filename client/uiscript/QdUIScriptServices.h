@@ -131,7 +131,8 @@ class QdUIScriptServices {
   // packets to the received-packet queue.
   virtual bool TestPacketsAllowed() { return false; }
   virtual void AddReceivedPacket(const Kt::Stream& /*packet*/) {}
-  virtual void SendPacket(const Kt::Stream& /*packet*/) {}
+  // Whether the network took the packet.
+  virtual bool SendPacket(const Kt::Stream& /*packet*/) { return false; }
   // The personal shop's visit request for the owner's shop (the yes of the
   // visit question).
   // The yes of a held trigger's question: the local player's actor lets the

@@ -18,11 +18,11 @@
 #include "base/text/vstring.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/tooltips/ToolTipForms.h"
-#include "client/net/state/MapName.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaCall.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/feature/QdEventTimer.h"
+#include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/icon/UIIconToolTips.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/objects/QdIWorldObject.h"
@@ -192,7 +192,7 @@ std::wstring QdMissionMgr::MakeClearQuestText(int32_t iLevel) const {
   const std::wstring kName = NpcName(kNpc);
   if (iMapNo == 0 || kName.empty()) return kText.str();
   Kt::vstring kWhere(TTW(kQuestNpcText));
-  kWhere.Replace(L"#MAP#", GetMapNameText(iMapNo));
+  kWhere.Replace(L"#MAP#", BuildValueText(iMapNo));
   kWhere.Replace(L"#NPC#", kName);
   return kText.str() + L"\n" + kWhere.str();
 }

@@ -56,8 +56,9 @@ class TeleCardServices : public QdUIScriptServices {
     kPosition = cardPosition;
     return true;
   }
-  void SendPacket(const Kt::Stream& kPacket) override {
+  bool SendPacket(const Kt::Stream& kPacket) override {
     sent.emplace_back(kPacket.Data().begin(), kPacket.Data().end());
+    return true;
   }
 
   CUnit* player = nullptr;

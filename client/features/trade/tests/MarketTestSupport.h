@@ -53,8 +53,9 @@ class WarningRecorder : public QdUIScriptServices {
  public:
   void AddWarnData(const std::wstring& kText, int32_t, int32_t) override { warnings.push_back(kText); }
   // What the answered boxes send.
-  void SendPacket(const Kt::Stream& kPacket) override {
+  bool SendPacket(const Kt::Stream& kPacket) override {
     sent.emplace_back(kPacket.Data().begin(), kPacket.Data().end());
+    return true;
   }
   std::vector<std::wstring> warnings;
   std::vector<std::vector<uint8_t>> sent;
