@@ -153,7 +153,7 @@ class QdUIScriptServices {
 
   // The player's options store; null without one (reads answer 0 and "").
   virtual UIOptionAccess* Options() { return nullptr; }
-  // The application re-applies the display options.
+  // The application applies the display options the player changed.
   virtual void ApplyDisplayConfig() {}
   // Volumes from 0 to 1.
   virtual void SetBgmVolume(float /*volume*/) {}
