@@ -17,6 +17,7 @@
 #include "client/features/mission/MissionTables.h"
 #include "base/text/vstring.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaCall.h"
@@ -101,11 +102,7 @@ bool PlayerPosition(NiPoint3& kOut) {
   return true;
 }
 
-bool IsQuestDone(int32_t iQuestNo) {
-  if (iQuestNo == 0) return true;
-  const auto* pkPlayer = dynamic_cast<const QdPlayer*>(QdPilotMan::Get().GetPlayerUnit());
-  return pkPlayer != nullptr && pkPlayer->GetMyQuest()->IsEndQuest(iQuestNo);
-}
+bool IsQuestDone(int32_t iQuestNo) { return iQuestNo == 0 || IsPlayerQuestDone(iQuestNo); }
 
 int32_t FirstOf(const std::vector<int32_t>& kList) { return kList.empty() ? 0 : kList.front(); }
 
