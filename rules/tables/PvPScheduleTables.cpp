@@ -26,7 +26,10 @@ void PvPScheduleTables::LoadFrom(const CTableDataManager& tables) {
   }
   CONT_LEAGUE_SCHEDULE league;
   for (const auto& row : tables.Table<tablepos::kDefPvPLeagueTime>()) {
-    league.push_back({row.value[0], row.value[1], row.value[2], TimeOf(row.value[3], row.value[4]),
+    // The day of week is a 16-bit value; the two bytes after it are padding.
+    int16_t sDay = 0;
+    std::memcpy(&sDay, &row.value[0], sizeof(sDay));
+    league.push_back({sDay, row.value[1], row.value[2], TimeOf(row.value[3], row.value[4]),
                       TimeOf(row.value[5], row.value[6])});
   }
   SetPvPModeTable(std::move(modes));

@@ -7,7 +7,7 @@
 GuildSeams& GuildSeams::Get() { return Kt::TSingleton<GuildSeams>::Instance(); }
 
 std::vector<std::string> GuildSeams::NeutralEntries() const {
-  return NEUTRAL_ENTRIES_OF(GuildSeams, addNotice, removeNotices, refreshEmporiaBoard);
+  return NEUTRAL_ENTRIES_OF(GuildSeams, addNotice, removeNotices, refreshEmporiaBoard, setThrowButton);
 }
 
 NEUTRAL_TABLE(GuildSeams, "GuildSeams", [] { return GuildSeams::Get().NeutralEntries(); });

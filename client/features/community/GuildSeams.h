@@ -18,6 +18,8 @@ struct GuildSeams {
   std::function<void(const Kt::GUID& guid)> removeNotices;
   // The emporia status board shows the guild's emporia state.
   std::function<void(uint8_t state)> refreshEmporiaBoard;
+  // The board's withdraw button follows the guild's emporia relation.
+  std::function<void(uint8_t relation)> setThrowButton;
 
   static GuildSeams& Get();
 

@@ -155,6 +155,9 @@ class QdClientGuildMgr {
   // open guild window; false when there is nothing to draw into or the
   // guild data is incomplete (waiting for the server, no members).
   bool UpdateGuildUI(XUI::CXUI_Wnd* window) const;
+  // The guild window redrawn after a handled answer: the open guild window,
+  // and the emporia board's withdraw button set by the guild's kept relation.
+  void RefreshGuildWindow() const;
   // The guilds taking applicants and my guild's place among them (0: not
   // listed), with a player only; the board is redrawn from its first page.
   // False (nothing kept) when the list ends early.

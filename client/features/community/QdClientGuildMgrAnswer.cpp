@@ -122,7 +122,7 @@ bool QdClientGuildMgr::Recv_GuildAnswer(Kt::Stream& stream) {
     Kt::CAutoLock kLock(m_kLock);
     m_bAnswerFailed = false;
     if (!ReadGuildAnswer(stream) || m_bAnswerFailed) return false;
-    UpdateGuildUI(nullptr);
+    RefreshGuildWindow();
     GuildSkillWindow::UpdateGuildSkillUI(nullptr);
   }
   return true;

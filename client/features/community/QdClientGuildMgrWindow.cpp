@@ -7,6 +7,7 @@
 
 #include "base/memory/CAutoLock.h"
 #include "client/features/community/EmporiaJoinButton.h"
+#include "client/features/community/GuildSeams.h"
 #include "client/features/community/GuildLevelDefs.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/ReusedListRows.h"
@@ -153,6 +154,12 @@ bool DrawGuildMember(const QdClientGuildMgr& guild, XUI::CXUI_Wnd& item, const S
 }
 
 }  // namespace
+
+void QdClientGuildMgr::RefreshGuildWindow() const {
+  UpdateGuildUI(nullptr);
+  const GuildSeams& seams = GuildSeams::Get();
+  if (seams.setThrowButton) seams.setThrowButton(m_kEmporia.state);
+}
 
 bool QdClientGuildMgr::UpdateGuildUI(XUI::CXUI_Wnd* window) const {
   const bool inGuild = HaveGuild();

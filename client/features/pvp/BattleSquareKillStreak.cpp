@@ -37,8 +37,8 @@ void BattleSquareKillStreak::Reset() {
 }
 
 void BattleSquareKillStreak::Update(float fNow, const VoicePlayer& fnPlay) {
-  const bool bPlaying = m_spVoice != nullptr && m_spVoice->GetStatus() != NiAudioSource::DONE &&
-                        m_spVoice->GetStatus() != NiAudioSource::FREE;
+  // Any status but DONE (0) keeps the pending voice waiting.
+  const bool bPlaying = m_spVoice != nullptr && m_spVoice->GetStatus() != NiAudioSource::DONE;
   if (!m_kPending.empty() && !bPlaying) {
     m_spVoice = fnPlay ? fnPlay(m_kPending) : nullptr;
     m_kPending.clear();

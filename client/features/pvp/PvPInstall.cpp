@@ -82,13 +82,14 @@ void InstallEmporiaScripts() {
     return QdEmporiaStateUI::Instance().RequestMercenaryJoin(kNotice);
   };
   ChatSeams::Get().emporiaResult = &KeepEmporiaResult;
-  // The guild's own emporia data changed: the board and its withdraw button.
+  // The guild's own emporia data changed: the board; the guild window's
+  // refresh: the board's withdraw button.
   // The guild war notice's button opens the board on its notice state.
   QdMToMChatWindows::SetGuildWarBoard([] { QdEmporiaStateUI::Instance().SetMode(2); });
   // Each map move starts without the emporia's bought functions.
   ManagerGlobals::SetMapMoveClear([] { QdEmporiaStateUI::Instance().ClearFunctions(); });
-  GuildSeams::Get().refreshEmporiaBoard = [](uint8_t byRelation) {
-    QdEmporiaStateUI::Instance().UpdateUI(0, nullptr);
+  GuildSeams::Get().refreshEmporiaBoard = [](uint8_t) { QdEmporiaStateUI::Instance().UpdateUI(0, nullptr); };
+  GuildSeams::Get().setThrowButton = [](uint8_t byRelation) {
     QdEmporiaStateUI::Instance().SetThrowButton(byRelation);
   };
 }

@@ -9,6 +9,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/enhance/common/QdUIDataMgr.h"
 #include "client/features/pvp/EmporiaDefinition.h"
 #include "client/features/trade/Calculator.h"
 #include "client/features/trade/tagCalculatorInfo.h"
@@ -124,9 +125,10 @@ void QdEmporiaAdmin::OnTalk(Kt::Stream& kPacket) {
   if (!kPacket.Pop(kNpc) || !kPacket.Pop(byData) || !IsNearEmporiaNpc(kNpc)) return;
   if (byData == 1) {
     // A short record keeps what was read, the rest at its defaults.
-    auto spData = std::make_unique<QdUIData_EmporiaAdmin>();
-    static_cast<void>(spData->ReadFromPacket(kPacket));
-    m_spData = std::move(spData);
+    // The registry takes it and deletes the last talk's.
+    auto* pkData = new QdUIData_EmporiaAdmin;
+    static_cast<void>(pkData->ReadFromPacket(kPacket));
+    QdUIDataMgr::Instance().Add(pkData);
   }
   CallScript("CallNpcFunctionUI", 201, lwGUID(kNpc), kSpeaker, 509374);
 }
@@ -149,15 +151,24 @@ void QdEmporiaAdmin::OnResult(Kt::Stream& kPacket) {
   }
 }
 
+QdUIData_EmporiaAdmin* QdEmporiaAdmin::Data() {
+  QdUIData_EmporiaAdmin* pkData = nullptr;
+  QdUIDataMgr::Instance().Get(QdUIData_Base::EMPORIA_ADMIN, pkData);
+  return pkData;
+}
+
+void QdEmporiaAdmin::Clear() { QdUIDataMgr::Instance().Remove(QdUIData_Base::EMPORIA_ADMIN); }
+
 // A function's new time, or the new entry state. The weeks come signed:
 // a negative count shortens the time, as the server sent it.
 void QdEmporiaAdmin::OnFunctionResult(const Kt::GUID& kNpc, Kt::Stream& kPacket) {
   uint8_t byDetail = 0;
-  if (!kPacket.Pop(byDetail) || m_spData == nullptr) return;
+  QdUIData_EmporiaAdmin* pkData = Data();
+  if (!kPacket.Pop(byDetail) || pkData == nullptr) return;
   if (byDetail == 0) {
     uint8_t byState = 0;
     if (!kPacket.Pop(byState)) return;
-    m_spData->byEntryOpen = byState;
+    pkData->byEntryOpen = byState;
     CallScript("CallNpcFunctionUI", 207, lwGUID(kNpc), kSpeaker,
                byState == QdUIData_EmporiaAdmin::kEntryOpen ? 60502 : 60501);
     return;
@@ -166,9 +177,9 @@ void QdEmporiaAdmin::OnFunctionResult(const Kt::GUID& kNpc, Kt::Stream& kPacket)
   int16_t sWeeks = 0;
   if (!kPacket.Pop(usFunction) || !kPacket.Pop(sWeeks)) return;
   SEmporiaFunctionInfo kInfo;
-  const bool bExisted = m_spData->kFunctions.GetFunction(usFunction, kInfo);
+  const bool bExisted = pkData->kFunctions.GetFunction(usFunction, kInfo);
   ExtendFunction(kInfo, sWeeks);
-  m_spData->kFunctions.AddFunction(usFunction, kInfo);
+  pkData->kFunctions.AddFunction(usFunction, kInfo);
   std::wstring kText = FunctionName(usFunction);
   kText += bExisted ? TTW(60507) : TTW(usFunction < 3 ? 60504 : 60505) + TTW(60503);
   kText += L"\n" + RemainTimeText(RemainMinutes(kInfo));
@@ -186,19 +197,23 @@ void QdEmporiaAdmin::SendDestruct(uint16_t usFunction, const Kt::GUID& kNpc) con
 }
 
 void QdEmporiaAdmin::SendEntryOpen(uint8_t byState, const Kt::GUID& kNpc) const {
-  if (m_spData != nullptr && m_spData->byEntryOpen != byState) SendAdminPacket(kNpc, kEntryKind, &byState, 1);
+  const QdUIData_EmporiaAdmin* pkData = Data();
+  if (pkData != nullptr && pkData->byEntryOpen != byState) SendAdminPacket(kNpc, kEntryKind, &byState, 1);
 }
 
 bool QdEmporiaAdmin::IsFunctionCreated(uint16_t usFunction) const {
-  return m_spData != nullptr && m_spData->kFunctions.IsHaveFunction(usFunction);
+  const QdUIData_EmporiaAdmin* pkData = Data();
+  return pkData != nullptr && pkData->kFunctions.IsHaveFunction(usFunction);
 }
 
 bool QdEmporiaAdmin::IsEntryOpen() const {
-  return m_spData != nullptr && m_spData->byEntryOpen == QdUIData_EmporiaAdmin::kEntryOpen;
+  const QdUIData_EmporiaAdmin* pkData = Data();
+  return pkData != nullptr && pkData->byEntryOpen == QdUIData_EmporiaAdmin::kEntryOpen;
 }
 
 bool QdEmporiaAdmin::IsGuildOwner() const {
-  return IsGuildOwningEmporia() && m_spData != nullptr && m_spData->byOwner != 0;
+  const QdUIData_EmporiaAdmin* pkData = Data();
+  return IsGuildOwningEmporia() && pkData != nullptr && pkData->byOwner != 0;
 }
 
 bool QdEmporiaAdmin::GradeBuildCost(int32_t iFunction, int64_t& i64Cost) const {
@@ -238,7 +253,8 @@ void QdEmporiaAdmin::SendEmporiaFunctionRequest(uint16_t usFunction, const Kt::G
 
 std::wstring QdEmporiaAdmin::FunctionText(uint16_t usFunction) const {
   SEmporiaFunctionInfo kInfo;
-  if (m_spData == nullptr || !m_spData->kFunctions.GetFunction(usFunction, kInfo)) return std::wstring();
+  const QdUIData_EmporiaAdmin* pkData = Data();
+  if (pkData == nullptr || !pkData->kFunctions.GetFunction(usFunction, kInfo)) return std::wstring();
   return FunctionName(usFunction) + TTW(60508) + TTW(60512) + RemainTimeText(RemainMinutes(kInfo));
 }
 

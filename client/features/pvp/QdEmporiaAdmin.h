@@ -1,9 +1,8 @@
 #pragma once
 // The emporia administrator NPC: its two answers (30815 the talk, 30806 a
-// change's result), the emporia data the talk left, and the requests its
-// dialog scripts send.
+// change's result), the requests its dialog scripts send, and what they read
+// of the emporia data the talk left in the window data registry.
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "base/text/GUID.h"
@@ -45,16 +44,16 @@ class QdEmporiaAdmin {
   // The building's name, its remaining time; empty when it is not built.
   std::wstring FunctionText(uint16_t usFunction) const;
 
-  const QdUIData_EmporiaAdmin* GetData() const { return m_spData.get(); }
-  void Clear() { m_spData.reset(); }
+  // The data the last talk left; null when there is none.
+  const QdUIData_EmporiaAdmin* GetData() const { return Data(); }
+  void Clear();
 
  private:
   QdEmporiaAdmin() = default;
   void OnTalk(Kt::Stream& kPacket);
   void OnResult(Kt::Stream& kPacket);
   void OnFunctionResult(const Kt::GUID& kNpc, Kt::Stream& kPacket);
-
-  std::unique_ptr<QdUIData_EmporiaAdmin> m_spData;
+  static QdUIData_EmporiaAdmin* Data();
 };
 
 // The administrator's dialog script functions.

@@ -36,11 +36,8 @@ bool ChatTakesTab() {
   return edit == nullptr || edit->VIsEditFocus();
 }
 
-int32_t AbsoluteY(const XUI::CXUI_Wnd* window) {
-  int32_t y = 0;
-  for (const XUI::CXUI_Wnd* at = window; at != nullptr; at = at->Parent()) y += at->Location().y;
-  return y;
-}
+// The screen y recorded when the window was last laid out.
+int32_t AbsoluteY(const XUI::CXUI_Wnd* window) { return window != nullptr ? window->TotalLocation().y : 0; }
 
 }  // namespace
 

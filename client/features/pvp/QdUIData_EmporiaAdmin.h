@@ -1,22 +1,22 @@
 #pragma once
 // What the server told about an emporia when its administrator was asked:
 // whether the player's guild owns it, whether others may enter and, for the
-// owner, the functions built. UI-data type 0.
+// owner, the functions built. Kept in the window data registry as type 0.
 #include <cstdint>
 
 #include "base/text/GUID.h"
+#include "client/features/enhance/common/QdUIData_Base.h"
 #include "rules/emporia/QdEmporia.h"
 
 namespace Kt {
 class Stream;
 }
 
-class QdUIData_EmporiaAdmin {
+class QdUIData_EmporiaAdmin : public QdUIData_Base {
  public:
   static constexpr uint8_t kEntryOpen = 2;
 
-  virtual ~QdUIData_EmporiaAdmin() = default;
-  virtual int32_t GetType() const { return 0; }
+  int32_t GetType() const override { return EMPORIA_ADMIN; }
 
   // Emporia key (GUID, key byte), entry-open state, owner flag, and the
   // function list for the owner.

@@ -75,7 +75,7 @@ class QdHouse : public QdIWorldObject {
   bool ProcessInput(QdInput* pkInput);
   bool OpenFurnitureMenu();
   bool FollowCursor();
-  // The answers 17232, 17234, 17269 and 17272 (one 32-bit result); all but
+  // The answers 17232, 17234, 17270 and 17272 (one 32-bit result); all but
   // the last forget the chosen piece.
   void OnAnswer(uint16_t usType, Kt::Stream& kPacket);
 

@@ -37,7 +37,6 @@ bool FindBagItem(CUnit* pkOwner, const Kt::GUID& kGuid, QdBase_Item& kItem, SIte
 constexpr int32_t kYardHouseGround = 0x800;
 constexpr int32_t kYardHousingItemType = 8192;
 constexpr int32_t kYardNotHousingText = 405175;
-constexpr int32_t kYardNoPlayerText = 201809;
 constexpr const char* kYardBagWindow = "Inv";
 // The equip positions' bits of the parts a house wears (1, 2 and the yard) and the positions.
 struct YardPart {
@@ -73,14 +72,11 @@ YardBagItem ReadYardBagItem(const SItemPos& kItemPos, QdBase_Item& kItem, const 
 bool QdHouse::UseBagItemInTown(const SItemPos& kItemPos) {
   QdWorld* pkWorld = QdWorld::GetWorld();
   if (pkWorld == nullptr || !pkWorld->IsGroundAttr(kYardHouseGround)) return false;
-  // The item's type first; the house is found through the player's pilot.
+  // The item's type first; the house is found through the player's pilot,
+  // and without the pilot or the house the use does nothing.
   QdBase_Item kItem;
   const CItemDef* pkDef = nullptr;
   if (ReadYardBagItem(kItemPos, kItem, pkDef) == YardBagItem::kNotHousing) return true;
-  if (Kt::TSingleton<QdPilotMan>::Instance().GetPlayerPilot() == nullptr) {
-    YardText(kYardNoPlayerText);
-    return true;
-  }
   if (QdHouse* pkHouse = FindPlayersHouse()) pkHouse->UseBagItem(kItemPos);
   return true;
 }

@@ -7,6 +7,9 @@
 #include "client/world/home/HomeItems.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/render/QdSubtreeWalks.h"
+#include "engine/collision/NiBoundingVolume.h"
+#include "engine/collision/NiCollisionLibrary.h"
+#include "engine/collision/NiSphereBV.h"
 #include "engine/system/NiLogger.h"
 #include "rules/items/CItemDef.h"
 
@@ -55,8 +58,8 @@ void QdWall::UpdateBounds() {
   NiPoint3 kInverse(1.0f / std::max(kSize.x, 0.001f), 1.0f / std::max(kSize.y, 0.001f),
                     1.0f / std::max(kSize.z, 0.001f));
   m_kNormal = kInverse * (1.0f / kInverse.Length());
-  m_kBoundExtent = kSize + m_kNormal * 3.0f;
-  m_kBoundCenter = (m_kCorner1 + m_kCorner2) * 0.5f;
+  m_kBound = NiBoxBV(kSize + m_kNormal * 3.0f, (m_kCorner1 + m_kCorner2) * 0.5f, NiPoint3(1.0f, 0.0f, 0.0f),
+                     NiPoint3(0.0f, 1.0f, 0.0f), NiPoint3(0.0f, 0.0f, 1.0f));
 }
 
 void QdWall::SetCellObject(NiNode* pkCellObject, bool bAlsoDefault) {
@@ -238,10 +241,9 @@ void QdWall::DetachAllFurniture() {
 
 bool QdWall::ContainsPoint(const NiPoint3& kPoint) const {
   // A sphere of radius 1 at the point against the box.
-  const NiPoint3 kHalf = m_kBoundExtent * 0.5f;
-  const NiPoint3 kOffset = kPoint - m_kBoundCenter;
-  return std::fabs(kOffset.x) <= kHalf.x + 1.0f && std::fabs(kOffset.y) <= kHalf.y + 1.0f &&
-         std::fabs(kOffset.z) <= kHalf.z + 1.0f;
+  NiSphereBV kSphere(1.0f, kPoint);
+  NiBoxBV kBound(m_kBound);
+  return NiBoundingVolume::TestIntersect(kSphere, kBound);
 }
 
 void QdWall::SetPosition(const NiPoint3& kPos) {

@@ -12,6 +12,7 @@
 
 #include "base/text/GUID.h"
 #include "client/world/home/QdFurniture.h"
+#include "engine/collision/NiBoxBV.h"
 #include "engine/scene/NiNode.h"
 
 class NiCamera;
@@ -166,8 +167,8 @@ class QdWall {
   std::vector<NiPointer<NiNode>> m_kBorder1;
   std::vector<NiPointer<NiNode>> m_kBorder2;
   NiPoint3 m_kNormal = NiPoint3(0.0f, 0.0f, 0.0f);
-  NiPoint3 m_kBoundCenter = NiPoint3(0.0f, 0.0f, 0.0f);
-  NiPoint3 m_kBoundExtent = NiPoint3(1.0f, 1.0f, 1.0f);
+  // The box around the surface: half-lengths, centre and the world axes.
+  NiBoxBV m_kBound;
   int32_t m_iType = TYPE_NONE;
   NiPointer<NiNode> m_spCellObject;
   NiPointer<NiNode> m_spDefaultCellObject;

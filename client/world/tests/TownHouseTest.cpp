@@ -489,19 +489,34 @@ TEST_F(TownHouse, AHouseItemSmallerThanThePresentOneIsRefused) {
   }
 }
 
-// On the house ground, the player's house is found through his pilot.
-TEST_F(TownHouse, ABagItemUsedWithoutThePlayersPilotIsRefused) {
+// On the house ground, the player's house is found through his pilot: without
+// the pilot, or without his house in the world, the use shows nothing at all.
+TEST_F(TownHouse, ABagItemUsedWithoutThePlayersPilotOrHouseDoesNothing) {
   world->SetAttr(0x800);
-  items.Define({{kTownRoof, {{5040, 3}, {5002, 0x2}}, 8192}}, {});
+  items.Define({{kTownRoof, {{5040, 3}, {5002, 0x2}}, 8192}, {kYardFountain, {{5040, 6}}}}, {});
   house->ApplyOwnerExterior();
   EXPECT_TRUE(QdHouse::UseBagItemInTown(SItemPos(1, 0)));
-  EXPECT_EQ(boxes, std::vector<int32_t>{201809});
+  EXPECT_TRUE(boxes.empty()) << "no pilot";
   EXPECT_TRUE(items.recorder.sent.empty());
 
-  // Off the house ground the use is not the house's.
+  // The player's pilot, but no house of his stands in the world.
   QdPlayer* pkPlayer = MakeLocalPlayer();
   ASSERT_NE(pkPlayer, nullptr);
   PutInBag(*pkPlayer, 1, kTownRoof, 0);
+  PutInBag(*pkPlayer, 1, kYardFountain, 1);
+  const struct {
+    uint8_t bySlot;
+    std::vector<int32_t> kBoxes;
+  } kCases[] = {{0, {}}, {1, {405175}}};
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(static_cast<int>(kCase.bySlot));
+    boxes.clear();
+    EXPECT_TRUE(QdHouse::UseBagItemInTown(SItemPos(1, kCase.bySlot)));
+    EXPECT_EQ(boxes, kCase.kBoxes);
+    EXPECT_TRUE(items.recorder.sent.empty());
+  }
+
+  // Off the house ground the use is not the house's.
   world->SetAttr(0);
   EXPECT_FALSE(QdHouse::UseBagItemInTown(SItemPos(1, 0)));
   EXPECT_TRUE(items.recorder.sent.empty());

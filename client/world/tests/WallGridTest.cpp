@@ -287,6 +287,44 @@ TEST_F(WallGrid, ADecorationTakesTheNearestFreeAttachPointUnderIt) {
   EXPECT_EQ(Tint(*pkVase), NiColorA(3.0f, 1.0f, 1.0f, 1.0f));
 }
 
+// A point is on the surface when a sphere of radius 1 there meets the box of
+// half-lengths d + 3 x normal about the corners' midpoint: the floor from
+// (0, 0, 0) to (80, 80, 0) gets half-lengths (80, 80, 3) about (40, 40, 0),
+// the wall from (0, 0, 0) to (0, 80, 60) half-lengths (3, 80, 60) about (0, 40, 30).
+TEST_F(WallGrid, APointMeetsTheSurfacesBoxWithinTheUnitSphere) {
+  QdWall kFloor;
+  kFloor.SetBox(QdWall::TYPE_FLOOR, NiPoint3(80.0f, 80.0f, 0.0f), NiPoint3(0.0f, 0.0f, 0.0f));
+  QdWall kWall;
+  kWall.SetBox(QdWall::TYPE_WALL, NiPoint3(0.0f, 80.0f, 60.0f), NiPoint3(0.0f, 0.0f, 0.0f));
+  const struct {
+    const char* pcWhat;
+    const QdWall& kSurface;
+    NiPoint3 kPoint;
+    bool bContains;
+  } kCases[] = {
+      {"the floor's centre", kFloor, NiPoint3(40.0f, 40.0f, 0.0f), true},
+      {"beyond the floor's own edge, within its box", kFloor, NiPoint3(100.0f, 40.0f, 0.0f), true},
+      {"0.9 past the box's x face", kFloor, NiPoint3(120.9f, 40.0f, 0.0f), true},
+      {"1.1 past the box's x face", kFloor, NiPoint3(121.1f, 40.0f, 0.0f), false},
+      {"1.1 before the box's -x face", kFloor, NiPoint3(-41.1f, 40.0f, 0.0f), false},
+      {"3.9 above the floor", kFloor, NiPoint3(40.0f, 40.0f, 3.9f), true},
+      {"4.1 above the floor", kFloor, NiPoint3(40.0f, 40.0f, 4.1f), false},
+      {"0.5 past a corner on each axis (0.87 away)", kFloor, NiPoint3(120.5f, 120.5f, 3.5f), true},
+      {"0.8 past a corner on each axis (1.39 away)", kFloor, NiPoint3(120.8f, 120.8f, 3.8f), false},
+      {"0.8 past an edge on two axes (1.13 away)", kFloor, NiPoint3(120.8f, -40.8f, 0.0f), false},
+      {"3.9 before the wall", kWall, NiPoint3(3.9f, 40.0f, 30.0f), true},
+      {"4.1 before the wall", kWall, NiPoint3(4.1f, 40.0f, 30.0f), false},
+      {"4.1 behind the wall", kWall, NiPoint3(-4.1f, 40.0f, 30.0f), false},
+      {"high on the wall's box", kWall, NiPoint3(0.0f, 40.0f, 90.5f), true},
+      {"above the wall's box", kWall, NiPoint3(0.0f, 40.0f, 91.5f), false},
+  };
+  for (const auto& kCase : kCases) {
+    EXPECT_EQ(kCase.kSurface.ContainsPoint(kCase.kPoint), kCase.bContains) << kCase.pcWhat;
+  }
+  EXPECT_TRUE(QdWall().ContainsPoint(NiPoint3(1.9f, 0.0f, 0.0f))) << "unset: the unit box at the origin";
+  EXPECT_FALSE(QdWall().ContainsPoint(NiPoint3(2.1f, 0.0f, 0.0f)));
+}
+
 TEST_F(WallGrid, AWallPointLiesBeforeOneOfItsTwoFaces) {
   QdWall kWall;
   kWall.SetBox(QdWall::TYPE_WALL, NiPoint3(200.0f, 200.0f, 160.0f), kGridOrigin);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -137,6 +138,33 @@ TEST_F(LoadTBDataTest, ThePvPSchedulesAreTakenFromTheirTables) {
   EXPECT_EQ(row.iLeagueLevel, 2);
   EXPECT_EQ(row.i64Begin, 720000000000);
   EXPECT_EQ(row.i64End, 792000000000);
+}
+
+// The league row's day of week is 16 bits followed by two pad bytes: what the
+// pad bytes hold does not change the day.
+TEST_F(LoadTBDataTest, TheLeagueDayIsTheRowsFirstSixteenBitsWhateverItsPadBytesHold) {
+  const struct {
+    const char* pcDayAndPad;
+    int32_t iDay;
+  } kCases[] = {{"0300 0000", 3}, {"0300 ABCD", 3}, {"0600 FFFF", 6}, {"0000 0100", 0}, {"FFFF 0000", -1}};
+  DefTables slots;
+  for (const auto& kCase : kCases) {
+    At<tablepos::kDefPvPLeagueTime>(slots).push_back(RowOfHex<tagTblDefTable181>(
+        std::string(kCase.pcDayAndPad) + " 04000000 02000000 002058A3A7000000 00F0E066B8000000"));
+  }
+  vtest::TempDir dir;
+  WriteDump(dir, slots);
+  ASSERT_TRUE(LoadTBData(vtest::Wide(dir.Path() + "/")));
+
+  const CONT_LEAGUE_SCHEDULE* pkLeague = Kt::TSingleton<PvPScheduleTables>::Instance().GetLeagueScheduleTable();
+  ASSERT_NE(pkLeague, nullptr);
+  ASSERT_EQ(pkLeague->size(), std::size(kCases));
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    SCOPED_TRACE(kCases[i].pcDayAndPad);
+    EXPECT_EQ((*pkLeague)[i].iDayOfWeek, kCases[i].iDay);
+    EXPECT_EQ((*pkLeague)[i].iKind, 4) << "the kind follows the pad bytes";
+    EXPECT_EQ((*pkLeague)[i].i64Begin, 720000000000);
+  }
 }
 
 TEST_F(LoadTBDataTest, AFailedBuildIsLoggedAndStartUpGoesOn) {

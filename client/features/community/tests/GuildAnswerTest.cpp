@@ -11,6 +11,7 @@
 
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
+#include "client/features/community/GuildSeams.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -395,6 +396,38 @@ TEST_F(GuildAnswerTest, TheEmporiaChallengeTellsWhenItCloses) {
   registry.player = nullptr;
   ASSERT_TRUE(Answer("1C 01 " + kChallenged));
   EXPECT_EQ(Lines().size(), before);
+}
+
+// Every handled answer refreshes the guild window, and with it the emporia
+// board's withdraw button by the relation the guild keeps, whether the answer
+// brought a new emporia record or not; an answer that ends early refreshes nothing.
+TEST_F(GuildAnswerTest, AHandledAnswerSetsTheWithdrawButtonByTheKeptRelation) {
+  struct ThrowButton {
+    explicit ThrowButton(std::vector<int>& kTold) {
+      GuildSeams::Get().setThrowButton = [&kTold](uint8_t byRelation) { kTold.push_back(byRelation); };
+    }
+    ~ThrowButton() { GuildSeams::Get().setThrowButton = nullptr; }
+  };
+  std::vector<int> told;
+  const ThrowButton button(told);
+  InGuild(L'1');
+  guild.GetEmporiaInfo().state = 4;
+  const struct {
+    std::string hex;
+    bool bHandled;
+    std::vector<int> kTold;
+  } cases[] = {
+      {"15 01", true, {4}},                                                             // a refusal
+      {"1C 01 " + kChallenged, true, {2}},                                              // a new record
+      {"1C 01 " + Guid("66") + "05 00 00 " + Zeros(8 + 8 + 7), false, {}},              // cut
+      {"1D 01 " + Guid("77") + "02 04 00 " + Zeros(8), true, {4}},                      // the record alone
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hex);
+    told.clear();
+    EXPECT_EQ(Answer(c.hex), c.bHandled);
+    EXPECT_EQ(told, c.kTold);
+  }
 }
 
 TEST_F(GuildAnswerTest, ALevelUpStoresTheGuildAndTellsItsLevel) {

@@ -724,13 +724,14 @@ class VoiceSource : public NiAudioSource {
   bool Play() override { return true; }
   bool Stop() override { return true; }
   bool Rewind() override { return true; }
-  Status GetStatus() override { return playing ? PLAYING : DONE; }
+  Status GetStatus() override { return playing ? status : DONE; }
   bool SetPlayTime(float) override { return false; }
   float GetPlayTime() override { return 0.0f; }
   bool GetPlayLength(float&) override { return false; }
   bool SetPlayPosition(int) override { return false; }
   int GetPlayPosition() override { return 0; }
   bool playing = true;
+  Status status = PLAYING;  // reported while playing
 };
 
 // Victim GUID and name, killer GUID and name.
@@ -775,6 +776,47 @@ TEST_F(BattleSquareTest, StreakVoicesFollowKillsASecondApartAndWaitForTheLastVoi
   KillAt(106.0f);
   EXPECT_EQ(Square().GetKillStreak().GetCount(), 1u);
   EXPECT_EQ(kPlayed.size(), 2u);  // a first kill has no voice
+}
+
+// The next voice waits while the last one reports any status but DONE (0).
+TEST_F(BattleSquareTest, AStreakVoiceWaitsWhileTheLastReportsAnyStatusButDone) {
+  BecomeAl();
+  m_pkWorld->attr = 8192;
+  SetWorldGroundState(1);
+  const struct {
+    NiAudioSource::Status eStatus;
+    bool bWaits;
+  } kCases[] = {{NiAudioSource::DONE, false},    {NiAudioSource::PLAYING, true},
+                {NiAudioSource::STOPPED, true},  {NiAudioSource::FREE, true},
+                {NiAudioSource::PLAYING_RELEASED, true}, {NiAudioSource::NOT_SET, true}};
+  float fNow = 200.0f;
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(static_cast<int>(kCase.eStatus));
+    std::vector<std::string> kPlayed;
+    NiPointer<VoiceSource> spVoice;
+    Square().SetVoicePlayer([&](const std::string& kVoice) {
+      kPlayed.push_back(kVoice);
+      spVoice = new VoiceSource;
+      spVoice->status = kCase.eStatus;
+      return NiPointer<NiAudioSource>(spVoice);
+    });
+    for (int i = 0; i < 3; ++i) {
+      s_fNow = fNow += 1.0f;
+      Receive(Kill(2, kNameBo, 1, kNameAl));
+      Frame();
+    }
+    EXPECT_EQ(kPlayed.size(), kCase.bWaits ? 1u : 2u);
+    EXPECT_EQ(Square().GetKillStreak().GetPendingVoice(), kCase.bWaits ? "PVP_Triple_Kill" : "");
+    // The streak ends and every voice has finished before the next case.
+    s_fNow = fNow += 10.0f;
+    for (int i = 0; i < 2; ++i) {
+      spVoice->playing = false;
+      Frame();
+    }
+    ASSERT_EQ(Square().GetKillStreak().GetCount(), 0u);
+    ASSERT_EQ(Square().GetKillStreak().GetPendingVoice(), "");
+  }
+  Square().SetVoicePlayer(nullptr);
 }
 
 TEST_F(BattleSquareTest, KillsAreListedAndTheVictimIsTold) {

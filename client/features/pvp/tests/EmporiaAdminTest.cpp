@@ -15,6 +15,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/enhance/common/QdUIDataMgr.h"
 #include "client/features/pvp/PvPInstall.h"
 #include "client/features/pvp/QdEmporiaAdmin.h"
 #include "client/features/pvp/tests/EmporiaDefScope.h"
@@ -133,6 +134,32 @@ TEST_F(EmporiaAdminTest, ATalkWithoutDataStillOpensTheMenuAndKeepsTheLastData) {
   EXPECT_EQ(Calls(), "ui 201 c_William 509374");
   ASSERT_NE(Admin().GetData(), nullptr);
   EXPECT_FALSE(Admin().IsFunctionCreated(2));
+}
+
+// The talk's data is the window data registry's holder of type 0: a new talk
+// replaces it there, and the registry's flush when the connection is lost
+// takes it, so the scripts read nothing of the old emporia.
+TEST_F(EmporiaAdminTest, TheTalksDataIsTheRegistrysTypeZeroHolder) {
+  AddUnit(7, UT_NPC, 100.0f);
+  Receive(30815, Talk(2));
+  QdUIData_EmporiaAdmin* pkHeld = nullptr;
+  ASSERT_TRUE(QdUIDataMgr::Instance().Get(QdUIData_Base::EMPORIA_ADMIN, pkHeld));
+  EXPECT_EQ(pkHeld, Admin().GetData());
+  EXPECT_EQ(pkHeld->GetType(), 0);
+  EXPECT_EQ(pkHeld->kEmporia, GuidOf(5));
+
+  Receive(30815, Talk(1));
+  ASSERT_TRUE(QdUIDataMgr::Instance().Get(QdUIData_Base::EMPORIA_ADMIN, pkHeld));
+  EXPECT_EQ(pkHeld, Admin().GetData());
+  EXPECT_EQ(pkHeld->byEntryOpen, 1) << "the second talk's";
+  EXPECT_FALSE(Admin().IsEntryOpen());
+
+  QdUIDataMgr::Instance().Clear();
+  EXPECT_EQ(Admin().GetData(), nullptr);
+  EXPECT_FALSE(Admin().IsFunctionCreated(2));
+  Admin().SendEntryOpen(2, GuidOf(7));
+  EXPECT_TRUE(m_kSent.empty()) << "no state to compare with";
+  EXPECT_EQ(Calls(), "ui 201 c_William 509374 | ui 201 c_William 509374");
 }
 
 TEST_F(EmporiaAdminTest, OnlyANearNpcIsAnswered) {

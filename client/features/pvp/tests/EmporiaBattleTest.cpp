@@ -71,11 +71,12 @@ constexpr const char* kLayouts = R"(<XUI>
   <LIST ID="LST_TEAM_USER_ATK" W="300" H="400" ELEMENT_ID="EM_TEAM_ROW"/>
   <LIST ID="LST_TEAM_USER_DEF" W="300" H="400" ELEMENT_ID="EM_TEAM_ROW"/>
   <FORM ID="FRM_BG_TOP_ATK" W="300" H="30"/><FORM ID="FRM_BG_MIDDLE_ATK" W="300" H="10"/>
-  <FORM ID="FRM_BG_BUTTOM_ATK" W="300" H="10"/>
+  <FORM ID="FRM_BG_BUTTOM_ATK" Y="50" W="300" H="10"/>
   <FORM ID="FRM_MY_INFO" W="300" H="24"><FORM ID="FRM_USER_INFO_LIST_ITEM" X="0" Y="2" W="300" H="20">
    <FORM ID="FRM_LANK" W="10" H="10"/><FORM ID="FRM_NAME" W="10" H="10"/><FORM ID="FRM_POINT" W="10" H="10"/></FORM></FORM>
 </FORM>
 <FORM ID="ChatBar" W="300" H="20"><EDIT ID="EDT_CHAT" W="300" H="20"/></FORM>
+<FORM ID="FRM_SELECT_LOCATION_TAB" X="5" Y="300" W="100" H="40"/>
 <FORM ID="FRM_SELECT_LOCATION" W="300" H="300"><FORM ID="EM_AREA_ITEM" W="100" H="30">
   <FORM ID="FRM_ATK" W="10" H="10"/><FORM ID="FRM_DEF" W="10" H="10"/><BUTTON ID="BTN_JOIN" W="10" H="10"/></FORM>
   <BUILD ID="BLD_ITEM" TARGET_ID="EM_AREA_ITEM" X_COUNT="2" Y_COUNT="2" START_INDEX="1" TRG_CUSTOME_ID="FRM_ITEM"/></FORM>
@@ -412,6 +413,32 @@ TEST_F(EmporiaBattleTest, TheTabBoardShowsTenRowsOfAFullTeamAndNothingWhileTypin
   EXPECT_EQ(In(L"FRM_EMBATTLE_TABSTATE", L"FRM_BG_BUTTOM_ATK")->Location().y, 230 + 24);
   Battle()->OnTabKey(false);
   EXPECT_EQ(Open(L"FRM_EMBATTLE_TABSTATE"), nullptr);
+}
+
+// The area selection's tab form stands 15 below the board's bottom piece as
+// it was last laid out: a board moved since, without a layout, does not move it.
+TEST_F(EmporiaBattleTest, TheSelectionTabStandsBelowTheBoardsBottomAsLastLaidOut) {
+  // The player on no side: no team rows, so the board's pieces are not laid out again.
+  ASSERT_TRUE(ReceiveHex(30505, StartBody(256, U16(100) + "00", {User('1', 'p', 0)})));
+  ASSERT_EQ(Battle()->GetStatus(), 5);
+  ASSERT_NE(XUI::CXUI_Manager::Instance().Call(L"ChatBar", false, L""), nullptr);
+  XUI::CXUI_Wnd* tab = XUI::CXUI_Manager::Instance().Activate(L"FRM_SELECT_LOCATION_TAB", false, L"");
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->Location().y, 300);
+  Battle()->OnTabKey(true);
+  XUI::CXUI_Wnd* board = Open(L"FRM_EMBATTLE_TABSTATE");
+  ASSERT_NE(board, nullptr);
+  ASSERT_EQ(board->Location().y, 0);
+  EXPECT_EQ(tab->Location().x, 5);
+  EXPECT_EQ(tab->Location().y, 0 + 50 + 15);
+
+  board->VSetLocation(board->Location().x, 40, false);
+  tab->VSetLocation(5, 300, true);
+  Battle()->OnTabKey(true);
+  EXPECT_EQ(tab->Location().y, 0 + 50 + 15) << "the bottom piece was not laid out since";
+  board->VSetLocation(board->Location().x, 40, true);
+  Battle()->OnTabKey(true);
+  EXPECT_EQ(tab->Location().y, 40 + 50 + 15) << "laid out at the new place";
 }
 
 TEST_F(EmporiaBattleTest, TheRebirthCountsTheCycleAndTheAutomaticChoiceFallsBackToTheServer) {

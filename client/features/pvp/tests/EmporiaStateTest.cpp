@@ -277,11 +277,15 @@ TEST_F(EmporiaStateTest, TheGuildRelationDecidesTheButtons) {
       "00000000 " + GuidHex('E') + " 02000000 00000000 " + Le(0, 8) + Le(0, 8) + kEmptyTree + Grades(0);
   ASSERT_TRUE(ReceiveHex(30802, applying));
   EXPECT_FALSE(Page(L"BTN_CHALLENGE_CANCEL")->VIsVisible()) << "only the guild's owner withdraws";
-  // The guild's own data arrives: the relation reaches the withdraw button.
+  // The guild window's refresh sets the withdraw button by the guild's kept
+  // relation; the guild's new emporia data only redraws the board.
   ASSERT_TRUE(GuildSeams::Get().refreshEmporiaBoard);
   for (uint8_t relation : {2, 0}) {
-    GuildSeams::Get().refreshEmporiaBoard(relation);
+    QdClientGuildMgr::Instance().GetEmporiaInfo().state = relation;
+    QdClientGuildMgr::Instance().RefreshGuildWindow();
     EXPECT_EQ(board_->GetControl(L"BTN_THROW")->IsEnable(), relation == 2);
+    GuildSeams::Get().refreshEmporiaBoard(relation == 2 ? 0 : 2);
+    EXPECT_EQ(board_->GetControl(L"BTN_THROW")->IsEnable(), relation == 2) << "the board's redraw keeps it";
   }
   const std::string battle = "00000000 " + GuidHex('E') + " 05000000 " + Le(0, 8) + kEmptyTree + Grades(0);
   for (uint8_t relation : {4, 5, 1}) {
