@@ -19,7 +19,9 @@ class PlayerChange : public PlayerTest {
   void MakeLevel(QdPlayer& player, int16_t level) {
     player.SetClassOrLevelRaw(2, 1);
     player.SetClassOrLevelRaw(1, 0);
-    if (level > 0) ASSERT_TRUE(player.SetAbil(1, level, false, false));
+    if (level > 0) {
+      ASSERT_TRUE(player.SetAbil(1, level, false, false));
+    }
   }
   // Grade 1 needs 100 points, grade 2 needs 0x10000012C; loaded the way the
   // tables reach the manager.
