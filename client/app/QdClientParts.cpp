@@ -128,6 +128,7 @@
 #include "client/world/skill/QdSkillTree.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/physics/NiPhysXManager.h"
+#include "net/framework/CProcessConfig.h"
 #include "platform/physics/NxControllerManager.h"
 #include "platform/physics/NxPhysicsSDK.h"
 #include "engine/render/NiDX9Renderer.h"
@@ -658,6 +659,10 @@ void InstallNetwork() {
   QdOption::SetKeyMapReader([](QdOption& kOptions, const TiXmlElement* pkElement) { kOptions.ReadKeyMap(pkElement); });
   QdOption::SetSendHook(&SendKeySetRecord);
   QdClientNetwork::PrepareCore();
+  // The client is no server process: its process configuration is never
+  // fed, so the rules' questions (server type, notice switch, sends to other
+  // servers) get its empty answers and the server-only paths stay silent.
+  CProcessConfig::Instance().InstallHooks();
 }
 
 }  // namespace

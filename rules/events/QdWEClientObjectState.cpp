@@ -8,7 +8,6 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
-#include "rules/events/XmlFlag.h"
 #include "rules/skills/TextFunctions.h"
 #include "rules/tables/TableLog.h"
 #include "rules/time/QdGameClock.h"
@@ -54,7 +53,7 @@ bool QdWEClientObjectState::Parse(const TiXmlNode* node) {
     } else if (std::strcmp(attr->Name(), "INIT_STATE") == 0) {
       State = SafeAtoi(attr->Value());
     } else if (std::strcmp(attr->Name(), "INIT_SHOW") == 0) {
-      Show = XmlFlag(attr->Value(), true);
+      Show = AtoBool(attr->Value(), true);
     }
   }
   return true;

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "rules/events/QdWorldEventUtil.h"
-#include "rules/events/XmlFlag.h"
 #include "rules/skills/TextFunctions.h"
 
 bool QdWorldEventBaseMgr::ParseWorldEvent(const TiXmlNode* node) {
@@ -21,7 +20,7 @@ bool QdWorldEventBaseMgr::ParseWorldEvent(const TiXmlNode* node) {
   }
   // Kept as a u32: a negative text wraps.
   const uint32_t resetTime = static_cast<uint32_t>(SafeAtoi(element->Attribute("RESET_TIME")));
-  const bool enable = XmlFlag(element->Attribute("ENABLE"), true);
+  const bool enable = AtoBool(element->Attribute("ENABLE"), true);
   if (id == 0) {
     QdWorldEventUtil::AddError(L"WorldEvnet ID is empty", nullptr, node);
     return false;

@@ -7,6 +7,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "base/util/NeutralRegistry.h"
 #include "base/util/Random.h"
 #include "base/util/TimeUnits.h"
 #include "rules/player/QdJobSkillExpertness.h"
@@ -132,6 +133,10 @@ jobskill::SJobSkillRecoverySettings RecoverySettings() {
 void jobskill::SetJobSkillRecoverySettings(const SJobSkillRecoverySettings& settings) {
   TSharedSettings<SJobSkillRecoverySettings>::Set(settings);
 }
+
+// Nothing the client receives is described as carrying these settings: with
+// interval 0 exhaustion and bless never recover here.
+NEUTRAL_HOOK(jobskill, SetJobSkillRecoverySettings, [] { return RecoverySettings().iIntervalMinutes != 0; });
 
 jobskill::SJobSkillRecoverySettings jobskill::GetJobSkillRecoverySettings() { return RecoverySettings(); }
 

@@ -4,6 +4,7 @@
 // of the equipment, the growth grade, damage, death and revival.
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "base/memory/TSingleton.h"
 #include "base/net/IServerProcess.h"
@@ -14,6 +15,7 @@
 #include "rules/premium/PremiumServiceKinds.h"
 #include "rules/quest/QdQuestInfoUtil.h"
 #include "rules/skills/DerivedAbilFormulas.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/units/AbilityNumbers.h"
 #include "rules/units/RuleLog.h"
 
@@ -251,13 +253,12 @@ void QdPlayer::Revive(int32_t kind, uint32_t sendFlags, int32_t hp, int32_t mp) 
 }
 
 Kt::HRESULT QdPlayer::SetGrowthPoint(int64_t total) {
-  const CONT_DEF_GROWTH* table = GetGrowthTable();
-  if (table == nullptr) return 0;
-  const auto row = table->find(static_cast<uint16_t>(GetAbil(568) + 1));
-  if (row == table->end()) return 0;
+  const std::optional<SGrowthRow> row =
+      FindGrowthRow(Kt::TSingleton<CTableDataManager>::Instance(), static_cast<uint16_t>(GetAbil(568) + 1));
+  if (!row) return 0;
   SetAbil64(569, total, true, false);
-  if (GetAbil64(569) < row->second.i64Points) return 0;
-  SetAbil(568, row->second.wGrade, true, false);
+  if (GetAbil64(569) < row->i64Points) return 0;
+  SetAbil(568, row->wGrade, true, false);
   NotifyChange3();
   return 0;
 }

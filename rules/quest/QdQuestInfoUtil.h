@@ -71,7 +71,8 @@ int32_t GetDefQuestType(int32_t questNo);
 int32_t GetDefQuestType(int32_t questNo, const CONT_DEF_QUEST_REWARD* table);
 // Causes 3 and 8 of the item-change notice complete quests.
 bool IsQuestCause(int32_t cause);
-// Today 00:00 to tomorrow 00:00; this week's Monday 00:00 to the next.
+// By the game clock's local time: today 00:00 to tomorrow 00:00; this
+// week's Monday 00:00 to the next.
 void GetDailyPeriod(Kt::PackedTime& begin, Kt::PackedTime& end);
 void GetWeeklyPeriod(Kt::PackedTime& begin, Kt::PackedTime& end);
 // The packed year counts from 2000; 0 for a month outside 1 to 12.

@@ -1,10 +1,11 @@
 // Quest periods: today, this week, the days of a month, and whether a
 // time lies outside a period.
 #include "base/text/PackedTime.h"
-#include "base/util/ClockService.h"
+#include "base/memory/TSingleton.h"
 #include "base/util/FileTime.h"
 #include "rules/quest/QdQuestInfoUtil.h"
 #include "rules/time/GameTimeFunctions.h"
+#include "rules/time/QdGameClock.h"
 
 namespace QdQuestInfoUtil {
 namespace {
@@ -37,18 +38,25 @@ Kt::PackedTime MidnightAfter(const win32::SYSTEMTIME& time, uint64_t days) {
   return packed;
 }
 
+// Periods follow the server-aligned clock, not the machine's: a client whose
+// wall clock is off would otherwise count another day or week. False when
+// the clock's time has no calendar date.
+bool SyncedLocalNow(win32::SYSTEMTIME& now) { return Kt::TSingleton<QdGameClock>::Instance().GetLocalTime(&now); }
+
 }  // namespace
 
 bool IsQuestCause(int32_t cause) { return cause == 3 || cause == 8; }
 
 void GetDailyPeriod(Kt::PackedTime& begin, Kt::PackedTime& end) {
-  const win32::SYSTEMTIME now = Kt::ClockService::Current().LocalTime();
+  win32::SYSTEMTIME now{};
+  if (!SyncedLocalNow(now)) return;
   begin = MidnightAfter(now, 0);
   end = MidnightAfter(now, 1);
 }
 
 void GetWeeklyPeriod(Kt::PackedTime& begin, Kt::PackedTime& end) {
-  win32::SYSTEMTIME start = Kt::ClockService::Current().LocalTime();
+  win32::SYSTEMTIME start{};
+  if (!SyncedLocalNow(start)) return;
   const int32_t weekday = WeekdayFromMonday(start.wYear, start.wMonth, start.wDay);
   int32_t day = start.wDay - weekday;
   if (day < 1) {

@@ -47,6 +47,8 @@ class CTableDataManager {
   const CONT_DEF_GUILD_LEVEL& GetGuildLevelDefs() const { return Table<84>(); }
   // The guild skills, keyed by skill.
   const CONT_DEF_GUILD_SKILL& GetGuildSkillDefs() const { return Table<85>(); }
+  // The growth grades, keyed by grade.
+  const CONT_DEF_GROWTH& GetGrowthTable() const { return Table<93>(); }
 
   // Empties the tables that a refill replaces; the definition strings and a
   // few tables no refill carries keep their rows. The argument is not used.

@@ -68,6 +68,8 @@ using CONT_DEF_GUILD_LEVEL = TableType<84>;
 using CONT_DEF_GUILD_SKILL = TableType<85>;
 using CONT_DEF_PROPERTY = TableType<87>;
 using CONT_DEF_MAP_EFFECT = TableType<88>;
+// Growth grade -> the next grade (bytes 0-1) and the points it needs (bytes 2-9).
+using CONT_DEF_GROWTH = TableType<93>;
 using CONT_DEF_EMPORIA = TableType<99>;
 using CONT_DEF_ACHIEVEMENTS = TableType<103>;
 using CONT_DEF_ACHIEVEMENTS_SAVEIDX = TableType<104>;

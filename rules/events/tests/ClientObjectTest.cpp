@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include <string>
+
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/util/ClockService.h"
@@ -33,7 +35,7 @@ TEST(ClientObjectTest, ListWithDuplicatesAndDefaults) {
                                   "<WORLDEVENT_OBJECT ID='7' INIT_STATE='2'/>"
                                   "<WORLDEVENT_OBJECT ID='7' INIT_STATE='3'/>"
                                   "<OTHER ID='8'/>"
-                                  "<WORLDEVENT_OBJECT ID='65545' INIT_SHOW=''/>"
+                                  "<WORLDEVENT_OBJECT ID='65545' INIT_SHOW='0'/>"
                                   "</WORLDEVENT_OBJECT_LIST>"));
   QdWEClientObjectState* object = nullptr;
   ASSERT_TRUE(mgr.FindObject(7, object));
@@ -44,6 +46,25 @@ TEST(ClientObjectTest, ListWithDuplicatesAndDefaults) {
   EXPECT_FALSE(mgr.FindObject(8, object));
   EXPECT_TRUE(log.Saw(L"Duplicate WorldEventClientObject ID[7]"));
   EXPECT_TRUE(log.Saw(L"Unknown WorldEventClientObject ELEMENT Name[OTHER]"));
+}
+
+// The show flag is a flag text with default true: only the exact text "0"
+// hides an object, an empty text shows it like a missing one.
+TEST(ClientObjectTest, InitShowFlagTexts) {
+  const struct {
+    const char* attribute;
+    uint8_t show;
+  } cases[] = {{"", 1}, {" INIT_SHOW=''", 1}, {" INIT_SHOW='0'", 0}, {" INIT_SHOW='1'", 1},
+               {" INIT_SHOW='no'", 1}, {" INIT_SHOW='00'", 1}, {" INIT_SHOW='false'", 1}};
+  for (const auto& c : cases) {
+    CountingObjectMgr mgr;
+    const std::string xml = std::string("<WORLDEVENT_OBJECT_LIST><WORLDEVENT_OBJECT ID='4'") + c.attribute +
+                            "/></WORLDEVENT_OBJECT_LIST>";
+    EXPECT_TRUE(ParseClientObjects(mgr, xml.c_str())) << c.attribute;
+    QdWEClientObjectState* object = nullptr;
+    ASSERT_TRUE(mgr.FindObject(4, object)) << c.attribute;
+    EXPECT_EQ(object->Show, c.show) << c.attribute;
+  }
 }
 
 TEST(ClientObjectTest, StateChangesNotifyOnlyOnChange) {

@@ -68,7 +68,7 @@ TEST_F(WorldEventXmlTest, ResetTimeIsReadAsAnIntegerAndKeptUnsigned) {
   } cases[] = {{3, "-1", 4294967295u}, {4, "4294967296", 2147483647u}, {6, "250", 250u}, {7, "", 0u}};
   RuleLogCapture log;
   for (const auto& c : cases) {
-    ASSERT_TRUE(ParseEvent("<WORLD_EVENT ID='" + std::to_string(c.id) + "' RESET_TIME='" + c.text + "' ENABLE=''>" +
+    ASSERT_TRUE(ParseEvent("<WORLD_EVENT ID='" + std::to_string(c.id) + "' RESET_TIME='" + c.text + "' ENABLE='0'>" +
                            kStatusCondition + "</WORLD_EVENT>"))
         << c.text;
     QdWorldEvent* event = nullptr;
@@ -78,6 +78,25 @@ TEST_F(WorldEventXmlTest, ResetTimeIsReadAsAnIntegerAndKeptUnsigned) {
   }
   EXPECT_TRUE(QdWorldEventUtil::DisplayResult());
   EXPECT_FALSE(log.Saw(L"RESET_TIME"));
+}
+
+// The enable flag is a flag text with default true: only the exact text
+// "0" disables, an empty text enables like a missing one.
+TEST_F(WorldEventXmlTest, EnableFlagTexts) {
+  const struct {
+    uint16_t id;
+    const char* attribute;
+    bool enable;
+  } cases[] = {{11, "", true},          {12, " ENABLE=''", true},  {13, " ENABLE='0'", false},
+               {14, " ENABLE='1'", true}, {15, " ENABLE='no'", true}, {16, " ENABLE='00'", true}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(ParseEvent("<WORLD_EVENT ID='" + std::to_string(c.id) + "'" + c.attribute + ">" + kStatusCondition +
+                           "</WORLD_EVENT>"))
+        << c.attribute;
+    QdWorldEvent* event = nullptr;
+    ASSERT_TRUE(mgr_.FindWorldEvent(c.id, event)) << c.attribute;
+    EXPECT_EQ(event->Enable != 0, c.enable) << c.attribute;
+  }
 }
 
 TEST_F(WorldEventXmlTest, DuplicateKeepsTheFirst) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "rules/items/QdBaseItemContainer.h"
-#include "rules/player/GrowthTable.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/player/tests/PlayerTestSupport.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/tables/tests/TableTestUtil.h"
+#include "testing/Fixture.h"
 
 namespace {
 
@@ -17,7 +19,18 @@ class PlayerChange : public PlayerTest {
   void MakeLevel(QdPlayer& player, int16_t level) {
     player.SetClassOrLevelRaw(2, 1);
     player.SetClassOrLevelRaw(1, 0);
-    if (level > 0) ASSERT_TRUE(player.SetAbil(1, level, false, false));
+    if (level > 0) {
+      ASSERT_TRUE(player.SetAbil(1, level, false, false));
+    }
+  }
+  // Grade 1 needs 100 points, grade 2 needs 0x10000012C; loaded the way the
+  // tables reach the manager.
+  void LoadGrowthTable() {
+    DefTables tables;
+    Kt::Stream rows = tabletest::StreamOf(vtest::Fixture("rules/player/tests/data/growth_table.hex"));
+    ASSERT_TRUE(TableOpsOf(SlotOfPosition(93)).pop(&tabletest::At<93>(tables), rows));
+    ASSERT_EQ(rows.RemainSize(), 0u);
+    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
   }
 };
 
@@ -103,28 +116,28 @@ TEST_F(PlayerChange, ALevelLimitOnlyChecksThePair) {
 }
 
 TEST_F(PlayerChange, GrowthRisesOneGradePerCall) {
-  CONT_DEF_GROWTH growth;
-  growth[1] = SGrowthRow{1, 100};
-  growth[2] = SGrowthRow{2, 300};
-  SetGrowthTable(&growth);
   QdPlayer player;
   UnitMessageLog messages;
   player.Attach(&messages);
   player.SetGrowthPoint(1000);
+  EXPECT_EQ(player.GetAbil64(569), 0) << "no growth table: nothing happens";
+  LoadGrowthTable();
+  player.SetGrowthPoint(1000);
   EXPECT_EQ(player.GetAbil64(569), 1000);
   EXPECT_EQ(player.GetAbil(568), 1) << "one grade only";
-  player.SetGrowthPoint(1000);
+  player.SetGrowthPoint(4294967595);
+  EXPECT_EQ(player.GetAbil64(569), 4294967595);
+  EXPECT_EQ(player.GetAbil(568), 1) << "one point short of the 64-bit need";
+  player.SetGrowthPoint(4294967596);
   EXPECT_EQ(player.GetAbil(568), 2);
   EXPECT_EQ(messages.OfType(UM_CHANGE).size(), 2u);
-  player.SetGrowthPoint(5000);
+  player.SetGrowthPoint(5000000000);
   EXPECT_EQ(player.GetAbil(568), 2) << "no row for grade 3";
-  SetGrowthTable(nullptr);
+  EXPECT_EQ(player.GetAbil64(569), 4294967596) << "nor are the points kept";
 }
 
 TEST_F(PlayerChange, GrowthUnderThePlayTimeRate) {
-  CONT_DEF_GROWTH growth;
-  growth[1] = SGrowthRow{1, 1000};
-  SetGrowthTable(&growth);
+  LoadGrowthTable();
   const struct {
     int32_t bonus;
     uint8_t playFlag;
@@ -146,7 +159,6 @@ TEST_F(PlayerChange, GrowthUnderThePlayTimeRate) {
     player.AddGrowthPoint(c.amount);
     EXPECT_EQ(player.GetAbil64(569), c.gained) << c.amount << " at " << c.rate;
   }
-  SetGrowthTable(nullptr);
 }
 
 TEST_F(PlayerChange, RevivalRefillsAndTellsTheClient) {

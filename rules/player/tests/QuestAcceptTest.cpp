@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/player/QdPlayer.h"
@@ -11,6 +12,7 @@
 #include "rules/quest/QdQuestInfo.h"
 #include "rules/quest/QdQuestInfoUtil.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/time/QdGameClock.h"
 
 namespace {
 
@@ -161,39 +163,38 @@ Kt::PackedTime DateOf(uint32_t year, uint32_t month, uint32_t day) {
   return time;
 }
 
-TEST(QuestPeriods, TheWeekBeginsOnMonday) {
-  Kt::ManualClock clock;
-  Kt::PackedTime begin, end;
-  clock.SetLocalTime(2024, 1, 3, 15, 30, 20);
-  qu::GetWeeklyPeriod(begin, end);
-  EXPECT_EQ(begin, DateOf(2024, 1, 1));
-  EXPECT_EQ(end, DateOf(2024, 1, 8));
-  clock.SetLocalTime(2024, 1, 1, 0, 0, 1);
-  qu::GetWeeklyPeriod(begin, end);
-  EXPECT_EQ(begin, DateOf(2024, 1, 1));
-  clock.SetLocalTime(2025, 3, 2, 23, 59, 59);
-  qu::GetWeeklyPeriod(begin, end);
-  EXPECT_EQ(begin, DateOf(2025, 2, 24));
-  EXPECT_EQ(end, DateOf(2025, 3, 3));
-  clock.SetLocalTime(2008, 3, 2, 8);
-  qu::GetWeeklyPeriod(begin, end);
-  EXPECT_EQ(begin, DateOf(2008, 2, 25)) << "a leap February";
-  clock.SetLocalTime(2025, 1, 1, 8);
-  qu::GetWeeklyPeriod(begin, end);
-  EXPECT_EQ(begin, DateOf(2024, 12, 30)) << "the week began last year";
-}
-
-TEST(QuestPeriods, TheDayRunsFromMidnightToMidnight) {
-  Kt::ManualClock clock;
-  clock.SetLocalTime(2024, 1, 31, 15, 30, 20);
-  Kt::PackedTime begin, end;
-  qu::GetDailyPeriod(begin, end);
-  EXPECT_EQ(begin, DateOf(2024, 1, 31));
-  EXPECT_EQ(end, DateOf(2024, 2, 1));
-  clock.SetLocalTime(2024, 12, 31, 23, 59, 59);
-  qu::GetDailyPeriod(begin, end);
-  EXPECT_EQ(begin, DateOf(2024, 12, 31));
-  EXPECT_EQ(end, DateOf(2025, 1, 1)) << "into the next year";
+// The game clock is set to each case's time while the machine's clock shows
+// another day of another week: the periods must follow the game clock.
+TEST(QuestPeriods, DaysAndWeeksFollowTheGameClock) {
+  using Period = void (*)(Kt::PackedTime&, Kt::PackedTime&);
+  const Period day = qu::GetDailyPeriod, week = qu::GetWeeklyPeriod;
+  const struct {
+    Period period;
+    uint16_t year, month, date, hour, minute, second;
+    Kt::PackedTime begin, end;
+    const char* why;
+  } cases[] = {
+      {week, 2024, 1, 3, 15, 30, 20, DateOf(2024, 1, 1), DateOf(2024, 1, 8), "a Wednesday"},
+      {week, 2024, 1, 1, 0, 0, 1, DateOf(2024, 1, 1), DateOf(2024, 1, 8), "the Monday itself"},
+      {week, 2025, 3, 2, 23, 59, 59, DateOf(2025, 2, 24), DateOf(2025, 3, 3), "the last second of a Sunday"},
+      {week, 2025, 3, 3, 0, 0, 0, DateOf(2025, 3, 3), DateOf(2025, 3, 10), "the first second of the next week"},
+      {week, 2008, 3, 2, 8, 0, 0, DateOf(2008, 2, 25), DateOf(2008, 3, 3), "a leap February"},
+      {week, 2025, 1, 1, 8, 0, 0, DateOf(2024, 12, 30), DateOf(2025, 1, 6), "the week began last year"},
+      {day, 2024, 1, 31, 15, 30, 20, DateOf(2024, 1, 31), DateOf(2024, 2, 1), "into the next month"},
+      {day, 2024, 2, 28, 23, 59, 59, DateOf(2024, 2, 28), DateOf(2024, 2, 29), "the last second of a day"},
+      {day, 2024, 2, 29, 0, 0, 0, DateOf(2024, 2, 29), DateOf(2024, 3, 1), "the first second of the next"},
+      {day, 2024, 12, 31, 23, 59, 59, DateOf(2024, 12, 31), DateOf(2025, 1, 1), "into the next year"},
+  };
+  Kt::ManualClock machine;
+  machine.SetLocalTime(2030, 6, 19, 12);
+  for (const auto& c : cases) {
+    win32::SYSTEMTIME synced{c.year, c.month, 0, c.date, c.hour, c.minute, c.second, 0};
+    ASSERT_TRUE(Kt::TSingleton<QdGameClock>::Instance().Begin(&synced, &synced)) << c.why;
+    Kt::PackedTime begin, end;
+    c.period(begin, end);
+    EXPECT_EQ(begin, c.begin) << c.why;
+    EXPECT_EQ(end, c.end) << c.why;
+  }
 }
 
 TEST(QuestPeriods, OutsideUnlessStrictlyBetween) {
