@@ -5,6 +5,7 @@
 
 namespace {
 
+// A divisor: a unit of 0 would divide by zero.
 uint64_t Unit(uint64_t unit) { return unit == 0 ? 1 : unit; }
 
 }  // namespace
@@ -17,8 +18,9 @@ bool SystemTimeToTimeUnits(const win32::SYSTEMTIME& time, uint64_t& out, uint64_
 }
 
 bool FileTimeUnitsToSystemTime(uint64_t count, win32::SYSTEMTIME& out, uint64_t unit) {
-  const uint64_t ticks = count * Unit(unit);
-  if (count != 0 && ticks / Unit(unit) != count) return false;
+  // A product past 64 bits would wrap to another, wrong date.
+  uint64_t ticks = 0;
+  if (__builtin_mul_overflow(count, unit, &ticks)) return false;
   return Kt::FileTimeToSystemTime(ticks, out);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Date-times as counts of time units: file-time ticks (100 ns since
 // 1601-01-01, local wall clock) divided by a unit; 1 gives ticks, 10000
-// milliseconds, 10000000 seconds. A unit of 0 counts as 1.
+// milliseconds, 10000000 seconds. Where a count is divided by the unit, a
+// unit of 0 counts as 1.
 #include <cstdint>
 
 #include "base/text/SYSTEMTIME.h"
@@ -12,6 +13,8 @@ class TimeStamp;
 
 // False, output untouched, when the date-time does not convert.
 bool SystemTimeToTimeUnits(const win32::SYSTEMTIME& time, uint64_t& out, uint64_t unit);
+// Count x unit ticks; false, output untouched, also when the product does
+// not fit in 64 bits.
 bool FileTimeUnitsToSystemTime(uint64_t count, win32::SYSTEMTIME& out, uint64_t unit);
 // The fraction of the time stamp is dropped.
 bool DBTimeToTimeUnits(const Kt::TimeStamp& time, uint64_t& out, uint64_t unit);

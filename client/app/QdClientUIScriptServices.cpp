@@ -42,7 +42,7 @@ std::wstring QdClientUIScriptServices::PassportAddress() { return ClientSwitches
 
 bool QdClientUIScriptServices::IsAutoLogin() { return QdLoginSettings::Instance().IsInUse(); }
 
-void QdClientUIScriptServices::SendPacket(const Kt::Stream& kPacket) { g_kNetwork.SendPacket(kPacket); }
+bool QdClientUIScriptServices::SendPacket(const Kt::Stream& kPacket) { return g_kNetwork.SendPacket(kPacket); }
 
 uint32_t QdClientUIScriptServices::ServerElapsedTime32() { return ::ServerElapsedTime32(); }
 

@@ -166,7 +166,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool OpenWebAddress(const std::wstring& kAddress) override;
   std::wstring PassportAddress() override;
   bool IsAutoLogin() override;
-  void SendPacket(const Kt::Stream& kPacket) override;
+  bool SendPacket(const Kt::Stream& kPacket) override;
   // The map definitions and the world map's data
   // (QdClientUIScriptServicesMaps.cpp).
   bool MapInfo(int32_t iMapNo, UIMapInfo& kInfo) override;

@@ -69,7 +69,7 @@ bool QdClientUIScriptServices::ChangeParticleTexture(const std::string& kParticl
 }
 
 void QdClientUIScriptServices::ApplyDisplayConfig() {
-  if (g_pkApp != nullptr) g_pkApp->ApplyDisplayOptions();
+  if (g_pkApp != nullptr) g_pkApp->ApplyGraphicOptions();
 }
 
 bool QdClientUIScriptServices::MoveState(XUI::CXUI_Wnd* pkWindow, UIMoveState& kState) {

@@ -240,6 +240,8 @@ class QdOskavel : public NiApplication {
   std::wstring m_kServerAddress;
   uint16_t m_usServerPort = 0;
   int32_t m_aiDisplaySize[2] = {0, 0};
+  // The size the last carried-out display mode change was asked for.
+  int32_t m_aiAskedSize[2] = {0, 0};
   std::wstring m_kServiceRegionText;
   std::wstring m_akCaptionParts[CAPTION_PARTS];
 };

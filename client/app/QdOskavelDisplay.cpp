@@ -200,14 +200,22 @@ void QdOskavel::ChangeDisplayMode(bool bFullScreen, bool bBorderless, uint32_t u
     uiWidth = static_cast<uint32_t>(win32::GetSystemMetrics(win32::SM_CXSCREEN));
     uiHeight = static_cast<uint32_t>(win32::GetSystemMetrics(win32::SM_CYSCREEN));
   }
-  const bool bSizeChanged = static_cast<int32_t>(uiWidth) != m_aiDisplaySize[0] ||
-                            static_cast<int32_t>(uiHeight) != m_aiDisplaySize[1];
+  // The loading screen's placement stores the layout's size as the display
+  // size, so a window asked below the smallest layout would count as changed
+  // whenever the options are applied again and jump out of its scaled place:
+  // the size this change last carried out counts as unchanged too.
+  const bool bSizeChanged = (static_cast<int32_t>(uiWidth) != m_aiDisplaySize[0] ||
+                             static_cast<int32_t>(uiHeight) != m_aiDisplaySize[1]) &&
+                            (static_cast<int32_t>(uiWidth) != m_aiAskedSize[0] ||
+                             static_cast<int32_t>(uiHeight) != m_aiAskedSize[1]);
   if (GetFullscreen() == bFullScreen && IsVerticalSync() == bVerticalSync && !bSizeChanged) return;
   const bool bModeChanged = GetFullscreen() != bFullScreen || m_bBorderless != bBorderless;
   if (uiWidth != static_cast<uint32_t>(kLayoutWidth) || uiHeight != static_cast<uint32_t>(kLayoutHeight))
     XUI::Globals().fixedResolution = false;
   NiDX9Renderer* pkRenderer = GetRenderer();
   if (!pkRenderer || !GetAppWindow()) return;
+  m_aiAskedSize[0] = static_cast<int32_t>(uiWidth);
+  m_aiAskedSize[1] = static_cast<int32_t>(uiHeight);
   NiDX9Renderer::CreationParameters kParams = pkRenderer->GetCreationParameters();
   kParams.uiWidth = uiWidth;
   kParams.uiHeight = uiHeight;

@@ -67,7 +67,9 @@ void AppendClassLimitName(uint32_t low, uint32_t high, std::wstring& text);
 // Appends the name of the mask's lowest class among 1 to 59; false without one.
 bool AppendLowestClassName(uint64_t mask, std::wstring& text);
 
-// The name of a map.
+// The name shown for a map: texts 113 to 115 for maps 1 to 3, else the
+// string of its definition's name number, or of the map number itself when
+// it has no definition; empty when there is no such string.
 std::wstring BuildValueText(int32_t mapNo);
 bool GetItemKindText(int32_t itemNo, std::wstring& text);
 void GetJobSkillKindText(int32_t skillNo, std::wstring& text);

@@ -32,8 +32,7 @@ bool QdPetitionMgr::RequestPetitionCount() {
   if (!UIScriptServices().PlayerUnit() || !UIScriptServices().PlayerMemberGuid(kMember)) return false;
   Kt::Stream kPacket(kPetitionCountPacket);
   kPacket.Push(kMember);
-  UIScriptServices().SendPacket(kPacket);
-  return true;
+  return UIScriptServices().SendPacket(kPacket);
 }
 
 bool QdPetitionMgr::SendPetition(const std::wstring& kTitle, const std::wstring& kNote) {
@@ -45,8 +44,7 @@ bool QdPetitionMgr::SendPetition(const std::wstring& kTitle, const std::wstring&
   kPacket.Push(pkPlayer->GetName());
   kPacket.Push(kTitle);
   kPacket.Push(kNote);
-  UIScriptServices().SendPacket(kPacket);
-  return true;
+  return UIScriptServices().SendPacket(kPacket);
 }
 
 bool QdPetitionMgr::OnPetitionCount(int32_t iUsed) {

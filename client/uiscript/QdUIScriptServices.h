@@ -131,7 +131,8 @@ class QdUIScriptServices {
   // packets to the received-packet queue.
   virtual bool TestPacketsAllowed() { return false; }
   virtual void AddReceivedPacket(const Kt::Stream& /*packet*/) {}
-  virtual void SendPacket(const Kt::Stream& /*packet*/) {}
+  // Whether the network took the packet.
+  virtual bool SendPacket(const Kt::Stream& /*packet*/) { return false; }
   // The personal shop's visit request for the owner's shop (the yes of the
   // visit question).
   // The yes of a held trigger's question: the local player's actor lets the
@@ -152,7 +153,7 @@ class QdUIScriptServices {
 
   // The player's options store; null without one (reads answer 0 and "").
   virtual UIOptionAccess* Options() { return nullptr; }
-  // The application re-applies the display options.
+  // The application applies the display options the player changed.
   virtual void ApplyDisplayConfig() {}
   // Volumes from 0 to 1.
   virtual void SetBgmVolume(float /*volume*/) {}

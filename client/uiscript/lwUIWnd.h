@@ -155,6 +155,9 @@ class lwUIWnd {
   void ListDeleteItem(lwUIListItem item);
   void ClearAllListItem();
   int32_t GetListItemCount() const;
+  // The list holds exactly the count of items: blank ones are added at the
+  // end, the surplus goes from the front. A refused add stops the adding.
+  void SetListItemCount(int32_t count);
   lwGUID GetSelectGuid() const;
   bool SetSelect(lwGUID guid);
   void SetDisplayStartItem(uint32_t index);

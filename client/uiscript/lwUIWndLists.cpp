@@ -74,6 +74,15 @@ int32_t lwUIWnd::GetListItemCount() const {
   return list != nullptr ? list->VGetItemCount() : 0;
 }
 
+void lwUIWnd::SetListItemCount(int32_t count) {
+  auto* list = As<XUI::CXUI_List>();
+  if (list == nullptr) return;
+  const int32_t wanted = count > 0 ? count : 0;
+  while (list->VGetItemCount() < wanted && list->AddItem(std::wstring(), 0) != nullptr) {
+  }
+  while (list->VGetItemCount() > wanted && list->FirstItem() != nullptr) list->DeleteItem(list->FirstItem());
+}
+
 lwGUID lwUIWnd::GetSelectGuid() const {
   const auto* rows = As<XUI::CXUI_List2>();
   return rows != nullptr ? lwGUID(rows->SelectedKey()) : lwGUID();

@@ -3,8 +3,9 @@
 // named like the executable with ".ini" in place of its last extension (a
 // name that keeps an extension once that is gone gets no ".ini"), section
 // "Settings". Read afresh on every call; a missing file, section or
-// key gives the key's default. Passwords and passports are never read from
-// it.
+// key gives the key's default. Passwords and passports are read only from a
+// file of the user's own that no one else may read or write; from any other
+// file they read empty.
 #include <cstdint>
 #include <string>
 
@@ -30,11 +31,14 @@ uint32_t GetLocaleID();
 int32_t GetLoginAuthOption();
 std::u16string GetMessengerServerIP();
 uint16_t GetMessengerServerPort();
+std::u16string GetExternalPassport();
 std::u16string GetMirevoID();
+std::u16string GetPassword();
 int32_t GetPatchOption();
 uint32_t GetRegionCode();
 std::u16string GetRequestNewFriendID();
 std::u16string GetSecondaryMirevoID();
+std::u16string GetSecondaryPassword();
 std::u16string GetSessionServerIP();
 uint16_t GetSessionServerPort();
 int32_t GetUseFriendModuleOption();

@@ -1,11 +1,19 @@
 // The expedition's option, member and list records.
 #include "rules/party/ExpeditionRecords.h"
 
-SExpeditionOption::SExpeditionOption(uint32_t exp, uint32_t item, uint32_t publicPart)
-    : Option(0), Level(0), Area(0), MapParam(0), Flag(true) {
+SExpeditionOption::SExpeditionOption(uint32_t exp, uint32_t item, uint32_t publicPart) {
+  Clear();
   SetExp(exp);
   SetItem(item);
   SetPublic(publicPart);
+}
+
+void SExpeditionOption::Clear() {
+  Option = 0;
+  Level = 0;
+  Area = 0;
+  MapParam = 0;
+  Flag = true;
 }
 
 void SExpeditionOption::WriteToPacket(Kt::Stream& stream) const {

@@ -22,6 +22,10 @@ struct SExpeditionOption {
   // Word, level, area and map value zeroed, the flag on, then the parts set.
   SExpeditionOption(uint32_t exp, uint32_t item, uint32_t publicPart);
 
+  // Zeroes the word, level, area and map value and turns the flag on: a
+  // reset, not the defaults a new record holds.
+  void Clear();
+
   uint32_t GetExp() const { return Option & kExpMask; }
   uint32_t GetItem() const { return Option & kItemMask; }
   uint32_t GetPublic() const { return Option & kPublicMask; }

@@ -378,7 +378,8 @@ Kt::HRESULT QdPlayer::IsOpenMap(int32_t mapNo) const {
   const auto found = maps.find(tagTBL_KEY<int>(mapNo));
   if (found == maps.end()) return Kt::E_FAIL;
   const int32_t bit = found->second.f15;
-  if (bit < 1 || bit > 256) return Kt::E_FAIL;
+  // A key outside the 256 bits names no map the player could have opened.
+  if (bit < 1 || bit > 256) return Kt::E_ACCESSDENIED;
   const bool open = (m_kOpenMaps[(bit - 1) / 8] & (1u << ((bit - 1) % 8))) != 0;
   return open ? 0 : Kt::E_ACCESSDENIED;
 }

@@ -31,6 +31,9 @@ class QdMission_ResultC : public QdMission_Result {
   void SetResultByte(uint8_t value) { byResult = value; }
   // The names the result screens read these fields by.
   int32_t GetResultKind() const { return iHead1; }
+  // The kinds of the messages received (bits 0-4); a bit a message of an
+  // unknown kind added is no kind of the mission.
+  uint8_t GetMissionKind() const { return static_cast<uint8_t>(byReceived & 0x1F); }
   int32_t GetClearTime() const { return iHead2; }
   int32_t GetExtraRewardItemNo() const { return iHead3; }
   int32_t GetMissionNo() const { return aiKey[0]; }

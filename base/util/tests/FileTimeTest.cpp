@@ -96,6 +96,40 @@ TEST(TimeUnits, CountsAndBack) {
   EXPECT_EQ(stamp.str(), L"1970-1-2 1:1:1");
 }
 
+// Count x unit ticks as they are: a unit of 0 is tick 0, the first instant;
+// a product past 64 bits converts to nothing.
+TEST(TimeUnits, CountsOfUnitsBecomeCalendarFields) {
+  struct Case {
+    const char* name;
+    uint64_t count;
+    uint64_t unit;
+    bool converts;
+    win32::SYSTEMTIME expected;
+  };
+  const Case cases[] = {
+      {"seconds", Kt::kUnixEpochTicks / Kt::kTicksPerSecond + 86400 + 3661, Kt::kTicksPerSecond, true,
+       {1970, 1, 5, 2, 1, 1, 1, 0}},
+      {"milliseconds", Kt::kUnixEpochTicks / 10000 + 1, 10000, true, {1970, 1, 4, 1, 0, 0, 0, 1}},
+      {"a unit of 0 is tick 0", 12345, 0, true, {1601, 1, 1, 1, 0, 0, 0, 0}},
+      {"a count of 0", 0, Kt::kTicksPerSecond, true, {1601, 1, 1, 1, 0, 0, 0, 0}},
+      {"a product past 64 bits", uint64_t{1} << 62, 8, false, {}},
+      {"the largest count of seconds", UINT64_MAX, Kt::kTicksPerSecond, false, {}},
+  };
+  for (const Case& c : cases) {
+    win32::SYSTEMTIME out = Date(2000, 6, 7);
+    EXPECT_EQ(FileTimeUnitsToSystemTime(c.count, out, c.unit), c.converts) << c.name;
+    const win32::SYSTEMTIME expected = c.converts ? c.expected : Date(2000, 6, 7);
+    EXPECT_EQ(out.wYear, expected.wYear) << c.name;
+    EXPECT_EQ(out.wMonth, expected.wMonth) << c.name;
+    EXPECT_EQ(out.wDay, expected.wDay) << c.name;
+    EXPECT_EQ(out.wHour, expected.wHour) << c.name;
+    EXPECT_EQ(out.wMinute, expected.wMinute) << c.name;
+    EXPECT_EQ(out.wSecond, expected.wSecond) << c.name;
+    EXPECT_EQ(out.wMilliseconds, expected.wMilliseconds) << c.name;
+    if (c.converts) EXPECT_EQ(out.wDayOfWeek, expected.wDayOfWeek) << c.name;
+  }
+}
+
 TEST(TimeUnits, DiffTimeStamp) {
   Kt::TimeStamp a(Date(2024, 3, 1, 0, 0, 10));
   Kt::TimeStamp b(Date(2024, 2, 28, 0, 0, 0));

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <lua.hpp>
+
+#include <string>
+
 #include "client/app/QdClientDisplayHooks.h"
 #include "client/app/QdClientHooks.h"
+#include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdOption.h"
 #include "client/app/QdInputSystem.h"
 #include "client/app/QdOskavel.h"
@@ -9,6 +14,8 @@
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/app/tests/ClientRunTest.h"
+#include "client/script/QdScriptState.h"
+#include "client/uiscript/UIConfigGlobals.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
@@ -135,6 +142,50 @@ TEST_F(DisplayModeTest, BorderlessTakesTheScreensSize) {
   EXPECT_TRUE(bBorderless);
 }
 
+// The options window's "apply" takes the size and the border chosen there
+// at once: a window of 1280 x 1024, or borderless over the whole screen.
+TEST_F(DisplayModeTest, AppliedOptionsChangeTheSizeAndTheBorderAtOnce) {
+  struct Case {
+    int32_t borderless;
+    POINT2 device;
+  };
+  for (const Case& kCase : {Case{0, {1280, 1024}}, Case{1, {1600, 900}}}) {
+    win32::WindowManager::Get().SetScreen(win32::ScreenSetup{1600, 900, {0, 0, 1600, 860}});
+    vtest::WriteFile(m_kFolder.Here("Config.xml"),
+                     "<CONFIG><GAME><ITEM NAME=\"RESOLUTION_WIDTH\" VALUE=\"1024\"/>"
+                     "<ITEM NAME=\"RESOLUTION_HEIGHT\" VALUE=\"768\"/></GAME></CONFIG>");
+    POINT2 kDevice;
+    bool bBorderless = !kCase.borderless;
+    int32_t iScript = -1;
+    std::string kError;
+    RunFrames([&](QdOskavel& kApp, uint32_t uiFrame) {
+      if (uiFrame != 1) return;
+      const std::string kScript = "Config_SetValue('GAME', 'RESOLUTION_WIDTH', 1280) "
+                                  "Config_SetValue('GAME', 'RESOLUTION_HEIGHT', 1024) "
+                                  "Config_SetValue('GAME', 'BORDERLESS', " +
+                                  std::to_string(kCase.borderless) + ") Config_ApplyConfig()";
+      {
+        // The options window's functions on the program's script services,
+        // as the window scripts reach them.
+        QdClientUIScriptServices kServices;
+        SetUIScriptServices(&kServices);
+        QdScriptState::Lock kGuard(QdScriptState::Instance());
+        UIConfigGlobals::Register(kGuard.GetState());
+        iScript = luaL_dostring(kGuard.GetState(), kScript.c_str());
+        if (iScript != 0) kError = lua_tostring(kGuard.GetState(), -1);
+        if (iScript != 0) lua_pop(kGuard.GetState(), 1);
+        SetUIScriptServices(nullptr);
+      }
+      kDevice = DeviceSize(kApp);
+      bBorderless = kApp.IsBorderless();
+    });
+    EXPECT_EQ(iScript, 0) << kError;
+    EXPECT_EQ(kDevice.x, kCase.device.x) << kCase.borderless;
+    EXPECT_EQ(kDevice.y, kCase.device.y) << kCase.borderless;
+    EXPECT_EQ(bBorderless, kCase.borderless == 1);
+  }
+}
+
 TEST_F(DisplayModeTest, FullScreenClosesTheChatWindow) {
   int iClosed = 0;
   bool bFull = false;
@@ -229,6 +280,44 @@ TEST_F(DisplayModeTest, OnALowScreenAWindowPointReadsAsTheLayoutPointThePictureS
   EXPECT_EQ(kClient.bottom - kClient.top, 691);
   EXPECT_EQ(kMoves, (std::vector<apptest::Reported>{{NiAction::MOUSE_AXIS_X, 431}, {NiAction::MOUSE_AXIS_Y, 96}}));
   EXPECT_EQ(kCursorPoint, POINT3INT(431, 96, 0));
+}
+
+// The options applied again unchanged (the character window does so each
+// time it keeps its page) leave a window the start scaled into a 720-row
+// screen where it stands: 921 x 691 at (179, 26), its device 1024 x 768.
+TEST_F(DisplayModeTest, OptionsAppliedAgainUnchangedLeaveALowScreensWindowInPlace) {
+  win32::WindowManager::Get().SetScreen(win32::ScreenSetup{1280, 720, {0, 0, 1280, 720}});
+  vtest::WriteFile(m_kFolder.Here("Config.xml"),
+                   "<CONFIG><GAME><ITEM NAME=\"FULL_SCREEN\" VALUE=\"2\"/>"
+                   "<ITEM NAME=\"RESOLUTION_WIDTH\" VALUE=\"1280\"/>"
+                   "<ITEM NAME=\"RESOLUTION_HEIGHT\" VALUE=\"720\"/></GAME></CONFIG>");
+  win32::RECT akClient[2]{};
+  POINT2 kDevice;
+  int32_t iScript = -1;
+  RunFrames([&](QdOskavel& kApp, uint32_t uiFrame) {
+    if (uiFrame != 1) return;
+    akClient[0] = ClientOnScreen(kApp.GetWindowReference());
+    QdClientUIScriptServices kServices;
+    SetUIScriptServices(&kServices);
+    {
+      QdScriptState::Lock kGuard(QdScriptState::Instance());
+      UIConfigGlobals::Register(kGuard.GetState());
+      iScript = luaL_dostring(kGuard.GetState(), "Config_ApplyConfig()");
+      if (iScript != 0) lua_pop(kGuard.GetState(), 1);
+    }
+    SetUIScriptServices(nullptr);
+    akClient[1] = ClientOnScreen(kApp.GetWindowReference());
+    kDevice = DeviceSize(kApp);
+  });
+  EXPECT_EQ(iScript, 0);
+  for (const win32::RECT& kClient : akClient) {
+    EXPECT_EQ(kClient.left, 179);
+    EXPECT_EQ(kClient.top, 26);
+    EXPECT_EQ(kClient.right - kClient.left, 921);
+    EXPECT_EQ(kClient.bottom - kClient.top, 691);
+  }
+  EXPECT_EQ(kDevice.x, 1024);
+  EXPECT_EQ(kDevice.y, 768);
 }
 
 struct KeptSizeCase {

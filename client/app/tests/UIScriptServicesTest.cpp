@@ -343,6 +343,22 @@ TEST_F(PlayerScriptServicesTest, ItemMovesOfOneFrameCarryStampsThatNeverRepeat) 
   EXPECT_EQ(ScriptNetworkSends()[1], kPetMove);
 }
 
+// The program's send answers what the network did: refused during a
+// channel change, taken otherwise.
+TEST_F(UIScriptServicesTest, TheSendAnswersWhetherTheNetworkTookThePacket) {
+  ScriptNetworkSends().clear();
+  QdClientNetwork::SetSender(&RecordScriptNetworkSend);
+  const uint8_t byFlags = g_kNetwork.GetFlags();
+  for (const auto& [byState, bTaken] : {std::pair<uint8_t, bool>{QdClientNetwork::FLAG_CHANNEL_CHANGE, false},
+                                        std::pair<uint8_t, bool>{QdClientNetwork::FLAG_SWITCH, true}}) {
+    g_kNetwork.SetFlags(byState);
+    EXPECT_EQ(m_kServices.SendPacket(Kt::Stream(50607)), bTaken) << int{byState};
+  }
+  g_kNetwork.SetFlags(byFlags);
+  QdClientNetwork::SetSender(nullptr);
+  EXPECT_EQ(ScriptNetworkSends().size(), 1u);
+}
+
 // A bar icon dropped outside every window empties its position: the UI
 // scene asks the program for the bar's page and has it send 12356.
 TEST_F(PlayerScriptServicesTest, TheUISceneEmptiesAPositionOfThePlayersBar) {

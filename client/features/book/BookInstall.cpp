@@ -3,7 +3,9 @@
 #include "client/app/QdStartUpRegistry.h"
 #include "client/features/book/BookScripts.h"
 #include "client/features/book/QdBookPreviewInfo.h"
+#include "client/features/book/QdBookQuestDetails.h"
 #include "client/features/book/QdBookRankPage.h"
+#include "client/features/quest/QuestSeams.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/ui/QdTextTable.h"
@@ -39,5 +41,6 @@ void InstallBook() {
     SetInterfaceReloadHook(&ReloadBookPreviewInfo);
   }
   AddScriptRegistration(&RegisterBookScript);
+  QuestSeams::Get().bookQuestDetails = &QdBookQuestDetails::OnClickBookQuest;
   Ports().Install(EPacketReceiver::RankingBook, [](uint16_t, Kt::Stream& kPacket) { QdBookRankPage::ShowRanking(kPacket); });
 }

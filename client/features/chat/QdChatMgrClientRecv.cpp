@@ -11,8 +11,8 @@
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/net/records/SItemLinkList.h"
-#include "client/net/state/MapName.h"
 #include "client/script/InterfaceText.h"
+#include "client/uiscript/DefinitionTexts.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "engine/system/NiLogger.h"
@@ -100,7 +100,7 @@ bool SightingNames(int32_t iDefNo, std::wstring& kMapName, std::wstring& kDefNam
   const QdWorld* pkWorld = QdWorld::GetWorld();
   const CMonsterDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().GetDef(iDefNo);
   if (pkWorld == nullptr) return false;
-  kMapName = GetMapNameText(pkWorld->GetMapNo());
+  kMapName = BuildValueText(pkWorld->GetMapNo());
   return !kMapName.empty() && MonsterDefName(pkDef, kDefName);
 }
 
@@ -334,7 +334,7 @@ bool QdChatMgrClient::RecvSystemNotice(Kt::Stream& kPacket) {
       std::wstring kText;
       if (!kPacket.Pop(map) || !kPacket.Pop(kText)) return EndNoticeBatch(kPacket);
       // A notice of a map is told under that map's name.
-      const std::wstring kMapName = map != 0 ? GetMapNameText(static_cast<int32_t>(map)) : std::wstring();
+      const std::wstring kMapName = map != 0 ? BuildValueText(static_cast<int32_t>(map)) : std::wstring();
       if (!kMapName.empty()) kText = kMapName + L" " + kText;
       AddNoticeSystemLine(kText, 4);
       return true;

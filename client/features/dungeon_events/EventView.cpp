@@ -65,14 +65,8 @@ XUI::CXUI_List* ListOf(const XUI::CXUI_Wnd& kWindow, int32_t iIndex) {
   return dynamic_cast<XUI::CXUI_List*>(pkWnd);
 }
 
-// Items are added at the end and taken from the front.
-void SetItemCount(XUI::CXUI_List& kList, size_t uiCount) {
-  while (static_cast<size_t>(kList.VGetItemCount()) < uiCount) kList.AddItem(std::wstring(), 0);
-  while (static_cast<size_t>(kList.VGetItemCount()) > uiCount) kList.DeleteItem(kList.FirstItem());
-}
-
 void FillList(XUI::CXUI_List& kList, const QdEventViewClient::CONT_TITLE& kEntries) {
-  SetItemCount(kList, kEntries.size());
+  lwUIWnd(&kList).SetListItemCount(static_cast<int32_t>(kEntries.size()));
   XUI::tagListItem* pkItem = kList.FirstItem();
   for (const auto& kEntry : kEntries) {
     if (pkItem == nullptr) break;

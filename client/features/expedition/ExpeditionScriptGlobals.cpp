@@ -15,12 +15,12 @@
 #include "client/features/expedition/ExpeditionTeamWindows.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
 #include "client/features/party/PartyGrounds.h"
-#include "client/net/state/MapName.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
+#include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
 #include "rules/player/QdPlayer.h"
@@ -70,7 +70,7 @@ void LuaShowTitleText(lwUIWnd kWindow) { SetFormText(kWindow, TTW(LuaExpedition(
 void LuaShowInfoText(lwUIWnd kWindow) { SetFormText(kWindow, TTW(LuaExpedition().GetInfoTextNo())); }
 
 void LuaShowArea(lwUIWnd kWindow) {
-  SetFormText(kWindow, TTW(710024) + GetMapNameText(LuaExpedition().GetNpcMapNo()));
+  SetFormText(kWindow, TTW(710024) + BuildValueText(LuaExpedition().GetNpcMapNo()));
 }
 
 void LuaShowImage(lwUIWnd kWindow) {

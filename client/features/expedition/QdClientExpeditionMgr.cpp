@@ -76,7 +76,7 @@ void QdClientExpeditionMgr::Clear() {
   m_kName.clear();
   m_kExpeditionGuid.Clear();
   m_kMasterGuid.Clear();
-  m_kOption = SExpeditionOption();
+  m_kOption.Clear();
 }
 
 bool QdClientExpeditionMgr::SetNpcGuid(const Kt::GUID& kNpcGuid) {

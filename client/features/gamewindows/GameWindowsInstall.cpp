@@ -11,6 +11,7 @@
 #include "client/features/community/CommunitySeams.h"
 #include "client/features/community/GuildSeams.h"
 #include "client/features/gamewindows/MToMChatScripts.h"
+#include "client/features/gamewindows/MToMEmporiaNotice.h"
 #include "client/features/gamewindows/QdFormAnimatedMoveWnd.h"
 #include "client/features/gamewindows/QdFormRouletteWnd.h"
 #include "client/features/gamewindows/QdMissionFormAnimatedMoveWnd.h"
@@ -58,6 +59,9 @@ void InstallGameWindows() {
   AddScriptRegistration(
       [](lua_State* L) { lua_tinker::def(L, "DrawMonsterKillUI", +[] { QdMonsterKillUI::Instance().Draw(true); }); });
   QdResetRegistry::Instance().Add(QdResetRegistry::MONSTER_KILL_COUNTER, [] { QdMonsterKillUI::Instance().Reset(); });
+  // The chat manager's reset takes the emporia battle's notice down: the
+  // lost session's battle is no battle of the next.
+  QdResetRegistry::Instance().Add(QdResetRegistry::CHAT, [] { MToMEmporiaNotice::PostEmporiaBattleRemainTime(true); });
   QdUIScene::AddWindowClass(L"FORM_ANI_MOVE_WND", std::make_unique<QdFormAnimatedMoveWnd>());
   QdUIScene::AddWindowClass(L"FORM_MISSION_ANI_MOVE_WND", std::make_unique<QdMissionFormAnimatedMoveWnd>());
   QdUIScene::AddWindowClass(L"FORM_ICON_ROULETTE_WND", std::make_unique<QdFormRouletteWnd>());

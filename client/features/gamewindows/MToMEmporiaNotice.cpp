@@ -82,9 +82,11 @@ void FillEmporiaQuestionTime(XUI::CXUI_Wnd* pkWindow) {
 
 void PostEmporiaBattleRemainTime(bool bCancel) {
   if (bCancel) {
-    // Without a scene there is no notice to take back, and none to post.
+    // The timer is found by its name: the scene's, or the global one posted
+    // while no scene was loaded. A cancel posts nothing.
     std::string kWorld;
-    if (QdEventTimer::CurrentWorldScope(kWorld)) QdEventTimer::Instance().DelTimer(kWorld.c_str(), kTimerName);
+    QdEventTimer::CurrentWorldScope(kWorld);
+    QdEventTimer::Instance().DelTimer(kWorld.c_str(), kTimerName);
     return;
   }
   const int64_t iMinutes = std::max<int64_t>(0, TicksToBattle() / kTicksPerMinute);

@@ -8,8 +8,8 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/chat/QdCilentFilterString.h"
-#include "client/net/state/MapName.h"
 #include "client/script/actor/lwPilotManMethods.h"
+#include "client/uiscript/DefinitionTexts.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/render/QdRenderer.h"
@@ -112,7 +112,7 @@ void SelectStageWorld::Rename(const Kt::GUID& kGuid, const std::wstring& kName) 
   pkActor->UpdateName(std::wstring());
 }
 
-std::wstring SelectStageWorld::MapName(int32_t iMap) const { return GetMapNameText(iMap); }
+std::wstring SelectStageWorld::MapName(int32_t iMap) const { return BuildValueText(iMap); }
 
 bool SelectStageWorld::IsNameFiltered(const std::wstring& kName) const {
   std::wstring kChecked = kName;

@@ -36,13 +36,6 @@ std::wstring SlotID(XUI::CXUI_Wnd* pkSlot) {
   return kID;
 }
 
-// The list keeps its items from the back.
-void SetItemCount(XUI::CXUI_List& kList, int32_t iCount) {
-  while (kList.VGetItemCount() < iCount && kList.AddItem(L"", 0)) {
-  }
-  while (kList.VGetItemCount() > iCount) kList.DeleteItem(kList.FirstItem());
-}
-
 // The icon of the actor's id, when it is an NPC's icon.
 bool FindNpcIcon(const std::wstring& kID, QdResourceIcon::IconImage& kImage, int32_t& iCell) {
   QdResourceIcon::Icon kIcon;
@@ -115,7 +108,7 @@ bool ShowObjectList(XUI::CXUI_Wnd* pkAnchor, const std::vector<SEntry>& kList) {
   pkList->SetScrollValue(0);
   pkList->VAdjustMiddleBtnPos();
   pkForm->VSetSize(POINT2(pkForm->Width(), iRows == 1 ? kRowHeight : kRowsHeight), true);
-  SetItemCount(*pkList, iRows);
+  lwUIWnd(pkList).SetListItemCount(iRows);
   size_t uiNext = 0;
   for (XUI::tagListItem* pkItem = pkList->FirstItem(); pkItem; pkItem = pkList->NextItem(pkItem)) {
     for (int32_t i = 0; i < kSlotsPerRow; ++i) {

@@ -2,7 +2,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
-#include "client/features/maps/MoneyText.h"
+#include "client/features/tooltips/MoneyTexts.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/DefinitionTexts.h"
@@ -55,7 +55,7 @@ std::wstring TeleCardTitle(int32_t iItemNo) {
   const CUnit* pkPlayer = UIScriptServices().PlayerUnit();
   if (!pkPlayer) return std::wstring();
   if (!pkPlayer->GetHomeAddress().IsEmpty()) return TTW(201114) + TTW(50106);
-  return TTW(201114) + GetMoneyText(GetTeleportPrice(static_cast<int16_t>(pkPlayer->GetAbil(1))), true);
+  return TTW(201114) + MakeMoneyText(GetTeleportPrice(static_cast<int16_t>(pkPlayer->GetAbil(1))), true, false);
 }
 
 }  // namespace

@@ -12,11 +12,11 @@
 #include "client/features/mission/MissionSelection.h"
 #include "client/features/mission/MissionTables.h"
 #include "client/features/mission/QdMissionMgr.h"
-#include "client/net/state/MapName.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwWString.h"
 #include "client/ui/QdTextTable.h"
+#include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "engine/system/NiLogger.h"
 #include "rules/items/QdInventory.h"
@@ -127,7 +127,7 @@ lwWString SetMissionSelectMapName(int32_t iLevelSlot, int32_t iStage) {
     return lwWString(std::wstring());
   }
   const int32_t iMapNo = kRecord.aiMapNo[iStage];
-  return lwWString(iMapNo > 0 ? GetMapNameText(iMapNo) : std::wstring());
+  return lwWString(iMapNo > 0 ? BuildValueText(iMapNo) : std::wstring());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "rules/items/CItemDef.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/QdInventory.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/quest/QdMyQuest.h"
 #include "rules/quest/QuestTable.h"
 #include "rules/units/CUnit.h"
@@ -31,8 +32,8 @@ constexpr uint16_t kAbilClassGrade = 4009;
 constexpr uint16_t kAbilCustomValue = 5020;
 constexpr int32_t kMissionTicketUseType = 114;
 constexpr int32_t kAnyMissionTicketUseType = 115;
-// Classes above 50 form the second class group, whose grades count from 4.
-constexpr int32_t kSecondGroupFirstClass = 51;
+// The second class group's grades count from 4.
+constexpr int32_t kSecondClassGroup = 2;
 constexpr int32_t kSecondGroupOffset = 4;
 
 // Text 799383 names a quest the quest table has, by its row's title.
@@ -57,7 +58,8 @@ lwWString MissionClearQuestText(int32_t iLevel) { return lwWString(QdMissionMgr:
 int32_t ChooseHintQuest(const std::vector<int32_t>& kQuests, const CUnit& kPlayer) {
   if (kQuests.size() == 1) return kQuests.front();
   int32_t iSlot = kPlayer.GetAbil(kAbilClassGrade);
-  if (kPlayer.GetAbil(2) >= kSecondGroupFirstClass) iSlot = iSlot % 10 + kSecondGroupOffset;
+  const auto* pkPlayer = dynamic_cast<const QdPlayer*>(&kPlayer);
+  if (pkPlayer != nullptr && pkPlayer->GetClassGroup() == kSecondClassGroup) iSlot = iSlot % 10 + kSecondGroupOffset;
   return iSlot >= 1 && static_cast<size_t>(iSlot) <= kQuests.size() ? kQuests[static_cast<size_t>(iSlot) - 1] : 0;
 }
 

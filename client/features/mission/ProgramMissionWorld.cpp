@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
-#include "client/world/objects/QdIWorldObject.h"
+#include "engine/system/NiMatrix3.h"
 
 namespace {
 
@@ -98,13 +99,12 @@ bool ProgramMissionWorld::AttachGroundEffectToActor(const Kt::GUID& kActor, int3
                                                     float fLiftAfter) {
   QdWorld* pkWorld = QdWorld::GetWorld();
   auto* pkActor = dynamic_cast<QdActor*>(QdPilotMan::Get().FindActor(kActor));
-  if (pkWorld == nullptr || pkActor == nullptr) return false;
-  NiPointer<QdParticle> spEffect = QdParticleMan::Instance().GetScaledParticle(kId.c_str(), fScale);
-  if (spEffect == nullptr) return false;
-  // An effect the actor refuses is released on the worker thread.
-  if (pkActor->AttachToPoint(iSlot, GroundUnderPoint(*pkWorld, kPos, fLiftBefore, fLiftAfter), spEffect)) return true;
-  QdIWorldObject::ReleaseAttached(spEffect, true);
-  return false;
+  const auto& kAttach = ActorServices::Get().attachParticleAtPoint;
+  if (pkWorld == nullptr || pkActor == nullptr || !kAttach) return false;
+  // The actor's script attach with no turn: a ground-following effect takes
+  // the same unturned base its slope is applied to.
+  return kAttach(*pkActor, iSlot, GroundUnderPoint(*pkWorld, kPos, fLiftBefore, fLiftAfter), NiMatrix3::IDENTITY, kId,
+                 fScale);
 }
 
 void ProgramMissionWorld::DetachParticle(int32_t iSlot) {

@@ -17,12 +17,13 @@
 #include "client/features/mission/MissionTables.h"
 #include "base/text/vstring.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/tooltips/ToolTipForms.h"
-#include "client/net/state/MapName.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaCall.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/feature/QdEventTimer.h"
+#include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/icon/UIIconToolTips.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/objects/QdIWorldObject.h"
@@ -101,11 +102,7 @@ bool PlayerPosition(NiPoint3& kOut) {
   return true;
 }
 
-bool IsQuestDone(int32_t iQuestNo) {
-  if (iQuestNo == 0) return true;
-  const auto* pkPlayer = dynamic_cast<const QdPlayer*>(QdPilotMan::Get().GetPlayerUnit());
-  return pkPlayer != nullptr && pkPlayer->GetMyQuest()->IsEndQuest(iQuestNo);
-}
+bool IsQuestDone(int32_t iQuestNo) { return iQuestNo == 0 || IsPlayerQuestDone(iQuestNo); }
 
 int32_t FirstOf(const std::vector<int32_t>& kList) { return kList.empty() ? 0 : kList.front(); }
 
@@ -192,7 +189,7 @@ std::wstring QdMissionMgr::MakeClearQuestText(int32_t iLevel) const {
   const std::wstring kName = NpcName(kNpc);
   if (iMapNo == 0 || kName.empty()) return kText.str();
   Kt::vstring kWhere(TTW(kQuestNpcText));
-  kWhere.Replace(L"#MAP#", GetMapNameText(iMapNo));
+  kWhere.Replace(L"#MAP#", BuildValueText(iMapNo));
   kWhere.Replace(L"#NPC#", kName);
   return kText.str() + L"\n" + kWhere.str();
 }

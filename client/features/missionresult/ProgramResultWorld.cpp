@@ -54,7 +54,9 @@ void ProgramResultWorld::FadeFocusFilter(float fFromAlpha, float fToAlpha, float
   QdWorld* pkWorld = QdWorld::GetWorld();
   if (pkWorld == nullptr) return;
   const bool bGoesAway = fToAlpha <= 0.0f;
-  pkWorld->SetShowWorldFocusFilter(kFocusFilterTexture, fFromAlpha, fToAlpha, fSeconds, bGoesAway, false, false);
+  // Drawn behind the world's objects: the screen darkens the map, not the
+  // actors it shows; the world background is not kept while opaque.
+  pkWorld->SetShowWorldFocusFilter(kFocusFilterTexture, fFromAlpha, fToAlpha, fSeconds, bGoesAway, true, false);
 }
 
 bool ProgramResultWorld::PlaySoundAtPlayer(const std::string& kId) { return PlaySoundAtPlayerActor(kId); }

@@ -117,7 +117,7 @@ void QdMissionComplete::ReadFromPacket(Kt::Stream& kPacket) {
   CloseResultWindow(L"FRM_MISSION_TIMER");
   CloseResultWindow(L"FRM_MISSION_SCENARIO_TIMER");
   m_kResult.ReadFromPacket(kPacket);
-  const uint8_t byKind = m_kResult.byReceived;
+  const uint8_t byKind = m_kResult.GetMissionKind();
   if ((byKind & kRankingResult) != 0) {
     m_bRankInfo = true;
     FillRankList();

@@ -123,7 +123,7 @@ bool PlayTimeSpent() {
 
 }  // namespace
 
-bool QdMissionComplete::IsDefence() const { return m_kResult.byReceived >= kDefenceKinds; }
+bool QdMissionComplete::IsDefence() const { return m_kResult.GetMissionKind() >= kDefenceKinds; }
 
 bool QdMissionComplete::IsDefenceMode(uint8_t byMode) const { return (m_kResult.byReceived & byMode) != 0; }
 

@@ -22,7 +22,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwWString.h"
-#include "client/ui/FitTextToWnd.h"
+#include "client/ui/TextFitWidth.h"
 #include "client/world/QdWorld.h"
 #include "rules/tables/DefString.h"
 #include "rules/tables/WorldRecords.h"
@@ -113,7 +113,7 @@ int32_t AreaKindOf(int32_t iAttrs) {
 
 void FitChildText(XUI::CXUI_Wnd& kRow, const wchar_t* pcChild, const std::wstring& kText, int32_t iMargin) {
   if (XUI::CXUI_Wnd* pkChild = kRow.GetControl(pcChild)) {
-    SetFitTextToWnd(pkChild, kText, L"...", pkChild->Width() - iMargin);
+    SetTextFitWidth(pkChild, kText, iMargin);
   }
 }
 

@@ -19,7 +19,7 @@
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "rules/defs/QdControlDefMgr.h"
-#include "rules/quest/QdMyQuest.h"
+#include "rules/quest/QdQuestInfoUtil.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -28,8 +28,6 @@
 namespace {
 
 const std::wstring kWindowId = L"SFRM_EVENT_TW_QUESTEFFECT";
-constexpr int32_t kFirstEventQuest = 1959;
-constexpr int32_t kLastEventQuest = 1965;
 constexpr int32_t kCountText = 700506;
 constexpr int32_t kBuffBlockedText = 700508;
 constexpr int32_t kBuffHeldText = 700504;
@@ -62,14 +60,7 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "ToolTip_EventTaiwanQuestEffect", &ToolTip_EventTaiwanQuestEffect);
 }
 
-int32_t EventCount() {
-  const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
-  if (pkQuests == nullptr) return 0;
-  int32_t iCount = 0;
-  for (int32_t iQuestNo = kFirstEventQuest; iQuestNo <= kLastEventQuest; ++iQuestNo)
-    if (pkQuests->IsEndQuest(iQuestNo)) ++iCount;
-  return iCount;
-}
+int32_t EventCount() { return QdQuestInfoUtil::CountEndQuestOfFixedSet(QdQuestManUtil::PlayerQuests()); }
 
 void Call_EventTaiwanQuestEffect(lwGUID kGuid) {
   XUI::CXUI_Manager* pkManager = Windows();

@@ -88,15 +88,6 @@ constexpr int32_t kNothingToTakeText = 401061;
 constexpr int32_t kTitleWidth = 140;
 constexpr const wchar_t* kCutSuffix = L"...";
 
-// The list holds one item for each quest: new ones at the end, spare ones
-// from the front.
-void SizeList(XUI::CXUI_List& kList, size_t uiCount) {
-  while (static_cast<size_t>(kList.VGetItemCount()) < uiCount && kList.AddItem(L"", 0) != nullptr) {
-  }
-  while (static_cast<size_t>(kList.VGetItemCount()) > uiCount && kList.FirstItem() != nullptr)
-    kList.DeleteItem(kList.FirstItem());
-}
-
 // The first group, in number order, that holds the quest; null for none.
 const tagQuestGroup* GroupOf(const std::map<int32_t, tagQuestGroup>& kGroups, int32_t iQuestNo) {
   for (const auto& [iGroupNo, kGroup] : kGroups) {
@@ -258,7 +249,7 @@ void CallQuestNfyUI(int32_t iMode, int32_t iValue, bool bScenario) {
   auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkWnd->GetControl(L"QUEST_LIST"));
   if (pkList == nullptr) return;
   const CONT_DEFMAP& kMaps = Kt::TSingleton<CTableDataManager>::Instance().Table<16>();
-  SizeList(*pkList, kList.size());
+  lwUIWnd(pkList).SetListItemCount(static_cast<int32_t>(kList.size()));
   const std::map<int32_t, tagQuestGroup> kGroups = QdQuestMan::Instance().GetQuestGroups();
   XUI::tagListItem* pkItem = pkList->FirstItem();
   for (auto it = kList.begin(); it != kList.end() && pkItem != nullptr && pkItem->pWnd != nullptr;

@@ -3,6 +3,7 @@
 #include "base/text/vstring.h"
 #include "client/features/quest/NewQuestNoticeGlobals.h"
 #include "client/features/quest/QdQuestManUtil.h"
+#include "client/features/quest/QuestSeams.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
@@ -49,9 +50,9 @@ void OnClickDetailQuestView(lwUIWnd kDetail) {
       continue;
     }
     pkList->SetScrollValue(pkItem->pWnd->Height() * iIndex);
-    // The button's own click shows its quest in the book; its script may
-    // change the list, so nothing of it is touched afterwards.
-    pkButton->FireEvent(XUI::ON_L_BTN_UP);
+    // The book's own details, not the button's layout script, which a
+    // layout may leave out.
+    if (const auto& fnDetails = QuestSeams::Get().bookQuestDetails) fnDetails(pkButton);
     return;
   }
 }

@@ -158,3 +158,8 @@ void CloseWindows(std::initializer_list<const wchar_t*> kIds) {
 }
 
 }  // namespace QdQuestManUtil
+
+bool IsPlayerQuestDone(int32_t iQuestNo) {
+  const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
+  return pkQuests != nullptr && pkQuests->IsEndQuest(iQuestNo);
+}

@@ -50,3 +50,6 @@ int32_t CustomNumber(const XUI::CXUI_Wnd* pkWnd);
 void CloseWindows(std::initializer_list<const wchar_t*> kIds);
 
 }  // namespace QdQuestManUtil
+
+// Whether the local player has completed the quest; false without a player.
+bool IsPlayerQuestDone(int32_t iQuestNo);

@@ -179,10 +179,7 @@ bool IsEndQuest(uint16_t usQuestNo) {
   return pkState != nullptr && pkState->byQuestState == QuestStates::kCompleted;
 }
 
-bool IsEndedQuest(uint32_t uiQuestNo) {
-  const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
-  return pkQuests != nullptr && pkQuests->IsEndQuest(static_cast<int32_t>(uiQuestNo));
-}
+bool IsEndedQuest(uint32_t uiQuestNo) { return IsPlayerQuestDone(static_cast<int32_t>(uiQuestNo)); }
 
 void CallGuildNpcFunctionUI(int32_t iKind, int32_t iTextNo) {
   CallNpcFunctionUI(iKind, lwGUID(QdQuestMan::Instance().GetContent().kGuid), MB(kGuildNpcFace).c_str(), iTextNo);

@@ -8,7 +8,7 @@ QuestSeams& QuestSeams::Get() { return Kt::TSingleton<QuestSeams>::Instance(); }
 
 std::vector<std::string> QuestSeams::NeutralEntries() const {
   return NEUTRAL_ENTRIES_OF(QuestSeams, pendingGuildName, guildName, dailyQuestDialog, missionValues, partyMemberCount,
-                            showYesNoBox);
+                            showYesNoBox, bookQuestDetails);
 }
 
 NEUTRAL_TABLE(QuestSeams, "QuestSeams", [] { return QuestSeams::Get().NeutralEntries(); });

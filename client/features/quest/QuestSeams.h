@@ -1,7 +1,8 @@
 #pragma once
 // Where the quest features reach parts of the client that come after them:
 // the guild manager's names, the daily quests' window, the mission the
-// player is in, the player's party and the yes/no box. Those parts set
+// player is in, the player's party, the yes/no box and the book's quest
+// details. Those parts set
 // the hooks through QuestSeams::Get(); a hook left empty answers an empty
 // name or does nothing.
 #include <cstdint>
@@ -11,6 +12,9 @@
 
 namespace Kt {
 class GUID;
+}
+namespace XUI {
+class CXUI_Wnd;
 }
 
 struct QuestSeams {
@@ -34,6 +38,8 @@ struct QuestSeams {
   // A yes/no box of the type, its owner and custom value for the answer.
   std::function<void(const std::wstring& kText, const Kt::GUID& kOwner, int32_t iBoxType, int32_t iCustomValue)>
       showYesNoBox;
+  // The book shows the quest of a button of its quest list.
+  std::function<void(XUI::CXUI_Wnd* pkButton)> bookQuestDetails;
 
   static QuestSeams& Get();
 

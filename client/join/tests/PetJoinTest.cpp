@@ -245,7 +245,10 @@ TEST(PetJoinTest, ThePetUpgradeDoneNoticeStartsTheWindowsEffect) {
 // The player's pet-slot item and the requests sent, for the pet scripts.
 class PetChangeServices : public QdUIScriptServices {
  public:
-  void SendPacket(const Kt::Stream& packet) override { sent.emplace_back(packet.Data().begin(), packet.Data().end()); }
+  bool SendPacket(const Kt::Stream& packet) override {
+    sent.emplace_back(packet.Data().begin(), packet.Data().end());
+    return true;
+  }
   CUnit* PlayerUnit() override { return &player; }
 
   FakeUnit player{UT_PLAYER, L"Ab"};

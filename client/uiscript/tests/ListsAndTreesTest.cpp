@@ -1,3 +1,5 @@
+#include <string>
+
 #include "client/uiscript/lwUIListItem.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
@@ -36,6 +38,42 @@ TEST_F(ListsAndTreesTest, ItemsAreAddedOnlyToTheirKindOfControl) {
   EXPECT_TRUE(Is("list:ListFirstItem():GetWnd():GetCustomDataAsInt() == 0 and "
                  "list:ListFirstItem():GetWnd():GetCustomDataSize() == 4"));
   EXPECT_TRUE(Is("list:AddNewListItemChar(nil):IsNil() and list:GetListItemCount() == 1"));
+}
+
+// Exactly the count asked for: blank items added at the end, the surplus
+// taken from the front; a window of another kind is left alone.
+TEST_F(ListsAndTreesTest, TheItemCountIsMetAtTheEndOrFromTheFront) {
+  const struct {
+    int32_t start;
+    int32_t count;
+    int32_t held;
+    const wchar_t* first;  // the first item's text afterwards; null: none
+  } cases[] = {{3, 5, 5, L"i0"}, {3, 3, 3, L"i0"}, {3, 1, 1, L"i2"}, {3, 0, 0, nullptr},
+               {0, 2, 2, L""},   {2, -4, 0, nullptr}, {0, 0, 0, nullptr}};
+  lwUIWnd list(form->GetControl(L"LIST"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start * 100 + c.count);
+    list.ClearAllListItem();
+    for (int32_t i = 0; i < c.start; ++i) list.AddNewListItemChar(("i" + std::to_string(i)).c_str());
+    list.SetListItemCount(c.count);
+    ASSERT_EQ(list.GetListItemCount(), c.held);
+    XUI::tagListItem* first = list.ListFirstItem().GetItem();
+    if (c.first == nullptr) {
+      EXPECT_EQ(first, nullptr);
+      continue;
+    }
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->pWnd->Text(), c.first);
+    XUI::tagListItem* last = first;
+    while (list.ListNextItem(lwUIListItem(last)).GetItem() != nullptr) last = list.ListNextItem(lwUIListItem(last)).GetItem();
+    if (c.count > c.start) EXPECT_EQ(last->pWnd->Text(), L"") << "added blank at the end";
+  }
+  lwUIWnd tree(form->GetControl(L"TREE"));
+  tree.AddNewTreeItemChar("t");
+  tree.SetListItemCount(4);
+  EXPECT_EQ(tree.GetTreeItemCount(), 1);
+  lwUIWnd(form).SetListItemCount(2);
+  EXPECT_EQ(lwUIWnd(form).GetListItemCount(), 0);
 }
 
 TEST_F(ListsAndTreesTest, SearchesFindTheFirstItemOfAText) {

@@ -68,6 +68,18 @@ TEST_F(PetitionTest, PacketsCarryTheMemberNameTitleAndNote) {
   EXPECT_EQ(script_.sent.size(), 2u) << "nothing sent without a player";
 }
 
+// Both requests answer what the network did with them.
+TEST_F(PetitionTest, ARefusedSendIsReportedAsAFailure) {
+  script_.refuseSends = true;
+  EXPECT_FALSE(petitions_.SendPetition(L"T", L"n"));
+  EXPECT_FALSE(petitions_.RequestPetitionCount());
+  EXPECT_TRUE(script_.sent.empty());
+  script_.refuseSends = false;
+  EXPECT_TRUE(petitions_.SendPetition(L"T", L"n"));
+  EXPECT_TRUE(petitions_.RequestPetitionCount());
+  EXPECT_EQ(script_.sent.size(), 2u);
+}
+
 TEST_F(PetitionTest, TheCountShowsWhatIsLeftOrThatNoneIs) {
   const struct {
     int32_t used;

@@ -77,10 +77,15 @@ TEST_F(TextBuildersTest, NamesOfMapsItemsJobSkillsAndDungeonModes) {
   strings.Parse(R"(<TEXT ID="5004" Text="Forest"/><TEXT ID="777" Text="Raw number"/>)");
   ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(strings.FirstChild()));
   script_.mapNames[4] = 5004;
-  EXPECT_EQ(BuildValueText(2), L"T114");
-  EXPECT_EQ(BuildValueText(4), L"Forest");
-  EXPECT_EQ(BuildValueText(777), L"Raw number") << "a map without a row is read as a string number";
-  EXPECT_EQ(BuildValueText(778), L"");
+  script_.mapNames[5] = 5005;
+  script_.mapNames[3] = 5004;
+  // Maps 1 to 3 are named by texts whatever their rows; a map without a row
+  // is read as a string number; a name without a string is empty.
+  const struct {
+    int32_t mapNo;
+    const wchar_t* name;
+  } maps[] = {{1, L"T113"}, {2, L"T114"}, {3, L"T115"}, {4, L"Forest"}, {5, L""}, {777, L"Raw number"}, {778, L""}};
+  for (const auto& map : maps) EXPECT_EQ(BuildValueText(map.mapNo), map.name) << map.mapNo;
 
   CAbilObject sword, tool;
   sword.SetAbil(30130, 1);

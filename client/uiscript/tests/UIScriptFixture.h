@@ -366,7 +366,11 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool IsAutoLogin() override { return autoLogin; }
   bool TestPacketsAllowed() override { return testPackets; }
   void AddReceivedPacket(const Kt::Stream& packet) override { received.push_back(packet.Data()); }
-  void SendPacket(const Kt::Stream& packet) override { sent.push_back(packet.Data()); }
+  bool SendPacket(const Kt::Stream& packet) override {
+    if (refuseSends) return false;
+    sent.push_back(packet.Data());
+    return true;
+  }
   void ConfirmHeldTrigger() override { ++heldTriggerConfirms; }
   int64_t GameSeconds() override { return gameSeconds; }
   uint16_t ConnectedChannel() override { return channel; }
@@ -699,6 +703,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool testPackets = false;
   std::vector<std::vector<uint8_t>> received;
   std::vector<std::vector<uint8_t>> sent;
+  // The network takes no packet (a lost connection, a channel change).
+  bool refuseSends = false;
   int32_t heldTriggerConfirms = 0;
   int64_t gameSeconds = 0;
   uint16_t channel = 0;

@@ -209,14 +209,17 @@ bool QdHouse::FollowCursor() {
 
 void QdHouse::OnAnswer(uint16_t usType, Kt::Stream& kPacket) {
   int32_t iResult = 0;
-  // A cut answer is a refusal; a refused change puts the held piece back
-  // where its item says. The yard shows no message for these answers.
+  // A cut answer is a refusal. The yard shows no message for these answers,
+  // and an item used on the house holds no piece: its answer changes nothing.
   if (!kPacket.Pop(iResult)) iResult = -1;
+  if (usType == kYardUseItemAnswer) return;
+  // A refused furniture change puts the held piece back where its item
+  // says: the server placed nothing, so it must not stay shown elsewhere.
   if (iResult != 0) {
     CancelEdit();
     SetEditMode(false);
   }
-  if (usType != kYardUseItemAnswer) m_kPickedGuid = Kt::GUID();
+  m_kPickedGuid = Kt::GUID();
 }
 
 void QdHouse::SettleSelected(QdFurniture& kPiece, const NiPoint3& kPos, int32_t iQuarterTurns) {

@@ -106,6 +106,26 @@ class TownHouse : public WorldFixture {
     house->ApplyOwnerExterior();
     return house->GetYard().FindFurnitureByGuid(kGuid);
   }
+  // The bag's bench chosen through the menu and held over (-95, -95); null
+  // when any step fails.
+  QdFurniture* HoldBenchAway(const Kt::GUID& kGuid) {
+    QdFurniture* pkBench = DressWithBenchAt(kGuid);
+    world->GetCameraMan().SetCamera(HomeCameraAbove(-49.0f, -61.0f));
+    if (pkBench == nullptr || !house->OpenFurnitureMenu()) return nullptr;
+    house->SetEditMode(true);
+    if (!house->StartMovingPicked()) return nullptr;
+    world->GetCameraMan().SetCamera(HomeCameraAbove(-95.0f, -95.0f));
+    house->UpdateEdit(1.0f, 0.1f);
+    return pkBench;
+  }
+  // An answer of the type with the body as the server sends it.
+  void Answer(uint16_t usType, const Bytes& kBody) {
+    Kt::Stream kAnswer(usType);
+    kAnswer.Push(kBody.data(), kBody.size());
+    uint16_t usRead = 0;
+    ASSERT_TRUE(kAnswer.Pop(usRead));
+    house->OnAnswer(usRead, kAnswer);
+  }
   // The last request sent, from its rotation on (17231/17269).
   Bytes SentTail() const {
     const Bytes& kLast = items.recorder.sent.back();
@@ -300,23 +320,12 @@ TEST_F(TownHouse, ARefusedMovePutsThePieceBackAndARemovedItemIsForgotten) {
   vtest::ClientRenderer kRenderer(64, 64, false);
   ASSERT_TRUE(kRenderer.IsReady());
   const Kt::GUID kGuid = PutInHouse(unit, kYardBench, 0);
-  QdFurniture* pkBench = DressWithBenchAt(kGuid);
+  QdFurniture* pkBench = HoldBenchAway(kGuid);
   ASSERT_NE(pkBench, nullptr);
-  world->GetCameraMan().SetCamera(HomeCameraAbove(-49.0f, -61.0f));
-  ASSERT_TRUE(house->OpenFurnitureMenu());
-  house->SetEditMode(true);
-  ASSERT_TRUE(house->StartMovingPicked());
-  world->GetCameraMan().SetCamera(HomeCameraAbove(-95.0f, -95.0f));
-  house->UpdateEdit(1.0f, 0.1f);
 
   // 17270 refused (a result the interior names by a message): back at
   // (-50, -60), settled, nothing chosen, and no message in the town.
-  const uint8_t abyRefused[] = {0x74, 0x44, 0x00, 0x80};
-  Kt::Stream kAnswer(static_cast<uint16_t>(17270));
-  kAnswer.Push(abyRefused, sizeof(abyRefused));
-  uint16_t usType = 0;
-  ASSERT_TRUE(kAnswer.Pop(usType));
-  house->OnAnswer(usType, kAnswer);
+  Answer(17270, {0x74, 0x44, 0x00, 0x80});
   EXPECT_EQ(house->GetSelected(), nullptr);
   EXPECT_EQ(house->GetPicked(), nullptr);
   EXPECT_FALSE(house->IsEditMode());
@@ -347,6 +356,44 @@ TEST_F(TownHouse, ARefusedMovePutsThePieceBackAndARemovedItemIsForgotten) {
   EXPECT_TRUE(house->ProcessInput(&kConfirm));
   EXPECT_TRUE(house->ProcessInput(&kTurn));
   house->UpdateEdit(1.0f, 0.1f);
+}
+
+// The answer to an item used on the house holds no piece: refused or cut,
+// it leaves the piece in hand, the chosen one and edit mode as they are.
+TEST_F(TownHouse, ARefusedItemUseOnTheHouseLeavesTheHeldPieceAlone) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  const Kt::GUID kGuid = PutInHouse(unit, kYardBench, 0);
+  QdFurniture* pkBench = HoldBenchAway(kGuid);
+  ASSERT_NE(pkBench, nullptr);
+  // Held at the cursor, away from its settled place at (-50, -60).
+  const float fHeldX = pkBench->GetWorldTranslate().x;
+  ASSERT_NEAR(fHeldX, -90.0f, 1e-3f);
+
+  struct Case {
+    const char* pcName;
+    Bytes kBody;
+  };
+  const Case kCases[] = {
+      {"refused", {0x74, 0x44, 0x00, 0x80}},
+      {"cut short", {0x01, 0x00}},
+  };
+  for (const Case& kCase : kCases) {
+    SCOPED_TRACE(kCase.pcName);
+    Answer(17272, kCase.kBody);
+    EXPECT_EQ(house->GetSelected(), pkBench);
+    EXPECT_EQ(house->GetPicked(), pkBench);
+    EXPECT_TRUE(house->IsEditMode());
+    EXPECT_NEAR(pkBench->GetWorldTranslate().x, fHeldX, 1e-3f);
+  }
+  EXPECT_TRUE(boxes.empty());
+
+  // The player's cancel still puts it back and ends the arranging.
+  QdInput kCancel = YardKey(1001);
+  EXPECT_TRUE(house->ProcessInput(&kCancel));
+  EXPECT_EQ(house->GetSelected(), nullptr);
+  EXPECT_FALSE(house->IsEditMode());
+  EXPECT_NEAR(pkBench->GetWorldTranslate().x, -50.0f, 1e-3f);
 }
 
 TEST_F(TownHouse, AVisitorNeitherArrangesNorAsks) {

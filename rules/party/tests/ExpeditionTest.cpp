@@ -69,6 +69,25 @@ TEST(ExpeditionOption, ADefaultRecordIsItsHandMadeForm) {
   EXPECT_TRUE(read == SExpeditionOption());
 }
 
+// A reset leaves every part and value at 0 and only the flag on, whatever
+// the record held.
+TEST(ExpeditionOption, AResetZeroesAllButTheFlag) {
+  SExpeditionOption option(5, 0x10000, 0x1000000);
+  option.Level = 30;
+  option.Area = 2;
+  option.MapParam = 55;
+  option.Flag = false;
+  option.Clear();
+  EXPECT_EQ(option.GetExp(), 0u);
+  EXPECT_EQ(option.GetItem(), 0u);
+  EXPECT_EQ(option.GetPublic(), 0u);
+  Kt::Stream out;
+  option.WriteToPacket(out);
+  vtest::Bytes zeroed(16, 0);
+  zeroed.push_back(1);
+  EXPECT_EQ(WrittenBytes(out), zeroed);
+}
+
 TEST(ExpeditionOption, SettersKeepToTheirPart) {
   SExpeditionOption option;
   option.SetExp(0xFFFF0000);

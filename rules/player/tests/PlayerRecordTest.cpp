@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "rules/player/QdPlayer.h"
 #include "rules/player/tests/PlayerTestSupport.h"
@@ -140,6 +142,40 @@ TEST_F(PlayerRecord, OpenedMapsUseTheBitOfTheMapRow) {
   EXPECT_EQ(player.IsOpenMap(100), 0);
   EXPECT_FALSE(player.OpenMap(101)) << "bit outside 1 to 256";
   EXPECT_EQ(player.IsOpenMap(55), Kt::E_FAIL);
+}
+
+// A map is usable when its row's key has its bit among the opened ones;
+// a key outside 1 to 256 is never open, a map without a row is an error.
+TEST_F(PlayerRecord, TheOpenMapAnswerFollowsTheKeyOfTheMapRow) {
+  struct Case {
+    const char* pcName;
+    int32_t iMap;
+    Kt::HRESULT hrExpected;
+  };
+  DefTables tables;
+  auto& maps = tabletest::At<16>(tables);
+  for (const auto& [iMap, iKey] : std::vector<std::pair<int32_t, int32_t>>{
+           {200, 1}, {201, 256}, {202, 2}, {203, 0}, {204, 257}, {205, -1}}) {
+    maps[tagTBL_KEY<int>(iMap)].mapNo = iMap;
+    maps[tagTBL_KEY<int>(iMap)].f15 = iKey;
+  }
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+  QdPlayer player;
+  ASSERT_TRUE(player.OpenMap(200));
+  ASSERT_TRUE(player.OpenMap(201));
+  const Case kCases[] = {
+      {"the always-open map without a row", QdPlayer::kAlwaysOpenMap, Kt::S_OK},
+      {"the first key opened", 200, Kt::S_OK},
+      {"the last key opened", 201, Kt::S_OK},
+      {"a key not opened", 202, Kt::E_ACCESSDENIED},
+      {"key 0", 203, Kt::E_ACCESSDENIED},
+      {"key 257", 204, Kt::E_ACCESSDENIED},
+      {"a negative key", 205, Kt::E_ACCESSDENIED},
+      {"no row", 206, Kt::E_FAIL},
+  };
+  for (const Case& kCase : kCases) EXPECT_EQ(player.IsOpenMap(kCase.iMap), kCase.hrExpected) << kCase.pcName;
+  Kt::TSingleton<CTableDataManager>::Instance().Clear();
+  EXPECT_EQ(player.IsOpenMap(200), Kt::E_FAIL) << "no map definitions";
 }
 
 TEST_F(PlayerRecord, TheIntMapIsSentWhenAValueRises) {

@@ -18,6 +18,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/features/book/BookInstall.h"
 #include "client/features/book/tests/BookInstallScope.h"
+#include "client/features/quest/NewQuestNoticeGlobals.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/script/QdScripting.h"
 #include "client/script/QdTextLookup.h"
@@ -30,6 +31,7 @@
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "client/uiscript/UIScriptLibrary.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -400,6 +402,62 @@ TEST(BookQuestScript, TheInstalledSwitchTurnsTheLists) {
   QdScripting::Terminate();
   kManager.CloseAll();
   kManager.VDisplay();
+}
+
+// The new-quest notice's detail link opens the book and shows its quest
+// through the details the book installs, whatever script the row's button
+// carries.
+TEST(BookQuestScript, TheNoticesDetailLinkShowsItsQuestOnTheRightPage) {
+  BookInstallScope kInstall;
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), RewardRows()));
+  ASSERT_NO_FATAL_FAILURE(LoadBookQuests());
+  ASSERT_TRUE(xuitest::InitProgramManager());
+  XUI::CXUI_Manager& kManager = XUI::CXUI_Manager::Instance();
+  XUI::Globals().manager = &kManager;
+  ASSERT_TRUE(kManager.Reader().ParseText(
+      "<XUI><FORM ID='FRM_BOOK_LINK_NOTICE' W='100' H='50'><BUTTON ID='BTN_DETAIL' W='10' H='10'/></FORM>"
+      "<FORM ID='BK_LINK_ROW' W='200' H='20'><BUTTON ID='BTN_QUEST' W='150' H='20'/></FORM>"
+      "<FORM ID='FRM_BOOK_LINK_TEST' W='600' H='400'><CHECK_BUTTON ID='CBTN_TAB3' W='5' H='5'/>"
+      "<FORM ID='FRM_PAGE2' W='600' H='400'><BUTTON ID='BTN_QUEST_TYPE_CHANGE1' W='10' H='10'/>"
+      "<LIST ID='LST_QUEST' W='200' H='60' ELEMENT_ID='BK_LINK_ROW'/>"
+      "<FORM ID='IMG_RIGHT_PAGE' W='300' H='400'/></FORM></FORM></XUI>"));
+  QdScripting::Configure(QdScriptSettings());
+  InstallUIScriptLibrary();
+  InstallBook();
+  ASSERT_TRUE(QdScripting::Init());
+  QdScripting::DoString("function OpenBookPage(n) return GetUIWnd('FRM_BOOK_LINK_TEST') end "
+                        "function OnClickQuestViewListChange(w) end",
+                        EScriptSource::Literal);
+  XUI::CXUI_Wnd* pkBook = kManager.Activate(L"FRM_BOOK_LINK_TEST", false, L"");
+  ASSERT_NE(pkBook, nullptr);
+  XUI::CXUI_Wnd* pkPage = pkBook->GetControl(L"FRM_PAGE2");
+  auto& kList = dynamic_cast<XUI::CXUI_List&>(*pkPage->GetControl(L"LST_QUEST"));
+  for (const auto& [iQuestNo, pcText] : {std::pair{kFirstScenario, L"Hermit's way"}, std::pair{kLastScenario, L"Old road"}}) {
+    XUI::tagListItem* pkItem = kList.AddItem(L"", 0);
+    ASSERT_NE(pkItem, nullptr);
+    XUI::CXUI_Wnd* pkButton = pkItem->pWnd->GetControl(L"BTN_QUEST");
+    pkButton->SetCustomData(&iQuestNo, sizeof(iQuestNo));
+    pkButton->VSetText(pcText);
+  }
+  XUI::CXUI_Wnd* pkNotice = kManager.Activate(L"FRM_BOOK_LINK_NOTICE", false, L"");
+  ASSERT_NE(pkNotice, nullptr);
+  XUI::CXUI_Wnd* pkDetail = pkNotice->GetControl(L"BTN_DETAIL");
+  pkDetail->SetCustomData(&kLastScenario, sizeof(kLastScenario));
+
+  NewQuestNoticeGlobals::OnClickDetailQuestView(lwUIWnd(pkDetail));
+  int32_t iShown = 0;
+  EXPECT_TRUE(pkPage->CopyCustomDataTo(&iShown, sizeof(iShown)));
+  EXPECT_EQ(iShown, kLastScenario);
+  XUI::CXUI_Wnd* pkRight = pkPage->GetControl(L"IMG_RIGHT_PAGE");
+  int32_t iRight = 0;
+  EXPECT_TRUE(pkRight->CopyCustomDataTo(&iRight, sizeof(iRight)));
+  EXPECT_EQ(iRight, kLastScenario);
+  EXPECT_EQ(pkRight->Text(), L"Old road");
+  EXPECT_EQ(kList.GetScrollValue(), 20) << "one row of 20 pixels above it";
+  QdScripting::Terminate();
+  kManager.CloseAll();
+  kManager.VDisplay();
+  Kt::TSingleton<CTableDataManager>::Instance().Clear();
 }
 
 TEST(BookQuestKinds, KindsGroupsAndMarkCells) {

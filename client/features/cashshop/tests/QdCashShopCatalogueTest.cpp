@@ -89,6 +89,35 @@ TEST_F(QdCashShopCatalogueTest, ArticlesAreFiledIntoTheCashShopOrTheMileageMallT
   EXPECT_TRUE(QdCashShop::Instance().FindGoods(14, kHidden)) << "a hidden article stays in the article table";
 }
 
+// Each log-in and channel change rebuilds the catalogue; the gift lists are
+// replaced only by the next entry into the shop, so they and the basket
+// stay as they were.
+TEST_F(QdCashShopCatalogueTest, ARebuildKeepsBothGiftListsAndTheBasket) {
+  BuildTree();
+  QdCashShop& kShop = QdCashShop::Instance();
+  tagCashShopGift kReceived, kSent;
+  kReceived.kGiftGuid = Kt::GUID::Create();
+  kReceived.kName = L"Aren";
+  kReceived.iGoodsNo = 10;
+  kReceived.byReceived = 1;
+  kSent.kGiftGuid = Kt::GUID::Create();
+  kSent.kName = L"Mira";
+  kSent.iGoodsNo = 15;
+  kShop.SetGiftList({kReceived, kSent});
+  ASSERT_EQ(kShop.AddBasketGoods(10), 0);
+  ASSERT_EQ(kShop.GetBasketCount(), 1u);
+
+  BuildTree();
+  ASSERT_EQ(kShop.GetReceivedGifts().size(), 1u);
+  EXPECT_EQ(kShop.GetReceivedGifts()[0].kGiftGuid, kReceived.kGiftGuid);
+  EXPECT_EQ(kShop.GetReceivedGifts()[0].kName, L"Aren");
+  ASSERT_EQ(kShop.GetSentGifts().size(), 1u);
+  EXPECT_EQ(kShop.GetSentGifts()[0].kGiftGuid, kSent.kGiftGuid);
+  EXPECT_EQ(kShop.GetSentGifts()[0].iGoodsNo, 15);
+  ASSERT_EQ(kShop.GetBasketCount(), 1u);
+  EXPECT_EQ(kShop.Basket()[0].iGoodsNo, 10);
+}
+
 TEST_F(QdCashShopCatalogueTest, TheMileageMallsTabsStartAtTheEighthTopCategory) {
   CONT_CASHSHOP_TABLE1 kCategories;
   for (int32_t i = 0; i < 9; ++i) {

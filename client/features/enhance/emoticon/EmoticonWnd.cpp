@@ -12,6 +12,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/ui/EmotiUnlockFlags.h"
 #include "client/ui/QdEmotiMgr.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/CSkillDef.h"
@@ -111,13 +112,6 @@ bool InteractiveEmotionText(int32_t iID, std::wstring& kText) {
       Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(static_cast<int32_t>(std::wcstol(kSkill->second.c_str(), nullptr, 10)));
   const int32_t iNameNo = pkDef ? pkDef->GetAbil(kSkillNameAbil) : 0;
   return iNameNo != 0 && DefText(iNameNo, kText);
-}
-
-// The drop-down list holds exactly the count of items: the surplus goes
-// from the front, the shortfall is added blank.
-void ResizeList(XUI::CXUI_List& kList, size_t uiCount) {
-  while (static_cast<size_t>(kList.VGetItemCount()) > uiCount) kList.DeleteItem(kList.FirstItem());
-  while (static_cast<size_t>(kList.VGetItemCount()) < uiCount) kList.AddItem(std::wstring(), 0);
 }
 
 void FillDropList(XUI::CXUI_List& kList, int32_t iKind, const std::vector<int32_t>& kSubTypes) {
@@ -234,7 +228,7 @@ void OnClickEmotiCategory(lwUIWnd kControl) {
   pkDrop->VSetLocation(kAt.x + 2, kAt.y + pkName->Height() + 2, true);
   const std::vector<int32_t> kSubTypes = AvailableSubTypes(iKind);
   if (kSubTypes.empty()) return;
-  ResizeList(*pkList, kSubTypes.size());
+  lwUIWnd(pkList).SetListItemCount(static_cast<int32_t>(kSubTypes.size()));
   if (Kt::TSingleton<CTableDataManager>::Instance().Table<132>().empty()) {
     pkDrop->VClose();
     return;

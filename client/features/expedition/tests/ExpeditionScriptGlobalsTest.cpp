@@ -121,6 +121,35 @@ TEST_F(ExpeditionScriptTest, AMemberStandingByStopsTheEntryAndTheQueriesAnswerFr
             std::string::npos);
 }
 
+// Leaving (the server's dispersal, or my own leave answered 1) resets the
+// option: the getters answer 0 for every part and the level, not the
+// defaults of a new record, and only the flag stays on.
+TEST_F(ExpeditionScriptTest, LeavingResetsTheOptionTheGettersRead) {
+  const struct {
+    uint16_t usType;
+    const char* pcBody;
+  } kLeaves[] = {{15637, ""}, {15613, "01 00 00 00"}};
+  for (const auto& kLeave : kLeaves) {
+    SExpeditionOption kOption(5, 0x10000, 0x1000000);
+    kOption.Level = 30;
+    kOption.Area = 2;
+    kOption.MapParam = 55;
+    QdClientExpeditionMgr::Instance().SetOption(kOption);
+    ASSERT_EQ(Run("assert(GetExpeditionOptionExp() == 5 and GetExpeditionOptionLevel() == 30)"), "");
+    Kt::Stream kPacket = friendtest::Packet(kLeave.pcBody);
+    ASSERT_TRUE(QdClientExpeditionMgr::Instance().ProcessPacket(kLeave.usType, kPacket)) << kLeave.usType;
+    EXPECT_FALSE(IsInExpedition()) << kLeave.usType;
+    EXPECT_EQ(Run("assert(GetExpeditionOptionExp() == 0 and GetExpeditionOptionItem() == 0)"
+                  " assert(GetExpeditionOptionPublic() == 0 and GetExpeditionOptionLevel() == 0)"),
+              "")
+        << kLeave.usType;
+    const SExpeditionOption& kLeft = QdClientExpeditionMgr::Instance().GetOption();
+    EXPECT_EQ(kLeft.Area, 0) << kLeave.usType;
+    EXPECT_EQ(kLeft.MapParam, 0) << kLeave.usType;
+    EXPECT_TRUE(kLeft.Flag) << kLeave.usType;
+  }
+}
+
 TEST_F(ExpeditionScriptTest, TheListRequestStartsAtPageOneAndTheOptionChangeWaitsForTheServer) {
   QdClientExpeditionMgr::Instance().SetListPage(4);
   ASSERT_EQ(Run("Send_C_N_REQ_LIST_EXPEDITION(7) Send_C_N_REQ_CHANGEOPTION_EXPEDITION(0, 65536, 0, 5)"), "");

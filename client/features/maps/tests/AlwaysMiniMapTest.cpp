@@ -1027,8 +1027,9 @@ class InputServices : public QdUIScriptServices {
     fSeconds = now;
     return true;
   }
-  void SendPacket(const Kt::Stream& kPacket) override {
+  bool SendPacket(const Kt::Stream& kPacket) override {
     sent.emplace_back(kPacket.Data().begin(), kPacket.Data().end());
+    return true;
   }
   CUnit* PlayerUnit() override { return player; }
   uint32_t ServerElapsedTime32() override { return 0x01020304; }

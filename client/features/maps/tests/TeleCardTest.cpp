@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
@@ -56,8 +57,9 @@ class TeleCardServices : public QdUIScriptServices {
     kPosition = cardPosition;
     return true;
   }
-  void SendPacket(const Kt::Stream& kPacket) override {
+  bool SendPacket(const Kt::Stream& kPacket) override {
     sent.emplace_back(kPacket.Data().begin(), kPacket.Data().end());
+    return true;
   }
 
   CUnit* player = nullptr;
@@ -210,6 +212,24 @@ TEST_F(TeleCardTest, TitleNamesTheCardOrThePriceOrTheHome) {
   EXPECT_EQ(pkTitle->Text(), L"T201114T50106");
   Run("CallTeleCardUI(55)");
   EXPECT_EQ(pkTitle->Text(), L"T2911");
+}
+
+// The price in the title as the item windows write money: zero parts left
+// out, two blanks before silver and copper even when nothing came first,
+// copper written when nothing else is.
+TEST_F(TeleCardTest, ThePriceInTheTitleLeavesOutItsZeroParts) {
+  const std::pair<int64_t, const wchar_t*> kCases[] = {
+      {12345, L"1T401111  23T401112  45T401113"}, {545, L"  5T401112  45T401113"},
+      {10045, L"1T401111  45T401113"},            {10500, L"1T401111  5T401112"},
+      {40000, L"4T401111"},                       {7, L"  7T401113"},
+      {0, L"  0T401113"},
+  };
+  for (const auto& [i64Price, pcText] : kCases) {
+    FillTeleportTables(i64Price);
+    Run("CallTeleCardUI(0)");
+    XUI::CXUI_Wnd* pkTitle = Window()->GetControl(L"FRM_BG")->GetControl(L"SFRM_TITLE");
+    EXPECT_EQ(pkTitle->Text(), std::wstring(L"T201114") + pcText) << i64Price;
+  }
 }
 
 TEST_F(TeleCardTest, CardMoveSendsTheGroundAndTheCardsPosition) {

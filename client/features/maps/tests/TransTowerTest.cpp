@@ -85,7 +85,10 @@ class TowerServices : public QdUIScriptServices {
   CUnit* PetUnit() override { return pet; }
   bool IsOpenGround(int32_t iGround) override { return opened.count(iGround) != 0; }
   int32_t WorldMapNo() override { return here; }
-  void SendPacket(const Kt::Stream& kPacket) override { sent.emplace_back(kPacket.Data().begin(), kPacket.Data().end()); }
+  bool SendPacket(const Kt::Stream& kPacket) override {
+    sent.emplace_back(kPacket.Data().begin(), kPacket.Data().end());
+    return true;
+  }
 
   CUnit* player = nullptr;
   CUnit* pet = nullptr;

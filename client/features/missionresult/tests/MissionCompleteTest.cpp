@@ -72,6 +72,17 @@ TEST_F(MissionCompleteTest, ADeadPlayerGetsNoSequence) {
   EXPECT_EQ(Calls(), "");
 }
 
+// A message of a kind the reader does not know reads nothing and starts
+// nothing, although its bit joins the received kinds.
+TEST_F(MissionCompleteTest, AnUnknownKindStartsNoSequence) {
+  for (const char* pcKind : {"20", "40", "80", "e0"}) {
+    Mission().GetResult().Clear();
+    ASSERT_TRUE(Dispatch(std::string("63 34 ") + pcKind));
+    EXPECT_EQ(Mission().GetState(), 0) << pcKind;
+    EXPECT_EQ(Calls(), "") << pcKind;
+  }
+}
+
 TEST_F(MissionCompleteTest, TheHotKeyUnlockHonoursTheKeptLock) {
   Mission().SetKeepHotKeyLock(true);
   ASSERT_TRUE(Dispatch("6c 34"));

@@ -408,6 +408,29 @@ TEST_F(MissionSequenceTest, TheEndGivesBackAndOffersTheRestartThenHandsOver) {
   EXPECT_TRUE(Mission().GetResult().kMembers.empty());
 }
 
+// Only the five kind bits tell a defence result: a bit a message of an
+// unknown kind added leaves a full result the plain sequence.
+TEST_F(MissionSequenceTest, OnlyTheKindBitsMakeADefenceResult) {
+  struct Case {
+    const char* pcName;
+    uint8_t byKinds;
+    int32_t iState;
+  };
+  const Case kCases[] = {
+      {"a full result", 0x01, 2},          {"with a defence stage", 0x05, 9},
+      {"with a stage result", 0x09, 9},    {"with a last-stage result", 0x11, 9},
+      {"with unknown kind 32", 0x21, 2},   {"with unknown kind 64", 0x41, 2},
+      {"with unknown kind 128", 0x81, 2},  {"with every unknown kind", 0xE1, 2},
+  };
+  for (const Case& kCase : kCases) {
+    StartAt(0.0f, DefaultResult());
+    Mission().GetResult().byReceived = kCase.byKinds;
+    FrameAt(0.0f);
+    EXPECT_EQ(Mission().GetState(), kCase.iState) << kCase.pcName;
+    Mission().CloseResult();
+  }
+}
+
 TEST_F(MissionSequenceTest, TheRemainingSecondsCountFortyFromTheState) {
   Mission().SetStateTime(10.0f);
   const std::pair<float, int32_t> aCases[] = {{10.5f, 39}, {49.6f, 0}, {60.0f, 0}, {10.0f, 40}};

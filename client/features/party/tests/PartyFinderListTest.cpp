@@ -428,6 +428,29 @@ TEST_F(PartyFinderListTest, AnotherChannelIsNamedBeforeTheGround) {
   EXPECT_EQ(Rows(L"FRM_AREA")[0], L"ch3 ");
 }
 
+// A party name wider than the row's name field less 20 pixels (80 of the
+// ten-pixel font) loses two characters at a time, then ends with "...";
+// one that fits stays whole.
+TEST_F(PartyFinderListTest, ALongPartyNameIsCutTwoCharactersAtATime) {
+  const struct {
+    const char* key;
+    const char* name;  // its length and UTF-16 letters
+    const wchar_t* shown;
+  } cases[] = {
+      {"47", "08 00 00 00 49 00 72 00 6F 00 6E 00 63 00 6C 00 61 00 64 00 ", L"Ironclad"},
+      {"48", "09 00 00 00 4E 00 69 00 67 00 68 00 74 00 66 00 61 00 6C 00 6C 00 ", L"Nightfa..."},
+      {"49", "0A 00 00 00 57 00 61 00 6E 00 64 00 65 00 72 00 65 00 72 00 73 00 21 00 ", L"Wanderer..."},
+  };
+  for (const auto& c : cases) {
+    std::string entry = EntryHex({"61", "33", "01", "04", "01", "1E", "05"});
+    // The name follows the party's GUID, in place of the empty one.
+    entry.replace(GuidHex("61").size(), std::string("00 00 00 00 ").size(), c.name);
+    ASSERT_TRUE(Offer(15036, PageHex("01", "01", entry, GuidHex(c.key)))) << c.key;
+    ASSERT_EQ(Rows(L"FRM_NAME").size(), 1u) << c.key;
+    EXPECT_EQ(Rows(L"FRM_NAME")[0], c.shown) << c.key;
+  }
+}
+
 TEST_F(PartyFinderListTest, APageCountingMoreEntriesThanItHoldsOrEndingEarlyChangesNothing) {
   ASSERT_TRUE(Offer(15036, PageHex("01", "01", EntryHex({"61", "33", "01", "04", "01", "1E", "05"}))));
   const std::string two = EntryHex({"62", "44", "01", "04", "01", "1E", "05"});

@@ -3,11 +3,14 @@
 // level, which the quest windows share.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "client/features/quest/NewQuestNoticeGlobals.h"
 #include "client/features/quest/QuestListGlobals.h"
+#include "client/features/quest/QuestSeams.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/QdTextLookup.h"
 #include "client/script/tests/ScriptFixture.h"
@@ -57,8 +60,11 @@ class NewQuestNoticeLinksTest : public ScriptFixture {
     xuitest::ScriptRuns().clear();
     m_pkSavedTexts = g_pkTT;
     g_pkTT = &m_kTexts;
+    m_kSavedDetails = QuestSeams::Get().bookQuestDetails;
+    QuestSeams::Get().bookQuestDetails = [this](XUI::CXUI_Wnd* pkButton) { m_kDetailed.push_back(pkButton); };
   }
   void TearDown() override {
+    QuestSeams::Get().bookQuestDetails = m_kSavedDetails;
     g_pkTT = m_pkSavedTexts;
     xuitest::ScriptRuns().clear();
     Windows().CloseAll();
@@ -90,18 +96,21 @@ class NewQuestNoticeLinksTest : public ScriptFixture {
     }
     return pkList;
   }
-  static int32_t ButtonClicks() {
+  static int32_t ButtonScripts() {
     int32_t iClicks = 0;
     for (const xuitest::ScriptRun& kRun : xuitest::ScriptRuns()) iClicks += kRun.script == "ShowBookQuest()" ? 1 : 0;
     return iClicks;
   }
 
+  // The buttons whose quest the book was asked to show.
+  std::vector<XUI::CXUI_Wnd*> m_kDetailed;
+  std::function<void(XUI::CXUI_Wnd*)> m_kSavedDetails;
   QdTextLookup m_kTexts;
   QdTextLookup* m_pkSavedTexts = nullptr;
   XUI::CXUI_Manager* m_pkSavedManager = nullptr;
 };
 
-TEST_F(NewQuestNoticeLinksTest, TheDetailButtonClosesTheListAndClicksTheQuestInTheBooksList) {
+TEST_F(NewQuestNoticeLinksTest, TheDetailButtonClosesTheListAndShowsTheQuestOfTheBooksList) {
   XUI::CXUI_List* pkList = BookList({5, 1962, 7, 8, 9});
   ASSERT_NE(pkList, nullptr);
   Run("function OpenBookPage(n) page = n return GetUIWnd('FRM_LINKS_BOOK') end "
@@ -110,21 +119,24 @@ TEST_F(NewQuestNoticeLinksTest, TheDetailButtonClosesTheListAndClicksTheQuestInT
   Windows().VDisplay();
   EXPECT_EQ(Windows().FindOpen(L"SFRM_NFY_LINKS"), nullptr);
   EXPECT_TRUE(Is("page == 3 and changed == 'BTN_QUEST_TYPE_CHANGE1'"));
-  EXPECT_EQ(ButtonClicks(), 1);
+  ASSERT_EQ(m_kDetailed.size(), 1u);
+  EXPECT_EQ(m_kDetailed[0], pkList->NextItem(pkList->FirstItem())->pWnd->GetControl(L"BTN_QUEST"));
+  EXPECT_EQ(ButtonScripts(), 0) << "the book's details, not the button's layout script";
   EXPECT_EQ(pkList->GetScrollValue(), 25) << "one item of 25 pixels above it";
 }
 
-TEST_F(NewQuestNoticeLinksTest, AQuestMissingFromTheBookOrNoBookClicksNothing) {
+TEST_F(NewQuestNoticeLinksTest, AQuestMissingFromTheBookOrNoBookShowsNothing) {
   XUI::CXUI_List* pkList = BookList({5, 7});
   ASSERT_NE(pkList, nullptr);
   Run("function OpenBookPage(n) return GetUIWnd('FRM_LINKS_BOOK') end");
   NewQuestNoticeGlobals::OnClickDetailQuestView(DetailButton(1962));
-  EXPECT_EQ(ButtonClicks(), 0);
+  EXPECT_TRUE(m_kDetailed.empty());
   EXPECT_EQ(pkList->GetScrollValue(), 0);
   Run("function OpenBookPage(n) return nil end");
   NewQuestNoticeGlobals::OnClickDetailQuestView(DetailButton(5));
-  EXPECT_EQ(ButtonClicks(), 0);
+  EXPECT_TRUE(m_kDetailed.empty());
   NewQuestNoticeGlobals::OnClickDetailQuestView(lwUIWnd());
+  EXPECT_TRUE(m_kDetailed.empty());
 }
 
 TEST_F(NewQuestNoticeLinksTest, TheMapIconsTooltipNamesItsMapHereOrElsewhere) {

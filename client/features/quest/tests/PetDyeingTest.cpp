@@ -38,7 +38,10 @@ TEST(PetDyeingColorTest, EveryDrawGivesAnotherColour) {
 // The player holds the pet item 4001 (five colours) in the pet slot.
 class DyeingServices : public QdUIScriptServices {
  public:
-  void SendPacket(const Kt::Stream& packet) override { sent.emplace_back(packet.Data().begin(), packet.Data().end()); }
+  bool SendPacket(const Kt::Stream& packet) override {
+    sent.emplace_back(packet.Data().begin(), packet.Data().end());
+    return true;
+  }
   CUnit* PlayerUnit() override { return &player; }
   CUnit* PetUnit() override { return summoned ? &pet : nullptr; }
 

@@ -20,7 +20,10 @@ namespace {
 
 class ManaServices : public QdUIScriptServices {
  public:
-  void SendPacket(const Kt::Stream& packet) override { sent.emplace_back(packet.Data().begin(), packet.Data().end()); }
+  bool SendPacket(const Kt::Stream& packet) override {
+    sent.emplace_back(packet.Data().begin(), packet.Data().end());
+    return true;
+  }
   uint32_t ServerElapsedTime32() override { return 0x12345678; }
   std::vector<vtest::Bytes> sent;
 };

@@ -30,7 +30,10 @@ namespace pettest {
 
 class PetServices : public QdUIScriptServices {
  public:
-  void SendPacket(const Kt::Stream& packet) override { sent.emplace_back(packet.Data().begin(), packet.Data().end()); }
+  bool SendPacket(const Kt::Stream& packet) override {
+    sent.emplace_back(packet.Data().begin(), packet.Data().end());
+    return true;
+  }
   CUnit* PlayerUnit() override { return &player; }
   CUnit* PetUnit() override { return summoned ? pet : nullptr; }
   void AddWarnData(const std::wstring& text, int32_t level, int32_t) override {

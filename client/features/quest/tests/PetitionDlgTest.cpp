@@ -30,11 +30,14 @@ constexpr const char* kLayout = R"(<XUI>
   </FORM>
 </XUI>)";
 
-// The player "Ab", member GUID 11...11, and the packets sent.
+// The player "Ab", member GUID 11...11, and the packets sent; a refusing
+// network sends none.
 class PetitionServices : public QdUIScriptServices {
  public:
-  void SendPacket(const Kt::Stream& kPacket) override {
+  bool SendPacket(const Kt::Stream& kPacket) override {
+    if (refuse) return false;
     sent.emplace_back(kPacket.Data().begin(), kPacket.Data().end());
+    return true;
   }
   CUnit* PlayerUnit() override { return &player; }
   bool PlayerMemberGuid(Kt::GUID& kGuid) override {
@@ -44,6 +47,7 @@ class PetitionServices : public QdUIScriptServices {
 
   FakeUnit player{UT_PLAYER, L"Ab"};
   std::vector<vtest::Bytes> sent;
+  bool refuse = false;
 };
 
 class PetitionDlgTest : public xuitest::XuiTest {
@@ -100,6 +104,9 @@ TEST_F(PetitionDlgTest, TheCountRequestCarriesTheMember) {
   vtest::Bytes kCount = vtest::HexBytes("AF C5");
   kCount.insert(kCount.end(), 16, 0x11);
   EXPECT_EQ(services.sent, std::vector<vtest::Bytes>{kCount});
+  services.refuse = true;
+  EXPECT_EQ(Eval("petition:Remainder_Petition()"), "false") << "the network refused it";
+  EXPECT_EQ(services.sent.size(), 1u);
 }
 
 TEST_F(PetitionDlgTest, AnEmptyTitleIsRefusedWithItsMessageAndAnEmptyNoteIsSent) {

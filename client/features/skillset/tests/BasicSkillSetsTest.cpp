@@ -23,7 +23,10 @@ class SentPackets : public QdUIScriptServices {
   ~SentPackets() override { SetUIScriptServices(nullptr); }
   SentPackets(const SentPackets&) = delete;
   SentPackets& operator=(const SentPackets&) = delete;
-  void SendPacket(const Kt::Stream& kPacket) override { sent.emplace_back(kPacket.Data().begin(), kPacket.Data().end()); }
+  bool SendPacket(const Kt::Stream& kPacket) override {
+    sent.emplace_back(kPacket.Data().begin(), kPacket.Data().end());
+    return true;
+  }
   std::vector<vtest::Bytes> sent;
 };
 

@@ -62,7 +62,7 @@ class NetworkServices : public QdUIScriptServices {
  public:
   NetworkServices() : m_pkSaved(&UIScriptServices()) { SetUIScriptServices(this); }
   ~NetworkServices() override { SetUIScriptServices(m_pkSaved); }
-  void SendPacket(const Kt::Stream& kPacket) override { g_kNetwork.SendPacket(kPacket); }
+  bool SendPacket(const Kt::Stream& kPacket) override { return g_kNetwork.SendPacket(kPacket); }
 
  private:
   QdUIScriptServices* const m_pkSaved;

@@ -56,8 +56,9 @@ class WarningRecorder : public QdUIScriptServices {
     flags.push_back(iFlag);
   }
   // What the answered boxes send.
-  void SendPacket(const Kt::Stream& kPacket) override {
+  bool SendPacket(const Kt::Stream& kPacket) override {
     sent.emplace_back(kPacket.Data().begin(), kPacket.Data().end());
+    return true;
   }
   std::vector<std::wstring> warnings;
   std::vector<int32_t> flags;

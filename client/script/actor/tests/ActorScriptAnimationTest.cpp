@@ -16,10 +16,13 @@
 #include "client/script/actor/tests/ScriptModelFiles.h"
 #include "client/script/values/lwActor.h"
 #include "client/world/effects/QdNifParticle.h"
+#include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleCache.h"
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/effects/SEffectDef.h"
 #include "client/world/objects/ClientServices.h"
+#include "client/world/objects/WorldObjectSeams.h"
+#include "client/world/objects/tests/FakeWorld.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/animation/NiTransformController.h"
 #include "engine/scene/NiMaterialProperty.h"
@@ -361,6 +364,65 @@ TEST_F(ActorScriptAnimationTest, TheActorsOwnAttachesGoThroughTheScriptWrapper) 
   turn.SetRotationAboutZ(0.5f);
   EXPECT_TRUE(services.attachParticleAtPoint(*actor, 60001, NiPoint3(1.0f, 2.0f, 3.0f), turn, "ef_worn", 0.0f));
   EXPECT_EQ(actor->GetAttachedObjects().count(60001), 0u);
+}
+
+// The attach at a point turns the effect; a ground-following effect also
+// takes the turn as the base its slope is applied to, so no turn (the
+// mission's range circles) leaves a turned effect unturned both ways.
+TEST_F(ActorScriptAnimationTest, APointAttachTurnsAGroundFollowingEffectsBaseToo) {
+  EffectParticlesAccepted accepted;
+  RefusedEffectsLetGo letGo;
+  QdParticleCache* cache = QdParticleMan::Instance().GetCache();
+  ASSERT_NE(cache, nullptr);
+  NiMatrix3 turned;
+  turned.SetRotationAboutZ(1.0f);
+  for (const char* id : {"ef_flat", "ef_ground"}) {
+    NiPointer<QdNifParticle> effect = new QdNifParticle;
+    effect->SetRotate(turned);
+    effect->SetAutoGround(std::string(id) == "ef_ground");
+    cache->AddEffectDef(id, SEffectDef());
+    cache->AddCachedParticle(id, effect);
+  }
+  FakeWorld world;
+  world.sceneRoot = new NiNode;
+  worldobject::Seams().playerPosition = [](NiPoint3& position) {
+    position = NiPoint3::ZERO;
+    return true;
+  };
+  NiMatrix3 quarter;
+  quarter.SetRotationAboutZ(0.5f);
+  const struct {
+    const char* id;
+    NiMatrix3 rotation;
+    NiMatrix3 rotate;
+    NiMatrix3 base;
+  } cases[] = {
+      {"ef_ground", NiMatrix3::IDENTITY, NiMatrix3::IDENTITY, NiMatrix3::IDENTITY},
+      {"ef_ground", quarter, quarter, quarter},
+      {"ef_flat", NiMatrix3::IDENTITY, NiMatrix3::IDENTITY, NiMatrix3::IDENTITY},
+      {"ef_flat", quarter, quarter, NiMatrix3::IDENTITY},
+  };
+  QdActor* actor = AnimatedActor();
+  const ActorServices& services = ActorServices::Get();
+  ASSERT_TRUE(services.attachParticleAtPoint);
+  for (const auto& c : cases) {
+    ASSERT_TRUE(services.attachParticleAtPoint(*actor, 60002, NiPoint3(1.0f, 2.0f, 3.0f), c.rotation, c.id, 1.0f));
+    const auto& first = actor->GetAttachedObjects();
+    const auto& late = actor->GetAttachedObjectsNoZTest();
+    const auto found = first.count(60002) != 0 ? first.find(60002) : late.find(60002);
+    ASSERT_NE(found, late.end()) << c.id;
+    auto* particle = NiDynamicCast<QdParticle>(static_cast<NiAVObject*>(found->second));
+    ASSERT_NE(particle, nullptr) << c.id;
+    // The turn goes through a quaternion on its way: equal to a few ulps.
+    for (uint32_t row = 0; row < 3; ++row) {
+      for (uint32_t col = 0; col < 3; ++col) {
+        EXPECT_NEAR(particle->GetRotate().GetEntry(row, col), c.rotate.GetEntry(row, col), 1e-6f) << c.id;
+        EXPECT_NEAR(particle->GetBaseRotation().GetEntry(row, col), c.base.GetEntry(row, col), 1e-6f)
+            << c.id << ": a flat effect's base is never turned";
+      }
+    }
+  }
+  worldobject::Seams().playerPosition = nullptr;
 }
 
 // Window scripts attach effects to the non-player character of a name, at

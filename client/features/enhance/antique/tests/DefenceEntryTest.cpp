@@ -22,7 +22,7 @@ namespace {
 // Item uses go out stamped 04 03 02 01.
 class StampedServices : public QdUIScriptServices {
  public:
-  void SendPacket(const Kt::Stream& packet) override { g_kNetwork.SendPacket(packet); }
+  bool SendPacket(const Kt::Stream& packet) override { return g_kNetwork.SendPacket(packet); }
   uint32_t ServerElapsedTime32() override { return 0x01020304u; }
 };
 

@@ -69,7 +69,7 @@ class StyleScene : public QuietViewScene {
 
 class StampedServices : public QdUIScriptServices {
  public:
-  void SendPacket(const Kt::Stream& packet) override { g_kNetwork.SendPacket(packet); }
+  bool SendPacket(const Kt::Stream& packet) override { return g_kNetwork.SendPacket(packet); }
   uint32_t ServerElapsedTime32() override { return 0x01020304u; }
   // Item 7000's icon is cell 5 of a 2 by 3 sheet; no other item has one.
   bool ItemIconImage(int32_t itemNo, XUI::ResourceHandle& image, XUI::SUVInfo& cells) override {
