@@ -86,17 +86,7 @@ bool SetUpChatBackground(XUI::CXUI_Wnd* background, int32_t preset) {
 
 namespace UIChatWindowGlobals {
 
-void Register(lua_State* L) {
-  lua_tinker::def(L, "CallChatWindow", &CallChatWindow);
-  lua_tinker::def(L, "LayoutChatWindows", &LayoutChatWindows);
-  lua_tinker::def(L, "GetChatStation", &GetChatStation);
-}
-
-void LayoutChatWindows(int32_t x, int32_t y, int32_t width, int32_t height, bool move) {
-  UIScriptServices().LayOutChat(POINT2(x, y), width, height, move);
-}
-
-int32_t GetChatStation() { return UIScriptServices().ChatPreset(); }
+void Register(lua_State* L) { lua_tinker::def(L, "CallChatWindow", &CallChatWindow); }
 
 UIRect ChatPresetRect(int32_t preset) { return kChatPresets[preset >= 0 && preset <= 3 ? preset : 0]; }
 

@@ -16,12 +16,6 @@ void Register(lua_State* L);
 // the chat scripts.
 void CallChatWindow(int32_t mode);
 
-// The chat bar and outputs laid out at a place with a width and height
-// (the chat scripts' presets), moved there only with move set.
-void LayoutChatWindows(int32_t x, int32_t y, int32_t width, int32_t height, bool move);
-// The screen the chat serves, which chooses its preset.
-int32_t GetChatStation();
-
 // Where preset 0 to 3 puts the chat in the 1024 x 768 layout; preset 0's
 // for any other number.
 UIRect ChatPresetRect(int32_t preset);

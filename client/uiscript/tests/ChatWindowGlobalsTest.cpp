@@ -98,27 +98,4 @@ TEST_F(ChatWindowGlobalsTest, PresetOneHidesTradeAndANativeChatLeavesAllAlone) {
   EXPECT_TRUE(script_.calls.empty()) << "no such preset";
 }
 
-// The chat scripts' presets reach the chat manager's layout: the place,
-// the size and whether to move there as given, and the screen the chat
-// serves, which picks the preset.
-TEST_F(ChatWindowGlobalsTest, TheScriptsLayTheChatOutByTheStationsPreset) {
-  const struct {
-    int32_t station;
-    const char* call;
-    std::string laidOut;
-  } cases[] = {
-      {0, "LayoutChatWindows(0, 669, 384, 120, true)", "LayOutChat 0 669 384 120 keep"},
-      {2, "LayoutChatWindows(12, 715 - 48, 685, 83, false)", "LayOutChat 12 667 685 83"},
-      {3, "LayoutChatWindows(0, 716 + 312, 384, 120, true)", "LayOutChat 0 1028 384 120 keep"},
-  };
-  for (const auto& entry : cases) {
-    SCOPED_TRACE(entry.call);
-    script_.calls.clear();
-    script_.chatPreset = entry.station;
-    EXPECT_TRUE(Is("GetChatStation() == " + std::to_string(entry.station)));
-    RunScript(entry.call);
-    EXPECT_EQ(script_.calls, (std::vector<std::string>{entry.laidOut}));
-  }
-}
-
 }  // namespace
