@@ -120,6 +120,9 @@ class ActorPhysics {
  public:
   uint32_t uiActiveGroup = 0x25303;
   bool bMeetFloor = false;
+  // The floor-test switch: the actions' fall checks ask it before the
+  // floor contact.
+  bool bCheckMeetFloor = true;
   bool bSlide = false;
   bool bMeetSide = false;
   bool bMovable = true;

@@ -1183,7 +1183,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   bool IsStun() const override { return m_bStun; }
   bool IsMeetFloor() const override { return m_kPhysics.bMeetFloor; }
   bool IsMeetSide() const override { return m_kPhysics.bMeetSide; }
-  bool IsCheckMeetFloor() const override { return m_kPhysics.bMeetFloor; }
+  bool IsCheckMeetFloor() const override { return m_kPhysics.bCheckMeetFloor; }
   bool IsJumping() const override { return m_kPhysics.bJump; }
   bool IsSlide() const override { return m_kPhysics.bSlide; }
   bool IsBlowUp() const override { return m_bBlowUp; }

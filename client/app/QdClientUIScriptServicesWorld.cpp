@@ -67,10 +67,14 @@ bool QdClientUIScriptServices::CurrentMiniMapHeight(int32_t& iHeight) {
   return true;
 }
 
+// A house interior takes the item through its home, which it must have; a
+// house town through the player's house.
 bool QdClientUIScriptServices::DropBagItemInHouse(const SItemPos& kPosition) {
   QdWorld* pkWorld = QdWorld::GetWorld();
-  QdHome* pkHome = pkWorld != nullptr ? pkWorld->GetHome() : nullptr;
-  if (pkHome != nullptr) return pkHome->DropBagItem(kPosition);
+  if (pkWorld != nullptr && pkWorld->IsGroundAttr(homeitems::kHouseGround)) {
+    QdHome* pkHome = pkWorld->GetHome();
+    return pkHome != nullptr ? pkHome->DropBagItem(kPosition) : QdHome::DropBagItemWithoutHome(kPosition);
+  }
   return QdHouse::UseBagItemInTown(kPosition);
 }
 

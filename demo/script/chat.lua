@@ -52,9 +52,21 @@ end
 function OnDelTimer_HideChatBar()
 end
 
--- The chat window's place presets, which a map may switch to (the house
--- does): the demo's chat keeps its one place and size.
-function ChatSetPreset(preset)
+-- The chat's place and size for each screen it serves (the field, a
+-- content screen, the cash shop, the house) in the 1024 x 768 layout: the
+-- bar's corner, its width and the chat output's height. The demo's chat
+-- keeps its layouts' place on every screen: the bar 8 from the left edge
+-- and on the bottom one, as wide as the outputs above it. A screen of
+-- another height moves it by the difference.
+local Demo_ChatPresets = {{8, 729, 400, 180}, {8, 729, 400, 180}, {8, 729, 400, 180}, {8, 729, 400, 180}}
+
+-- Lays the chat bar and outputs out by the preset of the chat's screen,
+-- moving them there with move 1.
+function ChatSetPreset(move)
+  local preset = Demo_ChatPresets[GetChatStation() + 1]
+  if preset == nil then return end
+  local shift = GetScreenSize():GetY() - 768
+  LayoutChatWindows(preset[1], preset[2] + shift, preset[3], preset[4], move == 1)
 end
 
 -- The chat output, the system output and the chat bar; nil unless all
@@ -70,10 +82,14 @@ end
 -- A preset places and sizes both outputs for a chat of its own, which is
 -- not the demo's: the outputs go back over the bar as their layouts have
 -- them, the chat output 190 rows above it and the system output, 120 high
--- with its list in its top 110, on top of that.
+-- with its list in its top 110, on top of that. The demo's system output
+-- stays on every screen, where a content screen's or the shop's layout
+-- hides it.
 function Demo_PlaceChat()
   local chat, system, bar = Demo_ChatWindows()
   if chat == nil then return end
+  GetChatMgrClient():SetSysOutHide(false)
+  system:Visible(true)
   local at = bar:GetLocation()
   chat:SetSize(Point2(400, 180))
   chat:SetLocation(Point2(at:GetX(), at:GetY() - 190))

@@ -32,15 +32,17 @@ uint32_t CZRFuncCaller::Exchange(CZRFunc& request) {
   const uint32_t returned = ZRCO_CallZRFunc(request.GetCode(), buffer.Seal(), &reply, &replyLength);
   // The request may hold passwords or passports.
   buffer.Wipe();
-  if (returned == 1) return TakeReply(request, reply, replyLength);
+  if (returned == 1) return TakeReply(request, reply);
   std::memset(m_replyArea.get(), 0, kReplyAreaSize);
   return 0;
 }
 
-uint32_t CZRFuncCaller::TakeReply(CZRFunc& request, uint8_t* reply, uint32_t replyLength) {
+uint32_t CZRFuncCaller::TakeReply(CZRFunc& request, uint8_t* reply) {
   const bool inOwnArea = reply == m_replyArea.get();
   CZRStreamBuffer replyBuffer;
-  const bool attached = reply != nullptr && replyBuffer.Attach(reply, true, inOwnArea ? kReplyAreaSize : replyLength);
+  // A block of the library's memory is bounded by what the library
+  // allocated; the length it writes back is not the block's.
+  const bool attached = reply != nullptr && replyBuffer.Attach(reply, true, inOwnArea ? kReplyAreaSize : BlockSize(reply));
   request.SetReply();
   if (attached) request.Decode(replyBuffer);
   const uint32_t replySize = attached ? replyBuffer.GetTotalSize() : 0;

@@ -37,7 +37,7 @@ class CZRFuncCaller {
   CZRFuncCaller();
   uint32_t Exchange(CZRFunc& request);
   // Reads the reply at `reply` into the request; wipes and releases it.
-  uint32_t TakeReply(CZRFunc& request, uint8_t* reply, uint32_t replyLength);
+  uint32_t TakeReply(CZRFunc& request, uint8_t* reply);
 
   std::unique_ptr<uint8_t[]> m_replyArea;
   std::mutex m_lock;

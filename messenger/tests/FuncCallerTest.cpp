@@ -56,6 +56,9 @@ const CallCase kCases[] = {
      20000},
     {"event tag", 1, Placement::kCallerArea, Damage::kEventTag, 0, 20000},
     {"extra fields", 1, Placement::kOwnMemory, Damage::kExtraFields, 1, 0},
+    {"library memory, its length left", 1, Placement::kOwnMemoryLengthLeft, Damage::kNone, 1, 0},
+    {"length past the library's block, its length left", 1, Placement::kOwnMemoryLengthLeft,
+     Damage::kLengthPastBlock, 0, 20000},
 };
 
 TEST_F(FuncCallerTest, OutcomesByReturnPlacementAndDamage) {

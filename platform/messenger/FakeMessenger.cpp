@@ -162,7 +162,7 @@ uint32_t FakeMessenger::CallZRFunc(uint32_t code, const uint8_t* request, uint8_
     } else {
       *reply = KeepBlock(call.reply);
     }
-    *replyLength = static_cast<uint32_t>(call.reply.size());
+    if (script.placement != Placement::kOwnMemoryLengthLeft) *replyLength = static_cast<uint32_t>(call.reply.size());
   }
 
   std::lock_guard<std::mutex> guard(m_lock);

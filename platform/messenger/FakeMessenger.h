@@ -23,7 +23,9 @@ class FakeMessenger {
   // block.
   using ReplyBuilder = std::function<Bytes(const Bytes& request)>;
 
-  enum class Placement { kCallerArea, kOwnMemory };
+  // Where a reply goes: the caller's area, or a block of the library's own
+  // memory, with the reply length written back or left as it came in.
+  enum class Placement { kCallerArea, kOwnMemory, kOwnMemoryLengthLeft };
   // kLengthPastBlock: the length word claims 64 bytes more than the block
   // holds, still within the caller's reply area.
   enum class Damage {

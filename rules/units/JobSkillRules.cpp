@@ -50,6 +50,15 @@ int32_t JsExpertness(const IJobSkillRecord& record, int32_t skillNo) {
   return skillNo == 0 ? 0 : record.GetExpertness(skillNo);
 }
 
+// Every (skill, expertness) pair of a row's needs is held.
+template <size_t N>
+bool JsMeetsNeeds(const IJobSkillRecord& record, const JobSkillNeed (&needs)[N]) {
+  for (const JobSkillNeed& need : needs) {
+    if (JsExpertness(record, need.jobSkillNo) < need.expertness) return false;
+  }
+  return true;
+}
+
 // The job skills in the unit's skill list whose kind passes the test.
 template <typename KindTest>
 int32_t JsCountLearned(QdControlUnit* unit, KindTest passes) {
@@ -178,6 +187,12 @@ bool JobSkill_CanUseTool(const CUnit* player, int32_t itemNo) {
   return row->toolType == 10 || row->toolType == 20;
 }
 
+bool JobSkill_MeetsToolLevels(const CUnit* player, int32_t toolKind) {
+  const IJobSkillRecord* record = JsRecordOf(player);
+  const tagTblDefTable190* row = JobSkill_FindTool(toolKind);
+  return record != nullptr && row != nullptr && JsMeetsNeeds(*record, row->need);
+}
+
 bool JobSkill_HasWornTool(CUnit* unit, int32_t skillNo, uint8_t kind) {
   if (unit == nullptr || (kind != kJsWornKind && kind != kJsWornCashKind)) return false;
   std::list<QdItemWrapper> worn;
@@ -202,10 +217,7 @@ bool JobSkill_CanUseSaveIdx(const CUnit* player, int32_t saveIdx) {
   const IJobSkillRecord* record = JsRecordOf(player);
   const tagTblDefJobSkillSaveIdx* row = JobSkill_FindSaveIdx(saveIdx);
   if (saveIdx == 0 || record == nullptr || row == nullptr) return false;
-  for (const JobSkillNeed& need : row->need) {
-    if (JsExpertness(*record, need.jobSkillNo) < need.expertness) return false;
-  }
-  return row->usable != 0;
+  return JsMeetsNeeds(*record, row->need) && row->usable != 0;
 }
 
 Kt::HRESULT JobSkill_CheckSaveIdx(const CUnit* player, int32_t saveIdx) {

@@ -49,6 +49,9 @@ bool CheckJobSkillLevel(CUnit* player, int32_t skillNo, int32_t level);
 const tagTblDefTable190* JobSkill_FindTool(int32_t itemNo);
 bool JobSkill_IsTool(int32_t itemNo);
 bool JobSkill_CanUseTool(const CUnit* player, int32_t itemNo);
+// The player's job-skill levels reach the three needs of the tool kind's
+// row; false without a row or a job-skill record.
+bool JobSkill_MeetsToolLevels(const CUnit* player, int32_t toolKind);
 // Whether the unit wears, in the worn kind given (7 or 11), a tool of the
 // job skill; false for any other kind.
 bool JobSkill_HasWornTool(CUnit* unit, int32_t skillNo, uint8_t kind);

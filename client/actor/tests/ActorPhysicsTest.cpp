@@ -14,6 +14,15 @@
 #include "client/actor/QdPilotMan.h"
 #include "engine/physics/NiPhysXKinematicSrc.h"
 #include "client/actor/tests/ActorCharacter.h"
+#include "client/actor/tests/ActorManagerFiles.h"
+#include "client/actor/tests/ActorTestModel.h"
+#include "client/actor/QdActorManager.h"
+#include "client/world/actions/ActionStartUp.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/actions/QdActionFSM_Act_Idle.h"
+#include "client/world/actions/QdActionFSM_Act_Jump.h"
+#include "client/world/actions/QdActionPool.h"
+#include "client/world/actions/tests/ActionScripts.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
 #include "engine/physics/NiPhysXMemoryAllocator.h"
 #include "engine/physics/NiPhysXScene.h"
@@ -709,6 +718,107 @@ TEST_F(ActorPhysicsTest, WalkingOffALedgeGivesTheBodyAFallingVelocity) {
   EXPECT_GT(walker.actor->GetPos().x, 50.0f);
   EXPECT_LT(walker.actor->GetPos().z, 25.0f);
   EXPECT_FALSE(walker.actor->IsMeetFloor());
+}
+
+namespace {
+
+// One frame of an actor in the scene: its move, its step and the scene's.
+class SceneFrames {
+ public:
+  SceneFrames(QdActor& actor, NxScene& scene) : m_kActor(actor), m_kScene(scene) {}
+  void Step(const NiPoint3& kDelta) {
+    m_kActor.SetMovingDelta(kDelta);
+    m_fTime += kFrame;
+    m_kActor.UpdatePhysX(m_fTime, kFrame);
+    m_kScene.simulate(kFrame);
+    m_kScene.fetchResults(NX_RIGID_BODY_FINISHED, true);
+  }
+  float Time() const { return m_fTime; }
+  static constexpr float kFrame = 0.1f;
+
+ private:
+  QdActor& m_kActor;
+  NxScene& m_kScene;
+  float m_fTime = 1.0f;
+};
+
+constexpr const char* kFallActionScripts = R"(
+function Act_Fall_Ok_OnCheckCanEnter(actor, action) return true end
+function Act_Fall_Ok_OnEnter(actor, action) return true end
+function Act_Fall_Ok_OnLeave(actor, action, cancel) return true end
+)";
+
+}  // namespace
+
+// An idle actor pushed off the ledge falls: the body's downward velocity
+// ends the idle for a falling jump (text 3 "fall_down"); on the floor the
+// idle goes on.
+TEST_F(ActorPhysicsTest, AnIdleActorOffTheLedgeFallsIntoAJump) {
+  AddGround();
+  AddBox(NxVec3(500, 500, 1), NxVec3(0, 0, -301));  // the ground below, its top at z = -300
+  AddActionXml("a_idle", "<ACTION ID=\"a_idle\" TYPE=\"IDLE\"><SLOT NAME=\"Stand\"/></ACTION>");
+  ActorCharacter walker;
+  Place(walker, NiPoint3(30.0f, 0.0f, 25.0f));
+  QdAction* idle = QdActionPool::Instance().CreateAction("a_idle");
+  ASSERT_NE(idle, nullptr);
+  QdActionFSM_Act_Idle fsm;
+  SceneFrames frames(*walker.actor, *nxScene);
+  frames.Step(NiPoint3::ZERO);
+  ASSERT_TRUE(walker.actor->IsMeetFloor());
+  EXPECT_TRUE(fsm.OnUpdate(walker.actor, idle, frames.Time(), SceneFrames::kFrame)) << "standing on the floor";
+  bool bEnded = false;
+  for (int i = 0; i < 20 && !bEnded; ++i) {
+    frames.Step(NiPoint3(100.0f, 0.0f, 0.0f));
+    bEnded = !fsm.OnUpdate(walker.actor, idle, frames.Time(), SceneFrames::kFrame);
+  }
+  ASSERT_TRUE(bEnded) << "off the ledge the idle ends";
+  EXPECT_GT(walker.actor->GetPos().x, 50.0f);
+  EXPECT_FALSE(walker.actor->IsMeetFloor());
+  EXPECT_LT(walker.actor->GetVelocity().z, 0.0f);
+  EXPECT_EQ(idle->GetNextActionName(), "a_jump");
+  EXPECT_EQ(idle->GetParam(3), "fall_down");
+  QdActionPool::Instance().ReleaseAction(idle);
+}
+
+// The jump's start waits on the floor while its animation plays and goes
+// on to its rise once the body climbs faster than 70 a second.
+TEST_F(ActorPhysicsTest, AJumpsStartGoesOnOnceTheBodyRises) {
+  ActionScripts scripts{kFallActionScripts};
+  ActorManagerFiles files;
+  worldobject::Seams().loadActorManager = [&files](const std::string&) {
+    return NiPointer<NiActorManager>(QdActorManager::Create(files.KFMPath().c_str(), false, true));
+  };
+  InstallActionSlotReader();
+  ActionSkillTable::SSkill kJumpSkill;
+  kJumpSkill.iSkillNo = 100;
+  kJumpSkill.kActionName = L"a_jump";
+  skills.Add(kJumpSkill);
+  skills.Build();
+  AddGround();
+  AddActionXml("a_jump", "<ACTION ID=\"a_jump\" TYPE=\"MOVE\"><SLOT NAME=\"jump_start\"/><SLOT NAME=\"jump_rise\"/>"
+                         "<FSM SCRIPT=\"Act_Fall_Ok\"/></ACTION>");
+  ActorCharacter jumper;
+  ReadTestModel(*jumper.actor, "<SLOT><ITEM NAME='jump_start' ANIMATION='3'/><ITEM NAME='jump_rise' ANIMATION='4'/></SLOT>");
+  ASSERT_NE(jumper.actor->GetActorManager(), nullptr);
+  Place(jumper, NiPoint3(0.0f, 0.0f, 25.05f));
+  SceneFrames frames(*jumper.actor, *nxScene);
+  frames.Step(NiPoint3::ZERO);
+  ASSERT_TRUE(jumper.actor->IsMeetFloor());
+  QdAction* jump = QdActionPool::Instance().CreateAction("a_jump");
+  ASSERT_NE(jump, nullptr);
+  jump->SetEnable(true);
+  jump->SetActionParam(QdActor::PARAM_STEP);
+  ASSERT_TRUE(jumper.actor->DoAction(jump, true));
+  ASSERT_EQ(jumper.actor->GetAction(), jump);
+  ASSERT_FALSE(jumper.actor->IsAnimationDone());
+  QdActionFSM_Act_Jump fsm;
+  EXPECT_TRUE(fsm.OnUpdate(jumper.actor, jump, frames.Time(), SceneFrames::kFrame));
+  EXPECT_EQ(jump->GetCurrentSlot(), 0) << "the body still: the start waits";
+  jumper.actor->StartJump(100.0f);
+  frames.Step(NiPoint3::ZERO);
+  EXPECT_GT(jumper.actor->GetVelocity().z, 70.0f);
+  EXPECT_TRUE(fsm.OnUpdate(jumper.actor, jump, frames.Time(), SceneFrames::kFrame));
+  EXPECT_EQ(jump->GetCurrentSlot(), 1) << "rising: on to the rise";
 }
 
 TEST_F(ActorPhysicsTest, AForceReachesTheBodyOnlyWhenThereIsOne) {

@@ -67,6 +67,7 @@
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
+#include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHome.h"
 #include "rules/player/QdMyHome.h"
 #include "client/world/WorldSeams.h"
@@ -257,6 +258,35 @@ class PlayerScriptServicesTest : public UIScriptServicesTest {
 
   Kt::GUID m_kGuid;
 };
+
+// A bag item dropped in a house interior goes to the world's home, which
+// the interior must have (refused before the house is asked, an item of no
+// interior type by its own text); in a house town it goes to the town's
+// house.
+TEST_F(PlayerScriptServicesTest, AnInteriorWithoutAHomeRefusesABagItemDroppedInIt) {
+  QdBase_Item kItem;
+  kItem.SetItemNo(990001);  // no definition: no housing item
+  kItem.SetCount(1);
+  ASSERT_EQ(Player().GetInven()->SetItemDirect(kItem, SItemPos(2, 0)), Kt::S_OK);
+  std::vector<int32_t> kBoxes;
+  HomeServices& kHooks = HomeServices::Get();
+  const HomeServices kSaved = kHooks;
+  kHooks.textTableBox = [&kBoxes](int32_t iText) { kBoxes.push_back(iText); };
+  const struct {
+    int32_t iAttr;
+    bool bTaken;
+    std::vector<int32_t> kBoxes;
+  } kCases[] = {{0x81, true, {405174}}, {0x800, true, {405175}}, {0x1, true, {405174}}, {0x2, false, {}}};
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.iAttr);
+    auto spWorld = std::make_unique<QdWorld>();
+    spWorld->SetAttr(kCase.iAttr);
+    kBoxes.clear();
+    EXPECT_EQ(m_kServices.DropBagItemInHouse(SItemPos(2, 0)), kCase.bTaken);
+    EXPECT_EQ(kBoxes, kCase.kBoxes);
+  }
+  kHooks = kSaved;
+}
 
 TEST_F(PlayerScriptServicesTest, TheQuickSlotPagesAreThePlayersBar) {
   ASSERT_NE(dynamic_cast<QdPlayer*>(Pilots().GetPlayerUnit()), nullptr);

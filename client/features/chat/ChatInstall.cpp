@@ -8,6 +8,7 @@
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/chat/CharacterFilterRanges.h"
+#include "client/features/chat/ChatLayoutGlobals.h"
 #include "client/features/chat/ChatPort.h"
 #include "client/features/chat/ChatReport.h"
 #include "client/features/chat/ChatWindowHost.h"
@@ -45,6 +46,7 @@ void ScriptAddWarnData(int32_t iDefStringNo) { QdChatMgrClient::Instance().AddWa
 
 void RegisterChatScripts(lua_State* L) {
   lua_tinker::def(L, "AddWarnData", &ScriptAddWarnData);
+  RegisterChatLayoutGlobals(L);
   lwChatMgrClient::RegisterWrapper(L);
 }
 

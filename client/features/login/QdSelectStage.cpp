@@ -189,25 +189,54 @@ bool QdSelectStage::MoveWaitingSlotToSpawn(const Kt::GUID& kGuid) {
   return false;
 }
 
+void QdSelectStage::ClearSlots() {
+  if (m_pkWorld && m_pkWorld->HasWorld()) {
+    for (const CONT_SLOT* pkSlots : {&m_kSpawnSlots, &m_kWaitingSlots}) {
+      for (const auto& [iSlot, kKey] : *pkSlots) m_pkWorld->RemoveObject(kKey.kGuid);
+    }
+  }
+  m_kSpawnSlots.clear();
+  m_kWaitingSlots.clear();
+}
+
+bool QdSelectStage::HoldsCharacter(const Kt::GUID& kGuid) const {
+  return GetSpawnSlot(kGuid) != -1 || IsWaitingSlot(kGuid);
+}
+
 void QdSelectStage::FillFromCharacterList(const std::vector<SReadyCharacter>& kCharacters) {
-  ResetSpawnSlot();
-  for (const SReadyCharacter& kCharacter : kCharacters) {
-    const bool bWaiting = (kCharacter.byStateFlags & (kWaitingStateBits)) != 0;
+  ClearSlots();
+  const auto KeyAt = [](const SReadyCharacter& kCharacter, int32_t iSlotNumber) {
     SSelectCharKey kKey;
     kKey.kGuid = kCharacter.kGuid;
     kKey.kBirthDate = kCharacter.kBirthDate;
     kKey.sLevel = kCharacter.sLevel;
-    const bool bValidSlot = kCharacter.iStoredSlot >= 1 && kCharacter.iStoredSlot <= kBaseSlots;
-    if (bValidSlot) {
-      kKey.iSlot = kCharacter.iStoredSlot - 1;
-    } else {
-      const int32_t iSlotNumber = FirstFreeSlotNumber(bWaiting ? m_kWaitingSlots : m_kSpawnSlots);
-      kKey.iSlot = iSlotNumber - 1;
-      g_kNetwork.SendToSwitchServer(MakeCharacterSlotPacket(kCharacter.kGuid, iSlotNumber));
+    kKey.iSlot = iSlotNumber - 1;
+    return kKey;
+  };
+  const auto IsWaiting = [](const SReadyCharacter& kCharacter) {
+    return (kCharacter.byStateFlags & kWaitingStateBits) != 0;
+  };
+  // First every character at its stored slot, then the rest at the first
+  // slot number of their map without a character.
+  std::vector<const SReadyCharacter*> kLeft;
+  for (const SReadyCharacter& kCharacter : kCharacters) {
+    const bool bStored = kCharacter.iStoredSlot >= 1 && kCharacter.iStoredSlot <= kBaseSlots;
+    if (!bStored || !AddSlot(KeyAt(kCharacter, kCharacter.iStoredSlot), IsWaiting(kCharacter))) {
+      kLeft.push_back(&kCharacter);
     }
-    AddSlot(kKey, bWaiting);
   }
-  if (m_kSpawnSlots.count(m_iSelectedSlot) == 0) SelectFirstSlot();
+  for (const SReadyCharacter* pkCharacter : kLeft) {
+    if (HoldsCharacter(pkCharacter->kGuid)) continue;
+    const bool bWaiting = IsWaiting(*pkCharacter);
+    int32_t iSlotNumber = 1;
+    while (!(bWaiting ? GetWaitingActor(iSlotNumber) : GetSpawnActor(iSlotNumber)).IsNull()) ++iSlotNumber;
+    if (AddSlot(KeyAt(*pkCharacter, iSlotNumber), bWaiting)) continue;
+    // A key without a character holds that slot: the server hears the
+    // number and the slot is selected.
+    g_kNetwork.SendToSwitchServer(MakeCharacterSlotPacket(pkCharacter->kGuid, iSlotNumber));
+    SetSelectedActor(iSlotNumber - 1);
+  }
+  if (GetSpawnActor(m_iSelectedSlot + 1).IsNull()) SelectFirstSlot();
 }
 
 bool QdSelectStage::IsCreateNewRace() const {

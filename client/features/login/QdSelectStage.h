@@ -94,12 +94,19 @@ class QdSelectStage {
   // result is always false.
   bool MoveWaitingSlotToSpawn(const Kt::GUID& kGuid);
 
-  // The characters of a character list: each goes to the waiting slots
-  // (state flag bit 4 or 8) or the spawn slots at its stored slot number
-  // (1 to 8); one without a valid number takes the lowest free one of its
-  // map and the server is told (21201). The first slot is selected when no
-  // character stands at the selected one. The characters are then stood on
-  // their spawn nodes by the world binding.
+  // Takes the characters of both maps out of the world (when one is
+  // loaded) and empties both maps.
+  void ClearSlots();
+  // A spawn or a waiting key has the GUID.
+  bool HoldsCharacter(const Kt::GUID& kGuid) const;
+
+  // The characters of a character list, on a cleared stage: each goes to
+  // the waiting slots (state flag bit 4 or 8) or the spawn slots, first at
+  // its stored slot number (1 to 8); one without a valid or a free stored
+  // number takes the first number of its map that holds no character.
+  // Only when that slot is refused is the server told the number (21201)
+  // and the slot selected. The first slot is selected when no character
+  // stands at the selected one.
   struct SReadyCharacter {
     Kt::GUID kGuid;
     Kt::PackedTime kBirthDate;

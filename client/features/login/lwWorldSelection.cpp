@@ -89,8 +89,10 @@ int32_t StageSlotNumberOf(const QdSelectStage& kStage, const Kt::GUID& kGuid) {
 }
 
 // A character the stage holds, on the stage or waiting, stands on the spawn
-// node of its slot number, wearing its items: a unit added at the origin
-// has no place in the world.
+// node of its slot number, wearing its items. A waiting character has no
+// spawn slot; at the origin the world would move it to a spawn point the
+// stage's map lacks, with an error, and it would stand in the middle of
+// the stage before the character list, one waiting character on another.
 void StandOnStage(QdWorld& kWorld, CUnit& kUnit, const std::vector<SReadyItem>& kItems) {
   QdSelectStage& kStage = QdSelectStage::Instance();
   const SpawnPosition kSlot = kStage.GetSpawnNodePos(StageSlotNumberOf(kStage, kUnit.GetID()));
@@ -157,7 +159,7 @@ void RecvAddReadyCharacter(QdWorld& kWorld, Kt::Stream& kPacket) {
   for (auto kEntry = kCharacters.begin(); kEntry != kCharacters.end();) {
     CUnit* pkUnit = kEntry->m_pkUnit;
     const Kt::GUID kGuid = pkUnit != nullptr ? pkUnit->GetID() : Kt::GUID();
-    if (pkUnit == nullptr || (kStage.GetSpawnSlot(kGuid) < 0 && !kStage.IsWaitingSlot(kGuid))) {
+    if (pkUnit == nullptr || !kStage.HoldsCharacter(kGuid)) {
       ++kEntry;
       continue;
     }

@@ -102,8 +102,10 @@ void QdMovieMgr::Update() {
       break;
     case FADING_IN:
       if (HasPassed(m_uiFadeDeadline)) {
+        // A failed start finishes the movie and moves the phase on all
+        // the same.
         if (!StartPlayer()) Finish();
-        if (m_bPlaying) m_iPhase = PLAYING_FADED;
+        m_iPhase = PLAYING_FADED;
       }
       break;
     case PLAYING_FADED:

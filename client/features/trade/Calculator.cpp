@@ -131,7 +131,7 @@ bool SetUpKind(XUI::CXUI_Wnd* pkCalc, XUI::CXUI_Wnd* pkShadow, XUI::CXUI_Wnd* pk
 void CallCalculator(const tagCalculatorInfo& kInfo) {
   if (kInfo.iKind != 6 && kInfo.iKind != 8) {
     if (!CountedInAmounts(kInfo.iItemNo)) {
-      AddWarnDataTT(kNoHugeAmountWarning, 1);
+      AddWarnDataTT(kNoHugeAmountWarning, 0);
       return;
     }
   }

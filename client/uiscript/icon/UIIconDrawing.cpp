@@ -73,6 +73,8 @@ constexpr int32_t kToolSkillGroup = 181;
 constexpr int32_t kAntiqueMaterialGroup = 240;
 constexpr int32_t kAntiqueTargetGroup = 241;
 constexpr int32_t kMakingSkillGroup = 182;
+// The tool kind of an item a job icon shows.
+constexpr uint16_t kAbilToolKind = 5020;
 constexpr int32_t kOwnTradeSlotGroup = 108;
 constexpr int32_t kPartnerTradeSlotGroup = 109;
 constexpr int32_t kEffectGroup = 104;
@@ -268,13 +270,21 @@ void ShopGoodsIcon(const XUI::CXUI_Wnd& window, uint32_t index, const POINT2& at
 
 // A job skill of the job-skill window: gray once learned while the
 // player's levels do not allow it; one not learned yet shows plainly.
-void JobWindowSkillIcon(uint32_t key, const POINT2& at) {
+// A job skill, or else an item of a tool kind (the icon record's own icon,
+// gray while the player's levels do not reach the tool kind's).
+void JobWindowSkillIcon(uint32_t key, int32_t icon, const POINT2& at) {
   const auto* player = dynamic_cast<const QdControlUnit*>(UIScriptServices().PlayerUnit());
-  const auto skillNo = static_cast<int32_t>(key);
-  const auto* skill = dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(skillNo));
-  if (player == nullptr || skillNo == 0 || skill == nullptr) return;
-  const bool gray = player->GetMySkill().IsExist(skillNo, false) && !JobSkill_CanUse(player, skillNo);
-  UIIconLayers::Icon(skill->GetResNo(), at, kIconSize, kIconSize, gray);
+  const auto number = static_cast<int32_t>(key);
+  if (player == nullptr || number == 0) return;
+  if (const auto* skill = dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(number))) {
+    const bool gray = player->GetMySkill().IsExist(number, false) && !JobSkill_CanUse(player, number);
+    UIIconLayers::Icon(skill->GetResNo(), at, kIconSize, kIconSize, gray);
+    return;
+  }
+  const CAbilObject* item = UIScriptServices().ItemDef(number);
+  if (item == nullptr) return;
+  const bool gray = !JobSkill_MeetsToolLevels(player, item->GetAbil(kAbilToolKind));
+  UIIconLayers::Icon(icon, at, kIconSize, kIconSize, gray);
 }
 
 // A bar position draws the entry it holds by the entry's kind.
@@ -616,7 +626,7 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
       MarketRegistration(window, at);
       return;
     case kGatherSkillGroup: case kMakingSkillGroup:
-      JobWindowSkillIcon(key, at);
+      JobWindowSkillIcon(key, record.icon, at);
       return;
     case kToolSkillGroup:
       ToolSkillIcon(static_cast<int32_t>(key), at);

@@ -175,6 +175,10 @@ class QdHome {
   // applied, a piece is held for placing, or the refusal is shown. False
   // when the house has nothing to do with it (no house unit, no such item).
   bool DropBagItem(const SItemPos& kItemPos);
+  // The same on an interior whose world has no home: an item the interior
+  // takes is refused as not the player's house. False when the bag has no
+  // such item.
+  static bool DropBagItemWithoutHome(const SItemPos& kItemPos);
   // The message that refuses a house part (the same item already applied, or a house item narrower or
   // shallower than the present one) for the house's exterior record, or 0.
   static int32_t HousePartRefusal(const QdMyHome& kHouse, int32_t iItemNo, int32_t iPosition);

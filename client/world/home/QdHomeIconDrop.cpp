@@ -52,20 +52,36 @@ int32_t ExteriorPositionOf(const CItemDef& kDef) {
   }
 }
 
-}  // namespace
-
-bool QdHome::DropBagItem(const SItemPos& kItemPos) {
+// The item at the position of the player's bag; false when there is none.
+bool ReadBagItem(const SItemPos& kItemPos, QdBase_Item& kItem) {
   CUnit* pkPlayer = Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit();
   const QdInventory* pkBag = pkPlayer != nullptr ? pkPlayer->GetInven() : nullptr;
-  QdBase_Item kItem;
-  if (m_pkMyHome == nullptr || pkBag == nullptr || pkBag->GetItem(kItemPos, kItem) != 0 || kItem.IsEmpty()) {
-    return false;
-  }
+  return pkBag != nullptr && pkBag->GetItem(kItemPos, kItem) == 0 && !kItem.IsEmpty();
+}
+
+// An item a house interior does not take is refused before its house is
+// asked; the definition when it is taken.
+const CItemDef* InteriorItemDef(const QdBase_Item& kItem) {
   const CItemDef* pkDef = DefOf(kItem.ItemNo());
-  if (pkDef == nullptr || !pkDef->IsType(kInteriorHousingItemType)) {
-    ShowText(kNotHousingText);
-    return true;
-  }
+  if (pkDef != nullptr && pkDef->IsType(kInteriorHousingItemType)) return pkDef;
+  ShowText(kNotHousingText);
+  return nullptr;
+}
+
+}  // namespace
+
+bool QdHome::DropBagItemWithoutHome(const SItemPos& kItemPos) {
+  QdBase_Item kItem;
+  if (!ReadBagItem(kItemPos, kItem)) return false;
+  if (InteriorItemDef(kItem) != nullptr) ShowText(kNotMyHouseText);
+  return true;
+}
+
+bool QdHome::DropBagItem(const SItemPos& kItemPos) {
+  QdBase_Item kItem;
+  if (m_pkMyHome == nullptr || !ReadBagItem(kItemPos, kItem)) return false;
+  const CItemDef* pkDef = InteriorItemDef(kItem);
+  if (pkDef == nullptr) return true;
   if (!IsMyHome()) {
     ShowText(kNotMyHouseText);
     return true;

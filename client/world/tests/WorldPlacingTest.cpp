@@ -620,6 +620,13 @@ TEST_F(WorldPlacing, ABagItemDroppedInTheHouseIsAppliedHeldOrRefused) {
   }
   const SItemPos kWallTileAt(2, 0), kFloorTileAt(2, 1), kTableAt(2, 2), kVaseAt(2, 3), kBigAt(2, 4), kSameAt(2, 5);
   const SItemPos kNarrowAt(2, 6), kNoHousingAt(2, 7);
+  // An interior whose world has no home: an item it does not take is
+  // refused as such, one it takes as not the player's house.
+  EXPECT_FALSE(QdHome::DropBagItemWithoutHome(SItemPos(2, 9))) << "an empty slot";
+  EXPECT_TRUE(QdHome::DropBagItemWithoutHome(kNoHousingAt));
+  EXPECT_TRUE(QdHome::DropBagItemWithoutHome(kTableAt));
+  EXPECT_EQ(boxes, (std::vector<int32_t>{405174, 405173}));
+  boxes.clear();
   QdHome* pkHome = world->CreateHome();
   EXPECT_FALSE(pkHome->DropBagItem(kTableAt)) << "no house unit: an ordinary drop";
   auto* pkMyHome = dynamic_cast<QdMyHome*>(Unit(UT_MYHOME, 21, 1000, POINT3(1.0f, 2.0f, 3.0f)));

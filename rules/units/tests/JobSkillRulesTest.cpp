@@ -106,6 +106,8 @@ class JobSkillRulesTest : public ::testing::Test {
     tools[tagTBL_KEY<int>(900)].need[0] = {101, 0};
     tools[tagTBL_KEY<int>(901)].toolType = 30;
     tools[tagTBL_KEY<int>(901)].need[0] = {101, 0};
+    tools[tagTBL_KEY<int>(902)].need[0] = {100, 10};
+    tools[tagTBL_KEY<int>(902)].need[2] = {101, 5};
 
     auto& saveIdx = tabletest::At<186>(tables);
     saveIdx[5].need[0] = {100, 10};
@@ -247,6 +249,22 @@ TEST_F(JobSkillRulesTest, OnlyAToolWornInAWornKindServesItsSkill) {
     EXPECT_FALSE(JobSkill_HasWornTool(&player, c.skillNo, c.kind == 7 ? 11 : 7));
   }
   EXPECT_FALSE(JobSkill_HasTool(nullptr, 101));
+}
+
+// A tool kind's row asks up to three job-skill levels; each must be held.
+TEST_F(JobSkillRulesTest, AToolKindsLevelsAreMetOnlyWhenEachIsHeld) {
+  const struct {
+    int32_t first, second, kind;
+    bool met;
+  } cases[] = {
+      {10, 5, 902, true}, {9, 5, 902, false}, {10, 4, 902, false}, {0, 0, 900, true}, {50, 50, 903, false},
+  };
+  for (const auto& c : cases) {
+    player_.record.expertness[100] = c.first;
+    player_.record.expertness[101] = c.second;
+    EXPECT_EQ(JobSkill_MeetsToolLevels(&player_, c.kind), c.met) << c.first << " " << c.second << " " << c.kind;
+  }
+  EXPECT_FALSE(JobSkill_MeetsToolLevels(nullptr, 902));
 }
 
 TEST_F(JobSkillRulesTest, SaveIndicesNeedTheirExpertnessAndTheUsableFlag) {

@@ -502,7 +502,8 @@ struct FighterSequenceCase {
 
 // The ids the actions name; the frame ranges of the package's player
 // script at 30 frames a second (stand 0-79: 79 / 30 s, walk 168-187: 19 /
-// 30 s, mine 189-198: 9 / 30 s), the recoils and the fall of the demo's own.
+// 30 s, mine 189-198: 9 / 30 s, the landing's stand 0-5: 5 / 30 s), the
+// recoils and the fall of the demo's own.
 TEST(DemoModelTest, TheHumanoidsSequencesLoadByIdWithTheirLengths) {
   const FighterSequenceCase cases[] = {
       {1000001, "fighter_idle.kf", "idle", 79.0f / 30.0f, NiControllerSequence::LOOP},
@@ -511,14 +512,15 @@ TEST(DemoModelTest, TheHumanoidsSequencesLoadByIdWithTheirLengths) {
       {1000004, "fighter_hit.kf", "hit", 0.4f, NiControllerSequence::CLAMP},
       {1000005, "fighter_die.kf", "die", 0.8f, NiControllerSequence::CLAMP},
       {1000006, "fighter_nod.kf", "nod", 1.2f, NiControllerSequence::CLAMP},
-      {1000007, "fighter_wave.kf", "wave", 4.0f, NiControllerSequence::CLAMP}};
+      {1000007, "fighter_wave.kf", "wave", 4.0f, NiControllerSequence::CLAMP},
+      {1000008, "fighter_land.kf", "land", 5.0f / 30.0f, NiControllerSequence::CLAMP}};
   NiPointer<NiKFMTool> tool = new NiKFMTool;
   ASSERT_EQ(tool->LoadFile((kFighterFolder + "fighter.kfm").c_str()), NiKFMTool::KFM_SUCCESS);
   EXPECT_STREQ(static_cast<const char*>(tool->GetModelPath()), "fighter.nif");
   EXPECT_STREQ(static_cast<const char*>(tool->GetModelRoot()), "fighter");
   std::vector<uint32_t> ids = tool->GetSequenceIDs();
   std::sort(ids.begin(), ids.end());
-  EXPECT_EQ(ids, (std::vector<uint32_t>{1000001, 1000002, 1000003, 1000004, 1000005, 1000006, 1000007}));
+  EXPECT_EQ(ids, (std::vector<uint32_t>{1000001, 1000002, 1000003, 1000004, 1000005, 1000006, 1000007, 1000008}));
   for (const FighterSequenceCase& entry : cases) {
     SCOPED_TRACE(entry.name);
     ASSERT_NE(tool->GetSequence(entry.id), nullptr);

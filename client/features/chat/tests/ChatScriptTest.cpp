@@ -11,6 +11,7 @@
 #include "client/actor/IActorBalloons.h"
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/chat/ChatLayoutGlobals.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
 #include "client/features/chat/lwChatMgrClient.h"
@@ -110,6 +111,41 @@ class ChatScriptTest : public chattest::ChatTest {
   uint8_t savedFlags = 0;
   uint32_t savedColor = 0;
 };
+
+// The chat scripts' presets reach the chat layout: the script reads the
+// station and lays the bar out at the place and width given, moving it only
+// when asked; on the cash shop's station the layout hides the system output
+// and marks it hidden, and the next layout opens it again, the mark kept.
+TEST_F(ChatScriptTest, TheLayoutGlobalsLayTheChatOutByTheStation) {
+  ASSERT_TRUE(Load(R"(<XUI><FORM ID="ChatBar" X="0" Y="700" W="300" H="30"/></XUI>)"));
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    RegisterChatLayoutGlobals(kGuard.GetState());
+  }
+  const struct {
+    int32_t iStation;
+    const char* pcCall;
+    int32_t x, y, iWidth;
+    bool bSystemShown;
+  } kCases[] = {
+      {0, "LayoutChatWindows(8, 729, 400, 180, true)", 8, 729, 400, true},
+      {2, "LayoutChatWindows(12, 715 - 48, 685, 83, false)", 8, 729, 685, false},
+      {3, "LayoutChatWindows(0, 716, 384, 120, true)", 0, 716, 384, true},
+  };
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.pcCall);
+    QdChatMgrClient::Instance().SetChatStation(kCase.iStation);
+    EXPECT_EQ(Evaluate("GetChatStation()"), std::to_string(kCase.iStation));
+    ASSERT_EQ(Run(kCase.pcCall), "");
+    XUI::CXUI_Wnd* pkBar = manager->FindActive(L"ChatBar");
+    ASSERT_NE(pkBar, nullptr);
+    EXPECT_EQ(pkBar->Location().x, kCase.x);
+    EXPECT_EQ(pkBar->Location().y, kCase.y);
+    EXPECT_EQ(pkBar->Width(), kCase.iWidth);
+    EXPECT_EQ(manager->FindActive(L"SysChatOut")->VIsVisible(), kCase.bSystemShown);
+  }
+  EXPECT_TRUE(QdChatMgrClient::Instance().IsSysOutHide());
+}
 
 TEST_F(ChatScriptTest, EveryMethodAndTheSpamBitsArePublished) {
   const char* const acNames[] = {

@@ -131,28 +131,80 @@ TEST_F(SelectStageTest, ARenamedCharacterMovesToTheFirstFreeSlot) {
   EXPECT_EQ(Sent().size(), 2u);
 }
 
-TEST_F(SelectStageTest, ACharacterListFillsBothMapsAndNamesMissingSlots) {
-  std::vector<QdSelectStage::SReadyCharacter> kList(5);
-  const int32_t aiStored[] = {1, 3, 0, 9, 2};
-  const uint8_t abyFlags[] = {0, 0, 0, 0x8, 0x4};
-  for (size_t i = 0; i < kList.size(); ++i) {
-    kList[i].kGuid = FilledGuid(static_cast<uint8_t>(i + 1));
-    kList[i].iStoredSlot = aiStored[i];
-    kList[i].byStateFlags = abyFlags[i];
+// A character list on the stage: the whole stage is cleared first (its
+// characters leave the world), stored slots 1 to 8 are taken first, the
+// rest take the first slot of their map without a character; the server
+// hears a number (21201) and that slot is selected only when the slot is
+// refused, which a key without a character (the null GUID) does.
+TEST_F(SelectStageTest, ACharacterListFillsTheStageByStoredAndFreeSlots) {
+  struct Character {
+    uint8_t tag;  // 0: the null GUID
+    int32_t stored;
+    uint8_t flags;
+  };
+  const struct {
+    const char* what;
+    std::vector<Character> list;
+    int32_t selectedBefore;
+    const char* spawn;    // slot number:tag, lowest first
+    const char* waiting;
+    std::vector<std::pair<uint8_t, uint32_t>> sent;  // 21201: tag, slot number
+    int32_t selected;
+    const char* scripts;
+  } cases[] = {
+      {"stored slots, then the first free of each map, unannounced",
+       {{1, 1, 0}, {2, 3, 0}, {3, 0, 0}, {4, 9, 0x8}, {5, 2, 0x4}}, 6, "1:1 2:3 3:2", "1:4 2:5", {}, 0,
+       "OnSelectUI()"},
+      {"two at one stored slot: the second takes the next free", {{1, 2, 0}, {2, 2, 0}}, 1, "1:2 2:1", "", {}, 1,
+       ""},
+      {"a stored slot past the eight is no slot", {{1, 9, 0}, {2, 8, 0}}, 7, "1:1 8:2", "", {}, 7, ""},
+      {"a key without a character refuses the slot", {{0, 1, 0}, {3, 0, 0}}, 4, "1:0", "", {{3, 1}}, 0,
+       "OnSelectUI() | OnSelectUI()"},
+      {"a waiting key without a character refuses the waiting slot", {{1, 2, 0}, {0, 1, 0x8}, {3, 0, 0x4}}, 1, "2:1",
+       "1:0", {{3, 1}}, 1, "OnSelectUI() | OnSelectUI()"},
+      {"no characters", {}, 3, "", "", {}, 0, "OnSelectUI()"},
+  };
+  const auto Slots = [](const QdSelectStage::CONT_SLOT& kSlots) {
+    std::string kText;
+    for (const auto& [iSlot, kKey] : kSlots) {
+      kText += (kText.empty() ? "" : " ") + std::to_string(iSlot + 1) + ":" + std::to_string(kKey.kGuid.Data1 & 0xFF);
+    }
+    return kText;
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.what);
+    // An earlier list's characters on both maps.
+    AddCharacter(7, 0, false);
+    AddCharacter(8, 0, true);
+    Stage().SetSelectedActor(entry.selectedBefore);
+    ScriptCalls();
+    WorldCalls();
+    Sent().clear();
+    std::vector<QdSelectStage::SReadyCharacter> kList;
+    for (const Character& character : entry.list) {
+      QdSelectStage::SReadyCharacter kCharacter;
+      kCharacter.kGuid = FilledGuid(character.tag);
+      kCharacter.iStoredSlot = character.stored;
+      kCharacter.byStateFlags = character.flags;
+      kCharacter.sLevel = static_cast<int16_t>(10 + character.tag);
+      kList.push_back(kCharacter);
+    }
+    Stage().FillFromCharacterList(kList);
+    EXPECT_EQ(WorldCalls(), "remove(7) | remove(8)");
+    EXPECT_EQ(Slots(Stage().SpawnSlots()), entry.spawn);
+    EXPECT_EQ(Slots(Stage().WaitingSlots()), entry.waiting);
+    ASSERT_EQ(Sent().size(), entry.sent.size());
+    for (size_t i = 0; i < entry.sent.size(); ++i) {
+      vtest::Bytes kSlot = vtest::HexBytes("d1 52");
+      PutGuid(kSlot, FilledGuid(entry.sent[i].first));
+      vtest::PutU32(kSlot, entry.sent[i].second);
+      EXPECT_EQ(Sent()[i].kBytes, kSlot);
+    }
+    EXPECT_EQ(Stage().GetSelectedSlot(), entry.selected);
+    EXPECT_EQ(ScriptCalls(), entry.scripts);
+    for (const auto& [iSlot, kKey] : Stage().SpawnSlots()) EXPECT_EQ(kKey.sLevel, 10 + (kKey.kGuid.Data1 & 0xFF));
+    Stage().Clear();
   }
-  Stage().SetSelectedActor(6);
-  Stage().FillFromCharacterList(kList);
-  // Slots 1 and 3 taken: the third character takes 2, and the server hears it.
-  EXPECT_EQ(Stage().GetSpawnSlot(FilledGuid(3)), 2);
-  EXPECT_TRUE(Stage().IsWaitingSlot(FilledGuid(4)));
-  EXPECT_EQ(Stage().GetWaitingActor(1), FilledGuid(4));  // stored 9 is no slot: the first free
-  EXPECT_EQ(Stage().GetWaitingActor(2), FilledGuid(5));
-  ASSERT_EQ(Sent().size(), 2u);
-  vtest::Bytes kSlot = vtest::HexBytes("d1 52");
-  PutGuid(kSlot, FilledGuid(3));
-  vtest::PutU32(kSlot, 2);
-  EXPECT_EQ(Sent()[0].kBytes, kSlot);
-  EXPECT_EQ(Stage().GetSelectedActor(), FilledGuid(1));  // nothing stood at index 6
 }
 
 TEST_F(SelectStageTest, PlayedCharactersAndNewRacesAreCounted) {

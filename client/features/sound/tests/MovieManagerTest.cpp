@@ -171,6 +171,10 @@ TEST_F(MovieManagerTest, ARowWithoutAPlayerFailsAtOnceOrAfterItsFade) {
   Movies().Update();
   EXPECT_FALSE(Movies().IsPlay());
   EXPECT_EQ(g_kEnded, std::vector<std::wstring>{L"FADED"});
+  // Finished, the phase moves on all the same: the row's time limit, passed
+  // in the same frame, finishes it again from there, with the fade-out.
+  EXPECT_EQ(MovieManagerReset::Phase(), QdMovieMgr::FADING_OUT);
+  EXPECT_EQ(g_kEnded.size(), 1u) << "the end is told once";
 }
 
 // The player's end and the time limit in one frame finish once; a play over

@@ -20,6 +20,29 @@
 
 namespace {
 
+// While it lives, warning lines are recorded, and text 400195 is the text
+// given.
+class RecordedWarnings {
+ public:
+  explicit RecordedWarnings(const wchar_t* pcText) : m_pkSaved(&UIScriptServices()) {
+    m_kTexts.SetText(400195, pcText);
+    g_pkTT = &m_kTexts;
+    SetUIScriptServices(&recorder);
+  }
+  ~RecordedWarnings() {
+    SetUIScriptServices(m_pkSaved);
+    g_pkTT = nullptr;
+  }
+  RecordedWarnings(const RecordedWarnings&) = delete;
+  RecordedWarnings& operator=(const RecordedWarnings&) = delete;
+
+  markettest::WarningRecorder recorder;
+
+ private:
+  QdUIScriptServices* m_pkSaved;
+  QdTextLookup m_kTexts;
+};
+
 constexpr int32_t kBulkItem = 20000001;
 constexpr int32_t kPricedBulkItem = 20000101;
 
@@ -150,7 +173,12 @@ TEST_F(CalculatorTest, OneAvailablePieceIsBoughtAtOnceAndAnItemNotInBulkOpensNot
   EXPECT_EQ(Sent()[0], vtest::HexBytes("F2 3E " + markettest::Guid("0C") + markettest::Guid("A1") + "01 00"));
   tagCalculatorInfo kOther = Purchase(7, 5);
   kOther.iItemNo = kBulkItem + 1;
-  CallCalculator(kOther);
+  {
+    RecordedWarnings kWarnings(L"not in bulk");
+    CallCalculator(kOther);
+    EXPECT_EQ(kWarnings.recorder.warnings, std::vector<std::wstring>{L"not in bulk"});
+    EXPECT_EQ(kWarnings.recorder.flags, std::vector<int32_t>{0}) << "a plain warning line";
+  }
   EXPECT_EQ(manager->FindActive(L"SFRM_CALCULATOR"), nullptr);
   // Keys and the confirmation do nothing without the calculator.
   CalcValue(3);
@@ -192,12 +220,8 @@ TEST_F(CalculatorTest, AConfirmedStockSaleSellsTheNumberToTheOpenStore) {
 // without one the confirmation warns 400195 and sells nothing; the stock
 // sale at a given price asks for none.
 TEST_F(CalculatorTest, AStoreSaleAtTheItemsPriceNeedsAPrice) {
-  QdTextLookup kTexts;
-  kTexts.SetText(400195, L"no price");
-  g_pkTT = &kTexts;
-  markettest::WarningRecorder kWarnings;
-  QdUIScriptServices* pkSaved = &UIScriptServices();
-  SetUIScriptServices(&kWarnings);
+  RecordedWarnings kRecorded(L"no price");
+  markettest::WarningRecorder& kWarnings = kRecorded.recorder;
   QdStore kStore(3);
   kStore.Reset(markettest::GuidOf("B2"));
   UIOpenStore::Get().store = [&kStore] { return &kStore; };
@@ -235,8 +259,6 @@ TEST_F(CalculatorTest, AStoreSaleAtTheItemsPriceNeedsAPrice) {
     }
   }
   UIOpenStore::Get() = UIOpenStore();
-  SetUIScriptServices(pkSaved);
-  g_pkTT = nullptr;
 }
 
 // The split calculator moves the confirmed count off the stack: 14124 with

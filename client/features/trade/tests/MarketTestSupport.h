@@ -51,13 +51,17 @@ struct LocalPlayer {
 // The warning lines' texts, in order.
 class WarningRecorder : public QdUIScriptServices {
  public:
-  void AddWarnData(const std::wstring& kText, int32_t, int32_t) override { warnings.push_back(kText); }
+  void AddWarnData(const std::wstring& kText, int32_t, int32_t iFlag) override {
+    warnings.push_back(kText);
+    flags.push_back(iFlag);
+  }
   // What the answered boxes send.
   bool SendPacket(const Kt::Stream& kPacket) override {
     sent.emplace_back(kPacket.Data().begin(), kPacket.Data().end());
     return true;
   }
   std::vector<std::wstring> warnings;
+  std::vector<int32_t> flags;
   std::vector<std::vector<uint8_t>> sent;
 };
 

@@ -1289,6 +1289,45 @@ TEST_F(SkillAndBuffIconsTest, JobSkillIconsAreGrayWhenLearnedButUnusable) {
   EXPECT_EQ(Describe(), "none") << "no skill list";
 }
 
+// A job icon (180, 182) whose number is no skill but an item shows the
+// icon record's own icon, gray while the player's job-skill levels do not
+// reach the needs of the item's tool kind (ability 5020); an item of a
+// tool kind without a row is gray, and neither skill nor item draws nothing.
+TEST_F(SkillAndBuffIconsTest, JobIconsOfItemsAreGrayUntilTheToolKindsLevelsAreMet) {
+  DefTables tables;
+  tabletest::At<190>(tables)[tagTBL_KEY<int>(900)].need[0] = {70001, 20};
+  CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(manager, tables));
+  CAbilObject smithed, unmade;
+  smithed.SetAbil(5020, 900);
+  unmade.SetAbil(5020, 901);
+  script_.itemDefs[80001] = &smithed;
+  script_.itemDefs[80002] = &unmade;
+  JobSkillPlayer player;
+  script_.player = &player;
+  const struct {
+    int32_t group;
+    uint32_t key;
+    int32_t expertness;
+    const char* drawn;
+  } cases[] = {
+      {182, 80001, 19, "20,30 40x40 gray;"}, {182, 80001, 20, "20,30 40x40;"}, {180, 80001, 25, "20,30 40x40;"},
+      {182, 80002, 99, "20,30 40x40 gray;"}, {182, 80003, 99, "none"},
+  };
+  for (const auto& c : cases) {
+    player.record.expertness[70001] = c.expertness;
+    XUI::tagIconRecord record;
+    record.group = c.group;
+    record.key = c.key;
+    record.icon = 10;
+    slot_->SetIconInfo(record);
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(Describe(), c.drawn) << c.group << " " << c.key << " at " << c.expertness;
+  }
+  script_.player = &player_;
+  ASSERT_TRUE(tabletest::Fill(manager, DefTables()));
+}
+
 // A job skill worked with a tool (181), as a slot, a quick-slot entry or
 // held by a set slot, is gray while the player wears no tool of it and plain
 // with one worn; a number of no skill draws nothing.
