@@ -653,6 +653,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // the stored facing; false, nothing done, when rotation is disabled and
   // not forced.
   bool SetRotation(float fAngle, const NiPoint3& kAxis, bool bForce);
+  // The stored facing turned further by the angle (radians) about the
+  // world's up axis, applied and kept.
+  void AddRotation(float fAngle);
   const NiQuaternion& GetRotation() const { return m_kRotation; }
   void SetLookingDirection(uint8_t byFlags, bool bImmediate);
   uint8_t GetLookingDirection() const { return m_byLookingDirection; }
@@ -1440,6 +1443,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   NiPoint3 AboveName(float fRaise) const;
   // The moving direction of a move in the direction bits along kDir.
   void FaceMove(uint8_t byDirection, const NiPoint3& kDir);
+  // Normalised, applied to the node and kept as the stored facing.
+  void KeepRotation(NiQuaternion kRotation);
 
  protected:
   // Runs last but one in loading completion, before the riding comes back.

@@ -102,12 +102,20 @@ void QdActor::SetRotate(const NiQuaternion& kRotation, bool bForce) {
 bool QdActor::SetRotation(float fAngle, const NiPoint3& kAxis, bool bForce) {
   if (!bForce && !EnableRotate()) return false;
   const float fSin = std::sin(fAngle * 0.5f);
-  NiQuaternion kRotation(std::cos(fAngle * 0.5f), kAxis.x * fSin, kAxis.y * fSin, kAxis.z * fSin);
+  KeepRotation(NiQuaternion(std::cos(fAngle * 0.5f), kAxis.x * fSin, kAxis.y * fSin, kAxis.z * fSin));
+  return true;
+}
+
+void QdActor::AddRotation(float fAngle) {
+  const NiQuaternion kTurn(std::cos(fAngle * 0.5f), 0.0f, 0.0f, std::sin(fAngle * 0.5f));
+  KeepRotation(kTurn * m_kRotation);
+}
+
+void QdActor::KeepRotation(NiQuaternion kRotation) {
   kRotation.Normalize();
   SetRotate(kRotation, false);
   m_kRotation = kRotation;
   m_bUpdatePhysXDest = false;
-  return true;
 }
 
 void QdActor::ConcilDirection(const NiPoint3& kDirection, bool bImmediate) {

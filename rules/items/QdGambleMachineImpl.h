@@ -34,7 +34,9 @@ class QdGambleMachineImpl {
   static constexpr int32_t kSecondFamily = 2;
 
   void WriteToPacket(Kt::Stream& stream) const;
-  // Replaces the six maps only when the whole record reads.
+  // Replaces each of the six maps with what was read of it, also when the
+  // record is cut short (the maps after the cut left empty or part
+  // filled); false unless the whole record reads.
   bool ReadFromPacket(Kt::Stream& stream);
 
   // An entry of the group drawn by weight (entries of weight 0 or less never

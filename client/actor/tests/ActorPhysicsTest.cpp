@@ -1096,6 +1096,43 @@ TEST_F(ActorPhysicsTest, TurningByAnAngleKeepsTheFacing) {
 
 namespace {
 
+// A further turn about the up axis multiplies onto the stored facing (a
+// quarter turn about x at the start), on the node too.
+TEST_F(ActorPhysicsTest, AFurtherTurnAboutTheUpAxisComposesWithTheFacing) {
+  const float c = std::sqrt(0.5f);
+  const float quarter = 3.14159265f / 2.0f;
+  struct Case {
+    std::vector<float> turns;
+    NiQuaternion expected;
+  } const cases[] = {
+      {{0.0f}, NiQuaternion(c, c, 0.0f, 0.0f)},
+      {{quarter}, NiQuaternion(0.5f, 0.5f, 0.5f, 0.5f)},
+      {{-quarter}, NiQuaternion(0.5f, 0.5f, -0.5f, -0.5f)},
+      {{quarter, quarter}, NiQuaternion(0.0f, 0.0f, c, c)},
+      {{quarter, -quarter}, NiQuaternion(c, c, 0.0f, 0.0f)},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.turns.size()) + " turns from " + std::to_string(k.turns.front()));
+    ActorCharacter character;
+    QdActor& actor = *character.actor;
+    ASSERT_NEAR(actor.GetRotation().w, c, 1e-6f);
+    ASSERT_NEAR(actor.GetRotation().x, c, 1e-6f);
+    for (const float turn : k.turns) actor.AddRotation(turn);
+    const NiQuaternion& facing = actor.GetRotation();
+    EXPECT_NEAR(facing.w, k.expected.w, 1e-5f);
+    EXPECT_NEAR(facing.x, k.expected.x, 1e-5f);
+    EXPECT_NEAR(facing.y, k.expected.y, 1e-5f);
+    EXPECT_NEAR(facing.z, k.expected.z, 1e-5f);
+    NiQuaternion node;
+    node.FromRotation(actor.NiAVObject::GetRotate());
+    const float sign = NiQuaternion::Dot(node, k.expected) < 0.0f ? -1.0f : 1.0f;
+    EXPECT_NEAR(sign * node.w, k.expected.w, 1e-5f);
+    EXPECT_NEAR(sign * node.x, k.expected.x, 1e-5f);
+    EXPECT_NEAR(sign * node.y, k.expected.y, 1e-5f);
+    EXPECT_NEAR(sign * node.z, k.expected.z, 1e-5f);
+  }
+}
+
 class TriggerEntries : public NxUserTriggerReport {
  public:
   void onTrigger(NxShape&, NxShape& other, NxTriggerFlag status) override {

@@ -171,13 +171,9 @@ bool QdCashShopCatalogue::FindArticleNoByItemNo(int32_t iItemNo, int32_t& iArtic
 }
 
 bool QdCashShopCatalogue::FindArticleByItemNo(int32_t iItemNo, int32_t& iArticleNo, SCashArticle& kOut) const {
-  for (const auto& [iNo, kArticle] : QdCashShop::Instance().Goods()) {
-    if (kArticle.byKind == QdCashShopFitting::kOutfitSet || kArticle.kItems.empty() || kArticle.kItems.front().first != iItemNo) continue;
-    iArticleNo = iNo;
-    kOut = kArticle;
-    return true;
-  }
-  return false;
+  if (!QdCashShop::Instance().FindGoodsByItemNo(iItemNo, kOut)) return false;
+  iArticleNo = kOut.iGoodsNo;
+  return true;
 }
 
 int32_t QdCashShopCatalogue::FindArticleNoByCSType(int32_t iType, int32_t iKey) const {

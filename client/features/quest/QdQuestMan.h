@@ -20,6 +20,7 @@
 #include "client/app/QdIXmlObject.h"
 #include "client/features/quest/QdLetterDialog.h"
 #include "client/features/quest/QdMiniQuestList.h"
+#include "client/features/quest/QdMissionCard.h"
 #include "client/features/quest/QdQuestShareOffers.h"
 #include "client/features/quest/QdQuestFullScreenDialog.h"
 #include "client/features/quest/QdWarningDialog.h"
@@ -88,9 +89,10 @@ struct tagQuestGroup {
 };
 
 class QdQuestMan : public QdIXmlObject,
-                   public QdLetterDialog,
                    public QdQuestFullScreenDialog,
-                   public QdWarningDialog {
+                   public QdLetterDialog,
+                   public QdWarningDialog,
+                   public QdMissionCard {
  public:
   QdQuestMan();
   ~QdQuestMan() override;

@@ -68,11 +68,9 @@ size_t QdCashShop::GetDisplayGroupGoods(std::list<tagCashShopGoods>& kOut, uint8
 
 bool QdCashShop::FindGoodsByItemNo(int32_t iItemNo, tagCashShopGoods& kOut) const {
   for (const auto& [iGoodsNo, kGoods] : m_kGoods) {
-    for (const auto& [iItem, iCount] : kGoods.kItems) {
-      if (iItem != iItemNo) continue;
-      kOut = kGoods;
-      return true;
-    }
+    if (kGoods.byKind == kBundleKind || kGoods.kItems.empty() || kGoods.kItems.front().first != iItemNo) continue;
+    kOut = kGoods;
+    return true;
   }
   return false;
 }
@@ -239,9 +237,9 @@ bool QdCashShop::SetShopType(int32_t iType) {
   return true;
 }
 
-bool QdCashShop::SetMallType(int32_t iMall) {
-  if (iMall != 0 && iMall != 1) return RefuseType();
-  m_iMallType = iMall;
+bool QdCashShop::SetBuyType(int32_t iType) {
+  if (iType != 0 && iType != 1) return RefuseType();
+  m_iBuyType = iType;
   return true;
 }
 
@@ -270,10 +268,8 @@ void QdCashShop::ResetStaticPurchase() {
 }
 
 int32_t QdCashShop::GetGoodsNoByItemNo(int32_t iItemNo) const {
-  for (const auto& [iGoodsNo, kGoods] : m_kGoods) {
-    if (kGoods.byKind != kBundleKind && !kGoods.kItems.empty() && kGoods.kItems.front().first == iItemNo) return iGoodsNo;
-  }
-  return 0;
+  tagCashShopGoods kGoods;
+  return FindGoodsByItemNo(iItemNo, kGoods) ? kGoods.iGoodsNo : 0;
 }
 
 int32_t QdCashShop::GetStaticGoodsNo(int32_t iType, int32_t iKey) const {

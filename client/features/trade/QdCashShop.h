@@ -38,7 +38,8 @@ class QdCashShop {
   const Kt::GUID& GetCatalogueGuid() const { return m_kCatalogueGuid; }
   // A copy of the goods of the number; false when the catalogue has none.
   bool FindGoods(int32_t iGoodsNo, tagCashShopGoods& kOut) const;
-  // The goods of the lowest number that delivers the item.
+  // The first goods, by number, whose first item is the item (goods of kind
+  // 3 aside); false for none.
   bool FindGoodsByItemNo(int32_t iItemNo, tagCashShopGoods& kOut) const;
   const std::map<int32_t, tagCashShopGoods>& Goods() const { return m_kGoods; }
   // The goods of the page on screen, which the buy dialogs look in first.
@@ -49,8 +50,7 @@ class QdCashShop {
   // number; the count of the list.
   size_t GetDisplayGroupGoods(std::list<tagCashShopGoods>& kOut, uint8_t byGroup) const;
 
-  // The first goods, by number, whose first item is the item (goods of kind
-  // 3 aside); 0 for none.
+  // The number of that goods; 0 for none.
   int32_t GetGoodsNoByItemNo(int32_t iItemNo) const;
   // The first goods delivering exactly the item that the static type's key
   // names (goods of kind 3 and excluded goods aside); 0 for none.
@@ -64,14 +64,12 @@ class QdCashShop {
   // type is reported in a box and refused.
   int32_t GetShopType() const { return m_iShopType; }
   bool SetShopType(int32_t iType);
-  // 0 cash shop or 1 mileage mall.
-  int32_t GetMallType() const { return m_iMallType; }
-  bool SetMallType(int32_t iMall);
   // Kept only in the cash shop and the mileage mall.
   int32_t GetViewMode() const { return m_iViewMode; }
   bool SetViewMode(int32_t iMode);
+  // 0 cash or 1 mileage; another type is reported in a box and refused.
   int32_t GetBuyType() const { return m_iBuyType; }
-  void SetBuyType(int32_t iType) { m_iBuyType = iType; }
+  bool SetBuyType(int32_t iType);
   int64_t GetMileageGain() const { return m_i64MileageGain; }
   void SetMileageGain(int64_t i64Gain) { m_i64MileageGain = i64Gain; }
   int64_t GetCurPrice() const { return m_i64CurPrice; }
@@ -177,7 +175,6 @@ class QdCashShop {
   std::map<int32_t, tagCashShopGoods> m_kShownGoods;
   CONT_CASHSHOP_TABLE3 m_kLimited;
   int32_t m_iShopType = 0;
-  int32_t m_iMallType = 0;
   int32_t m_iViewMode = 0;
   int32_t m_iBuyType = 0;
   int64_t m_i64MileageGain = 0;

@@ -261,9 +261,10 @@ int32_t QdGachaPages::RarePictureVariant(int32_t iGroup) const {
   for (const tagGambleItem& kItem : kItems->second) {
     const CItemDef* pkDef = ItemDefOf(kItem.iItemNo);
     if (pkDef == nullptr || pkDef->GetAbil(kAbilRarePictureVariant) == 0) continue;
+    if (pkPlayer == nullptr) return 0;
     const int32_t iLimit = pkDef->GetAbil(kAbilGenderLimit);
-    const int32_t iGender = iLimit == 1 || iLimit == 2 ? iLimit : (pkPlayer != nullptr ? pkPlayer->GetAbil(3) : 0);
-    const bool bInSet = pkPlayer != nullptr && InClassSet(pkPlayer->GetAbil(2));
+    const int32_t iGender = iLimit == 1 || iLimit == 2 ? iLimit : pkPlayer->GetAbil(3);
+    const bool bInSet = InClassSet(pkPlayer->GetAbil(2));
     if (iGender != 1 && iGender != 2) return 0;
     return (iGender - 1) + (bInSet ? 2 : 0);
   }

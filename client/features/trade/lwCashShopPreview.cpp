@@ -1,9 +1,7 @@
 // The cash shop's preview: a copy of the player's character in a model view
 // of the shop window trying goods on, a piece of furniture in a second view,
 // and the row of icons of what the character wears.
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -24,7 +22,6 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIItemUseGlobals.h"
 #include "client/uiscript/lwUIWnd.h"
-#include "engine/system/NiQuaternion.h"
 #include "rules/items/CItemDef.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/widgets/CXUI_Image.h"
@@ -211,17 +208,7 @@ void lwCashShop::RemovePreviewActor(const char* pcView, const char* pcActor) {
 
 void lwCashShop::RotatePreviewActor(float fAngle) {
   QdActor* pkActor = PreviewActor();
-  if (pkActor == nullptr) return;
-  // About the world's up axis, after the turn it has; kept as its facing.
-  const NiQuaternion kTurn(std::cos(fAngle * 0.5f), 0.0f, 0.0f, std::sin(fAngle * 0.5f));
-  const NiQuaternion kNew = kTurn * pkActor->GetRotation();
-  const float fHalf = std::acos(std::max(-1.0f, std::min(1.0f, kNew.w)));
-  const float fSin = std::sin(fHalf);
-  if (fSin < 1e-6f) {
-    pkActor->SetRotation(0.0f, NiPoint3(0.0f, 0.0f, 1.0f), true);
-    return;
-  }
-  pkActor->SetRotation(2.0f * fHalf, NiPoint3(kNew.x / fSin, kNew.y / fSin, kNew.z / fSin), true);
+  if (pkActor != nullptr) pkActor->AddRotation(fAngle);
 }
 
 void lwCashShop::ShowPreviewObject() {

@@ -162,14 +162,19 @@ TEST_F(QdCashShopBasketTest, TheTotalEarnsPerCentMileageAndTheRegionsBonus) {
   EXPECT_EQ(QdCashShopMileage::CalcBonusMileage(1700), 0) << "no player";
 }
 
-TEST_F(QdCashShopBasketTest, AnUnknownShopTypeOrMallIsReportedAndRefused) {
+TEST_F(QdCashShopBasketTest, AnUnknownShopTypeOrBuyTypeIsReportedAndRefused) {
   QdCashShop& kShop = QdCashShop::Instance();
   ASSERT_TRUE(kShop.SetShopType(1));
   EXPECT_FALSE(kShop.SetShopType(4));
   EXPECT_FALSE(kShop.SetShopType(-1));
-  EXPECT_FALSE(kShop.SetMallType(2));
+  ASSERT_TRUE(kShop.SetBuyType(1));
+  EXPECT_FALSE(kShop.SetBuyType(2));
+  EXPECT_FALSE(kShop.SetBuyType(-1));
   EXPECT_EQ(kShop.GetShopType(), 1);
-  EXPECT_EQ(cashshoptest::Boxes(), std::vector<std::string>(3, "QdCashShop::SetShopType()|Unknown ShopType"));
+  EXPECT_EQ(kShop.GetBuyType(), 1) << "a refused buy type leaves the stored one";
+  ASSERT_TRUE(kShop.SetBuyType(0));
+  EXPECT_EQ(kShop.GetBuyType(), 0);
+  EXPECT_EQ(cashshoptest::Boxes(), std::vector<std::string>(4, "QdCashShop::SetShopType()|Unknown ShopType"));
   EXPECT_TRUE(kShop.SetViewMode(7));
   ASSERT_TRUE(kShop.SetShopType(2));
   EXPECT_FALSE(kShop.SetViewMode(8));

@@ -302,6 +302,7 @@ TEST_F(QuestDialogTest, TheSpeakerShowsTheNameInItsBracketsOrThePlayer) {
       {L"Elder", L"Elder"},
       {L"Old [Elder] Bram", L"Elder"},
       {L"Elder] of the hills", L"Elder"},
+      {L"Elder] of [the] hills", L"Elder"},  // a "[" after the "]" opens nothing
       {L"[%name%]", L"You, Hero"},
   };
   for (const auto& kCase : kCases) {

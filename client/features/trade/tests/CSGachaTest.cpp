@@ -238,6 +238,46 @@ TEST_F(CSGachaTest, TheCoinsBuyDialogConfirmsTheCoinsGoodsNumber) {
                                        markettest::Guid("C1"))});
 }
 
+// The coin is bought from the first goods, by number, whose item list starts
+// with it and that is no bundle (kind 3): a lower goods holding it elsewhere
+// in its list, or a bundle starting with it, is passed over.
+TEST_F(CSGachaTest, TheCoinIsBoughtFromTheFirstPlainGoodsStartingWithIt) {
+  constexpr uint64_t kOne = uint64_t{1} << 32;
+  const uint64_t kCoinOne = static_cast<uint32_t>(QdCSGachaMgr::kCoinItemNo) | kOne;
+  struct Case {
+    const char* what;
+    uint8_t byKind;
+    std::vector<uint64_t> kItems;
+    std::string kGoodsHex;  // the goods number the purchase names
+  };
+  const Case akCases[] = {
+      {"a bundle starting with the coin", 3, {kCoinOne}, "CD 00 00 00"},
+      {"a bundle holding the coin second", 3, {30301 | kOne, kCoinOne}, "CD 00 00 00"},
+      {"plain goods holding the coin second", 0, {30301 | kOne, kCoinOne}, "CD 00 00 00"},
+      {"plain goods starting with the coin", 0, {kCoinOne, 30301 | kOne}, "96 00 00 00"},
+  };
+  local.player.SetAbil64(570, 1000, false, false);
+  for (const Case& k : akCases) {
+    SCOPED_TRACE(k.what);
+    CONT_CASHSHOP_TABLE2 kTable = CoinCatalogue();
+    SCashShopRecord2 kAhead = kTable[205];
+    kAhead.iValue1 = 150;
+    kAhead.byValue5 = k.byKind;
+    kAhead.kValues = k.kItems;
+    kTable[150] = kAhead;
+    QdCashShop::Instance().Build(markettest::GuidOf("C1"), kTable, {});
+    if (XUI::CXUI_Wnd* pkOld = manager->FindOpen(L"SFRM_CASHSHOP_BUY")) pkOld->Close(false);
+    QdCSGachaMgr::CallBuyCoinUI();
+    XUI::CXUI_Wnd* pkDialog = manager->FindOpen(L"SFRM_CASHSHOP_BUY");
+    ASSERT_NE(pkDialog, nullptr);
+    PacketCapture::Sent().clear();
+    lwCashShop::BuyCashItemOnClick(lwUIWnd(pkDialog->GetControl(L"BTN_BUY")), 2, 0);
+    EXPECT_EQ(PacketCapture::Sent(), std::vector<std::vector<uint8_t>>{vtest::HexBytes(
+                                         "4E 3F 02 01 00 00 00 " + k.kGoodsHex + " 01 07 00 00 00 00 00 00 00 00 00 00 00 " +
+                                         markettest::Guid("C1"))});
+  }
+}
+
 // The bags' first coin rolls even when its use time is over: the server
 // judges the coin, not the client.
 TEST_F(CSGachaTest, ARollSendsTheFirstCoinEvenWhenItsTimeIsOver) {

@@ -15,6 +15,7 @@
 #include "client/features/trade/tests/MarketTestSupport.h"
 #include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/world/actions/IPilotRegistry.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/CItemDefMgr.h"
@@ -453,6 +454,49 @@ TEST_F(CostumeMixTest, RarePagesShowTheGroupsPicturesAndHideEmptyCells) {
   boxes.RunScript("rarePerPage = 0");
   EXPECT_FALSE(kPages.ShowRarePage(0)) << "no cells a page, no rare pages";
   EXPECT_EQ(kPages.MaxRarePage(), 0);
+}
+
+// A group's picture moves on by its first marked item's look: the item's
+// gender limit (1 or 2, else the player's gender) and whether the player's
+// class is one of the variant classes; without a player, no move.
+TEST_F(CostumeMixTest, TheRarePictureFollowsTheLookOfTheGroupsMarkedItem) {
+  LoadMachine(markettest::PagedMachineHex(0x0B, 3));
+  QdGachaPages& kPages = QdCostumeMixMgr::Instance().Pages();
+  XUI::CXUI_Wnd* pkPicture = ItemList()->GetControl(L"FRM_RARE_ITEM0")->GetControl(L"ICN_ITEM");
+  ASSERT_NE(pkPicture, nullptr);
+  struct Case {
+    int32_t iMarked;  // ability 59000 of item 40000, group 7's item
+    uint8_t byLimit;  // its gender limit (ability 5005)
+    bool bPlayer;
+    int32_t iGender, iClass;
+    int32_t iVariant;
+  };
+  const Case akCases[] = {
+      {0, 2, true, 2, 7, 0},   // an unmarked item moves nothing
+      {1, 1, true, 2, 5, 0},   {1, 2, true, 1, 5, 1},  {1, 1, true, 1, 7, 2},  {1, 2, true, 2, 57, 3},
+      {1, 0, true, 2, 5, 1},   {1, 3, true, 1, 51, 2}, {1, 0, true, 0, 7, 0},  {1, 0, true, 2, 58, 1},
+      {1, 2, false, 2, 7, 0},  {1, 1, false, 1, 7, 0}, {1, 0, false, 2, 7, 0},
+  };
+  for (const Case& k : akCases) {
+    SCOPED_TRACE(std::to_string(k.iMarked) + " limit " + std::to_string(k.byLimit) + (k.bPlayer ? " player " : " none ") +
+                 std::to_string(k.iGender) + "/" + std::to_string(k.iClass));
+    CItemDefMgr::CONT_ROW kRows;
+    CItemDefMgr::CONT_ABIL_ROW kAbils;
+    tagTblDefItem kRow;
+    kRow.m0[0] = 40000;
+    kRow.abilRows[0] = 40000;
+    kRow.m42 = k.byLimit;
+    kRows[tagTBL_KEY<int>(40000)] = kRow;
+    kAbils[tagTBL_KEY<int>(40000)] = AbilRowOf<tagTblDefItemAbil>(40000, {{59000, k.iMarked}});
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(kRows, kAbils);
+    local.player.SetAbil(3, k.iGender, false, false);
+    local.player.SetAbil(2, k.iClass, false, false);
+    IPilotRegistry::SetCurrent(k.bPlayer ? &local.registry : nullptr);
+    ASSERT_TRUE(kPages.ShowRarePage(0));
+    IPilotRegistry::SetCurrent(&local.registry);
+    // The group's record places its picture at cell 1 of a 2 x 2 grid.
+    EXPECT_EQ(pkPicture->UVInfo(), XUI::SUVInfo(2, 2, 1 + k.iVariant));
+  }
 }
 
 TEST_F(CostumeMixTest, AScriptsHugeRareCountVisitsOnlyTheContainersCells) {
