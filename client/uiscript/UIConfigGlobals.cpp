@@ -5,12 +5,12 @@
 
 #include "base/text/ServiceRegion.h"
 #include "client/script/EtcConfigFlags.h"
-#include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwWString.h"
 #include "client/ui/QdUIScene.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIOptionAccess.h"
+#include "client/uiscript/UITextBuilders.h"
 #include "engine/system/NiLogger.h"
 
 namespace {
@@ -178,12 +178,9 @@ int32_t UKeyToKey(int32_t action) {
   return options != nullptr ? options->GetBoundKey(action) : 0;
 }
 
-// Key names are interface texts from 420000 on; key code 0 has none, nor
-// has a code that would overflow the text number.
 const char *GetKeynoToName(int32_t keyCode) {
-  constexpr int32_t kFirstKeyName = 420000;
-  if (keyCode == 0 || keyCode > INT32_MAX - kFirstKeyName) return "";
-  return lwWString(TTW(kFirstKeyName + keyCode)).GetStr();
+  const std::wstring name = KeyNameText(keyCode);
+  return name.empty() ? "" : lwWString(name).GetStr();
 }
 
 bool UseLevelRank() { return lwConfig_GetValue("ETC", "LEVEL_RANK") != 0; }

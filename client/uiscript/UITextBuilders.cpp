@@ -118,13 +118,15 @@ void FitNameToWnd(XUI::CXUI_Wnd* window, std::wstring& text, int32_t number, int
   window->VSetText(text);
 }
 
-// The key comes from the options file: one whose text number would pass the
-// 32-bit range has no name.
-std::string GetKeyDisplayName(int32_t key) {
+// Keys come from the options file and from scripts: a number whose text
+// number would pass the 32-bit range has no name (and no overflow).
+std::wstring KeyNameText(int32_t key) {
   constexpr int32_t kFirstKeyText = 420000;
-  if (key == 0 || key > INT32_MAX - kFirstKeyText) return std::string();
-  return MB(TTW(kFirstKeyText + key));
+  if (key == 0 || key > INT32_MAX - kFirstKeyText) return std::wstring();
+  return TTW(kFirstKeyText + key);
 }
+
+std::string GetKeyDisplayName(int32_t key) { return MB(KeyNameText(key)); }
 
 void MakeTimeText(int32_t seconds, std::wstring& text) {
   const int32_t parts[4] = {seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60};

@@ -28,8 +28,11 @@ void RefreshInvSafeUI();
 // the margin, then "...", and "(number)" when class numbers are shown;
 // written into the window. Nothing when it cannot be measured.
 void FitNameToWnd(XUI::CXUI_Wnd* window, std::wstring& text, int32_t number, int32_t margin);
-// The display name of a key number: interface text 420000 + the number, as
-// narrow text; empty for 0.
+// The name of a key number: interface text 420000 + the number; empty,
+// without a lookup, for 0 and for a number whose text number would pass
+// the 32-bit range (above 2147063647).
+std::wstring KeyNameText(int32_t key);
+// KeyNameText as narrow text.
 std::string GetKeyDisplayName(int32_t key);
 // "1<day> 2<hour> 3<minute> 4<second> " with the parts above 0.
 void MakeTimeText(int32_t seconds, std::wstring& text);

@@ -208,6 +208,8 @@ TEST_F(ConfigGlobalsTest, KeysLevelRankAndRegion) {
   EXPECT_TRUE(
       Is("GetKeynoToName(0) == '' and GetKeynoToName(2147483647) == '' "
          "and GetKeynoToName(nil) == ''"));
+  texts_.SetText(INT32_MAX, L"Last Key");
+  EXPECT_TRUE(Is("GetKeynoToName(2147063647) == 'Last Key' and GetKeynoToName(2147063648) == ''"));
   EXPECT_TRUE(Is("UseLevelRank() == false"));
   options_.working["ETC/LEVEL_RANK"] = {1, ""};
   EXPECT_TRUE(Is("UseLevelRank() == true"));

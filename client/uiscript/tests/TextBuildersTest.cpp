@@ -214,6 +214,16 @@ TEST_F(TextBuildersTest, JobSkillExperienceNoticesWholeTenThousands) {
   EXPECT_FALSE(NotifyJobSkillExp(&player_, 5, 30000));
 }
 
+// The one key-name rule both the native name and the script global use.
+TEST_F(TextBuildersTest, KeyNameTextBounds) {
+  texts_.SetText(420001, L"One");
+  texts_.SetText(INT32_MAX, L"Last");
+  texts_.SetText(419995, L"Below");
+  const std::pair<int32_t, std::wstring> cases[] = {
+      {0, L""}, {1, L"One"}, {2147063647, L"Last"}, {2147063648, L""}, {INT32_MAX, L""}, {-5, L"Below"}};
+  for (const auto& [key, name] : cases) EXPECT_EQ(KeyNameText(key), name) << key;
+}
+
 TEST_F(TextBuildersTest, KeyNamesAreTextsFromFourTwentyThousand) {
   texts_.SetText(420005, L"Five");
   texts_.SetText(419995, L"Below");

@@ -17,14 +17,16 @@ const vtest::Bytes& QuestStateBytes() {
   return bytes;
 }
 
-// The wire form of a record holding quest_state.hex as its one normal quest,
-// the given completed byte 0, type-6 and scenario sets.
+// The wire form of a record holding quest_state.hex as its one quest (in the
+// normal group, or in the scenario group first), the given completed byte 0,
+// type-6 and scenario sets.
 vtest::Bytes QuestWireBytes(uint8_t endByte0, const std::vector<int32_t>& type6,
-                            const std::vector<int32_t>& scenario = {}) {
+                            const std::vector<int32_t>& scenario = {}, bool stateInScenarioGroup = false) {
   vtest::Bytes out;
-  vtest::PutU32(out, 0);
+  if (!stateInScenarioGroup) vtest::PutU32(out, 0);
   vtest::PutU32(out, 1);
   out.insert(out.end(), QuestStateBytes().begin(), QuestStateBytes().end());
+  if (stateInScenarioGroup) vtest::PutU32(out, 0);
   vtest::Bytes end(1000, 0);
   end[0] = endByte0;
   out.insert(out.end(), end.begin(), end.end());
@@ -108,6 +110,25 @@ TEST(QdMyQuestTest, FormsCountTheStatesWritten) {
   EXPECT_TRUE(copy.IsIngQuest(1234));
   EXPECT_EQ(copy.GetRandomQuestValue(), 5);
   EXPECT_EQ(copy.GetQuestResetNo(), 9);
+}
+
+// A scenario quest's state read first whose number the stream's scenario set
+// does not hold stays in progress, outside the set as sent.
+TEST(QdMyQuestTest, ScenarioStateOutsideTheSentScenarioSet) {
+  QdMyQuest quests;
+  Kt::Stream stream = StreamOf(QuestWireBytes(0, {}, {777}, true));
+  quests.ReadFromPacket(stream);
+  EXPECT_TRUE(quests.IsIngQuest(1234));
+  EXPECT_EQ(quests.GetScenarioQuests(), (std::set<int32_t>{777}));
+  EXPECT_EQ(quests.GetQuestResetNo(), 9) << "the fields after the sets are read in place";
+  Kt::Stream written;
+  quests.WriteToPacket(written);
+  uint32_t scenarioStates = 9;
+  uint32_t otherStates = 9;
+  ASSERT_TRUE(written.Pop(scenarioStates));
+  ASSERT_TRUE(written.Pop(otherStates));
+  EXPECT_EQ(scenarioStates, 0u);
+  EXPECT_EQ(otherStates, 1u);
 }
 
 TEST(QdMyQuestTest, ShortWireFormLeavesClearedFields) {
@@ -275,6 +296,53 @@ TEST(QdMyQuestTest, DatabaseSaveKeepsWholeListsOrRefuses) {
   refused.Ends(ends);
   EXPECT_FALSE(quests.SaveToDB(refused.Ing(), ends));
   EXPECT_EQ(std::count(refused.ing.begin(), refused.ing.end(), 0xEE), 350);
+}
+
+// The database form counts the states it writes: a scenario number with no
+// state, or one also in the type-6 set (never saved), must not make the
+// first count promise a state, or the load takes the next bytes for one.
+TEST(QdMyQuestTest, DatabaseFormCountsTheStatesWritten) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> type6;
+    std::vector<int32_t> scenario;
+    uint8_t otherStates;
+  };
+  const Case cases[] = {
+      {"scenario number with no state", {}, {777}, 1},
+      {"scenario number with no state, also type 6", {777}, {777}, 1},
+      {"the state's number in both sets", {1234}, {1234}, 0},
+  };
+  for (const Case& c : cases) {
+    QdMyQuest quests;
+    Kt::Stream stream = StreamOf(QuestWireBytes(0x80, c.type6, c.scenario));
+    quests.ReadFromPacket(stream);
+    ASSERT_EQ(quests.GetScenarioQuests().size(), 1u) << c.name;
+
+    QuestDBColumns columns;
+    SByteColumn ends[4];
+    columns.Ends(ends);
+    ASSERT_TRUE(quests.SaveToDB(columns.Ing(), ends)) << c.name;
+    EXPECT_EQ(columns.ing[4], 0) << c.name << ": first count, after the version";
+    EXPECT_EQ(columns.ing[5], c.otherStates) << c.name;
+
+    QdMyQuest loaded;
+    loaded.LoadFromDB(columns.Ing(), ends);
+    EXPECT_EQ(loaded.GetIngQuestCount(), c.otherStates) << c.name;
+    EXPECT_EQ(loaded.IsIngQuest(1234), c.otherStates == 1) << c.name;
+    EXPECT_TRUE(loaded.GetScenarioQuests().empty()) << c.name;
+    EXPECT_TRUE(loaded.GetDailyTime() == quests.GetDailyTime()) << c.name;
+    EXPECT_EQ(loaded.GetDailyTime().Year(), 24u) << c.name;
+    EXPECT_EQ(loaded.GetRandomQuest(), (QdMyQuest::VEC_QUEST{11, 12})) << c.name;
+    EXPECT_TRUE(loaded.IsRandomQuestBuilt()) << c.name;
+    EXPECT_EQ(loaded.GetRandomQuestValue(), 5) << c.name;
+    EXPECT_EQ(loaded.GetQuestResetNo(), 9) << c.name;
+    EXPECT_TRUE(loaded.GetTacticsRandomQuest().empty()) << c.name;
+    EXPECT_EQ(loaded.GetTacticsRandomQuestValue(), 1) << c.name;
+    EXPECT_TRUE(loaded.GetWantedQuest().empty()) << c.name;
+    EXPECT_EQ(loaded.GetWantedQuestValue(), 1) << c.name;
+    EXPECT_TRUE(loaded.IsEndQuest(7)) << c.name;
+  }
 }
 
 TEST(QdMyQuestTest, DatabaseSaveLeavesType6Quests) {
