@@ -7,7 +7,7 @@
 -- the window stays open wherever the player walks). Enter asks to enter
 -- (13436: the mission, level 1). The defence runs on the meadow itself:
 -- its start (13470) makes it a strategy-defence map, so the mission
--- manager finds its install points "Guardian_00" and "Guardian_01" and
+-- manager finds its install points "Guardian_00" to "Guardian_99" and
 -- the team is 1 (red), and opens the centre window with the team's points.
 -- Walking into an install point opens the guardian window there; Install
 -- asks in the yes/no box, whose "yes" sends the install (13497) for the

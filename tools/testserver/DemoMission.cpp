@@ -14,7 +14,13 @@ constexpr int32_t kLevel = 1;
 constexpr int32_t kFirstStage = 1;
 constexpr int32_t kMaxEntryLevel = 99;
 
-bool IsInstallPoint(const std::wstring& point) { return point == L"Guardian_00" || point == L"Guardian_01"; }
+// The demo map's install points: Guardian_00 to Guardian_99.
+bool IsInstallPoint(const std::wstring& point) {
+  const std::wstring prefix = L"Guardian_";
+  return point.size() == prefix.size() + 2 && point.compare(0, prefix.size(), prefix) == 0 &&
+         point[prefix.size()] >= L'0' && point[prefix.size()] <= L'9' && point[prefix.size() + 1] >= L'0' &&
+         point[prefix.size() + 1] <= L'9';
+}
 
 }  // namespace
 

@@ -119,6 +119,9 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   void SetMouseSensitivity(int32_t value);
   void SetGlobalHotKeyBlocked(bool blocked) { globalHotKeysBlocked_ = blocked; }
   bool IsGlobalHotKeyBlocked() const { return globalHotKeysBlocked_; }
+  // The full-screen flag, which the result screens clear when they end.
+  void SetFullScreen(bool fullScreen) { fullScreen_ = fullScreen ? 1 : 0; }
+  bool IsFullScreen() const { return fullScreen_ != 0; }
   bool HideMode() const { return hideMode_; }
 
   const WndList& GetActiveList() const { return activeList_; }
@@ -144,6 +147,7 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
 
   CXUI_LayoutReader reader_;
   bool globalHotKeysBlocked_ = false;
+  uint8_t fullScreen_ = 0;
   std::bitset<256> editKeys_;
   std::bitset<256> heldKeys_;
   WndList activeList_;

@@ -71,11 +71,10 @@ bool ProgramMissionWorld::HasTriggerOfType(int32_t iType) const {
   });
 }
 
-// The install points are probed by name: a map without one of them is no
-// error, so only the map's own triggers are looked up.
+// A trigger node the map lacks is logged by the world's own look-up.
 bool ProgramMissionWorld::GetTriggerPos(const std::string& kName, NiPoint3& kOut) const {
   const QdWorld* pkWorld = QdWorld::GetWorld();
-  return pkWorld != nullptr && pkWorld->GetTrigger(kName) != nullptr && pkWorld->FindTriggerLoc(kName.c_str(), kOut);
+  return pkWorld != nullptr && pkWorld->FindTriggerLoc(kName.c_str(), kOut);
 }
 
 bool ProgramMissionWorld::SelectMiniMap(const char* pcName) {

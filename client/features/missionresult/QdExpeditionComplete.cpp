@@ -17,6 +17,7 @@
 #include "engine/scene/NiNode.h"
 #include "platform/win32/DebugOutput.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ void QdExpeditionComplete::CloseResult() {
   GiveBack();
   if (m_pkForm == nullptr) return;
   ParkBlocks();
+  XUI::CXUI_Manager::Instance().SetFullScreen(false);
   m_pkForm->VClose();
   ReleaseScene();
 }

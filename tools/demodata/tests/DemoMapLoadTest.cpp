@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -299,9 +300,21 @@ TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) 
   ASSERT_NE(pkGate, nullptr);
   EXPECT_EQ(TriggerOfVolume(*spPhysics, "trg_gate"), pkGate);
   EXPECT_EQ(TriggerOfVolume(*spPhysics, "trg_cam"), spWorld->GetTrigger("trg_cam"));
-  for (const char* pcPoint : {"Guardian_00", "Guardian_01"}) {
-    ASSERT_NE(spWorld->GetTrigger(pcPoint), nullptr) << pcPoint;
-    EXPECT_EQ(TriggerOfVolume(*spPhysics, pcPoint), spWorld->GetTrigger(pcPoint)) << "the defence's install point";
+  // The defence's hundred install points: Guardian_00 and Guardian_01 at
+  // (300, -150) and (420, -150), the others in rows of ten, 120 apart,
+  // from (300, -270) south and east.
+  for (int32_t i = 0; i < 100; ++i) {
+    char acPoint[16];
+    std::snprintf(acPoint, sizeof(acPoint), "Guardian_%02d", i);
+    SCOPED_TRACE(acPoint);
+    ASSERT_NE(spWorld->GetTrigger(acPoint), nullptr);
+    EXPECT_EQ(TriggerOfVolume(*spPhysics, acPoint), spWorld->GetTrigger(acPoint)) << "the defence's install point";
+    NiPoint3 kAt;
+    ASSERT_TRUE(spWorld->FindTriggerLoc(acPoint, kAt));
+    const NiPoint3 kExpected = i < 2 ? NiPoint3(300.0f + 120.0f * static_cast<float>(i), -150.0f, 0.0f)
+                                     : NiPoint3(300.0f + 120.0f * static_cast<float>((i - 2) % 10),
+                                                -270.0f - 120.0f * static_cast<float>((i - 2) / 10), 0.0f);
+    EXPECT_EQ(kAt, kExpected);
   }
   EXPECT_EQ(kMapServices.calls, (std::vector<std::string>{"script:demo_01.lua", "hook:Demo01_Init"}));
 
@@ -330,10 +343,10 @@ TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) 
   EXPECT_NE(spWorld->GetMiniMapCamera(), nullptr);
 
   ASSERT_NE(spPhysics->GetPhysXScene(), nullptr);
-  EXPECT_EQ(spPhysics->GetPhysXScene()->Actors().size(), 6u) << "the meadow's box and the five volumes";
+  EXPECT_EQ(spPhysics->GetPhysXScene()->Actors().size(), 104u) << "the meadow's box and the 103 volumes";
   std::vector<NiPointer<NiPhysXScene>> kModelPhysics;
   for (uint32_t i = 0; i < spPhysics->GetChildCount(); ++i) kModelPhysics.push_back(spPhysics->GetChildAt(i));
-  EXPECT_EQ(kModelPhysics.size(), 6u) << "the meadow's and the five triggers'";
+  EXPECT_EQ(kModelPhysics.size(), 104u) << "the meadow's and the 103 triggers'";
   NiPointer<NiNode> spScene = pkRoot;
   spWorld.reset();
   EXPECT_EQ(spPhysics->GetRefCount(), 1u) << "nothing else holds the map's physics";

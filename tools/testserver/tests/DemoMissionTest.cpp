@@ -111,16 +111,21 @@ TEST_F(DemoMissionTest, RefusalsAreLoggedAndATruncatedInstallClosesTheSession) {
   EXPECT_TRUE(m_kServer.Logged("entry to mission 30801 level 2 refused: no such mission"));
   Enter();
   // Guardian 30803 (not a guardian) at "Guardian_00"; then key 30802 at
-  // "Guardian_02", which the map has not.
+  // "Guardian_0A", which the map has not, and at its last point,
+  // "Guardian_99".
   Bytes wrongKey = kInstallAtGuardian00;
   wrongKey[2] = 0x53;
   ASSERT_TRUE(m_kClient.Send(m_kSession, wrongKey));
   EXPECT_TRUE(m_kServer.Logged("guardian 30803 at Guardian_00 refused: no such guardian"));
   Bytes wrongPoint = kInstallAtGuardian00;
-  wrongPoint.back() = 0x00;
-  wrongPoint[wrongPoint.size() - 2] = '2';
+  wrongPoint[wrongPoint.size() - 2] = 'A';
   ASSERT_TRUE(m_kClient.Send(m_kSession, wrongPoint));
-  EXPECT_TRUE(m_kServer.Logged("guardian 30802 at Guardian_02 refused: no such install point"));
+  EXPECT_TRUE(m_kServer.Logged("guardian 30802 at Guardian_0A refused: no such install point"));
+  Bytes lastPoint = kInstallAtGuardian00;
+  lastPoint[lastPoint.size() - 4] = '9';
+  lastPoint[lastPoint.size() - 2] = '9';
+  ASSERT_TRUE(m_kClient.Send(m_kSession, lastPoint));
+  EXPECT_TRUE(m_kServer.Logged("guardian 30802 at Guardian_99 installed: points 100 -> 70 (13498, 13495)"));
   // A skill for a unit that is no guardian.
   ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Bytes{0xbd, 0x34, 0x52, 0x78, 0x00, 0x00, 0x53, 0x78, 0x00, 0x00},
                                               Bytes(16, 0x07))));

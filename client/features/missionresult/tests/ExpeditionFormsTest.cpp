@@ -209,6 +209,25 @@ TEST_F(ExpeditionFormsTest, TheEarnedNoticeNeedsAWinnerAndClosingParksTheBlocks)
   EXPECT_FALSE(form->GetControl(L"FRM_EXPEDITION_TENDER")->VVisibleFlag());
 }
 
+// Taking the screen down clears the window manager's full-screen flag, but
+// only a screen whose form stands: without one nothing is taken down.
+TEST_F(ExpeditionFormsTest, ClosingTheScreenClearsTheManagersFullScreenFlag) {
+  struct {
+    const char* pcName;
+    bool bForm;
+    bool bFullScreenAfter;
+  } const kCases[] = {{"no form", false, true}, {"the form shown", true, false}};
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.pcName);
+    Manager().SetFullScreen(true);
+    Expedition().SetForm(kCase.bForm ? form : nullptr);
+    Expedition().CloseResult();
+    EXPECT_EQ(Manager().IsFullScreen(), kCase.bFullScreenAfter);
+    EXPECT_EQ(Expedition().GetForm(), nullptr);
+  }
+  Manager().SetFullScreen(false);
+}
+
 TEST_F(ExpeditionFormsTest, TheTenderDigitsShowTheSecondsLeftAndTheLastFiveLockTheButtons) {
   TenderOfTwo();
   EXPECT_TRUE(Row(0, L"FRM_OUTLINE")->VVisibleFlag());
