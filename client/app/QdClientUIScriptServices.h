@@ -315,6 +315,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool PlayerActorPos(NiPoint3& kPosition) override;
   bool WorldActorPos(const Kt::GUID& kGuid, NiPoint3& kPosition) override;
   IActionActor* PlayerActorInAction() override;
+  IActionActor* PlayerActionActor() override;
   IActionActor* PlayerPetActor() override;
   QdTrigger* PlayerTrigger() override;
   int32_t PlayerHeldToolNo() override;

@@ -116,8 +116,12 @@ bool QdClientUIScriptServices::WorldActorPos(const Kt::GUID& kGuid, NiPoint3& kP
   return true;
 }
 
+IActionActor* QdClientUIScriptServices::PlayerActionActor() {
+  return dynamic_cast<IActionActor*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor());
+}
+
 IActionActor* QdClientUIScriptServices::PlayerActorInAction() {
-  auto* pkActor = dynamic_cast<IActionActor*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor());
+  IActionActor* pkActor = PlayerActionActor();
   return pkActor != nullptr && pkActor->GetAction() != nullptr ? pkActor : nullptr;
 }
 

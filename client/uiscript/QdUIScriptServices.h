@@ -250,6 +250,8 @@ class QdUIScriptServices {
   virtual bool WorldActorPos(const Kt::GUID& /*guid*/, NiPoint3& /*position*/) { return false; }
   // The player's actor while it runs an action; null otherwise.
   virtual IActionActor* PlayerActorInAction() { return nullptr; }
+  // The player's actor, running an action or not; null without one.
+  virtual IActionActor* PlayerActionActor() { return nullptr; }
   // The actor of the player's pet; null without one.
   virtual IActionActor* PlayerPetActor() { return nullptr; }
   // The trigger the player's actor stands in; null without one.

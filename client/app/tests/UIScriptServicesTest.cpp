@@ -1092,6 +1092,7 @@ TEST(UIScriptServicesWithoutPlayerTest, EveryRecordAnswersNothingThere) {
   NiPoint3 kPosition;
   EXPECT_FALSE(kServices.PlayerActorPosition(nullptr, kPosition));
   EXPECT_EQ(kServices.PlayerActorInAction(), nullptr);
+  EXPECT_EQ(kServices.PlayerActionActor(), nullptr);
 }
 
 TEST_F(UIScriptServicesTest, WarningsAndChatLinesGoToTheReportPort) {

@@ -55,13 +55,22 @@ std::wstring NameAndText(const SChatLog& kLine, bool bPlainName) {
   return (bPlainName ? kLink : L"{O=U/}" + kLink + L"{END=0/}{O=0/}") + L" : " + kLine.text;
 }
 
+// The colour the log windows give a line: its own, or its mode's alternate
+// colour when the line is marked as alternate.
+uint32_t LogLineColor(const SChatLog& kLine) {
+  if (!kLine.alternate) return kLine.color;
+  uint32_t auiColors[2];
+  QdChatMgrClient::GetChatModeColor(kLine.ChatMode(), true, auiColors);
+  return auiColors[0];
+}
+
 // The log list line: the mode's label in the input colour, then the name
 // and the text in the line's colour.
 std::wstring ComposeLogLine(const SChatLog& kLine, bool bPlainName) {
   std::wstring kModeName;
   QdChatMgrClient::GetChatModeText(kLine.ChatMode(), kModeName, false);
   return ColorTagOf(QdChatMgrClient::ChatInputColor(kLine.ChatMode())) + L"[" + kModeName + L"]" +
-         ColorTagOf(kLine.color) + NameAndText(kLine, bPlainName);
+         ColorTagOf(LogLineColor(kLine)) + NameAndText(kLine, bPlainName);
 }
 
 // The expedition's leader and its four teams each name in a colour of
@@ -130,7 +139,7 @@ void UpdateLogWndInternal(XUI::CXUI_Wnd* pkWnd, const std::wstring& kListId, con
 void ShowInNativeWindow(const SChatLog& kLine, const std::wstring& kText, int32_t iFilterKey,
                         const std::wstring& kListId, bool bPlainName) {
   XUI::tagTextStyle kStyle;
-  kStyle.dwColor = kLine.color;
+  kStyle.dwColor = LogLineColor(kLine);
   kStyle.pFont = XUI::CXUI_FontManager::Instance().GetFont(L"Font_Chat");
   XUI::CXUI_Style_String kStyled(kStyle, kText);
   for (const XUI::StylePropertyList& kList : ItemLinkPropertyLists(kLine.links)) kStyled.AddPropertyList(kList);
@@ -155,7 +164,7 @@ void ShowInExpeditionTail(const SChatLog& kLine, bool bNoDuplicate, bool bPlainN
   bool bLeader = false;
   if (pkTail == nullptr || !fnTeam || !fnTeam(kLine.sender, iTeam, bLeader)) return;
   const std::wstring kText = ColorTagOf(QdChatMgrClient::ChatInputColor(kLine.ChatMode())) +
-                             ColorTagOf(ExpeditionColor(iTeam, bLeader, kLine.color)) +
+                             ColorTagOf(ExpeditionColor(iTeam, bLeader, LogLineColor(kLine))) +
                              NameAndText(kLine, bPlainName);
   for (const auto& kEntry : QdChatMgrUtil::ChatFilters()) {
     if ((kEntry.second.bits & (1u << (kLine.ChatMode() % 32))) != 0)

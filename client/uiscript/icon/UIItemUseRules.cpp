@@ -69,7 +69,7 @@ bool FitsHeldTool(const CItemDef& def) {
 }  // namespace
 
 bool CheckWornItemChange(const CItemDef& def) {
-  IActionActor* actor = UIScriptServices().PlayerActorInAction();
+  IActionActor* actor = UIScriptServices().PlayerActionActor();
   if (def.CanEquip() && actor != nullptr && !FitsHeldTool(def)) return false;
   const QdAction* action = actor != nullptr ? actor->GetAction() : nullptr;
   const CSkillDef* skill = action != nullptr ? action->GetSkillDef() : nullptr;

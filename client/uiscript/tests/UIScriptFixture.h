@@ -151,6 +151,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
                     std::to_string(at.y));
   }
   IActionActor* PlayerActorInAction() override { return actorInAction; }
+  IActionActor* PlayerActionActor() override { return playerActor != nullptr ? playerActor : actorInAction; }
   IActionActor* PlayerPetActor() override { return petActor; }
   QdTrigger* PlayerTrigger() override { return playerTrigger; }
   int32_t PlayerHeldToolNo() override { return heldToolNo; }
@@ -626,6 +627,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   // Makes the portal behind every script trigger; none when empty.
   std::function<std::unique_ptr<UIDungeonTrigger>()> dungeonTrigger;
   IActionActor* actorInAction = nullptr;
+  // The player's actor without an action; unset, the actor in action is it.
+  IActionActor* playerActor = nullptr;
   QdTrigger* playerTrigger = nullptr;
   int32_t heldToolNo = 0;
   // The positions of the world's actors by GUID, the player's under its

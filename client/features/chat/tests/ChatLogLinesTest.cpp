@@ -242,6 +242,29 @@ TEST_F(ChatLogLinesTest, NamedLineLinksItsSender) {
   EXPECT_EQ(lines[1], Label(2, 0, L"M400108") + L"{EP=0/}bob : ");
 }
 
+// A line marked as alternate takes its mode's alternate colour in the log
+// list; modes without one keep the mode's colour, unmarked lines their own.
+TEST_F(ChatLogLinesTest, AlternateLinesTakeTheirModesAlternateColour) {
+  struct Case {
+    uint8_t mode;
+    bool alternate;
+    uint32_t color;
+    const wchar_t* label;
+  };
+  const Case cases[] = {{2, true, 0xFFFFFCA2, L"M400108"},  {2, false, 0xFFFFFFFF, L"M400108"},
+                        {15, true, 0xFFFFFF00, L"M400161"}, {15, false, 0xFFFFFFFF, L"M400161"},
+                        {3, true, 0xFF46F8FF, L"M400105"},  {7, true, 0xFFFD90FE, L"M400161"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.mode) << (c.alternate ? " alternate" : ""));
+    SChatLog kLine(c.mode);
+    kLine.alternate = c.alternate;
+    chat.AddLogMessage(kLine, L"took 12", false, 0, 1, 0, 0);
+    const auto lines = ListTexts(L"ChatOut", L"LST_ALL");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), Label(c.mode, c.color, c.label) + L"took 12");
+  }
+}
+
 TEST_F(ChatTest, TimeTexts) {
   win32::SYSTEMTIME time{};
   time.wYear = 2024;

@@ -374,6 +374,39 @@ TEST_F(IconActionTest, WornChangesWaitWhileRidingForItemsThatForbidIt) {
   EXPECT_EQ(script_.sent.size(), 1u);
 }
 
+// The worn-change checks ask only that the player has an actor: between
+// two actions its held tool and its ride still hold the change back.
+TEST_F(IconActionTest, WornChangeChecksHoldForTheActorBetweenActions) {
+  texts_.SetText(791122, L"T791122");
+  CItemDef heldTool;
+  heldTool.SetAbil(12000, 1);
+  script_.itemDefs[900] = &heldTool;
+  script_.heldToolNo = 900;
+  script_.actorInAction = nullptr;
+  script_.playerActor = &actor_;
+  ASSERT_EQ(actor_.GetAction(), nullptr);
+  const struct {
+    const char* what;
+    int32_t toolAbil;
+    int32_t abil5005;
+    bool riding;
+    Warnings warnings;
+  } cases[] = {
+      {"a tool over a held tool of another kind", 12, 0, false, {L"T791122|1|0"}},
+      {"an item that forbids riding, on a pet", 0, 4, true, {L"T20026|1|0"}},
+  };
+  for (const auto& c : cases) {
+    Clear();
+    weapon_.SetAbil(12000, c.toolAbil);
+    weapon_.SetAbil5005(c.abil5005);
+    actor_.ridingPet = c.riding;
+    EXPECT_EQ(ActOn(SlotRecord(7, 3)), 0) << c.what;
+    EXPECT_TRUE(script_.sent.empty()) << c.what;
+    EXPECT_EQ(script_.warnings, c.warnings) << c.what;
+  }
+  script_.itemDefs.erase(900);
+}
+
 // A housing item is no plain use: outside the houses' grounds a box says
 // so; in a town the player's house takes it.
 TEST_F(IconActionTest, HousingItemsAreNoPlainUse) {
