@@ -82,14 +82,11 @@ end
 -- A preset places and sizes both outputs for a chat of its own, which is
 -- not the demo's: the outputs go back over the bar as their layouts have
 -- them, the chat output 190 rows above it and the system output, 120 high
--- with its list in its top 110, on top of that. The demo's system output
--- stays on every screen, where a content screen's or the shop's layout
--- hides it.
+-- with its list in its top 110, on top of that (where a content screen's
+-- or the shop's layout has hidden it, it stays hidden).
 function Demo_PlaceChat()
   local chat, system, bar = Demo_ChatWindows()
   if chat == nil then return end
-  GetChatMgrClient():SetSysOutHide(false)
-  system:Visible(true)
   local at = bar:GetLocation()
   chat:SetSize(Point2(400, 180))
   chat:SetLocation(Point2(at:GetX(), at:GetY() - 190))

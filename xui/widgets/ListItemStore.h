@@ -9,6 +9,7 @@
 
 #include "base/memory/TObjectPool.h"
 #include "xui/base/WndDisposal.h"
+#include "xui/widgets/ListItemCreation.h"
 #include "xui/widgets/tagListItem.h"
 
 namespace XUI {
@@ -62,7 +63,7 @@ class ListItemStore {
   void Release(tagListItem* item);
 
   Map items_;
-  Kt::TObjectPool<tagListItem> pool_;
+  Kt::TObjectPool<tagListItem, ListItemCreation> pool_;
 };
 
 }  // namespace XUI

@@ -10,7 +10,8 @@
 // apart, and the bag and the character window whole, each inside its
 // frame. On the wide screen the cash shop (Y) shows its controls inside its
 // panel and the player's character in the preview beside it, while the
-// chat lists stay in their places over the chat bar; and the boss result
+// chat list stays in its place over the chat bar and the system list is
+// hidden, as the shop's chat has it; and the boss result
 // (R) stands in the screen's middle column, its countdown and call while
 // the cubes wait, its title and exit after a cube is picked, the members'
 // panels at the screen's left and right edges. On the 720-row screen the
@@ -156,7 +157,10 @@ void RunOnTheScreen(const LayoutScreen& screen, bool shop) {
   ExpectTheMapsWindows(pictures[0], screen.frameWidth, screen.frameHeight);
   if (!shop) return;
   ExpectTheShopAndItsPreview(pictures[1], screen.frameWidth);
-  ExpectTheChatLists(pictures[1], screen.frameHeight);
+  // The shop's chat hides the system output: its rows hold no letters.
+  const int h = screen.frameHeight;
+  EXPECT_EQ(ChatLetters(pictures[1], h - 348, h - 238), 0) << "the system list, hidden in the shop";
+  EXPECT_GT(ChatLetters(pictures[1], h - 228, h - 48), 40) << "the chat list's lines";
 }
 
 // The title's letters (255, 224, 128), small on the sky and softened by
