@@ -9,7 +9,6 @@
 
 #include "base/memory/TObjectPool.h"
 #include "xui/base/WndDisposal.h"
-#include "xui/widgets/ListItemCreation.h"
 #include "xui/widgets/tagListItem.h"
 
 namespace XUI {
@@ -63,7 +62,7 @@ class ListItemStore {
   void Release(tagListItem* item);
 
   Map items_;
-  Kt::TObjectPool<tagListItem, ListItemCreation> pool_;
+  Kt::TObjectPool<tagListItem> pool_;
 };
 
 }  // namespace XUI

@@ -3,7 +3,6 @@
 #include "client/uiscript/lwUIListItem.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
-#include "xui/widgets/ListItemCreation.h"
 #include "xui/widgets/tagListItem.h"
 
 namespace {
@@ -42,29 +41,21 @@ TEST_F(ListsAndTreesTest, ItemsAreAddedOnlyToTheirKindOfControl) {
 }
 
 // Exactly the count asked for: blank items added at the end, the surplus
-// taken from the front; an item pool that refuses an add ends the adding
-// with what it gave; a window of another kind is left alone.
+// taken from the front; a window of another kind is left alone.
 TEST_F(ListsAndTreesTest, TheItemCountIsMetAtTheEndOrFromTheFront) {
   const struct {
     int32_t start;
     int32_t count;
-    int32_t room;  // the records the item pool still gives; -1: no end
     int32_t held;
     const wchar_t* first;  // the first item's text afterwards; null: none
-  } cases[] = {{3, 5, -1, 5, L"i0"}, {3, 3, -1, 3, L"i0"},      {3, 1, -1, 1, L"i2"}, {3, 0, -1, 0, nullptr},
-               {0, 2, -1, 2, L""},   {2, -4, -1, 0, nullptr},   {0, 0, -1, 0, nullptr}, {1, 5, 2, 3, L"i0"},
-               {2, 4, 0, 2, L"i0"},  {0, 3, 0, 0, nullptr},     {3, 1, 0, 1, L"i2"}};
+  } cases[] = {{3, 5, 5, L"i0"}, {3, 3, 3, L"i0"}, {3, 1, 1, L"i2"}, {3, 0, 0, nullptr},
+               {0, 2, 2, L""},   {2, -4, 0, nullptr}, {0, 0, 0, nullptr}};
   lwUIWnd list(form->GetControl(L"LIST"));
-  struct PoolRoom {
-    ~PoolRoom() { XUI::ListItemCreation::room = -1; }
-  } restore;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.start * 1000 + c.count * 10 + c.room);
+    SCOPED_TRACE(c.start * 100 + c.count);
     list.ClearAllListItem();
     for (int32_t i = 0; i < c.start; ++i) list.AddNewListItemChar(("i" + std::to_string(i)).c_str());
-    XUI::ListItemCreation::room = c.room;
     list.SetListItemCount(c.count);
-    XUI::ListItemCreation::room = -1;
     ASSERT_EQ(list.GetListItemCount(), c.held);
     XUI::tagListItem* first = list.ListFirstItem().GetItem();
     if (c.first == nullptr) {
@@ -75,7 +66,7 @@ TEST_F(ListsAndTreesTest, TheItemCountIsMetAtTheEndOrFromTheFront) {
     EXPECT_EQ(first->pWnd->Text(), c.first);
     XUI::tagListItem* last = first;
     while (list.ListNextItem(lwUIListItem(last)).GetItem() != nullptr) last = list.ListNextItem(lwUIListItem(last)).GetItem();
-    if (c.held > c.start) EXPECT_EQ(last->pWnd->Text(), L"") << "added blank at the end";
+    if (c.count > c.start) EXPECT_EQ(last->pWnd->Text(), L"") << "added blank at the end";
   }
   lwUIWnd tree(form->GetControl(L"TREE"));
   tree.AddNewTreeItemChar("t");
