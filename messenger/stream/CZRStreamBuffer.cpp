@@ -86,7 +86,7 @@ bool CZRStreamBuffer::Attach(const uint8_t* block, bool borrow, uint64_t areaSiz
 }
 
 void CZRStreamBuffer::Wipe() {
-  if (m_block != nullptr && !m_borrowed) std::memset(m_block, 0, m_capacity);
+  if (m_block != nullptr && !m_borrowed) explicit_bzero(m_block, m_capacity);
 }
 
 void CZRStreamBuffer::Append(const void* bytes, size_t n) {
