@@ -5,6 +5,7 @@
 // and neither further request (38). Runs under the lock of the party that
 // calls it.
 #include <cstdint>
+#include <iterator>
 #include <list>
 #include <map>
 #include <memory>
@@ -106,6 +107,14 @@ class QdPartyContents_HardCoreDungeon : public QdPartyContents {
   const SIndexGuid& GetGroundKey() const { return m_kGroundKey; }
   void SetGroundKey(const SIndexGuid& key) { m_kGroundKey = key; }
   const CONT_VOTE& GetVotes() const { return m_kVotes; }
+  // Hands each member's vote to the functor, in member order; a vote it
+  // answers false for is erased.
+  template <typename Functor>
+  void ForEachVote(Functor&& functor) {
+    for (auto it = m_kVotes.begin(); it != m_kVotes.end();) {
+      it = functor(it->first, it->second) ? std::next(it) : m_kVotes.erase(it);
+    }
+  }
   CONT_MEMBER_DATA& GetMemberData() { return m_kMemberData; }
   CONT_SUB_DATA& GetSubData() { return m_kSubData; }
   CONT_ENTRY& GetEntries() { return m_kEntries; }

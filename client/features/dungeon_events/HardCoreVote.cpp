@@ -94,7 +94,10 @@ void ShowHardCoreDungeonVote(uint16_t, Kt::Stream& kPacket) {
   tagVoteSlotFiller kFiller;
   kFiller.pkWnd = pkWindow;
   kFiller.pkPlayer = pkPlayer;
-  for (const auto& kVote : kContents.GetVotes()) kFiller.Fill(kVote.first, kVote.second.Answer);
+  kContents.ForEachVote([&kFiller](const Kt::GUID& kMember, const SHardCoreVote& kVote) {
+    kFiller.Fill(kMember, kVote.Answer);
+    return true;
+  });
   for (int32_t iSlot = kFiller.iNextSlot; XUI::CXUI_Wnd* pkSlot = SlotOf(*pkWindow, iSlot); ++iSlot) ResetSlot(*pkSlot);
   const bool bInCharge = pkPlayer->GetPartyGuid().IsNull() ||
                          QdClientPartyMgr::Instance().GetMasterGuid() == pkPlayer->GetID();

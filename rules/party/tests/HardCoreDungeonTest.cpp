@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
 #include "rules/party/QdParty.h"
@@ -90,6 +92,21 @@ TEST(HardCoreDungeon, EachVoterAnswersOnce) {
   HardCore empty;
   empty.BeginVote();
   EXPECT_EQ(empty.EndVote(), Kt::S_OK);
+}
+
+// The member walk goes in member order and drops the votes its functor
+// answers false for.
+TEST(HardCoreDungeon, TheMemberWalkGoesInOrderAndDropsWhatItRefuses) {
+  HardCore vote;
+  for (int member : {3, 1, 2}) vote.AddVoter(GuidOf(member));
+  std::vector<Kt::GUID> seen;
+  vote.ForEachVote([&seen](const Kt::GUID& member, const SHardCoreVote&) {
+    seen.push_back(member);
+    return !(member == GuidOf(2));
+  });
+  EXPECT_EQ(seen, (std::vector<Kt::GUID>{GuidOf(1), GuidOf(2), GuidOf(3)}));
+  ASSERT_EQ(vote.GetVotes().size(), 2u);
+  EXPECT_EQ(vote.GetVotes().count(GuidOf(2)), 0u);
 }
 
 TEST(HardCoreDungeon, TheVoteFormIsItsHandMadeBytes) {
