@@ -22,12 +22,13 @@ bool IsVariantClass(const CUnit& kPlayer) {
 
 }  // namespace
 
-int32_t FirstResourceVariant(int32_t iType) {
-  const CUnit* pkPlayer = UIScriptServices().PlayerUnit();
+int32_t LookVariant(const CUnit* pkPlayer, int32_t iType) {
   const int32_t iLook = LookOf(pkPlayer, iType);
   if (iLook != 1 && iLook != 2) return 0;
   return (iLook - 1) + (IsVariantClass(*pkPlayer) ? 2 : 0);
 }
+
+int32_t FirstResourceVariant(int32_t iType) { return LookVariant(UIScriptServices().PlayerUnit(), iType); }
 
 int32_t SecondResourceVariant(int32_t iType) {
   return LookOf(UIScriptServices().PlayerUnit(), iType) == 2 ? 1 : 0;

@@ -12,6 +12,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/ui/Qd2DString.h"
+#include "client/uiscript/ResourceVariants.h"
 #include "base/memory/TSingleton.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdGambleMachine.h"
@@ -34,11 +35,6 @@ constexpr int32_t kTooltipLeast = 230;
 int32_t GridCount(XUI::CXUI_Wnd* pkContainer, const wchar_t* pcBuilder) {
   auto* pkBuilder = dynamic_cast<XUI::CXUI_Builder*>(FindChild(pkContainer, pcBuilder));
   return pkBuilder != nullptr ? pkBuilder->CountX() * pkBuilder->CountY() : 0;
-}
-
-bool InClassSet(int32_t iClass) {
-  static constexpr int32_t aiClasses[] = {2, 7, 8, 15, 16, 23, 24, 51, 53, 55, 57};
-  return std::find(std::begin(aiClasses), std::end(aiClasses), iClass) != std::end(aiClasses);
 }
 
 }  // namespace
@@ -261,12 +257,7 @@ int32_t QdGachaPages::RarePictureVariant(int32_t iGroup) const {
   for (const tagGambleItem& kItem : kItems->second) {
     const CItemDef* pkDef = ItemDefOf(kItem.iItemNo);
     if (pkDef == nullptr || pkDef->GetAbil(kAbilRarePictureVariant) == 0) continue;
-    if (pkPlayer == nullptr) return 0;
-    const int32_t iLimit = pkDef->GetAbil(kAbilGenderLimit);
-    const int32_t iGender = iLimit == 1 || iLimit == 2 ? iLimit : pkPlayer->GetAbil(3);
-    const bool bInSet = InClassSet(pkPlayer->GetAbil(2));
-    if (iGender != 1 && iGender != 2) return 0;
-    return (iGender - 1) + (bInSet ? 2 : 0);
+    return LookVariant(pkPlayer, pkDef->GetAbil(kAbilGenderLimit));
   }
   return 0;
 }
