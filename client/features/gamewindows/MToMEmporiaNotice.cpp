@@ -54,17 +54,6 @@ std::wstring WithTime(int32_t iTextNo, const std::wstring& kTime) {
   return kText;
 }
 
-// The map's timer, or a global one while no map is loaded.
-void AddNoticeTimer(const tagTimerEvent& kTimer) {
-  std::string kWorld;
-  QdEventTimer& kTimers = QdEventTimer::Instance();
-  if (QdEventTimer::CurrentWorldScope(kWorld)) {
-    kTimers.AddTimer(kTimerName, kTimer, false);
-  } else {
-    kTimers.AddGlobalTimer(kTimerName, kTimer, false);
-  }
-}
-
 }  // namespace
 
 bool IsEmporiaQuestionOpen(const SGuildEmporiaInfo& kEmporia) { return kEmporia.state == 4 || kEmporia.state == 5; }
@@ -82,11 +71,9 @@ void FillEmporiaQuestionTime(XUI::CXUI_Wnd* pkWindow) {
 
 void PostEmporiaBattleRemainTime(bool bCancel) {
   if (bCancel) {
-    // The timer is found by its name: the scene's, or the global one posted
-    // while no scene was loaded. A cancel posts nothing.
+    // The notice is a timer of the current scene; a cancel posts nothing.
     std::string kWorld;
-    QdEventTimer::CurrentWorldScope(kWorld);
-    QdEventTimer::Instance().DelTimer(kWorld.c_str(), kTimerName);
+    if (QdEventTimer::CurrentWorldScope(kWorld)) QdEventTimer::Instance().DelTimer(kWorld.c_str(), kTimerName);
     return;
   }
   const int64_t iMinutes = std::max<int64_t>(0, TicksToBattle() / kTicksPerMinute);
@@ -98,7 +85,8 @@ void PostEmporiaBattleRemainTime(bool bCancel) {
   // The notice goes to the script as a text argument, never into script code.
   tagTimerEvent kTimer;
   kTimer.SetCall(static_cast<float>(iMinutes * 60), "NoticeEmporiaBattleRemainTime", MB(kText), 1);
-  AddNoticeTimer(kTimer);
+  // Without a loaded scene there is no timer to hold the notice.
+  QdEventTimer::Instance().AddTimer(kTimerName, kTimer, false);
 }
 
 void OpenQuestionDialog(const Kt::GUID& kPartner, uint8_t byKind) {

@@ -11,6 +11,7 @@
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/SGuildEmporiaInfo.h"
 #include "client/features/gamewindows/MToMEmporiaNotice.h"
+#include "client/features/pvp/tests/WorldSceneScope.h"
 #include "client/join/ClientJoin.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
@@ -47,6 +48,7 @@ TEST(EmporiaNoticeJoinTest, NoNoticeOfTheLostSessionComesAfterTheChatReset) {
     bool bReset;
     int iNotices;
   };
+  WorldSceneScope kScene("w_emporia");
   for (const SCase& kCase : {SCase{"the session goes on", false, 1}, SCase{"the connection is lost", true, 0}}) {
     {
       QdScriptState::Lock kGuard(QdScriptState::Instance());
@@ -60,12 +62,12 @@ TEST(EmporiaNoticeJoinTest, NoNoticeOfTheLostSessionComesAfterTheChatReset) {
     kEmporia.state = 4;
     kEmporia.battleTime = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1) + (40 * 60 + 5) * 10000000LL;
     MToMEmporiaNotice::PostEmporiaBattleRemainTime(false);
-    ASSERT_TRUE(kTimers.IsGlobalTimer(MToMEmporiaNotice::kTimerName)) << kCase.pcName;
+    ASSERT_TRUE(kTimers.IsTimer(MToMEmporiaNotice::kTimerName)) << kCase.pcName;
     if (kCase.bReset) QdResetRegistry::Instance().Run(QdResetRegistry::CHAT);
     kTimers.Update(g_fEmporiaNoticeNow + 1.0f);
     kTimers.Update(g_fEmporiaNoticeNow + 40 * 60 + 1.0f);
     EXPECT_EQ(NoticesShown(), kCase.iNotices) << kCase.pcName;
-    EXPECT_FALSE(kTimers.IsGlobalTimer(MToMEmporiaNotice::kTimerName)) << kCase.pcName;
+    EXPECT_FALSE(kTimers.IsTimer(MToMEmporiaNotice::kTimerName)) << kCase.pcName;
   }
   QdClientGuildMgr::Instance().GetEmporiaInfo() = SGuildEmporiaInfo();
   QdEventTimer::SetClock(nullptr);

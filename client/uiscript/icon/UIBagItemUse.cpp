@@ -56,7 +56,7 @@ bool NeedsFreePlayer(const CItemDef& def) {
 // The player stands free on the floor, off any moving object, follows
 // nobody, is not idling and carries no effect that binds it.
 bool PlayerIsFree(const CItemDef& def) {
-  IActionActor* actor = UIScriptServices().PlayerActorInAction();
+  IActionActor* actor = UIScriptServices().PlayerActionActor();
   if (actor == nullptr || !actor->IsMeetFloor() || actor->IsOnRidingObject()) return false;
   if (def.GetAbil(5019) == 20 && actor->IsRidingPet()) return false;
   if (actor->IsNowFollowing()) {

@@ -249,7 +249,7 @@ void DrawCoolTimeIcon(lwUIWnd& self) {
 void QuickSlotIcon_OnDisplay(lwUIWnd& self) {
   XUI::CXUI_Wnd* window = self.GetWnd();
   if (window == nullptr) return Log("self");
-  IActionActor* actor = UIScriptServices().PlayerActorInAction();
+  IActionActor* actor = UIScriptServices().PlayerActionActor();
   if (actor == nullptr) return Log("pkActor");
   auto* icon = dynamic_cast<XUI::CXUI_Icon*>(window->Parent());
   if (icon == nullptr) return Log("pkParent");

@@ -168,7 +168,7 @@ void SetIcon(const XUI::CXUI_Wnd& window, int32_t group, uint32_t setNo, const P
 // Whether the player can pay for the tree's skill now; a skill the tree
 // has no definition of, or a player not yet in the world, is not judged.
 bool PlayerPaysFor(int32_t skillNo) {
-  const IActionActor* actor = UIScriptServices().PlayerActorInAction();
+  const IActionActor* actor = UIScriptServices().PlayerActionActor();
   const QdSkillTree::stTreeNode* node = g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(skillNo));
   if (actor == nullptr || node == nullptr || node->m_pkSkillDef == nullptr) return true;
   return actor->CheckNextActionCost(node->m_pkSkillDef, UIScriptServices().PlayerUnit(), false, false);

@@ -77,7 +77,7 @@ void UseNodeSkill(const QdSkillTree::stTreeNode* node, int32_t useNo) {
 // The actor a skill copy's source group names: the player's for the tree
 // and the pause skill, the pet's for a pet skill.
 IActionActor* CopiedSkillActor(int32_t group) {
-  if (group == kTreeSkillGroup || group == kFixedSkillGroup) return UIScriptServices().PlayerActorInAction();
+  if (group == kTreeSkillGroup || group == kFixedSkillGroup) return UIScriptServices().PlayerActionActor();
   if (group == kPetSkillGroup) return UIScriptServices().PlayerPetActor();
   return nullptr;
 }
@@ -86,7 +86,7 @@ IActionActor* CopiedSkillActor(int32_t group) {
 
 bool UseSkillFromIcon(int32_t skillNo) {
   const CSkillDef* def = SkillDefinition(skillNo);
-  IActionActor* actor = UIScriptServices().PlayerActorInAction();
+  IActionActor* actor = UIScriptServices().PlayerActionActor();
   if (def == nullptr || actor == nullptr) return false;
   QdAction* action = actor->GetAction();
   if (def->GetAbil(kPartnerSkillAbil) == 0 && TakesFollowUp(action)) {

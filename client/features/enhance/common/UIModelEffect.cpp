@@ -22,7 +22,7 @@ float UIModelEffect::Start(UIModelView& kView, const std::string& kNode, const s
   kView.StartNIFAnimation(kNode);
   kView.SetEnableUpdate(true);
   if (QdEffectSound* pkSound = QdEffectSound::GetCurrent()) {
-    NiAVObject* pkActor = dynamic_cast<NiAVObject*>(UIScriptServices().PlayerActorInAction());
+    NiAVObject* pkActor = dynamic_cast<NiAVObject*>(UIScriptServices().PlayerActionActor());
     pkSound->PlayAudioSourceByID(0, kSound, 0.0f, kSoundMinDistance, kSoundMaxDistance, pkActor, nullptr, true);
   }
   return fStart;

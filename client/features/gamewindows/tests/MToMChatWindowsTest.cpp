@@ -12,6 +12,7 @@
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/features/gamewindows/MToMChatScripts.h"
 #include "client/features/gamewindows/MToMEmporiaNotice.h"
+#include "client/features/pvp/tests/WorldSceneScope.h"
 #include "client/features/gamewindows/QdMToMChatWindows.h"
 #include "client/features/trade/QdMToMChatMgr.h"
 #include "client/features/trade/tagMToMChatLine.h"
@@ -208,8 +209,17 @@ TEST_F(MToMChatWindowsTest, TheQuestionShowsItsTimeAndGoesOnceItIsClosed) {
   XUI::CXUI_Wnd* question = Open(L"SFRM_MTOM_QUESTION_DLG");
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(question->GetControl(L"FRM_NAME_TEXT")->Text(), L"Join?\n\nStarts in 2m 5s ");
-  // Two minutes left: the one-minute notice waits for them.
-  EXPECT_TRUE(QdEventTimer::Instance().DelTimer("", MToMEmporiaNotice::kTimerName));
+  EXPECT_FALSE(QdEventTimer::Instance().IsGlobalTimer(MToMEmporiaNotice::kTimerName)) << "no scene, no notice timer";
+  {
+    // Two minutes left: the one-minute notice waits for them, a timer of the scene.
+    WorldSceneScope scene("w_emporia");
+    MToMEmporiaNotice::PostEmporiaBattleRemainTime(false);
+    EXPECT_TRUE(QdEventTimer::Instance().IsTimer(MToMEmporiaNotice::kTimerName));
+    QdEventTimer::Instance().DelWorldTimers("w_other");
+    EXPECT_TRUE(QdEventTimer::Instance().IsTimer(MToMEmporiaNotice::kTimerName)) << "another scene's timers";
+    QdEventTimer::Instance().DelWorldTimers("w_emporia");
+    EXPECT_FALSE(QdEventTimer::Instance().IsGlobalTimer(MToMEmporiaNotice::kTimerName)) << "it goes with its scene";
+  }
 
   QdClientGuildMgr::Instance().GetEmporiaInfo().state = 0;
   ASSERT_EQ(Run("MToMChatDlgStateChange(GetUIWnd('SFRM_MTOM_QUESTION_DLG'))"), "");

@@ -241,6 +241,7 @@ TEST_F(ExpeditionSequenceTest, ALostGroundOrALostLifeGivesBackWhatTheStartTookOn
     StartAt(7.0f);
     FrameAt(7.0f);
     ASSERT_TRUE(Expedition().GetTookOver());
+    ASSERT_EQ(Expedition().GetForm(), nullptr) << "taken down before its form shows";
     const std::string kBefore = Calls();
     if (bDead) {
       me->unit.SetAbil(101, 0);

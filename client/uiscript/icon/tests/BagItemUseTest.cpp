@@ -64,7 +64,10 @@ class FreePlayerServices : public QdUIScriptServices {
     return true;
   }
   const CAbilObject* ItemDef(int32_t itemNo) override { return itemNo == 701 ? &item : nullptr; }
-  IActionActor* PlayerActorInAction() override { return &actor; }
+  // As the program's services: the actor in an action or not, and the
+  // actor only while it is in an action.
+  IActionActor* PlayerActionActor() override { return &actor; }
+  IActionActor* PlayerActorInAction() override { return actor.GetAction() != nullptr ? &actor : nullptr; }
   CUnit* PlayerUnit() override { return &unit; }
   void AddWarnData(const std::wstring& text, int32_t, int32_t) override { warnings.push_back(text); }
 
@@ -77,16 +80,19 @@ class FreePlayerServices : public QdUIScriptServices {
 TEST(BagItemUseFreePlayerTest, AnItemForAFreePlayerIsRefusedWhileTheActorIsBound) {
   struct Case {
     const char* what;
-    bool onFloor, onRidingObject, ridingPet, following;
+    bool inAction, onFloor, onRidingObject, ridingPet, following;
     bool usable;
     size_t warnings;
   };
   const Case cases[] = {
-      {"free", true, false, false, false, true, 0},
-      {"in the air", false, false, false, false, false, 0},
-      {"on a moving object", true, true, false, false, false, 0},
-      {"riding a pet", true, false, true, false, false, 0},
-      {"following someone", true, false, false, true, false, 1},
+      {"free", true, true, false, false, false, true, 0},
+      {"free between actions", false, true, false, false, false, true, 0},
+      {"in the air", true, false, false, false, false, false, 0},
+      {"in the air between actions", false, false, false, false, false, false, 0},
+      {"on a moving object", true, true, true, false, false, false, 0},
+      {"riding a pet", true, true, false, true, false, false, 0},
+      {"following someone", true, true, false, false, true, false, 1},
+      {"following someone between actions", false, true, false, false, true, false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -94,7 +100,7 @@ TEST(BagItemUseFreePlayerTest, AnItemForAFreePlayerIsRefusedWhileTheActorIsBound
     SetUIScriptServices(&services);
     QdAction walking;
     walking.SetID("a_walk");
-    services.actor.current = &walking;
+    services.actor.current = c.inAction ? &walking : nullptr;
     services.actor.onFloor = c.onFloor;
     services.actor.onRidingObject = c.onRidingObject;
     services.actor.ridingPet = c.ridingPet;
