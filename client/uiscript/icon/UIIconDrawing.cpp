@@ -227,12 +227,19 @@ void QuickSlotItem(XUI::CXUI_Wnd& window, int32_t itemNo, const POINT2& at) {
   UIIconLayers::DrawIconDetail(window, kQuickSlotGroup, item, at);
 }
 
-// A job skill is gray while the player's job-skill levels do not allow it.
-void JobSkillIcon(int32_t skillNo, const POINT2& at) {
-  const auto* skill = dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(skillNo));
-  if (skill == nullptr) return;
-  const bool usable = JobSkill_CanUse(UIScriptServices().PlayerUnit(), skillNo);
-  UIIconLayers::Icon(skill->GetResNo(), at, kIconSize, kIconSize, !usable);
+// A job skill is gray while the player's job-skill levels do not allow it;
+// an item of a tool kind shows the icon record's own icon, gray while the
+// levels do not reach the tool kind's.
+void JobSkillIcon(int32_t number, int32_t icon, const POINT2& at) {
+  if (number == 0) return;
+  const CUnit* player = UIScriptServices().PlayerUnit();
+  if (const auto* skill = dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(number))) {
+    UIIconLayers::Icon(skill->GetResNo(), at, kIconSize, kIconSize, !JobSkill_CanUse(player, number));
+    return;
+  }
+  const CAbilObject* item = UIScriptServices().ItemDef(number);
+  if (item == nullptr) return;
+  UIIconLayers::Icon(icon, at, kIconSize, kIconSize, !JobSkill_MeetsToolLevels(player, item->GetAbil(kAbilToolKind)));
 }
 
 bool IsGuildPage(int32_t group) { return group > kGuildPageBase && group <= kGuildPageBase + kGuildPages; }
@@ -288,7 +295,7 @@ void JobWindowSkillIcon(uint32_t key, int32_t icon, const POINT2& at) {
 }
 
 // A bar position draws the entry it holds by the entry's kind.
-void QuickSlotIcon(XUI::CXUI_Wnd& window, uint32_t position, const POINT2& at) {
+void QuickSlotIcon(XUI::CXUI_Wnd& window, uint32_t position, int32_t icon, const POINT2& at) {
   uint32_t slot = 0;
   QdQuickInventory::SlotInfo entry;
   if (!UIScriptServices().QuickSlotEntry(static_cast<int32_t>(position), slot, entry) || entry.IsEmpty()) return;
@@ -300,7 +307,7 @@ void QuickSlotIcon(XUI::CXUI_Wnd& window, uint32_t position, const POINT2& at) {
       TreeSkillIcon(entry.iNumber, at);
       return;
     case kGatherSkillGroup: case kMakingSkillGroup:
-      JobSkillIcon(entry.iNumber, at);
+      JobSkillIcon(entry.iNumber, icon, at);
       return;
     case kToolSkillGroup:
       ToolSkillIcon(entry.iNumber, at);
@@ -620,7 +627,7 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
       EffectIcon(window, key, at);
       return;
     case kQuickSlotGroup:
-      QuickSlotIcon(window, key, at);
+      QuickSlotIcon(window, key, record.icon, at);
       return;
     case kMarketRegGroup:
       MarketRegistration(window, at);

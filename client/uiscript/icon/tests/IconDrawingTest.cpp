@@ -1193,7 +1193,8 @@ TEST_F(SkillAndBuffIconsTest, SetSlotsDrawTheSkillTheyHold) {
 
 // A quick-slot position draws its entry: an item by the total count of its
 // number in the bags, never gray; a tree skill gray until learned; a job
-// skill gray while the player's levels do not allow it; a pet skill and the
+// skill gray while the player's levels do not allow it, a job entry naming a
+// tool item gray while its tool kind's levels are not met; a pet skill and the
 // sets as their own slots do. An empty position or another kind draws
 // nothing.
 TEST_F(SkillAndBuffIconsTest, QuickSlotsDrawTheEntryTheyHold) {
@@ -1204,6 +1205,10 @@ TEST_F(SkillAndBuffIconsTest, QuickSlotsDrawTheEntryTheyHold) {
   CSkillDef gather;
   gather.SetResNo(10);
   script_.skillDefs[70001] = &gather;
+  // A tool of a kind no row names: its levels are never met.
+  CAbilObject tool;
+  tool.SetAbil(5020, 901);
+  script_.itemDefs[80002] = &tool;
   struct Case {
     uint8_t kind;
     int32_t number;
@@ -1212,10 +1217,14 @@ TEST_F(SkillAndBuffIconsTest, QuickSlotsDrawTheEntryTheyHold) {
   };
   const Case cases[] = {{102, 101001, true, "20,30 40x40;"},      {102, 102001, false, "20,30 40x40 gray;"},
                         {180, 70001, false, "20,30 40x40 gray;"}, {182, 70002, false, "none"},
+                        {182, 80002, false, "20,30 40x40 gray;"}, {180, 0, false, "none"},
                         {198, 80000101, true, "20,30 40x40 gray;"}, {198, 80000102, false, "none"},
                         {245, 10, false, "20,30 40x40;"},          {102, 0, false, "none"},
                         {7, 500, false, "none"}};
-  Show(101, 0);
+  XUI::tagIconRecord bar;
+  bar.group = 101;
+  bar.icon = 10;
+  slot_->SetIconInfo(bar);
   for (const Case& c : cases) {
     script_.quickBar.SetSlot(0, {c.kind, c.number});
     slot_->SetGrayScale(c.windowGray);
