@@ -10,7 +10,6 @@
 #include "client/app/GameTitle.h"
 #include "client/app/QdError.h"
 #include "client/app/QdXmlLoader.h"
-#include "client/features/quest/QuestListGlobals.h"
 #include "client/features/quest/QuestStates.h"
 #include "client/features/realmquest/QdRealmQuestEvent.h"
 #include "client/world/actions/IPilotRegistry.h"
@@ -48,7 +47,6 @@ QdQuestMan::QdQuestMan() { Init(); }
 
 void QdQuestMan::Init() {
   m_kMiniList.Save();
-  QuestListGlobals::HandledQuestNumbers().clear();
   Clear();
   ResetQuestItemCounts(false);
 }

@@ -91,11 +91,6 @@ bool IsNoRemoteDailyType(int32_t iType) {
 
 namespace QuestListGlobals {
 
-std::set<int32_t>& HandledQuestNumbers() {
-  static std::set<int32_t> kNumbers;
-  return kNumbers;
-}
-
 void Register(lua_State* L) {
   lua_tinker::def(L, "OnQuestItemSelected_From_SelectiveQuestList", &OnQuestItemSelected_From_SelectiveQuestList);
   lua_tinker::def(L, "OnItemSelected_From_QuestInfo", &OnItemSelected_From_QuestInfo);

@@ -5,7 +5,6 @@
 // in-progress list, fitted window texts, the realm quest request, and a
 // quest shared with the party or completed from afar.
 #include <cstdint>
-#include <set>
 
 struct lua_State;
 class lwGUID;
@@ -18,10 +17,6 @@ constexpr uint16_t PT_C_M_REQ_QUEST_TALK = 12435;
 constexpr uint16_t PT_C_M_REQ_REALM_QUEST_INFO = 19504;
 
 void Register(lua_State* L);
-
-// The quest numbers the quest list's bindings have handled, program-wide;
-// the quest manager empties it when it starts.
-std::set<int32_t>& HandledQuestNumbers();
 
 void OnQuestItemSelected_From_SelectiveQuestList(int32_t iQuestNo, lwGUID kNpc, bool bRemoteAccept);
 // The answer to the dialog shown, with the rewards chosen; refused while a

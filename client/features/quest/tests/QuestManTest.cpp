@@ -14,7 +14,6 @@
 #include "base/text/Stream.h"
 #include "client/actor/NpcServices.h"
 #include "client/app/QdResetRegistry.h"
-#include "client/features/quest/QuestListGlobals.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/features/maps/QdWorldMapUI.h"
 #include "client/features/quest/QdQuestMan.h"
@@ -239,12 +238,6 @@ TEST_F(QuestManTest, TheCleanUpAndTheShutDownForgetTheSessionAndKeepTheQuests) {
   EXPECT_EQ(kQuestMan.GetLastItemQuest(), 0);
   Ports() = kSavedPorts;
   NpcServices::Get() = kSavedNpc;
-}
-
-TEST_F(QuestManTest, TheStartEmptiesTheQuestListsHandledNumbers) {
-  QuestListGlobals::HandledQuestNumbers() = {901, 903};
-  QdQuestMan::Instance().Init();
-  EXPECT_TRUE(QuestListGlobals::HandledQuestNumbers().empty());
 }
 
 TEST_F(QuestManTest, GroupsAndMarkersAreReadOnceAndTheFirstOfAKeyStays) {
