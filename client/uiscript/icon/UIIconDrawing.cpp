@@ -227,9 +227,17 @@ void QuickSlotItem(XUI::CXUI_Wnd& window, int32_t itemNo, const POINT2& at) {
   UIIconLayers::DrawIconDetail(window, kQuickSlotGroup, item, at);
 }
 
+// An item of a tool kind under a job icon: the icon record's own icon, gray
+// while the player's levels do not reach the tool kind's; nothing for a
+// number of no item.
+void ToolItemIcon(const CUnit* player, int32_t number, int32_t icon, const POINT2& at) {
+  const CAbilObject* item = UIScriptServices().ItemDef(number);
+  if (item == nullptr) return;
+  UIIconLayers::Icon(icon, at, kIconSize, kIconSize, !JobSkill_MeetsToolLevels(player, item->GetAbil(kAbilToolKind)));
+}
+
 // A job skill is gray while the player's job-skill levels do not allow it;
-// an item of a tool kind shows the icon record's own icon, gray while the
-// levels do not reach the tool kind's.
+// else an item of a tool kind.
 void JobSkillIcon(int32_t number, int32_t icon, const POINT2& at) {
   if (number == 0) return;
   const CUnit* player = UIScriptServices().PlayerUnit();
@@ -237,9 +245,7 @@ void JobSkillIcon(int32_t number, int32_t icon, const POINT2& at) {
     UIIconLayers::Icon(skill->GetResNo(), at, kIconSize, kIconSize, !JobSkill_CanUse(player, number));
     return;
   }
-  const CAbilObject* item = UIScriptServices().ItemDef(number);
-  if (item == nullptr) return;
-  UIIconLayers::Icon(icon, at, kIconSize, kIconSize, !JobSkill_MeetsToolLevels(player, item->GetAbil(kAbilToolKind)));
+  ToolItemIcon(player, number, icon, at);
 }
 
 bool IsGuildPage(int32_t group) { return group > kGuildPageBase && group <= kGuildPageBase + kGuildPages; }
@@ -288,10 +294,7 @@ void JobWindowSkillIcon(uint32_t key, int32_t icon, const POINT2& at) {
     UIIconLayers::Icon(skill->GetResNo(), at, kIconSize, kIconSize, gray);
     return;
   }
-  const CAbilObject* item = UIScriptServices().ItemDef(number);
-  if (item == nullptr) return;
-  const bool gray = !JobSkill_MeetsToolLevels(player, item->GetAbil(kAbilToolKind));
-  UIIconLayers::Icon(icon, at, kIconSize, kIconSize, gray);
+  ToolItemIcon(player, number, icon, at);
 }
 
 // A bar position draws the entry it holds by the entry's kind.
